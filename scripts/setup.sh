@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Gridvane needs on Debian 12,
+# skipping what is already there. Runs apt-get through sudo when not root.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake ninja-build pkg-config gettext clang-format
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
+  # tests, benchmarks and fuzzing
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils imagemagick
+  # printing
+  fonts-liberation cups cups-client printer-driver-cups-pdf poppler-utils ghostscript
+  # packaging checks
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
+  # comparison solver for the benchmarks
+  qqwing
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Cell texts of the board view, [column][row], each counted from 0.
+using CellTexts = std::array<std::array<QString, 9>, 9>;
+
+// What LoadPuzzle's reading rules take from a puzzle file.
+struct LoadedPuzzle
+{
+    QString comment;      // the first comment line with text, trimmed
+    int rowsRead = 0;     // grid rows 0..rowsRead-1 were filled (and their marks cleared)
+    CellTexts cells;      // texts of the rows read; other rows are empty here
+    bool badField = false;
+};
+
+// What the print reader takes from a puzzle file.
+struct PrintedPuzzle
+{
+    QString title; // the last comment line, trimmed, also when empty
+    std::array<std::array<std::uint8_t, 9>, 9> cells{}; // [column][row], 0 = empty
+};
+
+// Both readers take the file's bytes (Windows-1252) and never fail.
+LoadedPuzzle ReadPuzzle(QByteArrayView bytes);
+PrintedPuzzle ReadPrintPuzzle(QByteArrayView bytes);
+
+// The file as Save writes it: the "; " comment line when comment is not
+// empty, then nine data lines, each ended by CR LF, in Windows-1252.
+QByteArray WritePuzzle(const QString &comment, const CellTexts &cells);
