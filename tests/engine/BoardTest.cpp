@@ -1,0 +1,219 @@
+#include "Board.h"
+#include "DigitSet.h"
+#include "SolverState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+DigitSet SetOf(std::initializer_list<int> digits)
+{
+    DigitSet set;
+    for (int d : digits)
+        AddDigit(set, d);
+    return set;
+}
+
+// A board from nine row strings, '.' or '0' for an empty cell.
+Board FromRows(const char *const (&rows)[9])
+{
+    Board board;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            const char ch = rows[r - 1][c - 1];
+            board[c][r] = static_cast<std::uint8_t>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
+        }
+    return board;
+}
+
+const char *const Solution[9] = {
+    "534678912",
+    "672195348",
+    "198342567",
+    "859761423",
+    "426853791",
+    "713924856",
+    "961537284",
+    "287419635",
+    "345286179",
+};
+
+TEST(Board, isStoredColumnByColumn)
+{
+    Board board;
+    board[1][2] = 7;
+    board[2][1] = 8;
+    board[9][9] = 9;
+    EXPECT_EQ(board.cells[1], 7);
+    EXPECT_EQ(board.cells[9], 8);
+    EXPECT_EQ(board.cells[80], 9);
+
+    Board copy;
+    std::memcpy(&copy, &board, sizeof board);
+    EXPECT_EQ(copy, board);
+}
+
+struct BoxCase
+{
+    int col, row, box;
+};
+
+TEST(Board, boxOfCountsLeftToRightThenTopToBottom)
+{
+    for (BoxCase c :
+        {BoxCase{1, 1, 1}, BoxCase{9, 1, 3}, BoxCase{4, 2, 2}, BoxCase{2, 4, 4}, BoxCase{5, 5, 5},
+            BoxCase{1, 9, 7}, BoxCase{9, 9, 9}, BoxCase{3, 3, 1}, BoxCase{7, 6, 6}, BoxCase{6, 7, 8}})
+        EXPECT_EQ(BoxOf(c.col, c.row), c.box) << c.col << "," << c.row;
+}
+
+TEST(DigitSet, emptyAndFullSets)
+{
+    EXPECT_EQ(DigitSet{}, (DigitSet{0, 0}));
+    EXPECT_EQ(FullSet, (DigitSet{9, 0x03FE}));
+    EXPECT_EQ(SetOf({1, 2, 3, 4, 5, 6, 7, 8, 9}), FullSet);
+}
+
+TEST(DigitSet, takeLowestRemovesTheSmallestMember)
+{
+    DigitSet set = SetOf({7, 3});
+    EXPECT_EQ(TakeLowest(set), 3);
+    EXPECT_EQ(set, (DigitSet{1, 1 << 7}));
+    EXPECT_EQ(TakeLowest(set), 7);
+    EXPECT_EQ(set, DigitSet{});
+}
+
+TEST(DigitSet, takeLowestOfEmptySetReturnsZero)
+{
+    DigitSet set;
+    EXPECT_EQ(TakeLowest(set), 0);
+    EXPECT_EQ(set, DigitSet{});
+}
+
+TEST(DigitSet, countChangesOnlyWithABit)
+{
+    DigitSet set = SetOf({4});
+    AddDigit(set, 4);
+    EXPECT_EQ(set, (DigitSet{1, 1 << 4}));
+    RemoveDigit(set, 5);
+    EXPECT_EQ(set, (DigitSet{1, 1 << 4}));
+    AddDigit(set, 9);
+    RemoveDigit(set, 4);
+    EXPECT_EQ(set, (DigitSet{1, 1 << 9}));
+    ClearSet(set);
+    EXPECT_EQ(set, DigitSet{});
+}
+
+TEST(SolverState, rebuildsUnitSetsFromTheBoard)
+{
+    SolverState state;
+    state.board = FromRows(Solution);
+    state.board[1][1] = 0; // 5 leaves row 1, column 1 and box 1
+    state.RebuildBox(2, 3);
+    state.RebuildColumn(1);
+    state.RebuildRow(1);
+    const DigitSet allBut5 = SetOf({1, 2, 3, 4, 6, 7, 8, 9});
+    EXPECT_EQ(state.BoxSets[1], allBut5);
+    EXPECT_EQ(state.ColSets[1], allBut5);
+    EXPECT_EQ(state.RowSets[1], allBut5);
+    EXPECT_EQ(state.BoxSets[2], DigitSet{}); // not touched
+
+    state.RebuildAllBoxes();
+    state.RebuildAllColumns();
+    state.RebuildAllRows();
+    EXPECT_EQ(state.BoxSets[9], FullSet);
+    EXPECT_EQ(state.ColSets[9], FullSet);
+    EXPECT_EQ(state.RowSets[9], FullSet);
+    EXPECT_EQ(state.BoxSets[1], allBut5);
+
+    EXPECT_EQ(state.CellCandidates(1, 1), SetOf({5}));
+}
+
+TEST(SolverState, cellCandidatesExcludeColumnRowAndBox)
+{
+    SolverState state;
+    state.board[3][9] = 1; // column 3
+    state.board[8][5] = 2; // row 5
+    state.board[2][6] = 3; // box 4
+    state.board[9][9] = 4; // elsewhere
+    state.RebuildAllBoxes();
+    state.RebuildAllColumns();
+    state.RebuildAllRows();
+    EXPECT_EQ(state.CellCandidates(3, 5), SetOf({4, 5, 6, 7, 8, 9}));
+}
+
+TEST(SolverState, cellCandidatesEmptyWhenUnitsHoldAllDigits)
+{
+    // Column 1 holds 1..4, row 1 holds 5..7, box 1 holds 8 and 9.
+    const char *const rows[9] = {
+        ".567.....",
+        "..8......",
+        "..9......",
+        "1........",
+        "2........",
+        "3........",
+        "4........",
+        ".........",
+        ".........",
+    };
+    SolverState state;
+    state.board = FromRows(rows);
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Incomplete);
+    EXPECT_EQ(state.CellCandidates(1, 1), DigitSet{});
+
+    state.board[1][1] = 1; // a filled cell; its own digit is in its units as well
+    state.board[1][4] = 0;
+    state.CheckBoard();
+    EXPECT_EQ(state.CellCandidates(1, 1), DigitSet{});
+}
+
+TEST(SolverState, checkBoardOnEmptyBoardIsIncomplete)
+{
+    SolverState state;
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Incomplete);
+    EXPECT_EQ(state.RowSets[1], DigitSet{});
+}
+
+TEST(SolverState, checkBoardOnCompleteValidBoardIsSolved)
+{
+    SolverState state;
+    state.board = FromRows(Solution);
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Solved);
+}
+
+TEST(SolverState, checkBoardFindsDuplicateInBoxOnly)
+{
+    SolverState state;
+    state.board[1][1] = 6;
+    state.board[2][2] = 6;
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Conflict);
+}
+
+TEST(SolverState, checkBoardPrefersConflictOverSolved)
+{
+    SolverState state;
+    state.board = FromRows(Solution);
+    state.board[1][1] = 6; // 6 twice in row 1 and box 1, 5 missing
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Conflict);
+}
+
+TEST(SolverState, checkBoardLeavesDistinctDigitsAfterConflict)
+{
+    SolverState state;
+    state.board[1][4] = 5;
+    state.board[2][4] = 5;
+    state.board[7][4] = 2;
+    state.board[9][1] = 3;
+    state.board[9][3] = 3;
+    EXPECT_EQ(state.CheckBoard(), CheckResult::Conflict);
+    EXPECT_EQ(state.RowSets[4], SetOf({2, 5}));
+    EXPECT_EQ(state.RowSets[4].Count, 2);
+    EXPECT_EQ(state.ColSets[9], SetOf({3}));
+    EXPECT_EQ(state.BoxSets[3], SetOf({3}));
+    EXPECT_EQ(state.BoxSets[4], SetOf({5}));
+    EXPECT_EQ(state.ColSets[1], SetOf({5}));
+}
+
+} // namespace
