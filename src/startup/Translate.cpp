@@ -1,6 +1,18 @@
 #include "Translate.h"
 
+#include <QDir>
+
 #include <libintl.h>
+
+namespace {
+
+QStringList &libraryDomains()
+{
+    static QStringList domains{QStringLiteral("default")};
+    return domains;
+}
+
+} // namespace
 
 const char *TranslateUtf8(const char *msgid)
 {
@@ -10,4 +22,57 @@ const char *TranslateUtf8(const char *msgid)
 QString Translate(const char *msgid)
 {
     return QString::fromUtf8(TranslateUtf8(msgid));
+}
+
+QString Translate(const QString &msgid)
+{
+    if (msgid.isEmpty())
+        return msgid; // gettext maps "" to the catalog header
+    const QByteArray id = msgid.toUtf8();
+    return QString::fromUtf8(dgettext("default", id.constData()));
+}
+
+QString LibraryText(const char *msgid)
+{
+    if (*msgid == '\0')
+        return QString();
+    for (const QString &domain : libraryDomains()) {
+        const char *text = dgettext(domain.toUtf8().constData(), msgid);
+        if (text != msgid && qstrcmp(text, msgid) != 0)
+            return QString::fromUtf8(text);
+    }
+    return QString::fromUtf8(msgid);
+}
+
+QString LibraryText(const QString &msgid)
+{
+    const QByteArray id = msgid.toUtf8();
+    return LibraryText(id.constData());
+}
+
+void AddLibraryDomain(const QString &domain)
+{
+    if (!libraryDomains().contains(domain))
+        libraryDomains().append(domain);
+}
+
+QStringList LibraryDomains()
+{
+    return libraryDomains();
+}
+
+QString CannotOpenFileText(const QString &fileName, const QString &reason)
+{
+    // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
+    // "Permission denied".
+    return LibraryText(N_("Cannot open file \"%1\". %2"))
+        .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
+}
+
+QString CannotCreateFileText(const QString &fileName, const QString &reason)
+{
+    // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
+    // "No space left on device".
+    return LibraryText(N_("Cannot create file \"%1\". %2"))
+        .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
 }

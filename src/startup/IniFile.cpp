@@ -1,0 +1,256 @@
+#include "IniFile.h"
+
+#include "Translate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Blanks are spaces, tabs and the other control characters, as in
+// hand-edited files.
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A value with a line break would split into lines of its own on the next
+// load, so line breaks become blanks.
+QString oneLine(const QString &text)
+{
+    QString result = text;
+    result.replace(u'\r', u' ').replace(u'\n', u' ');
+    return result;
+}
+
+} // namespace
+
+int ParseIniInteger(const QString &text, int def)
+{
+    bool ok = false;
+    if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        // Hexadecimal values are bit patterns: 0xFFFFFFFF is -1.
+        const QStringView digits = QStringView(text).mid(2);
+        if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+            return def;
+        const uint value = digits.toUInt(&ok, 16);
+        return ok ? static_cast<int>(value) : def;
+    }
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName))
+{ }
+
+bool IniFile::Load()
+{
+    m_sections.clear();
+    m_encoding = Encoding::Utf8;
+    m_errorString.clear();
+    QFile file(m_fileName);
+    if (!file.exists())
+        return true;
+    if (QFileInfo(m_fileName).isDir()) {
+        m_errorString = CannotOpenFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errorString = CannotOpenFileText(m_fileName, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_errorString = CannotOpenFileText(m_fileName, file.errorString());
+        return false;
+    }
+    FromBytes(bytes);
+    return true;
+}
+
+void IniFile::FromBytes(const QByteArray &bytes)
+{
+    m_sections.clear();
+    QByteArray body = bytes;
+    QStringConverter::Encoding decoding = QStringConverter::Utf8;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        m_encoding = Encoding::Utf8Bom;
+        body = bytes.mid(3);
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        m_encoding = Encoding::Utf16LE;
+        decoding = QStringConverter::Utf16LE;
+        body = bytes.mid(2);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        m_encoding = Encoding::Utf16BE;
+        decoding = QStringConverter::Utf16BE;
+        body = bytes.mid(2);
+    } else {
+        m_encoding = Encoding::Utf8;
+    }
+    QStringDecoder decoder(decoding, QStringConverter::Flag::Stateless);
+    QString text = decoder(body);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+
+    Section *current = nullptr;
+    const QStringList lines = text.split(u'\n');
+    for (const QString &rawLine : lines) {
+        const QString line = trimBlanks(rawLine);
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']')) {
+            const QString name = trimBlanks(line.mid(1, line.size() - 2));
+            // A repeated header continues the earlier section, so that all
+            // of its entries can be found.
+            current = findSection(name);
+            if (current == nullptr) {
+                m_sections.push_back(Section{name, {}});
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        if (current == nullptr)
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            current->lines.push_back(Line{line, QString(), false});
+        else
+            current->lines.push_back(
+                Line{trimBlanks(line.left(equals)), trimBlanks(line.mid(equals + 1)), true});
+    }
+}
+
+QByteArray IniFile::ToBytes() const
+{
+    QString text;
+    for (const Section &section : m_sections) {
+        text += u'[' + section.name + QLatin1String("]\r\n");
+        for (const Line &line : section.lines) {
+            text += line.key;
+            if (line.isEntry)
+                text += u'=' + line.value;
+            text += QLatin1String("\r\n");
+        }
+        text += QLatin1String("\r\n");
+    }
+    switch (m_encoding) {
+    case Encoding::Utf8:
+        return text.toUtf8();
+    case Encoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Encoding::Utf16LE:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case Encoding::Utf16BE:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(text);
+    }
+    return text.toUtf8();
+}
+
+bool IniFile::Save()
+{
+    m_errorString.clear();
+    // A settings file kept as a link (as dotfile managers do) stays a link:
+    // the file it points to is replaced.
+    QString target = m_fileName;
+    const QFileInfo info(m_fileName);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        target = info.symLinkTarget();
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_errorString = CannotCreateFileText(m_fileName, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = ToBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        m_errorString = CannotCreateFileText(m_fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    for (const Section &section : m_sections) {
+        if (sameName(section.name, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+IniFile::Section *IniFile::findSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
+}
+
+const IniFile::Line *IniFile::findEntry(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    if (found == nullptr)
+        return nullptr;
+    for (const Line &line : found->lines) {
+        if (line.isEntry && sameName(line.key, key))
+            return &line;
+    }
+    return nullptr;
+}
+
+bool IniFile::SectionExists(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const Line *entry = findEntry(section, key);
+    return entry != nullptr ? entry->value : def;
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    const Line *entry = findEntry(section, key);
+    return entry != nullptr ? ParseIniInteger(entry->value, def) : def;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    Section *found = findSection(section);
+    if (found == nullptr) {
+        m_sections.push_back(Section{section, {}});
+        found = &m_sections.back();
+    }
+    for (Line &line : found->lines) {
+        if (line.isEntry && sameName(line.key, key)) {
+            line.value = oneLine(value);
+            return;
+        }
+    }
+    found->lines.push_back(Line{key, oneLine(value), true});
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// An INI file held whole in memory: Load reads every section and entry,
+// the Read/Write calls work on the memory copy, and Save replaces the file
+// by the memory copy at once (atomically), so sections and entries the
+// program does not know survive a rewrite, while comments and blank lines
+// do not.
+//
+// Sections and keys are compared without regard to case. A byte-order mark
+// (UTF-8, UTF-16 LE, UTF-16 BE) found on loading is kept for saving; a file
+// without one, and a new file, are UTF-8 without a mark. Lines are written
+// with CR LF ends and one empty line after each section.
+class IniFile
+{
+public:
+    enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE };
+
+    explicit IniFile(QString fileName);
+
+    const QString &FileName() const { return m_fileName; }
+    Encoding TextEncoding() const { return m_encoding; }
+
+    // Replaces the memory copy by the file's contents. A missing file gives
+    // an empty copy and succeeds. On failure the copy is empty and
+    // ErrorString() holds the message naming the file.
+    bool Load();
+    // Writes the memory copy over the file through a temporary file, so a
+    // failed write leaves the earlier file as it was. On failure
+    // ErrorString() holds the message naming the file.
+    bool Save();
+    const QString &ErrorString() const { return m_errorString; }
+
+    bool SectionExists(const QString &section) const;
+    // An absent entry (or section) gives def; an entry with an empty value
+    // gives the empty text.
+    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    // Decimal, or hexadecimal after "0x"/"0X"; anything else gives def.
+    int ReadInteger(const QString &section, const QString &key, int def) const;
+    // Changes the first entry of that key, or appends a new entry at the end
+    // of its section; a new section goes to the end of the file.
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void EraseSection(const QString &section);
+
+    // The text that Save writes.
+    QByteArray ToBytes() const;
+    void FromBytes(const QByteArray &bytes);
+
+private:
+    struct Line
+    {
+        QString key;
+        QString value;
+        bool isEntry = false; // false: a line without "=", kept as key
+    };
+    struct Section
+    {
+        QString name;
+        std::vector<Line> lines;
+    };
+
+    const Section *findSection(const QString &name) const;
+    Section *findSection(const QString &name);
+    const Line *findEntry(const QString &section, const QString &key) const;
+
+    QString m_fileName;
+    Encoding m_encoding = Encoding::Utf8;
+    std::vector<Section> m_sections;
+    QString m_errorString;
+};
+
+// Parses an INI integer value: decimal with an optional sign, or
+// hexadecimal when it starts with "0x" (either case) and has more than
+// those two characters. Values that are no valid 32-bit integer give def.
+int ParseIniInteger(const QString &text, int def);
