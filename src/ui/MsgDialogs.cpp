@@ -1,0 +1,294 @@
+#include "MsgDialogs.h"
+
+#include "Translate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <limits>
+#include <thread>
+
+namespace {
+
+QString StandardTitle(QMessageBox::Icon kind)
+{
+    switch (kind) {
+    case QMessageBox::Warning:
+        return Translate("Warning");
+    case QMessageBox::Critical:
+        return Translate("Error");
+    case QMessageBox::Information:
+        return Translate("Information");
+    case QMessageBox::Question:
+        return Translate("Confirm");
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return QGuiApplication::applicationDisplayName();
+}
+
+// The captions of the standard buttons, as the program's own texts so that
+// they follow the program's language rather than the system's.
+void TranslateButtons(QMessageBox &box)
+{
+    static const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *caption;
+    } captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Cancel"},
+        {QMessageBox::Yes, "&Yes"},
+        {QMessageBox::No, "&No"},
+        {QMessageBox::Abort, "&Abort"},
+        {QMessageBox::Retry, "&Retry"},
+        {QMessageBox::Ignore, "&Ignore"},
+        {QMessageBox::YesToAll, "Yes to &All"},
+        {QMessageBox::NoToAll, "N&o to All"},
+        {QMessageBox::Help, "&Help"},
+        {QMessageBox::Close, "&Close"},
+    };
+    for (const auto &entry : captions) {
+        if (QAbstractButton *button = box.button(entry.button))
+            button->setText(Translate(entry.caption));
+    }
+}
+
+bool CanPlaceWindows()
+{
+    // Wayland leaves the placement of windows to the compositor.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QScreen *ScreenOf(const QWidget *widget)
+{
+    QScreen *screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QWidget *MainWindowOf()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+QRect CentringArea(DialogMonitor monitor)
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return QRect();
+    switch (monitor) {
+    case DialogMonitor::Desktop:
+        return primary->availableVirtualGeometry();
+    case DialogMonitor::Primary:
+        return primary->availableGeometry();
+    case DialogMonitor::MainWindow:
+        return ScreenOf(MainWindowOf())->availableGeometry();
+    case DialogMonitor::ActiveWindow:
+        return ScreenOf(QApplication::activeWindow())->availableGeometry();
+    }
+    return primary->availableGeometry();
+}
+
+QScreen *ScreenNearest(QPoint point)
+{
+    QScreen *nearest = nullptr;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const qint64 dx = point.x() < area.left() ? area.left() - point.x()
+            : point.x() > area.right()            ? point.x() - area.right()
+                                                  : 0;
+        const qint64 dy = point.y() < area.top() ? area.top() - point.y()
+            : point.y() > area.bottom()          ? point.y() - area.bottom()
+                                                 : 0;
+        const qint64 distance = dx * dx + dy * dy;
+        if (distance < best) {
+            best = distance;
+            nearest = screen;
+        }
+    }
+    return nearest;
+}
+
+// QMessageBox fixes its size only when it is shown, so the box is placed and
+// widened in its show event, before the window reaches the screen.
+class PositionedMessageBox : public QMessageBox
+{
+public:
+    PositionedMessageBox(
+        QMessageBox::Icon kind, const QString &message, QMessageBox::StandardButtons buttons, QWidget *parent)
+        : QMessageBox(kind, StandardTitle(kind), message, buttons, parent)
+    { }
+
+    void setPlacement(QPoint position, DialogMonitor monitor)
+    {
+        m_position = position;
+        m_monitor = monitor;
+    }
+    void setCaption(const QString &caption) { m_caption = caption; }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous())
+            return;
+        place();
+        widenForCaption();
+    }
+
+private:
+    void place()
+    {
+        const bool centred = (m_position.x() < 0 && m_position.y() < 0) || !CanPlaceWindows();
+        if (centred) {
+            const QRect area = CentringArea(m_monitor);
+            if (area.isValid())
+                move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            return;
+        }
+        int x = m_position.x();
+        int y = m_position.y();
+        FitToWorkArea(x, y, width(), height());
+        move(x, y);
+    }
+
+    void widenForCaption()
+    {
+        if (m_caption.isEmpty())
+            return;
+        setWindowTitle(m_caption);
+        const int needed = QFontMetrics(font()).horizontalAdvance(m_caption) + 50;
+        if (width() < needed)
+            setFixedSize(needed, height());
+    }
+
+    QPoint m_position = CenterPos;
+    DialogMonitor m_monitor = DialogMonitor::ActiveWindow;
+    QString m_caption;
+};
+
+QMessageBox::StandardButton ResultOf(const QMessageBox &box)
+{
+    QAbstractButton *clicked = box.clickedButton();
+    return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString &message,
+    QMessageBox::Icon kind, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    QPoint position, int timeout, DialogMonitor monitor)
+{
+    bool finished = false;
+    // The parent may go away while the box waits (its events keep running),
+    // and would take the box with it; the guard sees that.
+    QPointer<PositionedMessageBox> box
+        = new PositionedMessageBox(kind, message, buttons, QApplication::activeWindow());
+    struct Destroyer
+    {
+        QPointer<PositionedMessageBox> &box;
+        ~Destroyer() { delete box.data(); }
+    } destroyer{box};
+
+    TranslateButtons(*box);
+    box->setDefaultButton(defaultButton);
+    box->setPlacement(position, monitor);
+    box->setCaption(caption);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    if (timeout <= 0) {
+        box->exec();
+        return box ? ResultOf(*box) : QMessageBox::NoButton;
+    }
+
+    QObject::connect(box, &QDialog::finished, box, [&finished] { finished = true; });
+    box->show();
+    for (int ticks = timeout * 10; ticks > 0; --ticks) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (finished || !box)
+            break;
+    }
+    if (box && finished)
+        return ResultOf(*box);
+    if (box)
+        box->close();
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString &message,
+    QMessageBox::Icon kind, QMessageBox::StandardButtons buttons, QPoint position, int timeout,
+    DialogMonitor monitor)
+{
+    const QMessageBox::StandardButton defaultButton = buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok
+        : buttons.testFlag(QMessageBox::Yes)                                            ? QMessageBox::Yes
+                                                                                        : QMessageBox::Retry;
+    return ShowMessageAt(caption, message, kind, buttons, defaultButton, position, timeout, monitor);
+}
+
+QMessageBox::StandardButton InfoDialog(
+    QPoint position, const QString &caption, const QString &message, DialogMonitor monitor)
+{
+    return ShowMessageAt(
+        caption, message, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, position, 0, monitor);
+}
+
+QMessageBox::StandardButton InfoDialog(QPoint position, const QString &message, DialogMonitor monitor)
+{
+    return InfoDialog(position, QString(), message, monitor);
+}
+
+QMessageBox::StandardButton ErrorDialog(
+    QPoint position, const QString &caption, const QString &message, DialogMonitor monitor)
+{
+    return ShowMessageAt(
+        caption, message, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, position, 0, monitor);
+}
+
+QMessageBox::StandardButton ErrorDialog(const QString &caption, const QString &message, DialogMonitor monitor)
+{
+    return ErrorDialog(CenterPos, caption, message, monitor);
+}
+
+QPoint BottomRightPos(const QWidget *control, QPoint offset)
+{
+    const QRect place = control->geometry();
+    QPoint corner(place.x() + place.width(), place.y() + place.height());
+    if (const QWidget *parent = control->parentWidget())
+        corner = parent->mapToGlobal(corner);
+    return corner + offset;
+}
+
+void FitToWorkArea(int &x, int &y, int width, int height)
+{
+    QScreen *screen = ScreenNearest(QPoint(x, y));
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int left = area.x();
+    const int top = area.y();
+    const int right = area.x() + area.width(); // exclusive
+    const int bottom = area.y() + area.height(); // exclusive
+    if (x + width > right)
+        x = right - width - 20;
+    if (x < left)
+        x = left + 20;
+    if (y + height > bottom)
+        y = bottom - height - 30;
+    if (y < top)
+        y = top + 20;
+}
