@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -13,9 +14,9 @@ using CellTexts = std::array<std::array<QString, 9>, 9>;
 // What LoadPuzzle's reading rules take from a puzzle file.
 struct LoadedPuzzle
 {
-    QString comment;      // the first comment line with text, trimmed
-    int rowsRead = 0;     // grid rows 0..rowsRead-1 were filled (and their marks cleared)
-    CellTexts cells;      // texts of the rows read; other rows are empty here
+    QString comment; // the first comment line with text, trimmed
+    int rowsRead = 0; // grid rows 0..rowsRead-1 were filled (and their marks cleared)
+    CellTexts cells; // texts of the rows read; other rows are empty here
     bool badField = false;
 };
 
@@ -33,3 +34,8 @@ PrintedPuzzle ReadPrintPuzzle(QByteArrayView bytes);
 // The file as Save writes it: the "; " comment line when comment is not
 // empty, then nine data lines, each ended by CR LF, in Windows-1252.
 QByteArray WritePuzzle(const QString &comment, const CellTexts &cells);
+
+// The lines that WritePuzzle writes, without line ends and not yet encoded.
+// Line breaks and Ctrl+Z in the comment become spaces, because they would
+// end the comment line (or the file) when it is read back.
+QStringList PuzzleFileLines(const QString &comment, const CellTexts &cells);

@@ -1,0 +1,179 @@
+#include "History.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An in-memory settings file with just the four operations the history needs.
+class MapIniFile
+{
+public:
+    bool SectionExists(const QString &section) const { return m_sections.contains(section); }
+    QString ReadString(const QString &section, const QString &key, const QString &def) const
+    {
+        return m_sections.value(section).value(key, def);
+    }
+    void WriteString(const QString &section, const QString &key, const QString &value)
+    {
+        m_sections[section][key] = value;
+    }
+    void EraseSection(const QString &section) { m_sections.remove(section); }
+
+    QMap<QString, QMap<QString, QString>> m_sections;
+};
+
+static_assert(HistoryIniFile<MapIniFile>);
+
+QStringList Numbered(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QStringLiteral("/p/%1.sud").arg(i));
+    return list;
+}
+
+TEST(AddToHistory, newFileGoesToFront)
+{
+    QStringList list = {"/a.sud", "/b.sud"};
+    AddToHistory(list, "/c.sud", 20);
+    EXPECT_EQ(list, QStringList({"/c.sud", "/a.sud", "/b.sud"}));
+}
+
+TEST(AddToHistory, twentyFirstFileDropsOldest)
+{
+    QStringList list = Numbered(20);
+    AddToHistory(list, "/new.sud", 20);
+    ASSERT_EQ(list.size(), 20);
+    EXPECT_EQ(list.front(), "/new.sud");
+    EXPECT_EQ(list.back(), "/p/18.sud");
+}
+
+TEST(AddToHistory, knownFileInOtherCaseMovesToFrontWithNewCase)
+{
+    QStringList list = {"/a.sud", "/b.sud", "/Puzzles/C.sud", "/d.sud"};
+    AddToHistory(list, "/puzzles/c.SUD", 20);
+    EXPECT_EQ(list, QStringList({"/puzzles/c.SUD", "/a.sud", "/b.sud", "/d.sud"}));
+}
+
+TEST(AddToHistory, caseIsComparedBeyondAscii)
+{
+    QStringList list = {QStringLiteral("/\u00c4rger.sud"), "/x.sud"};
+    AddToHistory(list, QStringLiteral("/x.sud"), 20);
+    AddToHistory(list, QStringLiteral("/\u00e4rger.sud"), 20);
+    EXPECT_EQ(list, QStringList({QStringLiteral("/\u00e4rger.sud"), "/x.sud"}));
+}
+
+TEST(AddToHistory, firstEntryAgainKeepsOrder)
+{
+    QStringList list = {"/a.sud", "/b.sud"};
+    AddToHistory(list, "/a.sud", 20);
+    EXPECT_EQ(list, QStringList({"/a.sud", "/b.sud"}));
+}
+
+TEST(AddToHistory, emptyNameChangesNothing)
+{
+    QStringList list = {"/a.sud"};
+    AddToHistory(list, QString(), 20);
+    EXPECT_EQ(list, QStringList({"/a.sud"}));
+}
+
+TEST(AddToHistory, actsOnFirstOfDuplicates)
+{
+    QStringList list = {"/a.sud", "/B.sud", "/b.sud"};
+    AddToHistory(list, "/b.sud", 20);
+    EXPECT_EQ(list, QStringList({"/b.sud", "/a.sud", "/b.sud"}));
+}
+
+TEST(AddToHistory, fullListWithKnownFileKeepsAllOthers)
+{
+    QStringList list = Numbered(20);
+    AddToHistory(list, "/p/19.sud", 20);
+    ASSERT_EQ(list.size(), 20);
+    EXPECT_EQ(list.front(), "/p/19.sud");
+    EXPECT_EQ(list.back(), "/p/18.sud");
+}
+
+TEST(ReadHistory, withoutSectionListStaysAsItWas)
+{
+    MapIniFile ini;
+    QStringList list = {"/kept.sud"};
+    ReadHistory(ini, "History", "File", list, 20);
+    EXPECT_EQ(list, QStringList({"/kept.sud"}));
+}
+
+TEST(ReadHistory, skipsEmptyAndMissingKeys)
+{
+    MapIniFile ini;
+    ini.WriteString("History", "File0", "");
+    ini.WriteString("History", "File1", "/one.sud");
+    ini.WriteString("History", "File3", "/three.sud");
+    QStringList list = {"/old.sud"};
+    ReadHistory(ini, "History", "File", list, 20);
+    EXPECT_EQ(list, QStringList({"/one.sud", "/three.sud"}));
+}
+
+TEST(ReadHistory, readsAtMostMaxCountKeys)
+{
+    MapIniFile ini;
+    for (int i = 0; i < 25; ++i)
+        ini.WriteString("History", HistoryKey("File", i), QStringLiteral("/%1.sud").arg(i));
+    QStringList list;
+    ReadHistory(ini, "History", "File", list, 20);
+    ASSERT_EQ(list.size(), 20);
+    EXPECT_EQ(list.back(), "/19.sud");
+}
+
+TEST(ReadHistory, emptyPrefixStandsForHistory)
+{
+    MapIniFile ini;
+    ini.WriteString("Recent", "History0", "/h.sud");
+    ini.WriteString("Recent", "0", "/zero.sud");
+    QStringList list;
+    ReadHistory(ini, "Recent", "", list, 20);
+    EXPECT_EQ(list, QStringList({"/h.sud"}));
+}
+
+TEST(WriteHistory, erasesSectionAndWritesConsecutiveKeys)
+{
+    MapIniFile ini;
+    for (int i = 0; i < 25; ++i)
+        ini.WriteString("History", HistoryKey("File", i), "/old.sud");
+    ini.WriteString("History", "Other", "x");
+    WriteHistory(ini, "History", "File", true, QStringList({"/a.sud", "/b.sud"}), 20);
+    const QMap<QString, QString> expected = {{"File0", "/a.sud"}, {"File1", "/b.sud"}};
+    EXPECT_EQ(ini.m_sections.value("History"), expected);
+}
+
+TEST(WriteHistory, gapReadBackIsClosed)
+{
+    MapIniFile ini;
+    ini.WriteString("History", "File0", "");
+    ini.WriteString("History", "File1", "/one.sud");
+    QStringList list;
+    ReadHistory(ini, "History", "File", list, 20);
+    WriteHistory(ini, "History", "File", true, list, 20);
+    const QMap<QString, QString> expected = {{"File0", "/one.sud"}};
+    EXPECT_EQ(ini.m_sections.value("History"), expected);
+}
+
+TEST(WriteHistory, emptyListLeavesNoSection)
+{
+    MapIniFile ini;
+    ini.WriteString("History", "File0", "/a.sud");
+    WriteHistory(ini, "History", "File", true, QStringList(), 20);
+    EXPECT_FALSE(ini.SectionExists("History"));
+}
+
+TEST(WriteHistory, withoutEraseKeepsOtherKeysAndStopsAtMaxCount)
+{
+    MapIniFile ini;
+    ini.WriteString("History", "File5", "/stays.sud");
+    WriteHistory(ini, "History", "", false, Numbered(4), 2);
+    const QMap<QString, QString> expected
+        = {{"File5", "/stays.sud"}, {"History0", "/p/0.sud"}, {"History1", "/p/1.sud"}};
+    EXPECT_EQ(ini.m_sections.value("History"), expected);
+}
+
+} // namespace
