@@ -1,0 +1,158 @@
+#include "Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+struct ExecutablePath
+{
+    QString folder;
+    QString baseName;
+};
+
+// Read once from the kernel, so that no QCoreApplication is needed.
+const ExecutablePath &executablePath()
+{
+    static const ExecutablePath path = [] {
+        const QFileInfo info(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+        QString folder = info.absolutePath();
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        return ExecutablePath{folder, info.completeBaseName()};
+    }();
+    return path;
+}
+
+QString &vendorFolder()
+{
+    static QString name;
+    return name;
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    return withoutTrailingSlash(QStandardPaths::writableLocation(location));
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    return executablePath().folder;
+}
+
+QString ProgramBaseName()
+{
+    return executablePath().baseName;
+}
+
+QString VendorFolder()
+{
+    return vendorFolder();
+}
+
+void SetVendorFolder(const QString &name)
+{
+    vendorFolder() = name;
+}
+
+QString AppDataFolder()
+{
+    return standardFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString LocalAppDataFolder()
+{
+    return standardFolder(QStandardPaths::GenericDataLocation);
+}
+
+QString DocumentsFolder()
+{
+    return standardFolder(QStandardPaths::DocumentsLocation);
+}
+
+QString ProfileFolder()
+{
+    return standardFolder(QStandardPaths::HomeLocation);
+}
+
+QString DesktopFolder()
+{
+    return standardFolder(QStandardPaths::DesktopLocation);
+}
+
+QString FavoritesFolder()
+{
+    return QString();
+}
+
+QString ProgramFilesFolder()
+{
+    return QStringLiteral("/opt");
+}
+
+QString CommonFilesFolder()
+{
+    return QStringLiteral("/usr/share");
+}
+
+QString SystemFolder()
+{
+    return QStringLiteral("/etc");
+}
+
+QString UserName()
+{
+    const QString fromEnvironment = EnvironmentVariable(QStringLiteral("USER"));
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const passwd *entry = getpwuid(geteuid());
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+QString ComputerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString EnvironmentVariable(const QString &name)
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+QString VendorDataFolder(const QString &subfolder, bool create)
+{
+    QString folder = AppDataFolder();
+    if (folder.isEmpty())
+        return ProgramFolder();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    folder += subfolder;
+    if (create && !QDir().mkpath(folder))
+        return ProgramFolder();
+    return folder;
+}
+
+UserFolders GetUserFolders()
+{
+    UserFolders folders;
+    folders.AppPath = VendorDataFolder(VendorFolder(), true);
+    folders.UserPath = DocumentsFolder();
+    // Without a documents folder the dialogs start where Qt chooses.
+    if (!folders.UserPath.isEmpty() && !folders.UserPath.endsWith(u'/'))
+        folders.UserPath += u'/';
+    return folders;
+}

@@ -1,0 +1,85 @@
+#include "Folders.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+class FoldersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetVendorFolder("Hollowmere"); }
+    void TearDown() override { SetVendorFolder(QString()); }
+
+    TempHome m_home;
+};
+
+TEST(ProgramFolderTest, names_the_running_executable)
+{
+    EXPECT_TRUE(ProgramFolder().endsWith('/'));
+    EXPECT_EQ(ProgramBaseName(), "startup_tests");
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + ProgramBaseName()).isExecutable());
+}
+
+TEST_F(FoldersTest, first_start_creates_the_vendor_folder_under_xdg_config_home)
+{
+    const QString expected = m_home.path() + "/config/Hollowmere";
+    ASSERT_FALSE(QFileInfo::exists(expected));
+    const UserFolders folders = GetUserFolders();
+    EXPECT_EQ(folders.AppPath, expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_EQ(folders.UserPath, m_home.path() + "/Documents/");
+}
+
+TEST_F(FoldersTest, without_xdg_config_home_the_folder_lies_in_dot_config)
+{
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(GetUserFolders().AppPath, m_home.path() + "/.config/Hollowmere");
+    EXPECT_TRUE(QFileInfo(m_home.path() + "/.config/Hollowmere").isDir());
+}
+
+TEST_F(FoldersTest, documents_folder_follows_the_users_folder_settings)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/config"));
+    QFile dirs(m_home.path() + "/config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    dirs.close();
+    EXPECT_EQ(GetUserFolders().UserPath, m_home.path() + "/Dokumente/");
+}
+
+TEST_F(FoldersTest, folder_that_cannot_be_created_falls_back_to_the_program_folder)
+{
+    // A file where the vendor folder belongs blocks it for root too.
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/config"));
+    QFile blocker(m_home.path() + "/config/Hollowmere");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(GetUserFolders().AppPath, ProgramFolder());
+    EXPECT_EQ(VendorDataFolder("Hollowmere", false), m_home.path() + "/config/Hollowmere");
+}
+
+TEST_F(FoldersTest, vendor_data_folder_creates_missing_parents_only_when_asked)
+{
+    const QString nested = m_home.path() + "/config/a/b";
+    EXPECT_EQ(VendorDataFolder("a/b", false), nested);
+    EXPECT_FALSE(QFileInfo::exists(nested));
+    EXPECT_EQ(VendorDataFolder("a/b", true), nested);
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+}
+
+TEST_F(FoldersTest, platform_folders_carry_no_trailing_slash)
+{
+    EXPECT_EQ(AppDataFolder(), m_home.path() + "/config");
+    EXPECT_EQ(LocalAppDataFolder(), m_home.path() + "/.local/share");
+    EXPECT_EQ(ProfileFolder(), m_home.path());
+    EXPECT_EQ(DesktopFolder(), m_home.path() + "/Desktop");
+    EXPECT_EQ(DocumentsFolder(), m_home.path() + "/Documents");
+}
+
+} // namespace
