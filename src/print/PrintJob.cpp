@@ -1,0 +1,86 @@
+#include "PrintJob.h"
+
+#include "PageCanvas.h"
+#include "PathUtils.h"
+#include "PuzzleFile.h"
+#include "SheetLayout.h"
+#include "Translate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool ReadFileBytes(const QString &fileName, QByteArray &bytes, QString &error)
+{
+    QFile file(fileName);
+    QString reason;
+    if (QFileInfo(fileName).isDir()) {
+        // Qt's own wording here is not the system's; keep to strerror.
+        reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+    }
+    if (reason.isEmpty())
+        return true;
+    error = Translate("Cannot read %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return false;
+}
+
+} // namespace
+
+QString PrintJobTitle(const QString &fileName)
+{
+    return StripExtension(QFileInfo(fileName).fileName());
+}
+
+bool BeginPrintJob(PrintDocument &document, const QString &fileName, QString &error)
+{
+    if (!document.begin(PrintJobTitle(fileName), error))
+        return false;
+    document.canvas().setFontName(QStringLiteral("Arial"));
+    return true;
+}
+
+bool PrintPuzzle(PrintDocument &document, int index, const QString &fileName, QString &error)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(fileName, bytes, error))
+        return false;
+    const PrintedPuzzle puzzle = ReadPrintPuzzle(bytes);
+
+    PageCanvas &canvas = document.canvas();
+    canvas.setPenColor(Qt::black);
+    if (index > 0 && index % PuzzlesPerPage == 0)
+        canvas.newPage();
+    DrawPuzzle(canvas, index % PuzzlesPerPage, puzzle);
+    return true;
+}
+
+bool EndPrintJob(PrintDocument &document, QString &error)
+{
+    return document.end(error);
+}
+
+bool PrintPuzzleFiles(PrintDocument &document, const QStringList &fileNames, QString &error)
+{
+    if (fileNames.isEmpty())
+        return true;
+    if (!BeginPrintJob(document, fileNames.first(), error))
+        return false;
+    for (int index = 0; index < fileNames.size(); ++index) {
+        if (!PrintPuzzle(document, index, fileNames.at(index), error)) {
+            document.abandon();
+            return false;
+        }
+    }
+    return EndPrintJob(document, error);
+}

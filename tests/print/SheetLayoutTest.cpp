@@ -1,0 +1,152 @@
+#include "SheetLayout.h"
+#include "QStringPrinter.h"
+#include "RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every character of the recording canvas is 30 units wide, so a digit is
+// 30 wide, "12" 60 and the title "Easy 1" 180.
+PrintedPuzzle SamplePuzzle()
+{
+    PrintedPuzzle puzzle;
+    puzzle.title = QStringLiteral("Easy 1");
+    puzzle.cells[0][0] = 5;
+    puzzle.cells[8][0] = 9;
+    puzzle.cells[4][2] = 7;
+    puzzle.cells[8][8] = 12;
+    return puzzle;
+}
+
+TEST(SheetLayout, drawsSlotZeroCallByCall)
+{
+    RecordingCanvas canvas;
+    DrawPuzzle(canvas, 0, SamplePuzzle());
+    const QStringList expected{
+        "width 7",
+        "rect 150 -150 870 -870",
+        "width 3",
+        "move 230 -150",
+        "line 230 -870",
+        "move 150 -230",
+        "line 870 -230",
+        "width 3",
+        "move 310 -150",
+        "line 310 -870",
+        "move 150 -310",
+        "line 870 -310",
+        "width 5",
+        "move 390 -150",
+        "line 390 -870",
+        "move 150 -390",
+        "line 870 -390",
+        "width 3",
+        "move 470 -150",
+        "line 470 -870",
+        "move 150 -470",
+        "line 870 -470",
+        "width 3",
+        "move 550 -150",
+        "line 550 -870",
+        "move 150 -550",
+        "line 870 -550",
+        "width 5",
+        "move 630 -150",
+        "line 630 -870",
+        "move 150 -630",
+        "line 870 -630",
+        "width 3",
+        "move 710 -150",
+        "line 710 -870",
+        "move 150 -710",
+        "line 870 -710",
+        "width 3",
+        "move 790 -150",
+        "line 790 -870",
+        "move 150 -790",
+        "line 870 -790",
+        "height 64",
+        "text 175 -160 5", // row 0 first, then along the row
+        "text 815 -160 9",
+        "text 495 -320 7",
+        "text 800 -800 12", // two digits, still centred in the cell
+        "height 40",
+        "text 420 -900 Easy 1",
+    };
+    EXPECT_EQ(canvas.calls, expected);
+}
+
+struct SlotCase
+{
+    const char *name;
+    int slot;
+    int x0;
+    int y0;
+    QString frame;
+    QStringList thickLine; // the vertical line k = 3, drawn with the 0.5 mm pen
+    QString firstDigit; // column 0, row 0
+    QString lastDigit; // column 8, row 8
+    QString title;
+};
+
+void PrintTo(const SlotCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SlotTest : public testing::TestWithParam<SlotCase>
+{ };
+
+TEST_P(SlotTest, placesThePuzzle)
+{
+    const SlotCase &c = GetParam();
+    const SlotOrigin origin = SlotOriginOf(c.slot);
+    EXPECT_EQ(origin.x0, c.x0);
+    EXPECT_EQ(origin.y0, c.y0);
+
+    PrintedPuzzle puzzle;
+    puzzle.title = QStringLiteral("Easy 1");
+    puzzle.cells[0][0] = 5;
+    puzzle.cells[8][8] = 5;
+    RecordingCanvas canvas;
+    DrawPuzzle(canvas, c.slot, puzzle);
+    const QStringList &calls = canvas.calls;
+
+    ASSERT_GE(calls.size(), 2);
+    EXPECT_EQ(calls.at(1), c.frame);
+    const qsizetype thick = calls.indexOf(c.thickLine.at(0));
+    ASSERT_GT(thick, 0);
+    EXPECT_EQ(calls.mid(thick - 1, 3), QStringList{"width 5"} + c.thickLine);
+    EXPECT_EQ(calls.mid(calls.size() - 5),
+        (QStringList{"height 64", c.firstDigit, c.lastDigit, "height 40", c.title}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, SlotTest,
+    testing::Values(
+        SlotCase{"topLeft", 0, 150, -150, "rect 150 -150 870 -870", {"move 390 -150", "line 390 -870"},
+            "text 175 -160 5", "text 815 -800 5", "text 420 -900 Easy 1"},
+        SlotCase{"topRight", 1, 1130, -150, "rect 1130 -150 1850 -870", {"move 1370 -150", "line 1370 -870"},
+            "text 1155 -160 5", "text 1795 -800 5", "text 1400 -900 Easy 1"},
+        SlotCase{"middleLeft", 2, 150, -1070, "rect 150 -1070 870 -1790",
+            {"move 390 -1070", "line 390 -1790"}, "text 175 -1080 5", "text 815 -1720 5",
+            "text 420 -1820 Easy 1"},
+        SlotCase{"middleRight", 3, 1130, -1070, "rect 1130 -1070 1850 -1790",
+            {"move 1370 -1070", "line 1370 -1790"}, "text 1155 -1080 5", "text 1795 -1720 5",
+            "text 1400 -1820 Easy 1"},
+        SlotCase{"bottomLeft", 4, 150, -1990, "rect 150 -1990 870 -2710",
+            {"move 390 -1990", "line 390 -2710"}, "text 175 -2000 5", "text 815 -2640 5",
+            "text 420 -2740 Easy 1"},
+        SlotCase{"bottomRight", 5, 1130, -1990, "rect 1130 -1990 1850 -2710",
+            {"move 1370 -1990", "line 1370 -2710"}, "text 1155 -2000 5", "text 1795 -2640 5",
+            "text 1400 -2740 Easy 1"}),
+    [](const testing::TestParamInfo<SlotCase> &info) { return std::string(info.param.name); });
+
+TEST(SheetLayout, emptyPuzzleDrawsGridAndEmptyTitleOnly)
+{
+    RecordingCanvas canvas;
+    DrawPuzzle(canvas, 0, PrintedPuzzle{});
+    EXPECT_EQ(canvas.calls.filter(QStringLiteral("text ")), QStringList{"text 510 -900 "});
+}
+
+} // namespace
