@@ -1,0 +1,400 @@
+#include "BoardView.h"
+
+#include "CellMark.h"
+#include "SolverRun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor LightRed(255, 200, 200);
+const QColor LightGreen(185, 255, 185);
+const QColor LightYellow(255, 255, 149);
+const QColor LineBlue(0, 120, 179);
+const QColor GivenRed(255, 0, 0);
+const QColor TextBlack(0, 0, 0);
+
+constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
+
+QFont cellFont()
+{
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
+{
+    if (editorState)
+        return White;
+    if (!run)
+        return LightYellow;
+    if (step) {
+        if (mark & CellMark::Recent)
+            return LightGreen;
+        if (mark & CellMark::Sure)
+            return LightYellow;
+    }
+    return LightRed;
+}
+
+QColor FeldCellTextColor(int mark)
+{
+    return (mark & CellMark::Given) ? GivenRed : TextBlack;
+}
+
+BoardView::BoardView(const SolverRun &run, QWidget *parent)
+    : QWidget(parent)
+    , m_run(run)
+{
+    setObjectName(QStringLiteral("Feld"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(cellFont());
+
+    // The editor is reached through the view, never by Tab on its own.
+    m_editor = new QLineEdit(this);
+    m_editor->setObjectName(QStringLiteral("FeldEditor"));
+    m_editor->setFocusPolicy(Qt::ClickFocus);
+    m_editor->setFrame(false);
+    m_editor->setFont(font());
+    m_editor->setInputMask(QStringLiteral("9"));
+    m_editor->setTextMargins(6, 0, 0, 0);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
+        // The cell always holds what its editor shows.
+        m_texts[m_col][m_row] = text;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    placeEditor();
+}
+
+void BoardView::SetCellText(int col, int row, const QString &text)
+{
+    if (m_texts[col][row] == text)
+        return;
+    m_texts[col][row] = text;
+    if (col == m_col && row == m_row && m_editor->isVisible())
+        m_editor->setText(text);
+    scheduleRepaint();
+}
+
+void BoardView::SetCellMark(int col, int row, int mark)
+{
+    if (m_marks[col][row] == mark)
+        return;
+    m_marks[col][row] = mark;
+    scheduleRepaint();
+}
+
+void BoardView::SetCurrentCell(int col, int row)
+{
+    if (col == m_col && row == m_row)
+        return;
+    m_col = col;
+    m_row = row;
+    placeEditor();
+}
+
+void BoardView::SetEditorState(bool on)
+{
+    if (m_editorState == on)
+        return;
+    m_editorState = on;
+    placeEditor();
+    update();
+}
+
+bool BoardView::EditorOpen() const
+{
+    return m_editorState && m_editingOption;
+}
+
+QRect BoardView::CellRect(int col, int row) const
+{
+    return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
+}
+
+void BoardView::SyncRunFlags()
+{
+    if (m_paintedRun != m_run.Run || m_paintedStep != m_run.Step)
+        scheduleRepaint();
+}
+
+QSize BoardView::sizeHint() const
+{
+    const int side = 2 * BorderWidth + 9 * CellSize + 8 * LineWidth;
+    return {side, side};
+}
+
+void BoardView::FeldKeyDownEnter()
+{
+    if (m_col < 8) {
+        SetCurrentCell(m_col + 1, m_row);
+        return;
+    }
+    SetCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
+}
+
+void BoardView::FeldEnter()
+{
+    m_editingOption = true;
+    placeEditor();
+}
+
+void BoardView::FeldExit()
+{
+    m_editingOption = false;
+    placeEditor();
+}
+
+void BoardView::focusChanged(QWidget *now)
+{
+    const bool within = now == this || now == m_editor;
+    if (within == m_editingOption)
+        return;
+    if (within)
+        FeldEnter();
+    else
+        FeldExit();
+}
+
+void BoardView::placeEditor()
+{
+    if (!EditorOpen()) {
+        if (m_editor->isVisible()) {
+            // Keep the focus in the view while its editor closes.
+            if (m_editor->hasFocus())
+                setFocus(Qt::OtherFocusReason);
+            m_editor->hide();
+        }
+        return;
+    }
+    m_editor->setGeometry(CellRect(m_col, m_row));
+    m_editor->setText(m_texts[m_col][m_row]);
+    m_editor->selectAll();
+    m_editor->show();
+    if (hasFocus())
+        m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardView::scheduleRepaint()
+{
+    // Many cells change between two visits of the event loop during a run;
+    // one repaint at the next visit shows them all.
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_repaintPending = false;
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+bool BoardView::isWindowShortcut(const QKeyEvent &event) const
+{
+    const QKeySequence pressed(event.keyCombination());
+    const auto actions = window()->findChildren<QAction *>();
+    for (const QAction *action : actions) {
+        if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
+bool BoardView::moveByKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    if (mods != Qt::NoModifier && !ctrl)
+        return false;
+    int col = m_col;
+    int row = m_row;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        col = qMax(0, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = qMin(8, col + 1);
+        break;
+    case Qt::Key_Up:
+        row = qMax(0, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = qMin(8, row + 1);
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        if (ctrl)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        col = 8;
+        if (ctrl)
+            row = 8;
+        break;
+    case Qt::Key_PageUp:
+        row = 0;
+        break;
+    case Qt::Key_PageDown:
+        row = 8;
+        break;
+    default:
+        return false;
+    }
+    if (ctrl && event.key() != Qt::Key_Home && event.key() != Qt::Key_End)
+        return false;
+    SetCurrentCell(col, row);
+    return true;
+}
+
+void BoardView::moveFocusOut(bool next)
+{
+    // Steps over the view and its editor along the window's focus chain.
+    QWidget *w = this;
+    for (;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == this)
+            return;
+        if (w != m_editor && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)
+            && w->window() == window()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool BoardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_editor)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The line edit claims Ctrl+V and other keys for itself; the window's
+        // menu shortcuts act first, also while a cell is being edited.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isWindowShortcut(*key)) {
+            key->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FeldKeyDownEnter();
+        return true;
+    case Qt::Key_Tab:
+        moveFocusOut(true);
+        return true;
+    case Qt::Key_Backtab:
+        moveFocusOut(false);
+        return true;
+    default:
+        return moveByKey(*key);
+    }
+}
+
+void BoardView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (EditorOpen() && m_editor->isVisible())
+        m_editor->setFocus(event->reason());
+}
+
+void BoardView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        FeldKeyDownEnter();
+        return;
+    }
+    if (!moveByKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void BoardView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint() - QPoint(BorderWidth, BorderWidth);
+    if (p.x() >= 0 && p.y() >= 0) {
+        const int col = p.x() / Pitch;
+        const int row = p.y() / Pitch;
+        if (col < 9 && row < 9)
+            SetCurrentCell(col, row);
+    }
+    setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+void BoardView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_paintedRun = m_run.Run;
+    m_paintedStep = m_run.Step;
+
+    // A sunken 2-pixel border, then the view's own lines and the cells.
+    const QRect outer = rect();
+    painter.fillRect(outer, palette().color(QPalette::Mid));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
+    const QRect client = outer.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.fillRect(client, LineBlue);
+
+    painter.setFont(font());
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col)
+            FeldDrawCell(painter, col, row, CellRect(col, row));
+    }
+}
+
+void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
+{
+    const int mark = m_marks[ACol][ARow];
+    const QColor background = FeldCellBackground(m_editorState, m_run.Run, m_run.Step, mark);
+    // Rect's right and bottom edges lie on the lines between the cells.
+    const int left = Rect.left();
+    const int top = Rect.top();
+    const int right = Rect.left() + Rect.width();
+    const int bottom = Rect.top() + Rect.height();
+
+    painter.fillRect(Rect, background);
+    if (ACol < 8) {
+        const int width = ACol % 3 == 2 ? 2 : 1;
+        painter.fillRect(right - width + 1, top, width, bottom - top + 1, LineBlue);
+    }
+    if (ARow < 8) {
+        const int width = ARow % 3 == 2 ? 2 : 1;
+        painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
+    }
+    const QString &text = m_texts[ACol][ARow];
+    if (!text.isEmpty()) {
+        painter.setPen(FeldCellTextColor(mark));
+        painter.setClipRect(Rect);
+        painter.drawText(QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop,
+                         text);
+        painter.setClipping(false);
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPainter;
+class SolverRun;
+
+// The background of a cell as the board view draws it: white in the editor
+// state; during a run light red, and in a single-step run light green for a
+// Recent cell and light yellow for a Sure one; light yellow otherwise.
+QColor FeldCellBackground(bool editorState, bool run, bool step, int mark);
+// Red for a Given cell, black for every other.
+QColor FeldCellTextColor(int mark);
+
+// The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
+// with one always-open cell editor over the current cell while the view has
+// the focus and the window is in its editing state. Cells are addressed
+// (column, row), each counted from 0.
+class BoardView : public QWidget
+{
+public:
+    static constexpr int CellSize = 24;
+    static constexpr int LineWidth = 1;
+    static constexpr int BorderWidth = 2;
+
+    // run gives the flags Run and Step by which cells are coloured.
+    BoardView(const SolverRun &run, QWidget *parent);
+
+    const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
+    void SetCellText(int col, int row, const QString &text);
+    int GetCellMark(int col, int row) const { return m_marks[col][row]; }
+    void SetCellMark(int col, int row, int mark);
+
+    int Col() const { return m_col; }
+    int Row() const { return m_row; }
+    void SetCurrentCell(int col, int row);
+
+    // On in the window's editing state; switching it off closes the editor.
+    bool EditorState() const { return m_editorState; }
+    void SetEditorState(bool on);
+    // On while the view (or its editor) has the keyboard focus.
+    bool EditingOption() const { return m_editingOption; }
+
+    QLineEdit *Editor() const { return m_editor; }
+    bool EditorOpen() const;
+    // The rectangle of a cell in the view's coordinates.
+    QRect CellRect(int col, int row) const;
+
+    // Repaints the whole view when the run's Run or Step flag changed since
+    // the last paint, so that the cells take their new colours.
+    void SyncRunFlags();
+
+    // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
+    void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
+
+    // Enter: the next cell, row by row, from the last back to the first.
+    void FeldKeyDownEnter();
+
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FeldEnter();
+    void FeldExit();
+    void focusChanged(QWidget *now);
+    bool moveByKey(const QKeyEvent &event);
+    void moveFocusOut(bool next);
+    bool isWindowShortcut(const QKeyEvent &event) const;
+    void placeEditor();
+    void scheduleRepaint();
+
+    const SolverRun &m_run;
+    std::array<std::array<QString, 9>, 9> m_texts;
+    std::array<std::array<int, 9>, 9> m_marks{};
+    int m_col = 0;
+    int m_row = 0;
+    bool m_editorState = false;
+    bool m_editingOption = false;
+    bool m_repaintPending = false;
+    bool m_paintedRun = false;
+    bool m_paintedStep = false;
+    QLineEdit *m_editor = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "StatusBarPanel.h"
+
+#include "Translate.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+StatusBarPanel::StatusBarPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusPanel"));
+}
+
+void StatusBarPanel::SetText(const StatusText &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_repaintPending = false;
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+QString StatusBarPanel::Text() const
+{
+    return QString::fromStdString(FormatStatus(m_text, TranslateUtf8));
+}
+
+void StatusBarPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.state |= QStyle::State_Sunken;
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StatusText.h"
+
+#include <QString>
+#include <QWidget>
+
+// The single text panel of the status bar. It keeps the solver's text as a
+// StatusText and formats and translates it only when it paints, so that the
+// many progress texts of a run cost nothing until one is shown.
+class StatusBarPanel : public QWidget
+{
+public:
+    explicit StatusBarPanel(QWidget *parent);
+
+    void SetText(const StatusText &text);
+    // The text as the panel shows it.
+    QString Text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    StatusText m_text;
+    bool m_repaintPending = false;
+};

@@ -1,0 +1,584 @@
+#include "SuMain.h"
+
+#include "BoardView.h"
+#include "FileDialogs.h"
+#include "FileIo.h"
+#include "MsgDialogs.h"
+#include "PathUtils.h"
+#include "PuzzleFile.h"
+#include "StatusBarPanel.h"
+#include "Translate.h"
+#include "VersionInfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <chrono>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// The design of the window: client area and place on the screen.
+constexpr int ClientWidth = 359;
+constexpr int ClientHeight = 289;
+constexpr int DesignLeft = 280;
+constexpr int DesignTop = 108;
+
+// The longest file name shown in the file label's tooltip.
+constexpr int HintPathLength = 55;
+// The recent-files list holds at most this many entries.
+constexpr int HistoryMax = 20;
+
+// During a run the event loop is visited at most this often; the board and
+// the status bar are repainted at those visits, and Stop is seen there.
+constexpr auto PumpInterval = std::chrono::milliseconds(15);
+
+QFont windowFont()
+{
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
+                   ? QStringLiteral("Tahoma")
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setPixelSize(11);
+    return font;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, QRect place, int tag = 0)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoDefault(false);
+    button->setProperty("tag", tag);
+    return button;
+}
+
+QAction *makeAction(QWidget *owner, const char *name, QKeySequence shortcut = {})
+{
+    auto *action = new QAction(owner);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    // Menu shortcuts act for the whole window, also inside the cell editor.
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+QMenu *makeMenu(QWidget *parent, const char *name)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+// A one-line input box; false when the user cancels.
+bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InputQuery"));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
+qint64 pumpClock()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
+    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+{
+    setObjectName(QStringLiteral("SuForm"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    createControls();
+    createMenu();
+    // The client area is fixed; the menu bar lies above it.
+    adjustSize();
+    setFixedSize(ClientWidth, ClientHeight + MainMenu->sizeHint().height());
+    move(DesignLeft, DesignTop);
+    FormCreate();
+}
+
+TSuForm::~TSuForm()
+{
+    FormDestroy();
+}
+
+void TSuForm::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    setCentralWidget(client);
+
+    lblFile = new QLabel(client);
+    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile->setTextFormat(Qt::PlainText);
+    lblFile->move(5, 7);
+
+    pnlFeld = new QFrame(client);
+    pnlFeld->setObjectName(QStringLiteral("pnlFeld"));
+    pnlFeld->setGeometry(5, 25, 238, 238);
+    pnlFeld->setAutoFillBackground(true);
+    QPalette blue = pnlFeld->palette();
+    blue.setColor(QPalette::Window, QColor(0, 120, 179));
+    pnlFeld->setPalette(blue);
+
+    Feld = new BoardView(run, pnlFeld);
+    Feld->setGeometry(5, 5, 228, 228);
+
+    paButtons = new QFrame(client);
+    paButtons->setObjectName(QStringLiteral("paButtons"));
+    paButtons->setGeometry(245, 25, 111, 116);
+    paButtons->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    btnClear = makeButton(paButtons, "btnClear", "new", {5, 5, 31, 31});
+    btnLoad = makeButton(paButtons, "btnLoad", "load", {40, 5, 31, 31});
+    btnSave = makeButton(paButtons, "btnSave", "save", {75, 5, 31, 31});
+    btnPrint = makeButton(paButtons, "btnPrint", "print", {5, 45, 31, 31});
+    btnInfo = makeButton(paButtons, "btnInfo", "info", {40, 45, 31, 31}, 1);
+    btnQuit = makeButton(paButtons, "btnQuit", "quit", {75, 45, 31, 31});
+    btnReset = makeButton(paButtons, "btnReset", "reset", {5, 80, 101, 31});
+
+    btnStop = makeButton(client, "btnStop", "stop", {250, 150, 101, 36});
+    cbStep = new QCheckBox(client);
+    cbStep->setObjectName(QStringLiteral("cbStep"));
+    cbStep->setGeometry(255, 195, 97, 17);
+    btnStart = makeButton(client, "btnStart", "start", {250, 220, 101, 43});
+
+    auto *statusBar = new QStatusBar(client);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setGeometry(0, 268, ClientWidth, 21);
+    StatusPanel = new StatusBarPanel(statusBar);
+    statusBar->addWidget(StatusPanel, 1);
+    StatusBar = statusBar;
+
+    QWidget *const order[] = {Feld,     Feld->Editor(), btnStart, btnStop,  cbStep, btnClear,
+                              btnLoad,  btnSave,        btnReset, btnPrint, btnInfo, btnQuit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connectCommand(btnClear, &TSuForm::btnClearClick);
+    connectCommand(btnLoad, &TSuForm::btnLoadClick);
+    connectCommand(btnSave, &TSuForm::btnSaveClick);
+    connectCommand(btnPrint, &TSuForm::btnPrintClick);
+    connectCommand(btnInfo, &TSuForm::itmInfoClick);
+    connectCommand(btnQuit, &TSuForm::itmQuitClick);
+    connectCommand(btnReset, &TSuForm::btnResetClick);
+    connectCommand(btnStop, &TSuForm::btnStopClick);
+    connectCommand(btnStart, &TSuForm::btnStartClick);
+}
+
+void TSuForm::createMenu()
+{
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    setMenuBar(MainMenu);
+
+    itmPuzzle = makeMenu(MainMenu, "itmPuzzle");
+    itmNew = makeAction(this, "itmNew", QKeySequence(Qt::CTRL | Qt::Key_N));
+    itmLoad = makeAction(this, "itmLoad", QKeySequence(Qt::CTRL | Qt::Key_L));
+    itmList = makeMenu(itmPuzzle, "itmList");
+    itmSave = makeAction(this, "itmSave", QKeySequence(Qt::CTRL | Qt::Key_S));
+    itmTitel = makeAction(this, "itmTitel", QKeySequence(Qt::CTRL | Qt::Key_T));
+    irmPrint = makeAction(this, "irmPrint");
+    itmQuit = makeAction(this, "itmQuit");
+    itmPuzzle->addAction(itmNew);
+    itmPuzzle->addAction(itmLoad);
+    itmPuzzle->addMenu(itmList);
+    itmPuzzle->addAction(itmSave);
+    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N3"));
+    itmPuzzle->addAction(itmTitel);
+    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N2"));
+    itmPuzzle->addAction(irmPrint);
+    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N1"));
+    itmPuzzle->addAction(itmQuit);
+
+    itmSolve = makeMenu(MainMenu, "itmSolve");
+    itmStart = makeAction(this, "itmStart", QKeySequence(Qt::CTRL | Qt::Key_V));
+    itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
+    itmSolve->addAction(itmStart);
+    itmSolve->addAction(itmReset);
+
+    itmPrefs = makeMenu(MainMenu, "itmPrefs");
+    itmPrinterSet = makeAction(this, "itmPrinterSet");
+    itmLanguage = makeMenu(itmPrefs, "itmLanguage");
+    itmEnglish = makeAction(this, "itmEnglish");
+    itmGerman = makeAction(this, "itmGerman");
+    itmPrefs->addAction(itmPrinterSet);
+    itmPrefs->addMenu(itmLanguage);
+    itmLanguage->addAction(itmEnglish);
+    itmLanguage->addAction(itmGerman);
+
+    itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    MainMenu->addMenu(itmPuzzle);
+    MainMenu->addMenu(itmSolve);
+    MainMenu->addMenu(itmPrefs);
+    MainMenu->addAction(itmInfo);
+
+    connectCommand(itmNew, &TSuForm::btnClearClick);
+    connectCommand(itmLoad, &TSuForm::btnLoadClick);
+    connectCommand(itmSave, &TSuForm::btnSaveClick);
+    connectCommand(itmTitel, &TSuForm::itmTitelClick);
+    connectCommand(itmQuit, &TSuForm::itmQuitClick);
+    connectCommand(itmStart, &TSuForm::btnStartClick);
+    connectCommand(itmReset, &TSuForm::btnResetClick);
+    connectCommand(itmPrinterSet, &TSuForm::itmPrinterSetClick);
+    connectCommand(itmEnglish, &TSuForm::itmEnuClick);
+    connectCommand(itmGerman, &TSuForm::itmGerClick);
+    connectCommand(itmInfo, &TSuForm::itmInfoClick);
+}
+
+void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TSuForm::runGuarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const FileError &error) {
+        ShowFileError(error);
+    } catch (const std::exception &error) {
+        ::ErrorDialog(windowTitle(), QString::fromLocal8Bit(error.what()), DialogMonitor::ActiveWindow);
+    }
+}
+
+void TSuForm::ShowFileError(const FileError &error)
+{
+    ::ErrorDialog(windowTitle(), error.message, DialogMonitor::ActiveWindow);
+}
+
+void TSuForm::TranslateWindow()
+{
+    setWindowTitle(Translate("Gridvane"));
+    btnClear->setToolTip(Translate("New puzzle"));
+    btnLoad->setToolTip(Translate("Load puzzle"));
+    btnSave->setToolTip(Translate("Save puzzle"));
+    btnPrint->setToolTip(Translate("Print selected Sudoku files"));
+    btnQuit->setToolTip(Translate("Quit program"));
+    btnReset->setText(Translate("Reset"));
+    btnStop->setText(Translate("Stop"));
+    cbStep->setText(Translate("Single Step"));
+    btnStart->setText(Translate("Solve"));
+
+    itmPuzzle->setTitle(Translate("&Puzzle"));
+    itmNew->setText(Translate("&New"));
+    itmLoad->setText(Translate("&Load"));
+    itmList->setTitle(Translate("Load &from list"));
+    itmSave->setText(Translate("&Save"));
+    itmTitel->setText(Translate("&Title"));
+    irmPrint->setText(Translate("&Print"));
+    itmQuit->setText(Translate("&Quit"));
+    itmSolve->setTitle(Translate("&Solve"));
+    itmStart->setText(Translate("&Start"));
+    itmReset->setText(Translate("&Reset"));
+    itmPrefs->setTitle(Translate("P&references"));
+    itmPrinterSet->setText(Translate("&Printer"));
+    itmLanguage->setTitle(Translate("L&anguage"));
+    itmEnglish->setText(Translate("&English"));
+    itmGerman->setText(Translate("&German"));
+    itmInfo->setText(Translate("&Info"));
+}
+
+void TSuForm::setFileLabel(const QString &caption)
+{
+    lblFile->setText(caption);
+    lblFile->adjustSize();
+}
+
+void TSuForm::FormCreate()
+{
+    TranslateWindow();
+    HistList.clear();
+    runGuarded([this] { ReadSettings(); });
+    EnableControls(true);
+    setFileLabel(Translate("New puzzle"));
+    run.Step = false;
+    run.Run = false;
+    DataLoaded = false;
+    btnReset->setEnabled(false);
+    if (!HistList.isEmpty())
+        BuildHistoryMenu();
+    else
+        itmList->menuAction()->setVisible(false);
+}
+
+void TSuForm::FormShow()
+{
+    runGuarded([this] { SelectPrinter(); });
+    Feld->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TSuForm::FormCloseQuery()
+{
+    return !run.Run;
+}
+
+void TSuForm::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    runGuarded([this] { WriteSettings(); });
+    HistList.clear();
+}
+
+void TSuForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TSuForm::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TSuForm::EnableControls(bool on)
+{
+    Feld->SetEditorState(on);
+    const auto controls = paButtons->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        if (control->property("tag").toInt() == 0)
+            control->setEnabled(on);
+    }
+    cbStep->setEnabled(on);
+    btnStop->setEnabled(!on);
+}
+
+void TSuForm::btnClearClick()
+{
+    DataLoaded = false;
+    setFileLabel(Translate("New puzzle"));
+    lblFile->setToolTip(QString());
+    Comment.clear();
+    if (run.Run)
+        run.CellsReplaced();
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            Feld->SetCellText(col, row, QString());
+            Feld->SetCellMark(col, row, 0);
+        }
+    }
+    EnableControls(true);
+    btnReset->setEnabled(false);
+    SetStatusText({});
+}
+
+void TSuForm::LoadPuzzle(const QString &FileName)
+{
+    const LoadedPuzzle puzzle = ReadPuzzle(ReadWholeFile(FileName));
+    if (puzzle.rowsRead > 0 && run.Run)
+        run.CellsReplaced();
+    for (int row = 0; row < puzzle.rowsRead; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            Feld->SetCellMark(col, row, 0);
+            Feld->SetCellText(col, row, puzzle.cells[col][row]);
+        }
+    }
+    if (puzzle.badField) {
+        ::ErrorDialog(windowTitle(), Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
+                      DialogMonitor::ActiveWindow);
+    } else {
+        TextName = FileName;
+        lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
+        Comment = puzzle.comment;
+        setFileLabel(Comment);
+        DataLoaded = true;
+        EnableControls(true);
+        SetStatusText({});
+    }
+    run.Step = false;
+    Feld->SyncRunFlags();
+}
+
+void TSuForm::btnLoadClick()
+{
+    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
+    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), folder);
+    if (fileName.isEmpty())
+        return;
+    LastPath = FileFolder(fileName);
+    run.Stop = true;
+    run.Step = false;
+    LoadPuzzle(fileName);
+    btnReset->setEnabled(true);
+    AddToHistoryMenu(fileName);
+}
+
+void TSuForm::btnResetClick()
+{
+    const QFileInfo file(TextName);
+    if (!TextName.isEmpty() && file.exists() && !file.isDir())
+        LoadPuzzle(TextName);
+}
+
+void TSuForm::btnSaveClick()
+{
+    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
+    const QString offered = DataLoaded ? QFileInfo(TextName).fileName() : QString();
+    const QString fileName = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), folder, offered);
+    if (fileName.isEmpty())
+        return;
+    LastPath = FileFolder(fileName);
+    QString commentToWrite = Comment;
+    const QLocale locale;
+    const bool sameFile = locale.toLower(fileName) == locale.toLower(TextName);
+    if (!sameFile || Comment.isEmpty()) {
+        QString entered = Comment;
+        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered)) {
+            Comment = entered;
+            commentToWrite = entered;
+        }
+    }
+    TextName = fileName;
+
+    CellTexts cells;
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row)
+            cells[col][row] = Feld->GetCellText(col, row);
+    }
+    WriteWholeFile(TextName, WritePuzzle(commentToWrite, cells));
+
+    AddToHistoryMenu(TextName);
+    btnReset->setEnabled(true);
+    lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
+    setFileLabel(Comment);
+    DataLoaded = true;
+}
+
+void TSuForm::itmTitelClick()
+{
+    QString entered = Comment;
+    if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+        return;
+    Comment = entered;
+    setFileLabel(Comment);
+}
+
+void TSuForm::itmQuitClick()
+{
+    run.Stop = true;
+    run.Step = false;
+    Feld->SyncRunFlags();
+    close();
+}
+
+void TSuForm::btnStartClick()
+{
+    run.Solve(*this);
+}
+
+void TSuForm::btnStopClick()
+{
+    run.RequestStop();
+    Feld->SyncRunFlags();
+}
+
+void TSuForm::itmInfoClick()
+{
+    const QPoint point = BottomRightPos(btnInfo);
+    InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
+}
+
+QString TSuForm::statusText() const
+{
+    return StatusPanel->Text();
+}
+
+std::string TSuForm::GetCellText(int col, int row)
+{
+    return Feld->GetCellText(col, row).toStdString();
+}
+
+void TSuForm::SetCellText(int col, int row, std::string_view text)
+{
+    Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int TSuForm::GetCellMark(int col, int row)
+{
+    return Feld->GetCellMark(col, row);
+}
+
+void TSuForm::SetCellMark(int col, int row, int mark)
+{
+    Feld->SetCellMark(col, row, mark);
+}
+
+void TSuForm::SetStatusText(const ::StatusText &text)
+{
+    StatusPanel->SetText(text);
+}
+
+void TSuForm::ErrorDialog(const char *messageId)
+{
+    ::ErrorDialog(windowTitle(), Translate(messageId), DialogMonitor::ActiveWindow);
+}
+
+void TSuForm::ProcessMessages()
+{
+    // A run asks for a pump every tenth round, far more often than anyone
+    // can see; visiting the event loop at screen rate shows the same board
+    // and status text and keeps Stop prompt.
+    const qint64 now = pumpClock();
+    if (now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
+        return;
+    Feld->SyncRunFlags();
+    QCoreApplication::processEvents();
+    m_lastPump = pumpClock();
+}
+
+void TSuForm::Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool TSuForm::SingleStepChecked()
+{
+    return cbStep->isChecked();
+}

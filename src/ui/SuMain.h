@@ -1,0 +1,186 @@
+#pragma once
+
+#include "FileDialogs.h"
+#include "SolverHost.h"
+#include "SolverRun.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class BoardView;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QPushButton;
+class StatusBarPanel;
+struct FileError;
+
+// The program's one window: the board view, the file label, the command
+// buttons, the status bar and the menu. It owns the program's state and
+// provides the solver run with what it needs (SolverHost).
+//
+// The bodies are spread over files by subject: SuMain.cpp (controls,
+// commands, solver host), SuMainSettings.cpp (settings file and recent-files
+// menu), SuMainPrint.cpp (printing and printer choice), SuMainLanguage.cpp
+// (the language switch).
+class TSuForm : public QMainWindow, public SolverHost
+{
+public:
+    // Creates the window (FormCreate). dialogs answers the file dialogs;
+    // null means the real ones.
+    explicit TSuForm(std::unique_ptr<FileDialogs> dialogs = nullptr);
+    // Writes the settings back (FormDestroy).
+    ~TSuForm() override;
+
+    // The window's state, in the order the program declares it.
+    QString ProgVersName;
+    QString ProgVersDate;
+    QString AppPath;
+    QString UserPath;
+    QString IniName;
+    QString LastPath;
+    QString TextName;
+    QString Comment;
+    QString PrtName;
+    bool DataLoaded = false;
+    // Stop, Step, Run, TCount, BCount and CCount of the window.
+    SolverRun run;
+    QStringList HistList;
+
+    // The printer chosen at start-up and in the printer setup; it lives for
+    // the run of the program.
+    std::unique_ptr<QPrinter> Printer;
+
+    // Controls, named as the window names them.
+    QLabel *lblFile = nullptr;
+    QFrame *pnlFeld = nullptr;
+    BoardView *Feld = nullptr;
+    QFrame *paButtons = nullptr;
+    QPushButton *btnClear = nullptr;
+    QPushButton *btnLoad = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnPrint = nullptr;
+    QPushButton *btnInfo = nullptr;
+    QPushButton *btnQuit = nullptr;
+    QPushButton *btnReset = nullptr;
+    QPushButton *btnStop = nullptr;
+    QCheckBox *cbStep = nullptr;
+    QPushButton *btnStart = nullptr;
+    QWidget *StatusBar = nullptr;
+    StatusBarPanel *StatusPanel = nullptr;
+    QMenuBar *MainMenu = nullptr;
+
+    QMenu *itmPuzzle = nullptr;
+    QAction *itmNew = nullptr;
+    QAction *itmLoad = nullptr;
+    QMenu *itmList = nullptr;
+    QAction *itmSave = nullptr;
+    QAction *itmTitel = nullptr;
+    QAction *irmPrint = nullptr;
+    QAction *itmQuit = nullptr;
+    QMenu *itmSolve = nullptr;
+    QAction *itmStart = nullptr;
+    QAction *itmReset = nullptr;
+    QMenu *itmPrefs = nullptr;
+    QAction *itmPrinterSet = nullptr;
+    QMenu *itmLanguage = nullptr;
+    QAction *itmEnglish = nullptr;
+    QAction *itmGerman = nullptr;
+    QAction *itmInfo = nullptr;
+
+    // Commands (SuMain.cpp unless noted).
+    void btnClearClick();
+    void btnLoadClick();
+    void btnSaveClick();
+    void btnResetClick();
+    void itmTitelClick();
+    void itmQuitClick();
+    void btnStartClick();
+    void btnStopClick();
+    void itmInfoClick();
+    void btnPrintClick(); // SuMainPrint.cpp
+    void itmPrinterSetClick(); // SuMainPrint.cpp
+    void itmEnuClick(); // SuMainLanguage.cpp
+    void itmGerClick(); // SuMainLanguage.cpp
+    // A click on an item of the recent-files menu (SuMainSettings.cpp).
+    void HistItemClick(QAction *Sender);
+
+    // Reads FileName into the board view and reports a bad field itself.
+    void LoadPuzzle(const QString &FileName);
+
+    // Switches between the editing state (true) and the run state (false).
+    void EnableControls(bool on) override;
+
+    // Sets every caption, hint and menu text of the window from its design
+    // text, translated into the current language.
+    void TranslateWindow();
+
+    // The window's lifetime steps.
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    // The reading steps of the settings file at creation, from the folders
+    // to the recent-files list (SuMainSettings.cpp).
+    void ReadSettings();
+    // The writing steps of the settings file at destruction, from the window
+    // position to the write-back of the whole file (SuMainSettings.cpp).
+    void WriteSettings();
+    // Moves fileName to the front of HistList and rebuilds the recent-files
+    // menu (SuMainSettings.cpp).
+    void AddToHistoryMenu(const QString &fileName);
+    // Rebuilds the items of itmList from HistList (SuMainSettings.cpp).
+    void BuildHistoryMenu();
+    // The printer selection when the window is shown (SuMainPrint.cpp).
+    void SelectPrinter();
+
+    // The one handler of file errors: an error dialog that names the file and
+    // the system's reason.
+    void ShowFileError(const FileError &error);
+
+    // The dialogs that ask for puzzle file names.
+    FileDialogs &Dialogs() { return *m_dialogs; }
+
+    // The status bar's text as it is shown.
+    QString statusText() const;
+
+    // Runs command so that a file error or any other failure inside it ends
+    // the command with an error dialog instead of leaving the event handler.
+    void runGuarded(const std::function<void()> &command);
+
+    // SolverHost.
+    std::string GetCellText(int col, int row) override;
+    void SetCellText(int col, int row, std::string_view text) override;
+    int GetCellMark(int col, int row) override;
+    void SetCellMark(int col, int row, int mark) override;
+    void SetStatusText(const StatusText &text) override;
+    void ErrorDialog(const char *messageId) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
+    bool SingleStepChecked() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void setFileLabel(const QString &caption);
+    void connectCommand(QAction *action, void (TSuForm::*handler)());
+    void connectCommand(QPushButton *button, void (TSuForm::*handler)());
+
+    std::unique_ptr<FileDialogs> m_dialogs;
+    bool m_shown = false;
+    bool m_destroyed = false;
+    qint64 m_lastPump = 0;
+};

@@ -1,0 +1,10 @@
+// Switching the interface language.
+#include "SuMain.h"
+
+void TSuForm::itmEnuClick()
+{
+}
+
+void TSuForm::itmGerClick()
+{
+}

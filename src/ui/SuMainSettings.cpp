@@ -1,0 +1,106 @@
+// The settings file and the recent-files menu of the window.
+#include "SuMain.h"
+
+#include "FileIo.h"
+#include "Folders.h"
+#include "History.h"
+#include "IniFile.h"
+#include "PathUtils.h"
+#include "Translate.h"
+#include "VersionInfo.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QString ConfigSection = QStringLiteral("Config");
+const QString HistorySection = QStringLiteral("History");
+const QString HistoryPrefix = QStringLiteral("File");
+constexpr int HistoryMax = 20;
+
+void loadSettingsFile(IniFile &ini)
+{
+    if (!ini.Load())
+        throw FileError{ini.FileName(), ini.ErrorString()};
+}
+
+} // namespace
+
+void TSuForm::ReadSettings()
+{
+    const UserFolders folders = GetUserFolders();
+    AppPath = folders.AppPath;
+    UserPath = folders.UserPath;
+    const ProgramInfoTexts info
+        = GetProgramInfo(Translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
+    ProgVersName = info.NameText;
+    ProgVersDate = info.DateText;
+    IniName = MakeFileName(AppPath, ProgramBaseName(), QStringLiteral("ini"));
+
+    IniFile ini(IniName);
+    loadSettingsFile(ini);
+    move(ini.ReadInteger(ConfigSection, QStringLiteral("Left"), x()),
+         ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
+    LastPath = ini.ReadString(ConfigSection, QStringLiteral("Path"), UserPath);
+    PrtName = ini.ReadString(ConfigSection, QStringLiteral("Printer"), QString());
+    ReadHistory(ini, HistorySection, HistoryPrefix, HistList, HistoryMax);
+}
+
+void TSuForm::WriteSettings()
+{
+    // Loaded again, so that entries written by others since the start remain.
+    IniFile ini(IniName);
+    loadSettingsFile(ini);
+    ini.WriteInteger(ConfigSection, QStringLiteral("Left"), x());
+    ini.WriteInteger(ConfigSection, QStringLiteral("Top"), y());
+    ini.WriteString(ConfigSection, QStringLiteral("Path"), LastPath);
+    ini.WriteString(ConfigSection, QStringLiteral("Printer"), PrtName);
+    WriteHistory(ini, HistorySection, HistoryPrefix, true, HistList, HistoryMax);
+    if (!ini.Save())
+        throw FileError{IniName, ini.ErrorString()};
+}
+
+void TSuForm::AddToHistoryMenu(const QString &fileName)
+{
+    AddToHistory(HistList, fileName, HistoryMax);
+    BuildHistoryMenu();
+    // The submenu shows as soon as the list has entries, not only from the
+    // next start.
+    itmList->menuAction()->setVisible(!HistList.isEmpty());
+}
+
+void TSuForm::BuildHistoryMenu()
+{
+    // The clicked item may be among those removed: it is freed only once its
+    // click has been handled.
+    const auto items = itmList->actions();
+    for (QAction *item : items) {
+        itmList->removeAction(item);
+        item->deleteLater();
+    }
+    for (qsizetype i = 0; i < HistList.size(); ++i) {
+        QString caption = HistList[i];
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto *item = new QAction(caption, itmList);
+        item->setObjectName(QStringLiteral("itmFile%1").arg(i, 2, 10, QLatin1Char('0')));
+        connect(item, &QAction::triggered, this, [this, item] { runGuarded([this, item] { HistItemClick(item); }); });
+        itmList->addAction(item);
+    }
+}
+
+void TSuForm::HistItemClick(QAction *Sender)
+{
+    bool ok = false;
+    const int index = Sender->objectName().mid(7).toInt(&ok);
+    if (!ok || index < 0 || index >= HistList.size())
+        return;
+    const QString fileName = HistList[index];
+    LastPath = FileFolder(fileName);
+    run.Stop = true;
+    run.Step = false;
+    LoadPuzzle(fileName);
+    btnReset->setEnabled(true);
+    AddToHistoryMenu(fileName);
+}
