@@ -35,6 +35,8 @@ public:
     bool Active() const { return m_active; }
 
 private:
+    class Runner;
+
     bool m_active = false;
     bool m_cellsReplaced = false;
 };

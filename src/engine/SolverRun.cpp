@@ -1,0 +1,216 @@
+#include "SolverRun.h"
+
+#include "CellMark.h"
+#include "CellNumber.h"
+#include "SolverCore.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// A cell whose text is not what the run would write for its value.
+constexpr std::uint8_t UnknownText = 0xFF;
+
+} // namespace
+
+// One run of the Solve command, from reading the cells to the end of the run.
+class SolverRun::Runner
+{
+public:
+    Runner(SolverRun &run, SolverHost &host) : m_run(run), m_host(host) { }
+
+    void Execute();
+
+private:
+    bool ReadBoard(Board &board);
+    void WriteBoard();
+    void WriteMarks();
+    void EndWithError(StatusText::Kind kind, const char *message);
+    void EndSolvedOrStopped();
+
+    SolverRun &m_run;
+    SolverHost &m_host;
+    SolverCore m_core;
+    // What the run last wrote to the host, or found there when it started.
+    std::array<std::uint8_t, 81> m_shownText{};
+    SolverCore::Marks m_shownMarks{};
+    SolverCore::Marks m_marks{};
+};
+
+void SolverRun::Solve(SolverHost &host)
+{
+    if (m_active) {
+        // A paused or stepping single-step run goes on; anything else would
+        // nest a second run inside this one.
+        if (Run && Step)
+            Stop = false;
+        return;
+    }
+
+    m_active = true;
+    m_cellsReplaced = false;
+    Run = true;
+    Step = host.SingleStepChecked();
+    Runner(*this, host).Execute();
+    m_active = false;
+}
+
+void SolverRun::RequestStop()
+{
+    Stop = true;
+    Step = false;
+}
+
+void SolverRun::CellsReplaced()
+{
+    if (!Run)
+        return;
+    Stop = true;
+    Step = false;
+    m_cellsReplaced = true;
+}
+
+void SolverRun::ShowResult(SolverHost &host) const
+{
+    if (Stop)
+        host.SetStatusText(StatusText{StatusText::Kind::Cancelled});
+    else
+        host.SetStatusText(StatusText{StatusText::Kind::Solved, CCount, TCount, BCount});
+}
+
+void SolverRun::Runner::Execute()
+{
+    m_host.EnableControls(false);
+
+    Board board;
+    const bool readable = ReadBoard(board);
+
+    m_run.CCount = 0;
+    m_run.BCount = 0;
+    m_run.TCount = 0;
+
+    SolverState check;
+    check.board = board;
+    if (!readable || check.CheckBoard() == CheckResult::Conflict) {
+        EndWithError(StatusText::Kind::Erroneous, N_("The puzzle has errors!"));
+        return;
+    }
+
+    m_core.Start(board);
+    for (;;) {
+        m_run.Stop = m_run.Step;
+        if (m_run.Step)
+            for (std::uint8_t &mark : m_marks)
+                mark &= CellMark::Given | CellMark::Sure;
+
+        const SolverCore::Outcome outcome = m_core.RunRound(m_marks, m_run.TCount, m_run.BCount);
+        if (outcome == SolverCore::Outcome::NoSolution) {
+            WriteMarks();
+            EndWithError(StatusText::Kind::NoSolution, N_("Could not find any solution!"));
+            return;
+        }
+
+        if (m_run.CCount % 10 == 0 || m_run.Step) {
+            WriteBoard();
+            WriteMarks();
+            m_host.SetStatusText(StatusText{StatusText::Kind::Round, m_run.CCount + 1});
+            m_host.ProcessMessages();
+        }
+        ++m_run.CCount;
+
+        while (m_run.Step && m_run.Stop) {
+            m_host.Sleep(100);
+            m_host.ProcessMessages();
+        }
+
+        if (outcome == SolverCore::Outcome::Solved || m_run.Stop) {
+            EndSolvedOrStopped();
+            return;
+        }
+    }
+}
+
+// Reads the cell texts into board and gives every cell its starting mark.
+// False when a text is no number or its value lies outside 0..9.
+bool SolverRun::Runner::ReadBoard(Board &board)
+{
+    bool readable = true;
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            const int p = c * 9 + r;
+            const std::string text = m_host.GetCellText(c, r);
+            const std::string_view trimmed = TrimCell(text);
+            std::uint8_t value = 0;
+            if (!trimmed.empty()) {
+                const auto number = ParseCellNumber(trimmed);
+                if (number && *number >= 0 && *number <= 9)
+                    value = static_cast<std::uint8_t>(*number);
+                else
+                    readable = false;
+                m_marks[p] = CellMark::Given | CellMark::Sure;
+            }
+            board.cells[p] = value;
+            m_shownText[p] = text == DigitText[value] ? value : UnknownText;
+
+            if (m_host.GetCellMark(c, r) != m_marks[p])
+                m_host.SetCellMark(c, r, m_marks[p]);
+            m_shownMarks[p] = m_marks[p];
+        }
+    }
+    return readable;
+}
+
+// Writes the texts of the cells whose value differs from what the host shows.
+void SolverRun::Runner::WriteBoard()
+{
+    if (m_run.m_cellsReplaced)
+        return;
+    const Board &board = m_core.board();
+    if (std::memcmp(board.cells.data(), m_shownText.data(), m_shownText.size()) == 0)
+        return;
+    for (int p = 0; p < 81; ++p) {
+        if (board.cells[p] != m_shownText[p]) {
+            m_host.SetCellText(p / 9, p % 9, DigitText[board.cells[p]]);
+            m_shownText[p] = board.cells[p];
+        }
+    }
+}
+
+// Writes the marks that changed since they were last written.
+void SolverRun::Runner::WriteMarks()
+{
+    if (m_run.m_cellsReplaced)
+        return;
+    if (std::memcmp(m_marks.data(), m_shownMarks.data(), m_marks.size()) == 0)
+        return;
+    for (int p = 0; p < 81; ++p) {
+        if (m_marks[p] != m_shownMarks[p]) {
+            m_host.SetCellMark(p / 9, p % 9, m_marks[p]);
+            m_shownMarks[p] = m_marks[p];
+        }
+    }
+}
+
+void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
+{
+    m_host.SetStatusText(StatusText{kind});
+    m_host.ErrorDialog(message);
+    m_run.Step = false;
+    m_run.Run = false;
+    m_host.EnableControls(true);
+}
+
+void SolverRun::Runner::EndSolvedOrStopped()
+{
+    m_run.ShowResult(m_host);
+    m_run.Run = false;
+    WriteBoard();
+    WriteMarks();
+    m_host.ProcessMessages();
+    m_run.Step = false;
+    m_host.EnableControls(true);
+}

@@ -1,0 +1,482 @@
+#include "SolverRun.h"
+#include "CellMark.h"
+#include "ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const std::string Solution
+    = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// Solved by deduction alone in five rounds.
+const std::string Easy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// Thousands of rounds with guesses and back steps.
+const std::string Hard = "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
+const std::string HardSolution
+    = "621943758783615492594728361142879635357461289869532174238197546916354827475286913";
+const std::string Empty(81, '.');
+
+const std::string RoundOne = "SetStatusText  Solving puzzle - Round: 1";
+const std::string SolvedInOne = "SetStatusText   Solution found: 1 rounds, 0 tries, 0 back steps";
+const std::string Cancelled = "SetStatusText  Solving cancelled by user";
+
+std::string AllMarks(char mark)
+{
+    return std::string(81, mark);
+}
+
+// The marks a run leaves on a puzzle's givens (3) and empty cells (0).
+std::string GivenMarks(const std::string &puzzle)
+{
+    std::string marks;
+    for (char ch : puzzle)
+        marks += ch >= '1' && ch <= '9' ? '3' : '0';
+    return marks;
+}
+
+TEST(SolverRun, completeBoardSolvesInOneRound)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Solution);
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(host.calls,
+        (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", SolvedInOne,
+            "ProcessMessages", "EnableControls 1"}));
+    EXPECT_EQ(host.MarkGrid(), AllMarks('3'));
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.cellTextWrites, 0);
+    EXPECT_EQ(run.CCount, 1u);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.Stop);
+    EXPECT_FALSE(run.Active());
+}
+
+TEST(SolverRun, oneEmptyCellIsDeducedAsSure)
+{
+    ScriptedHost host;
+    host.SetPuzzle("." + Solution.substr(1));
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.MarkGrid(), "6" + AllMarks('3').substr(1));
+}
+
+TEST(SolverRun, emptyBoardGuessesOneInFirstCell)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    SolverRun run;
+    host.script[1] = [&] {
+        EXPECT_EQ(run.TCount, 1u);
+        EXPECT_EQ(run.BCount, 0u);
+        EXPECT_EQ(run.CCount, 0u);
+        EXPECT_EQ(host.Grid(), "1" + Empty.substr(1));
+        EXPECT_EQ(host.MarkGrid(), "4" + AllMarks('0').substr(1));
+        run.RequestStop();
+    };
+    run.Solve(host);
+    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, Cancelled}));
+    EXPECT_EQ(run.CCount, 1u);
+}
+
+TEST(SolverRun, hardPuzzleCountsAndShowsEveryTenthRound)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Hard);
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_EQ(run.CCount, 14796u);
+    EXPECT_EQ(run.TCount, 3844u);
+    EXPECT_EQ(run.BCount, 3828u);
+    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 14796 rounds, 3844 tries, 3828 back steps");
+    ASSERT_EQ(host.statusHistory.size(), 1480u + 1u);
+    for (std::size_t i = 0; i < 1480; ++i)
+        ASSERT_EQ(host.statusHistory[i],
+            (StatusText{StatusText::Kind::Round, static_cast<std::uint32_t>(i * 10 + 1)}));
+    EXPECT_EQ(host.pumps, 1480 + 1);
+}
+
+struct ErroneousCase
+{
+    const char *name;
+    std::string puzzle;
+    std::vector<std::pair<int, std::string>> texts; // cell index (row by row) and its text
+};
+
+class ErroneousPuzzle : public testing::TestWithParam<ErroneousCase>
+{ };
+
+TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
+{
+    ScriptedHost host;
+    host.SetPuzzle(GetParam().puzzle);
+    for (const auto &[index, text] : GetParam().texts)
+        host.texts[index % 9][index / 9] = text;
+    for (auto &column : host.marks)
+        column.fill(CellMark::Recent);
+    const auto textsBefore = host.texts;
+
+    SolverRun run;
+    run.CCount = 5;
+    run.TCount = 6;
+    run.BCount = 7;
+    run.Solve(host);
+
+    EXPECT_EQ(host.calls,
+        (Calls{"SingleStepChecked", "EnableControls 0", "SetStatusText  Puzzle is erroneous!",
+            "ErrorDialog The puzzle has errors!", "EnableControls 1"}));
+    EXPECT_EQ(host.texts, textsBefore);
+    std::string marks = GivenMarks(GetParam().puzzle);
+    for (const auto &[index, text] : GetParam().texts)
+        marks[index] = text.find_first_not_of(" \t") == std::string::npos ? '0' : '3';
+    EXPECT_EQ(host.MarkGrid(), marks);
+    EXPECT_EQ(run.CCount, 0u);
+    EXPECT_EQ(run.TCount, 0u);
+    EXPECT_EQ(run.BCount, 0u);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.Active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErroneousPuzzle,
+    testing::Values(ErroneousCase{"sameDigitInRow", "5...5" + Empty.substr(5), {}},
+        ErroneousCase{"sameDigitInColumn", "5........" + Empty.substr(9, 36) + "5" + Empty.substr(46), {}},
+        ErroneousCase{"sameDigitInBox", "5.........5" + Empty.substr(11), {}},
+        ErroneousCase{"duplicateInSolvedBoard", "6" + Solution.substr(1), {}},
+        ErroneousCase{"valueAboveNine", Easy, {{2, "12"}}}, ErroneousCase{"negativeValue", Easy, {{2, "-3"}}},
+        ErroneousCase{"hexValueTen", Easy, {{2, "$A"}}}, ErroneousCase{"notANumber", Easy, {{2, "x"}}},
+        ErroneousCase{"twoNumbers", Easy, {{80, " 1 2 "}}}, ErroneousCase{"signAlone", Empty, {{40, "+"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SolverRun, readsNumberTextsAndWritesThemCanonically)
+{
+    ScriptedHost host;
+    host.recordCells = true;
+    host.SetPuzzle(Solution);
+    host.texts[0][0] = "0"; // value 0: an empty cell with a given's mark
+    host.texts[1][0] = "03"; // row 1 is 534678912
+    host.texts[2][0] = " 4\t";
+    host.texts[3][0] = "+6";
+    host.texts[4][0] = "$7";
+    host.texts[5][0] = "";
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.MarkGrid().substr(0, 9), "733336333");
+    EXPECT_EQ(host.Calls("SetCellText"),
+        (Calls{"SetCellText 0,0 5", "SetCellText 1,0 3", "SetCellText 2,0 4", "SetCellText 3,0 6",
+            "SetCellText 4,0 7", "SetCellText 5,0 8"}));
+    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
+}
+
+TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
+{
+    ScriptedHost host;
+    host.recordCells = true;
+    host.SetPuzzle(Easy);
+    SolverRun run;
+    host.script[2] = [&] { EXPECT_FALSE(run.Run); };
+    run.Solve(host);
+
+    // Round 1 is shown; rounds 2 to 5 run without display, and E3 writes
+    // what they placed.
+    Calls end;
+    for (auto it = host.calls.rbegin(); it != host.calls.rend() && it->rfind("SetStatusText", 0) != 0; ++it)
+        end.insert(end.begin(), *it);
+    ASSERT_GE(end.size(), 3u);
+    EXPECT_EQ(host.Calls("SetStatusText").back(),
+        "SetStatusText   Solution found: 5 rounds, 0 tries, 0 back steps");
+    for (std::size_t i = 0; i + 2 < end.size(); ++i)
+        EXPECT_EQ(end[i].rfind("SetCell", 0), 0u) << end[i];
+    EXPECT_EQ(end[end.size() - 2], "ProcessMessages");
+    EXPECT_EQ(end.back(), "EnableControls 1");
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.Calls("SetCellText").size(), 51u); // each empty cell once
+}
+
+TEST(SolverRun, deadCellEndsWithoutSolution)
+{
+    // Cell 1,1 sees 1..4 in its column, 5..7 in its row and 8, 9 in its box.
+    std::string puzzle = Empty;
+    const std::pair<int, char> givens[]
+        = {{1, '5'}, {2, '6'}, {3, '7'}, {11, '8'}, {20, '9'}, {27, '1'}, {36, '2'}, {45, '3'}, {54, '4'}};
+    for (auto [index, digit] : givens)
+        puzzle[index] = digit;
+    ScriptedHost host;
+    host.SetPuzzle(puzzle);
+    SolverRun run;
+    run.Solve(host);
+
+    const Calls statusAndEnd = {
+        "SetStatusText  No solution found!", "ErrorDialog Could not find any solution!", "EnableControls 1"};
+    EXPECT_EQ(Calls(host.calls.end() - 3, host.calls.end()), statusAndEnd);
+    EXPECT_EQ(run.TCount, 1u);
+    EXPECT_EQ(run.BCount, 0u);
+    // Round 1 deduced 7 in cell 1,2 and showed it; round 2 found the dead cell.
+    EXPECT_EQ(run.CCount, 1u);
+    std::string shown = puzzle;
+    shown[9] = '7';
+    EXPECT_EQ(host.Grid(), shown);
+    EXPECT_EQ(host.marks[0][1], 6);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+
+    // The window can edit and solve again.
+    host.SetPuzzle(Solution);
+    run.Solve(host);
+    EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 1, 0, 0}));
+}
+
+// Single-step mode: the run pauses after every round, Solve lets one more
+// round run, and Recent marks exactly the cells placed in the latest round.
+TEST(SolverRun, singleStepRunsOneRoundPerSolve)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    host.SetPuzzle(Easy);
+    SolverRun run;
+    std::string before = Easy;
+    int rounds = 0;
+    int sleepsAtRound = 0;
+    host.everyPump = [&] {
+        const std::string &last = host.calls[host.calls.size() - 2];
+        if (last.rfind("SetStatusText  Solving puzzle - Round: ", 0) == 0) {
+            ++rounds;
+            EXPECT_EQ(last, "SetStatusText  Solving puzzle - Round: " + std::to_string(rounds));
+            EXPECT_TRUE(run.Stop);
+            const std::string now = host.Grid();
+            const std::string marks = host.MarkGrid();
+            for (int i = 0; i < 81; ++i)
+                EXPECT_EQ((marks[i] - '0') & CellMark::Recent ? 1 : 0, before[i] != now[i] ? 1 : 0) << i;
+            before = now;
+            sleepsAtRound = host.sleeps;
+        } else if (host.sleeps == sleepsAtRound + 3) {
+            run.Solve(host); // resumes; the wait ends
+            EXPECT_FALSE(run.Stop);
+        }
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(rounds, 5);
+    EXPECT_EQ(host.sleeps, 5 * 3);
+    EXPECT_EQ(host.Calls("Sleep"), Calls(15, "Sleep 100"));
+    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+}
+
+TEST(SolverRun, singleStepStopAfterSolvingRoundCancels)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    host.SetPuzzle("." + Solution.substr(1));
+    SolverRun run;
+    host.script[3] = [&] { run.RequestStop(); }; // the second pump of the pause
+    run.Solve(host);
+
+    EXPECT_EQ(host.calls,
+        (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
+            "ProcessMessages", "Sleep 100", "ProcessMessages", Cancelled, "ProcessMessages",
+            "EnableControls 1"}));
+    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_TRUE(run.Stop);
+}
+
+TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
+{
+    ScriptedHost host;
+    host.recordCells = true;
+    host.SetPuzzle(Hard);
+    SolverRun run;
+    std::size_t callsAtStop = 0;
+    std::string shownAtStop;
+    host.script[2] = [&] {
+        run.RequestStop();
+        callsAtStop = host.calls.size();
+        shownAtStop = host.Grid();
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(run.CCount, 11u);
+    EXPECT_TRUE(run.Stop);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+    // The round whose display handled Stop is the last one; its board is
+    // already shown, so E3 writes no cell.
+    const Calls after(host.calls.begin() + static_cast<long>(callsAtStop), host.calls.end());
+    EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
+    EXPECT_EQ(host.Grid(), shownAtStop);
+    EXPECT_NE(shownAtStop, Hard);
+}
+
+TEST(SolverRun, quitDuringRunEndsItCancelled)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Hard);
+    SolverRun run;
+    bool refusedClose = false;
+    host.script[5] = [&] {
+        run.RequestStop();
+        refusedClose = run.Run; // the window refuses to close while Run is set
+    };
+    bool closes = false;
+    host.script[6] = [&] { closes = !run.Run; }; // E3's final pump: a second Quit closes
+    run.Solve(host);
+
+    EXPECT_TRUE(refusedClose);
+    EXPECT_TRUE(closes);
+    EXPECT_EQ(run.CCount, 41u);
+    EXPECT_EQ(host.status.kind, StatusText::Kind::Cancelled);
+}
+
+TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
+{
+    ScriptedHost host;
+    host.recordCells = true;
+    host.SetPuzzle(Hard);
+    SolverRun run;
+    std::size_t callsAtLoad = 0;
+    host.script[2] = [&] {
+        host.SetPuzzle(Easy); // Load: new texts, marks of the rows read cleared
+        for (auto &column : host.marks)
+            column.fill(0);
+        run.CellsReplaced();
+        EXPECT_TRUE(run.Stop);
+        EXPECT_FALSE(run.Step);
+        callsAtLoad = host.calls.size();
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(host.Grid(), Easy);
+    EXPECT_EQ(host.MarkGrid(), AllMarks('0'));
+    EXPECT_EQ(run.CCount, 11u);
+    const Calls after(host.calls.begin() + static_cast<long>(callsAtLoad), host.calls.end());
+    EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
+    EXPECT_FALSE(run.Run);
+
+    // A later run works normally again.
+    host.SetPuzzle(Easy);
+    run.Solve(host);
+    EXPECT_EQ(host.Grid(), Solution);
+}
+
+TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    host.SetPuzzle(Easy);
+    SolverRun run;
+    host.script[3] = [&] {
+        host.SetPuzzle(Empty); // New
+        run.CellsReplaced();
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(host.Grid(), Empty);
+    EXPECT_EQ(host.status.kind, StatusText::Kind::Cancelled);
+    EXPECT_EQ(run.CCount, 1u);
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+}
+
+TEST(SolverRun, cellsReplacedOutsideRunDoesNothing)
+{
+    SolverRun run;
+    run.CellsReplaced();
+    EXPECT_FALSE(run.Stop);
+    EXPECT_FALSE(run.Step);
+
+    ScriptedHost host;
+    host.SetPuzzle("." + Solution.substr(1));
+    run.Solve(host);
+    EXPECT_EQ(host.Grid(), Solution);
+}
+
+TEST(SolverRun, solveOutsideSingleStepDuringRunIsIgnored)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Hard);
+    SolverRun run;
+    host.script[2] = [&] {
+        run.Solve(host);
+        EXPECT_TRUE(run.Run);
+        EXPECT_TRUE(run.Active());
+        EXPECT_FALSE(run.Stop);
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.Calls("EnableControls"), (Calls{"EnableControls 0", "EnableControls 1"}));
+    EXPECT_EQ(run.CCount, 14796u);
+    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_FALSE(run.Run);
+}
+
+TEST(SolverRun, solveInFinalPumpIsIgnored)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    host.SetPuzzle(Solution);
+    SolverRun run;
+    host.script[2] = [&] { run.Solve(host); }; // resumes the pause after round 1
+    host.script[3] = [&] { // E3's final pump
+        EXPECT_FALSE(run.Run);
+        EXPECT_TRUE(run.Step);
+        run.Solve(host);
+        EXPECT_FALSE(run.Run);
+    };
+    run.Solve(host);
+
+    EXPECT_EQ(host.calls,
+        (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
+            "ProcessMessages", SolvedInOne, "ProcessMessages", "EnableControls 1"}));
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.Active());
+}
+
+TEST(SolverRun, leftoverFlagsDoNotKeepANewRunFromStarting)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Easy);
+    SolverRun run;
+    run.Step = true; // no run is active, so this is no paused run
+    run.Stop = true; // Load sets Stop also outside a run
+    run.Solve(host);
+
+    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
+    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.Step);
+}
+
+TEST(SolverRun, showResultReadsStopAndCounters)
+{
+    ScriptedHost host;
+    SolverRun run;
+    run.CCount = 3;
+    run.TCount = 2;
+    run.BCount = 1;
+    run.ShowResult(host);
+    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 3 rounds, 2 tries, 1 back steps");
+    run.RequestStop();
+    run.ShowResult(host);
+    EXPECT_EQ(FormatStatus(host.status), " Solving cancelled by user");
+}
+
+} // namespace
