@@ -27,8 +27,9 @@ constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
 
 QFont cellFont()
 {
-    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
+            ? QStringLiteral("Tahoma")
+            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPixelSize(13);
     font.setBold(true);
     return font;
@@ -56,9 +57,7 @@ QColor FeldCellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
-BoardView::BoardView(const SolverRun &run, QWidget *parent)
-    : QWidget(parent)
-    , m_run(run)
+BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m_run(run)
 {
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
@@ -393,8 +392,8 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
     if (!text.isEmpty()) {
         painter.setPen(FeldCellTextColor(mark));
         painter.setClipRect(Rect);
-        painter.drawText(QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop,
-                         text);
+        painter.drawText(
+            QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
 }

@@ -18,7 +18,8 @@ void preparePuzzleDialog(QFileDialog &dialog, const QString &title, const QStrin
 
 QString PuzzleFileFilter()
 {
-    return Translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + Translate("all") + QStringLiteral(" (*.*)");
+    return Translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + Translate("all")
+        + QStringLiteral(" (*.*)");
 }
 
 QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QString &folder)
@@ -43,8 +44,8 @@ QStringList FileDialogs::OpenPuzzles(QWidget *parent, const QString &title, cons
     return dialog.selectedFiles();
 }
 
-QString FileDialogs::SavePuzzle(QWidget *parent, const QString &title, const QString &folder,
-                                const QString &fileName)
+QString FileDialogs::SavePuzzle(
+    QWidget *parent, const QString &title, const QString &folder, const QString &fileName)
 {
     QFileDialog dialog(parent);
     preparePuzzleDialog(dialog, title, folder);

@@ -19,8 +19,8 @@ public:
     virtual QStringList OpenPuzzles(QWidget *parent, const QString &title, const QString &folder);
     // The file to save to, or "" when the user cancels; fileName is the
     // name offered at first.
-    virtual QString SavePuzzle(QWidget *parent, const QString &title, const QString &folder,
-                               const QString &fileName);
+    virtual QString SavePuzzle(
+        QWidget *parent, const QString &title, const QString &folder, const QString &fileName);
 };
 
 // The filter of the puzzle file dialogs: puzzle files, then all files.

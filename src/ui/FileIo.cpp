@@ -14,7 +14,8 @@ QByteArray ReadWholeFile(const QString &fileName)
 {
     // Opening a folder for reading succeeds on Linux; reading it would not.
     if (QFileInfo(fileName).isDir())
-        throw FileError{fileName, CannotOpenFileText(fileName, QString::fromLocal8Bit(std::strerror(EISDIR)))};
+        throw FileError{
+            fileName, CannotOpenFileText(fileName, QString::fromLocal8Bit(std::strerror(EISDIR)))};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError{fileName, CannotOpenFileText(fileName, file.errorString())};

@@ -6,8 +6,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-StatusBarPanel::StatusBarPanel(QWidget *parent)
-    : QWidget(parent)
+StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StatusPanel"));
 }
@@ -44,5 +43,6 @@ void StatusBarPanel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text());
+    painter.drawText(
+        rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text());
 }

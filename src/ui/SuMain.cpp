@@ -51,8 +51,8 @@ constexpr auto PumpInterval = std::chrono::milliseconds(15);
 QFont windowFont()
 {
     QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
-                   ? QStringLiteral("Tahoma")
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+            ? QStringLiteral("Tahoma")
+            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPixelSize(11);
     return font;
 }
@@ -104,7 +104,7 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
 qint64 pumpClock()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+        std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -115,7 +115,7 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setFont(windowFont());
     createControls();
     createMenu();
@@ -183,8 +183,8 @@ void TSuForm::createControls()
     statusBar->addWidget(StatusPanel, 1);
     StatusBar = statusBar;
 
-    QWidget *const order[] = {Feld,     Feld->Editor(), btnStart, btnStop,  cbStep, btnClear,
-                              btnLoad,  btnSave,        btnReset, btnPrint, btnInfo, btnQuit};
+    QWidget *const order[] = {Feld, Feld->Editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
+        btnReset, btnPrint, btnInfo, btnQuit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -262,12 +262,14 @@ void TSuForm::createMenu()
 
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
-    connect(action, &QAction::triggered, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this,
+        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TSuForm::runGuarded(const std::function<void()> &command)
@@ -421,8 +423,9 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         }
     }
     if (puzzle.badField) {
-        ::ErrorDialog(windowTitle(), Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
-                      DialogMonitor::ActiveWindow);
+        ::ErrorDialog(windowTitle(),
+            Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
+            DialogMonitor::ActiveWindow);
     } else {
         TextName = FileName;
         lblFile->setToolTip(ShortenPath(TextName, HintPathLength));

@@ -2,9 +2,7 @@
 #include "SuMain.h"
 
 void TSuForm::itmEnuClick()
-{
-}
+{ }
 
 void TSuForm::itmGerClick()
-{
-}
+{ }

@@ -2,13 +2,10 @@
 #include "SuMain.h"
 
 void TSuForm::btnPrintClick()
-{
-}
+{ }
 
 void TSuForm::itmPrinterSetClick()
-{
-}
+{ }
 
 void TSuForm::SelectPrinter()
-{
-}
+{ }

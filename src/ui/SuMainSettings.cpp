@@ -33,8 +33,8 @@ void TSuForm::ReadSettings()
     const UserFolders folders = GetUserFolders();
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
-    const ProgramInfoTexts info
-        = GetProgramInfo(Translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
+    const ProgramInfoTexts info = GetProgramInfo(
+        Translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
     ProgVersName = info.NameText;
     ProgVersDate = info.DateText;
     IniName = MakeFileName(AppPath, ProgramBaseName(), QStringLiteral("ini"));
@@ -42,7 +42,7 @@ void TSuForm::ReadSettings()
     IniFile ini(IniName);
     loadSettingsFile(ini);
     move(ini.ReadInteger(ConfigSection, QStringLiteral("Left"), x()),
-         ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
+        ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.ReadString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.ReadString(ConfigSection, QStringLiteral("Printer"), QString());
     ReadHistory(ini, HistorySection, HistoryPrefix, HistList, HistoryMax);
@@ -85,7 +85,8 @@ void TSuForm::BuildHistoryMenu()
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *item = new QAction(caption, itmList);
         item->setObjectName(QStringLiteral("itmFile%1").arg(i, 2, 10, QLatin1Char('0')));
-        connect(item, &QAction::triggered, this, [this, item] { runGuarded([this, item] { HistItemClick(item); }); });
+        connect(item, &QAction::triggered, this,
+            [this, item] { runGuarded([this, item] { HistItemClick(item); }); });
         itmList->addAction(item);
     }
 }

@@ -23,9 +23,9 @@ int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
         std::fprintf(stderr,
-                     "gridvane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "start it from a desktop session, or without one as: xvfb-run -a %s\n",
-                     argc > 0 ? argv[0] : "gridvane");
+            "gridvane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "start it from a desktop session, or without one as: xvfb-run -a %s\n",
+            argc > 0 ? argv[0] : "gridvane");
         return 1;
     }
     QApplication app(argc, argv);
