@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,41 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
     EXPECT_EQ(host.Grid(), Solution);
     EXPECT_FALSE(run.Run);
     EXPECT_FALSE(run.Step);
+}
+
+// The first guess, in cell 1,1, fails; the back step returns to the bottom
+// of the stack and its last candidate is a forced guess, sure like a deduction.
+TEST(SolverRun, retriedFirstGuessIsSure)
+{
+    ScriptedHost host;
+    host.singleStep = true;
+    host.SetPuzzle("....1..8..7...9...3........4...5.3...6.9..5.1..1.7.....9...3...84.7.1..97.58...6.");
+    SolverRun run;
+    std::vector<std::string> texts;
+    std::vector<int> firstCellMarks;
+    std::vector<std::uint32_t> backSteps;
+    host.everyPump = [&] {
+        if (host.calls[host.calls.size() - 2].rfind("SetStatusText  Solving puzzle", 0) == 0) {
+            texts.push_back(host.texts[0][0]);
+            firstCellMarks.push_back(host.marks[0][0]);
+            backSteps.push_back(run.BCount);
+        } else {
+            run.Solve(host);
+        }
+    };
+    run.Solve(host);
+
+    ASSERT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 18, 3, 1}));
+    const auto retry = std::find(backSteps.begin(), backSteps.end(), 1u) - backSteps.begin();
+    ASSERT_LT(retry, 17);
+    // The round of the first guess leaves Recent alone on cell 1,1, with the
+    // smaller of its two candidates; after the back step the larger one is sure.
+    const auto guess
+        = std::find(firstCellMarks.begin(), firstCellMarks.end(), CellMark::Recent) - firstCellMarks.begin();
+    ASSERT_LT(guess, retry);
+    EXPECT_EQ(firstCellMarks[retry], CellMark::Sure | CellMark::Recent);
+    EXPECT_LT(texts[guess], texts[retry]);
+    EXPECT_EQ(texts.back(), texts[retry]);
 }
 
 TEST(SolverRun, singleStepStopAfterSolvingRoundCancels)
