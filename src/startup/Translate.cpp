@@ -65,7 +65,7 @@ QString CannotOpenFileText(const QString &fileName, const QString &reason)
 {
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "Permission denied".
-    return LibraryText(N_("Cannot open file \"%1\". %2"))
+    return LibraryText(NL_("Cannot open file \"%1\". %2"))
         .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
 }
 
@@ -73,6 +73,6 @@ QString CannotCreateFileText(const QString &fileName, const QString &reason)
 {
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "No space left on device".
-    return LibraryText(N_("Cannot create file \"%1\". %2"))
+    return LibraryText(NL_("Cannot create file \"%1\". %2"))
         .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
 }

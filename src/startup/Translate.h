@@ -13,9 +13,12 @@ QString Translate(const QString &msgid);
 // The same lookup for the engine's message ids, returned as UTF-8.
 const char *TranslateUtf8(const char *msgid);
 
-// Marks a text for the catalogs where it is defined; it is translated
-// later, where it is shown.
+// Mark a text for the catalogs where it is defined; it is translated later,
+// where it is shown: N_ for the main domain, NL_ for the library chain.
+#ifndef N_
 #define N_(text) text
+#endif
+#define NL_(text) text
 
 // Looks a text of the toolkit or of the utility modules up along the chain
 // of library domains ("default", then the domains added by

@@ -1,0 +1,77 @@
+#include "Catalogs.h"
+
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <clocale>
+#include <cstring>
+#include <libintl.h>
+#include <memory>
+
+// glibc's counter of catalog changes: raising it makes gettext drop the
+// translations it has cached, which a change of LANGUAGE alone does not.
+extern "C" int _nl_msg_cat_cntr;
+
+namespace {
+
+std::unique_ptr<QTranslator> &qtTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void setQtLanguage(const QString &code)
+{
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    if (qtTranslator()) {
+        QCoreApplication::removeTranslator(qtTranslator().get());
+        qtTranslator().reset();
+    }
+    if (code.isEmpty() || code == QLatin1String("en"))
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(
+            QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        qtTranslator() = std::move(translator);
+    }
+}
+
+} // namespace
+
+QString CatalogFolder()
+{
+    const QString beside = ProgramFolder() + QLatin1String("locale");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir::cleanPath(ProgramFolder() + QLatin1String("../share/locale"));
+}
+
+void BindTextDomain(const QString &domain)
+{
+    const QByteArray name = domain.toUtf8();
+    bindtextdomain(name.constData(), QFile::encodeName(CatalogFolder()).constData());
+    bind_textdomain_codeset(name.constData(), "UTF-8");
+}
+
+void PrepareMessageLocale()
+{
+    const char *current = std::setlocale(LC_MESSAGES, nullptr);
+    if (current == nullptr || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+}
+
+void SetCatalogLanguage(const QString &code)
+{
+    if (!code.isEmpty()) {
+        qputenv("LANGUAGE", code.toLocal8Bit());
+        ++_nl_msg_cat_cntr;
+    }
+    setQtLanguage(code);
+}

@@ -1,0 +1,147 @@
+#include "LanguageChoice.h"
+
+#include "Folders.h"
+#include "Placeholders.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct LanguageEntry
+{
+    int number;
+    const char *code;
+};
+
+constexpr std::array<LanguageEntry, 27> languageTable{{
+    {2, "bg"},
+    {5, "cs"},
+    {6, "da"},
+    {7, "de"},
+    {8, "el"},
+    {9, "en"},
+    {10, "es"},
+    {11, "fi"},
+    {12, "fr"},
+    {14, "hu"},
+    {16, "it"},
+    {19, "nl"},
+    {20, "no"},
+    {21, "pl"},
+    {22, "pt"},
+    {24, "ro"},
+    {25, "ru"},
+    {26, "hr"},
+    {27, "sk"},
+    {28, "sq"},
+    {29, "sv"},
+    {31, "tr"},
+    {34, "uk"},
+    {36, "sl"},
+    {37, "et"},
+    {38, "lv"},
+    {39, "lt"},
+}};
+
+// A name matches an option when it is the beginning of the option's full
+// name, compared without regard to case; the empty name matches any.
+bool matchesOption(const QString &name, const char *fullName)
+{
+    return QString::fromLatin1(fullName).startsWith(name, Qt::CaseInsensitive);
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+QString folderPart(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(std::max<qsizetype>(slash, 1));
+}
+
+QString namePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString withConfigExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot < 0 ? name : name.left(dot)) + QLatin1String(".cfg");
+}
+
+} // namespace
+
+CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &programFolder)
+{
+    CommandLineChoice choice;
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(u'/') && !argument.startsWith(u'-'))
+            continue;
+        const QString option = argument.mid(1);
+        const qsizetype colon = option.indexOf(u':');
+        const QString name = colon < 0 ? QString() : option.left(colon);
+        const QString value = colon < 0 ? QString() : option.mid(colon + 1);
+        if (colon >= 0 && matchesOption(name, "lang")) {
+            choice.language = value.left(2);
+        } else if (colon >= 0 && matchesOption(name, "ini")) {
+            choice.iniPath = ExpandPlaceholders(value);
+        } else if (matchesOption(option, "portable")) {
+            choice.portable = true;
+            if (choice.iniPath.isEmpty())
+                choice.iniPath = programFolder;
+        }
+    }
+    return choice;
+}
+
+QString LanguageFileLocation(const QString &path, const QString &defaultFile, bool portable,
+    const QString &programFolder, const QString &workingFolder)
+{
+    const QString defaultName = namePart(defaultFile);
+    if (path.endsWith(u'/'))
+        return path + defaultName;
+    const QString name = portable ? withConfigExtension(namePart(path)) : defaultName;
+    if (path.startsWith(u'/'))
+        return joinPath(folderPart(path), name);
+    if (path.contains(u'/')) {
+        const QString base = portable ? programFolder : joinPath(workingFolder, QString());
+        return joinPath(QDir::cleanPath(base + folderPart(path)), name);
+    }
+    return portable ? joinPath(programFolder, name) : defaultFile;
+}
+
+QString LanguageIdToCode(int languageNumber)
+{
+    for (const LanguageEntry &entry : languageTable) {
+        if (entry.number == languageNumber)
+            return QString::fromLatin1(entry.code);
+    }
+    return QString();
+}
+
+QString UiLanguageCode()
+{
+    QString locale;
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = EnvironmentVariable(QString::fromLatin1(variable));
+        if (!locale.isEmpty())
+            break;
+    }
+    // "de_AT.UTF-8@euro", "de:en": the language is the part before the
+    // first separator.
+    qsizetype end = 0;
+    while (end < locale.size() && locale.at(end).isLetter())
+        ++end;
+    const QString language = locale.left(end).toLower();
+    for (const LanguageEntry &entry : languageTable) {
+        if (language == QLatin1String(entry.code))
+            return language;
+    }
+    return QString();
+}

@@ -1,0 +1,73 @@
+#include "Placeholders.h"
+
+#include "Folders.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Placeholder = std::pair<const char *, std::function<QString()>>;
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString environmentOr(const char *name, const std::function<QString()> &fallback)
+{
+    const QString value = EnvironmentVariable(QString::fromLatin1(name));
+    return value.isEmpty() ? fallback() : value;
+}
+
+QString allUsersProfile()
+{
+    return environmentOr("ALLUSERSPROFILE", SystemFolder);
+}
+
+QString replaceAll(QString path, const std::vector<Placeholder> &table)
+{
+    for (const auto &[name, value] : table) {
+        const QString placeholder = QString::fromLatin1(name);
+        // The value is worked out once, and only when it is needed.
+        if (path.contains(placeholder, Qt::CaseInsensitive))
+            path.replace(placeholder, value(), Qt::CaseInsensitive);
+    }
+    return path;
+}
+
+} // namespace
+
+QString ExpandPlaceholders(const QString &path)
+{
+    static const std::vector<Placeholder> firstPass{
+        {"%perspath%", DocumentsFolder},
+        {"%apppath%", AppDataFolder},
+        {"%profile%", ProfileFolder},
+        {"%desktop%", DesktopFolder},
+        {"%favorites%", FavoritesFolder},
+        {"%progfiles%", ProgramFilesFolder},
+        {"%progpath%", [] { return withoutTrailingSlash(ProgramFolder()); }},
+        {"%username%", UserName},
+        {"%computername%", ComputerName},
+        {"%user%", [] { return QString(); }},
+        {"%computer%", [] { return QString(); }},
+    };
+    static const std::vector<Placeholder> secondPass{
+        {"%appdata%", AppDataFolder},
+        {"%localappdata%", LocalAppDataFolder},
+        {"%allusersprofile%", allUsersProfile},
+        {"%public%", [] { return EnvironmentVariable(QStringLiteral("PUBLIC")); }},
+        {"%programfiles%", [] { return environmentOr("ProgramW6432", ProgramFilesFolder); }},
+        {"%commonprogramfiles%", [] { return environmentOr("CommonProgramW6432", CommonFilesFolder); }},
+        {"%programfiles(x86)%", [] { return environmentOr("ProgramFiles(x86)", ProgramFilesFolder); }},
+        {"%commonprogramfiles(x86)%",
+            [] { return environmentOr("CommonProgramFiles(x86)", CommonFilesFolder); }},
+        {"%programdata%", allUsersProfile},
+        {"%userprofile%", ProfileFolder},
+    };
+    return replaceAll(replaceAll(path, firstPass), secondPass);
+}
