@@ -10,6 +10,13 @@
 // The rounds of a solver run without any window: the deduction pass, the
 // check for a solved board and the guessing phase with its backtracking
 // stack. SolverRun drives it and shows what it does.
+//
+// It computes what the unit sets and the candidate table would give, in a
+// faster form: for each digit a bit board of the empty cells where it is
+// still a candidate, kept up to date by every placement. Cell p of a bit
+// board is bit p of the 81, p = (column - 1) * 9 + row - 1, so increasing bit
+// order is the deduction pass's column-by-column order. Word 0 holds cells
+// 0..63, word 1 cells 64..80.
 class SolverCore
 {
 public:
@@ -18,9 +25,10 @@ public:
     // One mark word per cell, stored like the board (column by column).
     using Marks = std::array<std::uint8_t, 81>;
 
-    // Starts a run on a board without conflicting digits: empty stack, current
-    // mark Sure + Recent.
-    void Start(const Board &board);
+    // Starts a run on a board whose CheckBoard found no conflict; the unit
+    // sets of checked describe that board. Empty stack, current mark Sure +
+    // Recent.
+    void Start(const SolverState &checked);
 
     // One round without its display: the deduction pass, the solved check
     // and, when the pass placed nothing on an unsolved board, the guessing
@@ -29,24 +37,31 @@ public:
     // NoSolution: nothing was left to try.
     Outcome RunRound(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
-    const Board &board() const { return m_state.board; }
+    const Board &board() const { return m_now.board; }
 
 private:
-    struct SolverStackEntry
+    struct Position
     {
-        int Col = 1;
-        int Row = 1;
-        DigitSet Alternatives;
+        // cand[w][d - 1]: word w of the candidate bit board of digit d. Bits
+        // of filled cells are meaningless; every use masks them with empty.
+        std::uint64_t cand[2][9];
+        std::uint64_t empty[2];
         Board board;
     };
 
+    struct SolverStackEntry
+    {
+        Position position; // before the guessed digit was placed
+        DigitSet Alternatives;
+        int cell = 0;
+    };
+
+    void Place(int cell, int digit);
+    int DigitOf(int cell) const;
     bool Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
-    SolverState m_state;
+    Position m_now;
     std::array<SolverStackEntry, 82> m_stack; // slots 1..81
     int m_sp = 1;
-    int m_col = 1;
-    int m_row = 1;
-    DigitSet m_alternatives;
     std::uint8_t m_mark = 6;
 };

@@ -100,7 +100,7 @@ void SolverRun::Runner::Execute()
         return;
     }
 
-    m_core.Start(board);
+    m_core.Start(check);
     for (;;) {
         m_run.Stop = m_run.Step;
         if (m_run.Step)

@@ -1,5 +1,7 @@
 #include "SolverState.h"
 
+#include <bit>
+
 void SolverState::RebuildBox(int col, int row)
 {
     DigitSet &set = BoxSets[BoxOf(col, row)];
@@ -52,12 +54,9 @@ void SolverState::RebuildAllRows()
 
 DigitSet SolverState::CellCandidates(int col, int row) const
 {
-    DigitSet result = FullSet;
-    for (const DigitSet *unit : {&ColSets[col], &RowSets[row], &BoxSets[BoxOf(col, row)]})
-        for (int d = 1; d <= 9; ++d)
-            if (HasDigit(*unit, d))
-                RemoveDigit(result, d);
-    return result;
+    const unsigned taken = ColSets[col].Digits | RowSets[row].Digits | BoxSets[BoxOf(col, row)].Digits;
+    const auto digits = static_cast<std::uint16_t>(AllDigits & ~taken);
+    return DigitSet{std::popcount(digits), digits};
 }
 
 CheckResult SolverState::CheckBoard()
