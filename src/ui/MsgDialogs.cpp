@@ -23,21 +23,21 @@ QString StandardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
-        return Translate("Warning");
+        return LibraryText("Warning");
     case QMessageBox::Critical:
-        return Translate("Error");
+        return LibraryText("Error");
     case QMessageBox::Information:
-        return Translate("Information");
+        return LibraryText("Information");
     case QMessageBox::Question:
-        return Translate("Confirm");
+        return LibraryText("Confirm");
     case QMessageBox::NoIcon:
         break;
     }
     return QGuiApplication::applicationDisplayName();
 }
 
-// The captions of the standard buttons, as the program's own texts so that
-// they follow the program's language rather than the system's.
+// The captions of the standard buttons, as library texts of the program's
+// catalogs so that they follow the program's language, not the system's.
 void TranslateButtons(QMessageBox &box)
 {
     static const struct
@@ -45,21 +45,21 @@ void TranslateButtons(QMessageBox &box)
         QMessageBox::StandardButton button;
         const char *caption;
     } captions[] = {
-        {QMessageBox::Ok, "OK"},
-        {QMessageBox::Cancel, "Cancel"},
-        {QMessageBox::Yes, "&Yes"},
-        {QMessageBox::No, "&No"},
-        {QMessageBox::Abort, "&Abort"},
-        {QMessageBox::Retry, "&Retry"},
-        {QMessageBox::Ignore, "&Ignore"},
-        {QMessageBox::YesToAll, "Yes to &All"},
-        {QMessageBox::NoToAll, "N&o to All"},
-        {QMessageBox::Help, "&Help"},
-        {QMessageBox::Close, "&Close"},
+        {QMessageBox::Ok, NL_("OK")},
+        {QMessageBox::Cancel, NL_("Cancel")},
+        {QMessageBox::Yes, NL_("&Yes")},
+        {QMessageBox::No, NL_("&No")},
+        {QMessageBox::Abort, NL_("&Abort")},
+        {QMessageBox::Retry, NL_("&Retry")},
+        {QMessageBox::Ignore, NL_("&Ignore")},
+        {QMessageBox::YesToAll, NL_("Yes to &All")},
+        {QMessageBox::NoToAll, NL_("N&o to All")},
+        {QMessageBox::Help, NL_("&Help")},
+        {QMessageBox::Close, NL_("&Close")},
     };
     for (const auto &entry : captions) {
         if (QAbstractButton *button = box.button(entry.button))
-            button->setText(Translate(entry.caption));
+            button->setText(LibraryText(entry.caption));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "MsgDialogs.h"
 
+#include "Catalogs.h"
+#include "Translate.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -313,6 +316,29 @@ TEST(ErrorDialog, emptyCaptionGivesStandardTitle)
     OnNextBox([&](QMessageBox *box) { title = box->windowTitle(); });
     ErrorDialog("", "Something failed", DialogMonitor::Primary);
     EXPECT_EQ(title, "Error");
+}
+
+TEST(ShowMessageAt, titleAndButtonsFollowProgramLanguage)
+{
+    for (const char *domain : {"default", "gridvane-qt"})
+        BindTextDomain(QString::fromLatin1(domain));
+    AddLibraryDomain("gridvane-qt");
+    PrepareMessageLocale();
+    SetCatalogLanguage("de");
+    QString title;
+    QString yes;
+    QString no;
+    OnNextBox([&](QMessageBox *box) {
+        title = box->windowTitle();
+        yes = box->button(QMessageBox::Yes)->text();
+        no = box->button(QMessageBox::No)->text();
+    });
+    ShowMessageAt("", "Frage", QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, CenterPos, 0,
+        DialogMonitor::Primary);
+    SetCatalogLanguage("en");
+    EXPECT_EQ(title, "Fehler");
+    EXPECT_EQ(yes, "&Ja");
+    EXPECT_EQ(no, "&Nein");
 }
 
 int main(int argc, char *argv[])
