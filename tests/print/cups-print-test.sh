@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs the print-queue test against a private CUPS server with one cups-pdf
+# queue, started here and stopped by its process id. Exits 77 (skipped)
+# where such a server cannot run.
+#   cups-print-test.sh TEST-PROGRAM [ARGS...]
+set -euo pipefail
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+[ "$(id -u)" = 0 ] || skip "the cups-pdf backend and its configuration in /etc/cups need root"
+for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat; do
+  [ -x "$tool" ] || skip "$tool is not installed (Debian package cups)"
+done
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] ||
+  skip "the cups-pdf backend is not installed (Debian package printer-driver-cups-pdf)"
+[ -d /etc/cups ] && [ -w /etc/cups ] || skip "/etc/cups is not writable"
+
+dir=$(mktemp -d /tmp/gridvane-cups.XXXXXX)
+suffix=$(basename "$dir")
+pdfconf=/etc/cups/cups-pdf-$suffix.conf
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -f "$pdfconf"
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# cupsd runs its filters as an unprivileged user: they need to reach the
+# folders, and to write the temporary one.
+chmod 755 "$dir"
+mkdir -p "$dir"/{spool,tmp,cache,state,log,out}
+chmod 1777 "$dir/tmp"
+cat >"$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+TempDir $dir/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+SystemGroup root
+CONF
+cat >"$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+WebInterface No
+Browsing No
+LogLevel info
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$pdfconf" <<CONF
+Out $dir/out
+AnonDirName $dir/out
+CONF
+
+/usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
+pid=$!
+export CUPS_SERVER=$dir/cups.sock
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || skip "cupsd cannot run here: $(tail -n 5 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null)"
+  lpstat -r >/dev/null 2>&1 && break
+  sleep 0.1
+done
+lpstat -r >/dev/null 2>&1 || skip "cupsd did not start to listen on $CUPS_SERVER"
+
+lpadmin -p GridvaneTest -E -v "cups-pdf:/$suffix" -P "$ppd"
+lpadmin -d GridvaneTest
+
+status=0
+GRIDVANE_CUPS_OUT=$dir/out "$@" || status=$?
+if [ "$status" != 0 ]; then
+  echo "--- CUPS error log"
+  grep -E '^E |Job' "$dir/log/error_log" | tail -n 20 || true
+fi
+exit "$status"
