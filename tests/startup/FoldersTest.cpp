@@ -1,4 +1,5 @@
 #include "Folders.h"
+#include "QtPrinters.h"
 #include "TempHome.h"
 
 #include <QDir>

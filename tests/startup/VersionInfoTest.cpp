@@ -1,5 +1,6 @@
 #include "VersionInfo.h"
 #include "Folders.h"
+#include "QtPrinters.h"
 
 #include <QTemporaryDir>
 

@@ -1,0 +1,250 @@
+#include "Catalogs.h"
+#include "Folders.h"
+#include "LangUtils.h"
+#include "QtPrinters.h"
+#include "TempHome.h"
+#include "Translate.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <libintl.h>
+
+namespace {
+
+QString probe()
+{
+    return ProgramFolder() + QStringLiteral("language_probe");
+}
+
+QStringList runProbe(const QStringList &arguments, const QStringList &environment = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("env"), QStringList{"-i"} + environment + QStringList{probe()} + arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+const QString english = QStringLiteral("|Load puzzle| Solving cancelled by user|Is a directory|Cancel");
+const QString german
+    = QStringLiteral("|Rätsel laden| Lösen vom Benutzer abgebrochen|Ist ein Ordner|Abbrechen");
+
+TEST(LanguageSwitch, switches_de_en_de_with_an_empty_environment)
+{
+    EXPECT_EQ(
+        runProbe({"/lang:de"}), QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
+}
+
+TEST(LanguageSwitch, locale_not_installed_does_not_block_the_switch)
+{
+    EXPECT_EQ(runProbe({"-l:de"}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}),
+        QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
+}
+
+TEST(LanguageSwitch, date_follows_the_users_short_date_format)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("stamp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(12, 0)), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(runProbe({"--date", file.fileName()}, {"LC_ALL=de_DE.UTF-8"}), QStringList{"05.03.26"});
+    EXPECT_EQ(runProbe({"--date", file.fileName()}, {"LANG=en_US.UTF-8"}), QStringList{"3/5/26"});
+}
+
+// Catalogs written for the test, to tell the domains of the chain apart.
+class LibraryChainTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeCatalog("default", {{"Alpha", "alpha-default"}, {"Same", "Same"}});
+        writeCatalog("gridvane-qt", {{"Alpha", "alpha-qt"}, {"Beta", "beta-qt"}, {"Same", "same-qt"}});
+        writeCatalog("units", {{"Beta", "beta-units"}, {"Gamma", "gamma-units"}});
+        PrepareMessageLocale();
+        for (const char *domain : {"default", "gridvane-qt", "units"}) {
+            bindtextdomain(domain, QFile::encodeName(m_dir.path()).constData());
+            bind_textdomain_codeset(domain, "UTF-8");
+        }
+        AddLibraryDomain("gridvane-qt");
+        AddLibraryDomain("units");
+        SetCatalogLanguage("xx");
+    }
+    void TearDown() override
+    {
+        for (const char *domain : {"default", "gridvane-qt", "units"})
+            BindTextDomain(domain);
+        SetCatalogLanguage("en");
+    }
+
+    void writeCatalog(const char *domain, const std::vector<std::pair<const char *, const char *>> &entries)
+    {
+        QDir().mkpath(m_dir.filePath("xx/LC_MESSAGES"));
+        const QString po = m_dir.filePath(QString("%1.po").arg(domain));
+        QFile file(po);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+        for (const auto &[id, text] : entries)
+            file.write(QString("msgid \"%1\"\nmsgstr \"%2\"\n").arg(id, text).toUtf8());
+        file.close();
+        ASSERT_EQ(QProcess::execute(GRIDVANE_MSGFMT,
+                      {"-o", m_dir.filePath(QString("xx/LC_MESSAGES/%1.mo").arg(domain)), po}),
+            0);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LibraryChainTest, first_domain_with_a_different_text_wins)
+{
+    EXPECT_EQ(LibraryText("Alpha"), "alpha-default");
+    EXPECT_EQ(LibraryText("Beta"), "beta-qt");
+    EXPECT_EQ(LibraryText("Gamma"), "gamma-units");
+    EXPECT_EQ(LibraryText("Same"), "same-qt");
+    EXPECT_EQ(LibraryText("Nowhere"), "Nowhere");
+    EXPECT_EQ(LibraryText(""), "");
+    EXPECT_EQ(Translate("Beta"), "Beta");
+    EXPECT_EQ(Translate(QString("Alpha")), "alpha-default");
+    EXPECT_EQ(LibraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
+}
+
+TEST_F(LibraryChainTest, domains_are_added_once)
+{
+    AddLibraryDomain("units");
+    AddLibraryDomain("default");
+    EXPECT_EQ(LibraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
+}
+
+// The language file and the start-up precedence.
+class LanguageFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            qunsetenv(name);
+        QDir().mkpath(vendorFolder());
+    }
+    void TearDown() override { SetVendorFolder(QString()); }
+
+    QString vendorFolder() const { return m_home.path() + "/config/Hollowmere"; }
+    QString defaultFile() const { return vendorFolder() + "/startup_tests.cfg"; }
+
+    static void init(const QStringList &arguments)
+    {
+        InitTranslation("Hollowmere", QString(), {"gridvane-qt", "units"}, arguments);
+    }
+
+    static void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray read(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    TempHome m_home;
+};
+
+TEST_F(LanguageFileTest, first_start_takes_the_system_language_and_stores_a_switch)
+{
+    qputenv("LANG", "sv_SE.UTF-8");
+    init({});
+    EXPECT_EQ(LanguageFile(), defaultFile());
+    EXPECT_EQ(VendorFolder(), "Hollowmere");
+    EXPECT_TRUE(SaveLanguageChoice());
+    EXPECT_EQ(CurrentLanguage(), "sv");
+    QString error;
+    ASSERT_TRUE(ChangeLanguage("german", error)) << error.toStdString();
+    EXPECT_EQ(CurrentLanguage(), "ge");
+    EXPECT_EQ(read(defaultFile()), QByteArray("[Language]\r\nLangID=ge\r\n\r\n"));
+}
+
+TEST_F(LanguageFileTest, unlisted_system_language_leaves_the_choice_empty)
+{
+    qputenv("LANG", "ja_JP.UTF-8");
+    init({});
+    EXPECT_EQ(CurrentLanguage(), "");
+}
+
+TEST_F(LanguageFileTest, stored_choice_wins_over_the_system_language)
+{
+    qputenv("LANG", "fr_FR.UTF-8");
+    write(defaultFile(), "[language]\nlangid=deutsch\n");
+    init({});
+    EXPECT_EQ(CurrentLanguage(), "de");
+}
+
+TEST_F(LanguageFileTest, command_line_wins_and_a_switch_leaves_the_file_alone)
+{
+    write(defaultFile(), "[Language]\nLangID=fr\n");
+    init({"/lang:de"});
+    EXPECT_EQ(CurrentLanguage(), "de");
+    EXPECT_FALSE(SaveLanguageChoice());
+    QString error;
+    ASSERT_TRUE(ChangeLanguage("en", error));
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(read(defaultFile()), QByteArray("[Language]\nLangID=fr\n"));
+    init({});
+    EXPECT_EQ(CurrentLanguage(), "fr");
+}
+
+TEST_F(LanguageFileTest, empty_language_option_reads_the_file_and_stores_switches)
+{
+    write(defaultFile(), "; mine\n[Other]\nKeep=1\n[Language]\nLangID=fr\n");
+    init({"/lang:"});
+    EXPECT_EQ(CurrentLanguage(), "fr");
+    EXPECT_TRUE(SaveLanguageChoice());
+    QString error;
+    ASSERT_TRUE(ChangeLanguage("de", error));
+    EXPECT_EQ(read(defaultFile()), QByteArray("[Other]\r\nKeep=1\r\n\r\n[Language]\r\nLangID=de\r\n\r\n"));
+}
+
+TEST_F(LanguageFileTest, portable_puts_the_file_beside_the_executable)
+{
+    init({"/portable"});
+    EXPECT_EQ(LanguageFile(), ProgramFolder() + "startup_tests.cfg");
+    init({"/portable", "/ini:%apppath%/elsewhere.ini"});
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/config/elsewhere.cfg");
+}
+
+TEST_F(LanguageFileTest, ini_path_with_placeholder_in_capitals)
+{
+    init({"/ini:%PERSPATH%/cfg/"});
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/startup_tests.cfg");
+    init({"/ini:my.ini"});
+    EXPECT_EQ(LanguageFile(), defaultFile());
+}
+
+TEST_F(LanguageFileTest, absolute_vendor_folder_is_the_language_folder)
+{
+    InitTranslation(m_home.path() + "/lang", "choice.cfg", {}, {});
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/lang/choice.cfg");
+    EXPECT_EQ(VendorFolder(), "");
+}
+
+TEST_F(LanguageFileTest, failed_write_keeps_the_previous_language)
+{
+    QDir(vendorFolder()).removeRecursively();
+    init({"/lang:", "/ini:" + m_home.path() + "/missing/folder/"});
+    const QString before = CurrentLanguage();
+    QString error;
+    EXPECT_FALSE(ChangeLanguage("de", error));
+    EXPECT_EQ(error,
+        "Cannot create file \"" + m_home.path()
+            + "/missing/folder/startup_tests.cfg\". No such file or directory");
+    EXPECT_EQ(CurrentLanguage(), before);
+}
+
+} // namespace
