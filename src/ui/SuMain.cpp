@@ -149,6 +149,7 @@ void TSuForm::createControls()
     pnlFeld->setObjectName(QStringLiteral("pnlFeld"));
     pnlFeld->setGeometry(5, 25, 238, 238);
     pnlFeld->setAutoFillBackground(true);
+    pnlFeld->setBackgroundRole(QPalette::Window);
     QPalette blue = pnlFeld->palette();
     blue.setColor(QPalette::Window, QColor(0, 120, 179));
     pnlFeld->setPalette(blue);

@@ -1,0 +1,863 @@
+#include "SuMain.h"
+#include "BoardView.h"
+#include "CellMark.h"
+#include "MsgDialogs.h"
+#include "PathUtils.h"
+#include "StatusBarPanel.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// qqwing, one solution, solved in a few rounds.
+const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
+
+void PutPuzzle(TSuForm &form, const char *puzzle)
+{
+    for (int i = 0; i < 81; ++i) {
+        const char c = puzzle[i];
+        form.Feld->SetCellText(i % 9, i / 9, c == '.' ? QString() : QString(QLatin1Char(c)));
+    }
+}
+
+QString BoardText(const TSuForm &form)
+{
+    QString text;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString cell = form.Feld->GetCellText(col, row);
+            text += cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+    }
+    return text;
+}
+
+QByteArray ReadBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool WriteBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The nine data lines of an empty grid, as Save writes them.
+QByteArray EmptyRows()
+{
+    QByteArray rows;
+    for (int i = 0; i < 9; ++i)
+        rows += ",,,,,,,,\r\n";
+    return rows;
+}
+
+// Answers the next message box and records its title and text.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QPoint position;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool seen = false;
+};
+
+void AnswerNextBox(SeenBox &seen)
+{
+    OnNextModal([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.position = box->pos();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Answers the next input box with text (OK) or, with ok false, Cancel.
+struct SeenInput
+{
+    QString title;
+    QString label;
+    QString initial;
+    bool seen = false;
+};
+
+void AnswerNextInput(SeenInput &seen, const QString &text, bool ok = true)
+{
+    OnNextModal([&seen, text, ok](QWidget *modal) {
+        auto *input = qobject_cast<QInputDialog *>(modal);
+        if (!input)
+            return;
+        seen.seen = true;
+        seen.title = input->windowTitle();
+        seen.label = input->labelText();
+        seen.initial = input->textValue();
+        if (ok) {
+            input->setTextValue(text);
+            input->accept();
+        } else {
+            input->reject();
+        }
+    });
+}
+
+QRgb PixelOf(QWidget *widget, QPoint point)
+{
+    return widget->grab().toImage().pixel(point);
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(window.active); }
+
+    TSuForm &form() { return *window.form; }
+    QString fixture(const char *name, const QByteArray &bytes)
+    {
+        const QString fileName = files.filePath(QLatin1String(name));
+        EXPECT_TRUE(WriteBytes(fileName, bytes));
+        return fileName;
+    }
+    void load(const QString &fileName)
+    {
+        window.dialogs->answers.append(fileName);
+        form().itmLoad->trigger();
+    }
+
+    TestWindow window;
+    QTemporaryDir files;
+};
+
+// ---- the window as it first appears ----
+
+TEST_F(MainWindow, firstStartShowsTheDesignState)
+{
+    EXPECT_EQ(form().windowTitle(), "Gridvane");
+    EXPECT_EQ(form().pos(), QPoint(280, 108));
+    EXPECT_EQ(form().centralWidget()->size(), QSize(359, 289));
+    EXPECT_FALSE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
+    EXPECT_EQ(form().lblFile->text(), "New puzzle");
+    EXPECT_TRUE(form().lblFile->toolTip().isEmpty());
+    EXPECT_FALSE(form().btnReset->isEnabled());
+    EXPECT_FALSE(form().btnStop->isEnabled());
+    EXPECT_TRUE(form().statusText().isEmpty());
+    EXPECT_FALSE(form().DataLoaded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    EXPECT_TRUE(form().Feld->EditorOpen());
+    EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(0, 0));
+    EXPECT_FALSE(form().cbStep->isChecked());
+}
+
+struct ControlCase
+{
+    const char *name;
+    QRect place;
+    const char *caption;
+    const char *hint;
+    int tag;
+};
+
+std::ostream &operator<<(std::ostream &out, const ControlCase &c)
+{
+    return out << c.name;
+}
+
+class ControlPlaces : public ::testing::TestWithParam<ControlCase>
+{ };
+
+TEST_P(ControlPlaces, standAtTheirDesignPlaceWithCaptionHintAndTag)
+{
+    TestWindow window;
+    ASSERT_TRUE(window.active);
+    const ControlCase &c = GetParam();
+    auto *control = window.form->findChild<QWidget *>(QLatin1String(c.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), c.place);
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        EXPECT_EQ(button->text(), c.caption);
+    }
+    EXPECT_EQ(control->toolTip(), c.hint);
+    if (c.tag >= 0) {
+        EXPECT_EQ(control->property("tag").toInt(), c.tag);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlaces,
+    ::testing::Values(ControlCase{"pnlFeld", {5, 25, 238, 238}, "", "", -1},
+        ControlCase{"Feld", {5, 5, 228, 228}, "", "", -1},
+        ControlCase{"paButtons", {245, 25, 111, 116}, "", "", -1},
+        ControlCase{"btnClear", {5, 5, 31, 31}, "", "New puzzle", 0},
+        ControlCase{"btnLoad", {40, 5, 31, 31}, "", "Load puzzle", 0},
+        ControlCase{"btnSave", {75, 5, 31, 31}, "", "Save puzzle", 0},
+        ControlCase{"btnPrint", {5, 45, 31, 31}, "", "Print selected Sudoku files", 0},
+        ControlCase{"btnInfo", {40, 45, 31, 31}, "", "", 1},
+        ControlCase{"btnQuit", {75, 45, 31, 31}, "", "Quit program", 0},
+        ControlCase{"btnReset", {5, 80, 101, 31}, "Reset", "", 0},
+        ControlCase{"btnStop", {250, 150, 101, 36}, "Stop", "", -1},
+        ControlCase{"cbStep", {255, 195, 97, 17}, "Single Step", "", -1},
+        ControlCase{"btnStart", {250, 220, 101, 43}, "Solve", "", -1},
+        ControlCase{"StatusBar", {0, 268, 359, 21}, "", "", -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct MenuCase
+{
+    const char *name;
+    const char *caption;
+    QKeySequence shortcut;
+};
+
+TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
+{
+    const MenuCase items[] = {
+        {"itmNew", "&New", QKeySequence("Ctrl+N")},
+        {"itmLoad", "&Load", QKeySequence("Ctrl+L")},
+        {"itmSave", "&Save", QKeySequence("Ctrl+S")},
+        {"itmTitel", "&Title", QKeySequence("Ctrl+T")},
+        {"irmPrint", "&Print", {}},
+        {"itmQuit", "&Quit", {}},
+        {"itmStart", "&Start", QKeySequence("Ctrl+V")},
+        {"itmReset", "&Reset", QKeySequence("Ctrl+R")},
+        {"itmPrinterSet", "&Printer", {}},
+        {"itmEnglish", "&English", {}},
+        {"itmGerman", "&German", {}},
+        {"itmInfo", "&Info", QKeySequence("Ctrl+I")},
+    };
+    for (const MenuCase &item : items) {
+        auto *action = form().findChild<QAction *>(QLatin1String(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), item.caption) << item.name;
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+    }
+    QStringList topLevel;
+    for (QAction *action : form().MainMenu->actions())
+        topLevel << action->text();
+    EXPECT_EQ(topLevel, QStringList({"&Puzzle", "&Solve", "P&references", "&Info"}));
+    EXPECT_EQ(form().itmList->title(), "Load &from list");
+    EXPECT_EQ(form().itmLanguage->title(), "L&anguage");
+}
+
+TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
+{
+    form().btnReset->setEnabled(true);
+    form().btnStop->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order,
+        QStringList({"btnStart", "btnStop", "cbStep", "btnClear", "btnLoad", "btnSave", "btnReset",
+            "btnPrint", "btnInfo", "btnQuit", "FeldEditor"}));
+}
+
+// ---- editing state and run state ----
+
+TEST_F(MainWindow, enableControlsSwitchesBetweenEditingAndRunState)
+{
+    form().EnableControls(false);
+    EXPECT_FALSE(form().Feld->EditorState());
+    EXPECT_FALSE(form().Feld->Editor()->isVisible());
+    for (QPushButton *button :
+        {form().btnClear, form().btnLoad, form().btnSave, form().btnPrint, form().btnQuit, form().btnReset})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(form().btnInfo->isEnabled());
+    EXPECT_TRUE(form().btnStart->isEnabled());
+    EXPECT_TRUE(form().btnStop->isEnabled());
+    EXPECT_FALSE(form().cbStep->isEnabled());
+    EXPECT_TRUE(form().Feld->hasFocus());
+
+    form().EnableControls(true);
+    for (QPushButton *button : {form().btnClear, form().btnLoad, form().btnSave, form().btnPrint,
+             form().btnQuit, form().btnReset, form().btnInfo, form().btnStart})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(form().btnStop->isEnabled());
+    EXPECT_TRUE(form().cbStep->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+}
+
+// ---- the board view ----
+
+struct ColourCase
+{
+    const char *name;
+    bool editorState;
+    bool run;
+    bool step;
+    int mark;
+    QColor background;
+};
+
+TEST(FeldDrawCell, choosesTheBackgroundByStateAndMark)
+{
+    const QColor white(255, 255, 255), red(255, 200, 200), green(185, 255, 185), yellow(255, 255, 149);
+    const ColourCase cases[] = {
+        {"editing, recent mark", true, false, false, CellMark::Recent, white},
+        {"editing during a run", true, true, true, CellMark::Sure, white},
+        {"run", false, true, false, CellMark::Recent | CellMark::Sure, red},
+        {"single step, recent", false, true, true, CellMark::Recent | CellMark::Sure, green},
+        {"single step, sure", false, true, true, CellMark::Sure | CellMark::Given, yellow},
+        {"single step, no mark", false, true, true, 0, red},
+        {"single step, given only", false, true, true, CellMark::Given, red},
+        {"after the run", false, false, true, CellMark::Recent, yellow},
+    };
+    for (const ColourCase &c : cases)
+        EXPECT_EQ(FeldCellBackground(c.editorState, c.run, c.step, c.mark), c.background) << c.name;
+    EXPECT_EQ(FeldCellTextColor(CellMark::Given | CellMark::Sure), QColor(255, 0, 0));
+    EXPECT_EQ(FeldCellTextColor(CellMark::Sure | CellMark::Recent), QColor(0, 0, 0));
+}
+
+TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
+{
+    const QColor blue(0, 120, 179);
+    EXPECT_EQ(QColor(PixelOf(form().pnlFeld, {2, 2})), blue);
+    BoardView *feld = form().Feld;
+    const QImage image = feld->grab().toImage();
+    const QRect c2 = feld->CellRect(2, 4); // right of it a box line
+    const QRect c1 = feld->CellRect(1, 4); // right of it a thin line
+    EXPECT_EQ(QColor(image.pixel(c2.right(), c2.center().y())), blue);
+    EXPECT_EQ(QColor(image.pixel(c2.right() + 1, c2.center().y())), blue);
+    EXPECT_EQ(QColor(image.pixel(c2.right() - 1, c2.center().y())), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(c1.right(), c1.center().y())), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(c1.right() + 1, c1.center().y())), blue);
+    const QRect r2 = feld->CellRect(4, 2); // below it a box line
+    EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom())), blue);
+    EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom() + 1)), blue);
+    EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom() - 1)), QColor(Qt::white));
+}
+
+TEST_F(MainWindow, givenDigitsAreRedAndOthersBlack)
+{
+    BoardView *feld = form().Feld;
+    feld->SetCellText(4, 4, "8");
+    feld->SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
+    feld->SetCellText(6, 6, "8");
+    // The most saturated pixel of the digit: its ink, not its smoothed edge.
+    const auto inkOf = [&](int col, int row) {
+        const QImage image = feld->grab().toImage();
+        const QRect cell = feld->CellRect(col, row);
+        QColor ink(Qt::white);
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                if (c.red() + c.green() + c.blue() < ink.red() + ink.green() + ink.blue())
+                    ink = c;
+            }
+        }
+        return ink;
+    };
+    const QColor given = inkOf(4, 4);
+    EXPECT_GT(given.red(), 200);
+    EXPECT_LT(given.green(), 60);
+    const QColor other = inkOf(6, 6);
+    EXPECT_LT(other.red(), 60);
+    EXPECT_LT(other.green(), 60);
+}
+
+struct EnterCase
+{
+    int col, row, nextCol, nextRow;
+};
+
+TEST_F(MainWindow, enterWalksRowByRowAndWraps)
+{
+    const EnterCase cases[] = {{0, 0, 1, 0}, {7, 2, 8, 2}, {8, 3, 0, 4}, {8, 8, 0, 0}};
+    for (const EnterCase &c : cases) {
+        form().Feld->SetCurrentCell(c.col, c.row);
+        QTest::keyClick(form().Feld->Editor(), Qt::Key_Return);
+        EXPECT_EQ(form().Feld->Col(), c.nextCol) << c.col << "," << c.row;
+        EXPECT_EQ(form().Feld->Row(), c.nextRow) << c.col << "," << c.row;
+        EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(c.nextCol, c.nextRow));
+    }
+}
+
+TEST_F(MainWindow, arrowsAndClicksMoveTheCurrentCell)
+{
+    QLineEdit *editor = form().Feld->Editor();
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(1, 2));
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(0, 1));
+    QTest::mouseClick(form().Feld, Qt::LeftButton, {}, form().Feld->CellRect(6, 7).center());
+    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(6, 7));
+    EXPECT_EQ(editor->geometry(), form().Feld->CellRect(6, 7));
+}
+
+TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
+{
+    QLineEdit *editor = form().Feld->Editor();
+    QTest::keyClicks(editor, "a");
+    EXPECT_TRUE(form().Feld->GetCellText(0, 0).isEmpty());
+    QTest::keyClicks(editor, "57");
+    EXPECT_EQ(form().Feld->GetCellText(0, 0), "5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "0");
+    EXPECT_EQ(form().Feld->GetCellText(1, 0), "0");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "-+x ");
+    EXPECT_TRUE(form().Feld->GetCellText(2, 0).trimmed().isEmpty());
+}
+
+TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
+{
+    QLineEdit *editor = form().Feld->Editor();
+    form().Feld->SetCurrentCell(3, 3);
+    QTest::keyClicks(editor, "7");
+    form().cbStep->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(form().Feld->EditingOption());
+    EXPECT_EQ(form().Feld->GetCellText(3, 3), "7");
+    form().Feld->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->text(), "7");
+}
+
+TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
+{
+    PutPuzzle(form(), EasyPuzzle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    QTest::keyClick(form().Feld->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(form().statusText().startsWith("  Solution found: ")) << form().statusText().toStdString();
+    EXPECT_FALSE(BoardText(form()).contains('.'));
+}
+
+// ---- commands ----
+
+TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
+{
+    const QString name = fixture("a.sud", "; A title\r\n1,2,3\r\n");
+    load(name);
+    form().Feld->SetCellMark(5, 5, CellMark::Given);
+    form().itmNew->trigger();
+    EXPECT_EQ(BoardText(form()), QString(81, '.'));
+    EXPECT_EQ(form().Feld->GetCellMark(5, 5), 0);
+    EXPECT_EQ(form().lblFile->text(), "New puzzle");
+    EXPECT_TRUE(form().lblFile->toolTip().isEmpty());
+    EXPECT_TRUE(form().Comment.isEmpty());
+    EXPECT_FALSE(form().DataLoaded);
+    EXPECT_FALSE(form().btnReset->isEnabled());
+    EXPECT_EQ(form().TextName, name);
+    // The Reset menu item still reloads the file.
+    form().itmReset->trigger();
+    EXPECT_EQ(form().Feld->GetCellText(2, 0), "3");
+    EXPECT_EQ(form().lblFile->text(), "A title");
+}
+
+TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
+{
+    SeenInput seen;
+    AnswerNextInput(seen, "Evening puzzle");
+    form().itmTitel->trigger();
+    EXPECT_EQ(seen.title, "Sudoku puzzle");
+    EXPECT_EQ(seen.label, "Comment:");
+    EXPECT_EQ(form().Comment, "Evening puzzle");
+    EXPECT_EQ(form().lblFile->text(), "Evening puzzle");
+    EXPECT_FALSE(form().DataLoaded);
+
+    SeenInput cancelled;
+    AnswerNextInput(cancelled, "ignored", false);
+    form().itmTitel->trigger();
+    EXPECT_EQ(cancelled.initial, "Evening puzzle");
+    EXPECT_EQ(form().Comment, "Evening puzzle");
+
+    SeenInput emptied;
+    AnswerNextInput(emptied, "");
+    form().itmTitel->trigger();
+    EXPECT_TRUE(form().Comment.isEmpty());
+    EXPECT_TRUE(form().lblFile->text().isEmpty());
+}
+
+TEST_F(MainWindow, infoOpensAtTheInfoButtonsLowerRightCorner)
+{
+    form().move(0, 0);
+    SeenBox seen;
+    AnswerNextBox(seen);
+    form().itmInfo->trigger();
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, "Information");
+    EXPECT_EQ(seen.icon, QMessageBox::Information);
+    EXPECT_TRUE(seen.text.startsWith("Gridvane (Version 3.4) - ")) << seen.text.toStdString();
+    EXPECT_EQ(seen.text.count("\r\n"), 2);
+    EXPECT_TRUE(seen.text.contains("\r\nE-Mail: "));
+    EXPECT_EQ(seen.position, BottomRightPos(form().btnInfo));
+}
+
+// ---- Load, Reset and Save ----
+
+TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
+{
+    const QString name
+        = fixture("first.sud", ";\r\n; Morning \r\n  5 , 3,,,7\r\n\r\n6,,,1,9,5\n;later\n,9,8,,,,,6,,99\r\n");
+    form().Feld->SetCellText(0, 5, "4");
+    form().Feld->SetCellMark(0, 0, CellMark::Given);
+    form().SetStatusText(StatusText{StatusText::Kind::Cancelled});
+    load(name);
+    ASSERT_EQ(window.dialogs->requests.size(), 1);
+    EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
+    EXPECT_EQ(window.dialogs->requests[0].folder, form().UserPath);
+    EXPECT_EQ(BoardText(form()).left(27), "53..7....6..195....98....6.");
+    EXPECT_EQ(form().Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
+    EXPECT_EQ(form().Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(form().Comment, "Morning");
+    EXPECT_EQ(form().lblFile->text(), "Morning");
+    EXPECT_EQ(form().lblFile->toolTip(), ShortenPath(name, 55));
+    EXPECT_EQ(form().TextName, name);
+    EXPECT_EQ(form().LastPath, files.path() + "/");
+    EXPECT_TRUE(form().DataLoaded);
+    EXPECT_TRUE(form().btnReset->isEnabled());
+    EXPECT_TRUE(form().statusText().isEmpty());
+    EXPECT_TRUE(form().run.Stop);
+    EXPECT_TRUE(form().itmList->menuAction()->isVisible());
+    ASSERT_EQ(form().itmList->actions().size(), 1);
+    EXPECT_EQ(form().itmList->actions()[0]->objectName(), "itmFile00");
+    EXPECT_EQ(form().itmList->actions()[0]->text(), name);
+
+    // The next dialog starts in the file's folder.
+    window.dialogs->answers.append(QString());
+    form().itmLoad->trigger();
+    EXPECT_EQ(window.dialogs->requests[1].folder, files.path() + "/");
+}
+
+TEST_F(MainWindow, loadCancelledChangesNothing)
+{
+    window.dialogs->answers.append(QString());
+    form().itmLoad->trigger();
+    EXPECT_TRUE(form().TextName.isEmpty());
+    EXPECT_FALSE(form().btnReset->isEnabled());
+    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
+}
+
+TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
+{
+    const QString good = fixture("good.sud", "; Good\r\n1\r\n");
+    load(good);
+    const QString bad = fixture("bad.sud", "; Bad\r\n1,2,x,4\r\n5,6\r\n");
+    SeenBox seen;
+    AnswerNextBox(seen);
+    load(bad);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, "Gridvane");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, "Error reading data from:\r\n" + bad);
+    EXPECT_EQ(BoardText(form()).left(18), "12................");
+    EXPECT_EQ(form().TextName, good);
+    EXPECT_EQ(form().Comment, "Good");
+    EXPECT_EQ(form().lblFile->text(), "Good");
+    EXPECT_TRUE(form().btnReset->isEnabled());
+    ASSERT_EQ(form().itmList->actions().size(), 2);
+    EXPECT_EQ(form().itmList->actions()[0]->text(), bad);
+    // Reset reloads the previous good file.
+    form().btnReset->click();
+    EXPECT_EQ(BoardText(form()).left(2), "1.");
+}
+
+TEST_F(MainWindow, unreadableFileEndsTheCommandWithOneErrorDialog)
+{
+    const QString missing = files.filePath("gone.sud");
+    SeenBox seen;
+    AnswerNextBox(seen);
+    load(missing);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, "Gridvane");
+    EXPECT_EQ(seen.text,
+        "Cannot open file \"" + QDir::toNativeSeparators(missing) + "\". No such file or directory");
+    EXPECT_EQ(form().LastPath, files.path() + "/");
+    EXPECT_TRUE(form().TextName.isEmpty());
+    EXPECT_FALSE(form().btnReset->isEnabled());
+    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
+
+    SeenBox folder;
+    AnswerNextBox(folder);
+    load(files.path());
+    ASSERT_TRUE(folder.seen);
+    EXPECT_EQ(
+        folder.text, "Cannot open file \"" + QDir::toNativeSeparators(files.path()) + "\". Is a directory");
+}
+
+TEST_F(MainWindow, resetOfAVanishedFileDoesNothing)
+{
+    const QString name = fixture("r.sud", "7\r\n");
+    load(name);
+    form().Feld->SetCellText(0, 0, "9");
+    ASSERT_TRUE(QFile::remove(name));
+    form().itmReset->trigger();
+    EXPECT_EQ(form().Feld->GetCellText(0, 0), "9");
+}
+
+TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
+{
+    form().Feld->SetCellText(0, 0, "5");
+    form().Feld->SetCellText(1, 0, "3");
+    form().Feld->SetCellText(4, 0, "7");
+    const QString name = files.filePath("new.sud");
+    window.dialogs->answers.append(name);
+    SeenInput seen;
+    AnswerNextInput(seen, "  First one");
+    form().itmSave->trigger();
+    ASSERT_EQ(window.dialogs->requests.size(), 1);
+    EXPECT_EQ(window.dialogs->requests[0].title, "Save Sudoku puzzle");
+    EXPECT_TRUE(window.dialogs->requests[0].fileName.isEmpty());
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, "Sudoku puzzle");
+    EXPECT_EQ(seen.label, "Comment:");
+    EXPECT_EQ(ReadBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + EmptyRows().mid(10));
+    EXPECT_EQ(form().TextName, name);
+    EXPECT_EQ(form().Comment, "  First one");
+    EXPECT_EQ(form().lblFile->text(), "  First one");
+    EXPECT_TRUE(form().DataLoaded);
+    EXPECT_TRUE(form().btnReset->isEnabled());
+    EXPECT_EQ(form().itmList->actions().size(), 1);
+
+    // Loaded again: the same cells and the comment trimmed.
+    form().itmNew->trigger();
+    load(name);
+    EXPECT_EQ(BoardText(form()).left(9), "53..7....");
+    EXPECT_EQ(form().Comment, "First one");
+}
+
+TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
+{
+    const QString name = files.filePath("empty.sud");
+    window.dialogs->answers.append(name);
+    SeenInput seen;
+    AnswerNextInput(seen, "");
+    form().itmSave->trigger();
+    EXPECT_EQ(ReadBytes(name), EmptyRows());
+}
+
+TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
+{
+    const QString name = fixture("cur.sud", "; Kept\r\n1\r\n");
+    load(name);
+    form().Feld->SetCellText(8, 8, "4");
+    window.dialogs->answers.append(name);
+    form().itmSave->trigger();
+    EXPECT_EQ(window.dialogs->requests.last().fileName, "cur.sud");
+    EXPECT_EQ(window.dialogs->requests.last().folder, files.path() + "/");
+    EXPECT_TRUE(ReadBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
+    EXPECT_TRUE(ReadBytes(name).endsWith(",,,,,,,,4\r\n"));
+}
+
+TEST_F(MainWindow, saveUnderAnotherNameShowsThePromptAndCancelStillSaves)
+{
+    const QString name = fixture("one.sud", "; Original\r\n2\r\n");
+    load(name);
+    const QString other = files.filePath("two.sud");
+    window.dialogs->answers.append(other);
+    SeenInput seen;
+    AnswerNextInput(seen, "ignored", false);
+    form().itmSave->trigger();
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.initial, "Original");
+    EXPECT_TRUE(ReadBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
+    EXPECT_EQ(form().TextName, other);
+}
+
+TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
+{
+    const QString name = fixture("nocomment.sud", "3\r\n");
+    load(name);
+    window.dialogs->answers.append(name);
+    SeenInput seen;
+    AnswerNextInput(seen, "Named now");
+    form().itmSave->trigger();
+    EXPECT_TRUE(seen.seen);
+    EXPECT_TRUE(ReadBytes(name).startsWith("; Named now\r\n3,"));
+}
+
+TEST_F(MainWindow, failedSaveLeavesTheEarlierFileIntact)
+{
+    const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
+    load(name);
+    const QString folder = files.path();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(files.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        QFile::remove(probe.fileName());
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "a read-only folder is writable for root";
+    }
+    form().Feld->SetCellText(0, 0, "9");
+    window.dialogs->answers.append(name);
+    SeenBox seen;
+    AnswerNextBox(seen);
+    form().itmSave->trigger();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "));
+    EXPECT_EQ(ReadBytes(name), "; Earlier\r\n1\r\n");
+}
+
+TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
+{
+    const QString name = files.filePath("no/such/folder/x.sud");
+    window.dialogs->answers.append(name);
+    SeenInput input;
+    AnswerNextInput(input, "");
+    SeenBox seen;
+    AnswerNextBox(seen);
+    form().itmSave->trigger();
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "))
+        << seen.text.toStdString();
+    EXPECT_FALSE(form().DataLoaded);
+    EXPECT_EQ(form().TextName, name);
+    EXPECT_TRUE(form().itmList->actions().isEmpty());
+}
+
+// ---- solving in the window ----
+
+TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
+{
+    form().Feld->SetCellText(0, 0, "4");
+    form().Feld->SetCellText(5, 0, "4");
+    SeenBox seen;
+    AnswerNextBox(seen);
+    form().btnStart->click();
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, "Gridvane");
+    EXPECT_EQ(seen.text, "The puzzle has errors!");
+    EXPECT_EQ(form().statusText(), " Puzzle is erroneous!");
+    EXPECT_FALSE(form().run.Run);
+    EXPECT_TRUE(form().close());
+}
+
+TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
+{
+    PutPuzzle(form(), EasyPuzzle);
+    form().cbStep->setChecked(true);
+    bool checked = false;
+    QTimer::singleShot(300, &form(), [&] {
+        checked = true;
+        BoardView *feld = form().Feld;
+        EXPECT_TRUE(form().run.Run);
+        EXPECT_TRUE(form().run.Step);
+        EXPECT_EQ(form().statusText(), " Solving puzzle - Round: 1");
+        EXPECT_FALSE(feld->EditorState());
+        EXPECT_TRUE(form().btnStop->isEnabled());
+        EXPECT_FALSE(form().btnLoad->isEnabled());
+        EXPECT_FALSE(form().cbStep->isEnabled());
+        EXPECT_TRUE(form().btnInfo->isEnabled());
+        const QImage image = feld->grab().toImage();
+        int recent = 0;
+        for (int col = 0; col < 9; ++col) {
+            for (int row = 0; row < 9; ++row) {
+                const int mark = feld->GetCellMark(col, row);
+                const QRect cell = feld->CellRect(col, row);
+                const QColor shown(image.pixel(cell.left() + 2, cell.bottom() - 2));
+                EXPECT_EQ(shown, FeldCellBackground(false, true, true, mark)) << col << "," << row;
+                recent += (mark & CellMark::Recent) ? 1 : 0;
+                if (mark & CellMark::Given) {
+                    EXPECT_EQ(shown, QColor(255, 255, 149));
+                }
+            }
+        }
+        EXPECT_GT(recent, 0);
+        // A close request is refused while the run is paused.
+        EXPECT_FALSE(form().close());
+        EXPECT_TRUE(form().isVisible());
+        form().btnStop->click();
+    });
+    form().btnStart->click();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_FALSE(form().run.Run);
+    EXPECT_TRUE(form().Feld->EditorState());
+    EXPECT_FALSE(form().btnStop->isEnabled());
+    EXPECT_TRUE(form().btnReset->isEnabled());
+}
+
+TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
+{
+    PutPuzzle(form(), EasyPuzzle);
+    form().cbStep->setChecked(true);
+    QStringList seen;
+    auto *timer = new QTimer(&form());
+    QObject::connect(timer, &QTimer::timeout, &form(), [&] {
+        if (!form().run.Run)
+            return;
+        seen << form().statusText();
+        if (seen.size() < 3)
+            form().btnStart->click();
+        else
+            form().btnStop->click();
+    });
+    timer->start(150);
+    form().btnStart->click();
+    timer->stop();
+    EXPECT_EQ(seen,
+        QStringList(
+            {" Solving puzzle - Round: 1", " Solving puzzle - Round: 2", " Solving puzzle - Round: 3"}));
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_EQ(form().run.CCount, 3u);
+}
+
+TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
+{
+    PutPuzzle(form(), EasyPuzzle);
+    form().cbStep->setChecked(true);
+    QTimer::singleShot(300, &form(), [&] { form().itmQuit->trigger(); });
+    form().btnStart->click();
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_TRUE(form().isVisible());
+    form().itmQuit->trigger();
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
+{
+    const QString name = fixture("during.sud", "; During\r\n9,8,7\r\n");
+    PutPuzzle(form(), EasyPuzzle);
+    form().cbStep->setChecked(true);
+    QTimer::singleShot(300, &form(), [&] { load(name); });
+    form().btnStart->click();
+    EXPECT_EQ(BoardText(form()).left(9), "987......");
+    EXPECT_EQ(form().lblFile->text(), "During");
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_FALSE(form().run.Run);
+    EXPECT_TRUE(form().Feld->EditorState());
+}
+
+TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
+{
+    PutPuzzle(form(), EasyPuzzle);
+    form().cbStep->setChecked(true);
+    QTimer::singleShot(300, &form(), [&] { form().itmNew->trigger(); });
+    form().btnStart->click();
+    EXPECT_EQ(BoardText(form()), QString(81, '.'));
+    EXPECT_FALSE(form().run.Run);
+}
+
+} // namespace
