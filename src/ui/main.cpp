@@ -1,5 +1,6 @@
 // The program's entry: prepares translation, creates the main window and
 // runs the event loop.
+#include "LangUtils.h"
 #include "SuMain.h"
 #include "Translate.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // After QApplication, which sets the locale from the environment.
+    StartTranslation(QCoreApplication::arguments().mid(1));
     QApplication::setApplicationDisplayName(Translate("Gridvane"));
     TSuForm form;
     form.show();
