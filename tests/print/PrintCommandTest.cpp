@@ -1,0 +1,218 @@
+#include "QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// gridvane-cli print --pdf, checked with poppler's pdfinfo and pdftotext.
+
+namespace {
+
+struct Word
+{
+    int page; // from 1
+    QString text;
+    double left, top, right, bottom; // in mm from the page's top-left corner
+};
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun RunTool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    ToolRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+std::vector<Word> WordsOf(const QString &pdf)
+{
+    const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"}).out;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    int page = 0;
+    const double mm = 25.4 / 72;
+    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+        if (m.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(5), m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
+            m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
+    }
+    return words;
+}
+
+class PrintCommandTest : public testing::Test
+{
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Puzzle k has the digit 1 at the top left and k at the bottom right.
+    QStringList writePuzzles(int count)
+    {
+        QStringList names;
+        for (int k = 1; k <= count; ++k) {
+            QByteArray bytes = "; Sheet-" + QByteArray::number(k) + "\r\n1,,,,,,,,\r\n";
+            bytes += QByteArray(",,,,,,,,\r\n").repeated(7);
+            bytes += ",,,,,,,," + QByteArray::number(k) + "\r\n";
+            names << write(QStringLiteral("p%1.sud").arg(k), bytes);
+        }
+        return names;
+    }
+
+    ToolRun print(const QStringList &args) { return RunTool(GRIDVANE_CLI, QStringList{"print"} + args); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PrintCommandTest, sevenFilesMakeTwoA4Pages)
+{
+    const QString pdf = m_dir.filePath("out.pdf");
+    const ToolRun run = print(QStringList{"--pdf", pdf} + writePuzzles(7));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const QString info = RunTool("pdfinfo", {pdf}).out;
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+2\n)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Title:\s+p1\n)"))) << info.toStdString();
+}
+
+struct Placement
+{
+    const char *name;
+    int page;
+    QString text;
+    double centreX; // mm from the left edge
+    double top; // mm from the top edge
+    double height; // of the character cell, mm
+};
+
+void PrintTo(const Placement &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlacementTest : public PrintCommandTest, public testing::WithParamInterface<Placement>
+{ };
+
+TEST_P(PlacementTest, textSitsWhereTheSheetPutsIt)
+{
+    const QString pdf = m_dir.filePath("out.pdf");
+    ASSERT_EQ(print(QStringList{"--pdf", pdf} + writePuzzles(7)).exitCode, 0);
+    const Placement &c = GetParam();
+    std::vector<Word> found;
+    for (const Word &w : WordsOf(pdf)) {
+        if (w.page == c.page && w.text == c.text)
+            found.push_back(w);
+    }
+    ASSERT_EQ(found.size(), 1u) << "words \"" << c.text.toStdString() << "\" on page " << c.page;
+    const Word &w = found.front();
+    EXPECT_NEAR((w.left + w.right) / 2, c.centreX, 0.5);
+    EXPECT_NEAR(w.top, c.top, 0.5);
+    EXPECT_NEAR(w.bottom - w.top, c.height, 0.5);
+}
+
+// Grids start 15 mm from the page's edges, 98 mm apart across and 92 mm
+// down; cells are 8 mm, digits start 1 mm below a cell's top and titles
+// 3 mm below the grid.
+INSTANTIATE_TEST_SUITE_P(Sheets, PlacementTest,
+    testing::Values(Placement{"digitTopLeftCell", 2, "1", 19, 16, 6.4},
+        Placement{"digitBottomRightOfSlot1", 1, "2", 181, 80, 6.4},
+        Placement{"digitBottomRightOfSlot2", 1, "3", 83, 172, 6.4},
+        Placement{"digitBottomRightOfSlot4", 1, "5", 83, 264, 6.4},
+        Placement{"digitBottomRightOfSlot5", 1, "6", 181, 264, 6.4},
+        Placement{"seventhInSlot0OfPageTwo", 2, "7", 83, 80, 6.4},
+        Placement{"titleOfSlot0", 1, "Sheet-1", 51, 90, 4},
+        Placement{"titleOfSlot3", 1, "Sheet-4", 149, 182, 4},
+        Placement{"titleOnPageTwo", 2, "Sheet-7", 51, 90, 4}),
+    [](const testing::TestParamInfo<Placement> &info) { return std::string(info.param.name); });
+
+TEST_F(PrintCommandTest, unreadableFileLeavesNoPdf)
+{
+    QStringList files = writePuzzles(3);
+    const QString missing = m_dir.filePath("missing.sud");
+    files.insert(2, missing);
+    const QString pdf = m_dir.filePath("out.pdf");
+    const ToolRun run = print(QStringList{"--pdf", pdf} + files);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(
+        run.err, QStringLiteral("gridvane-cli: Cannot read %1: No such file or directory\n").arg(missing));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+TEST_F(PrintCommandTest, failedPrintKeepsTheEarlierPdf)
+{
+    const QString pdf = write("out.pdf", "earlier");
+    const ToolRun run = print({"--pdf", pdf, m_dir.filePath("missing.sud")});
+    EXPECT_EQ(run.exitCode, 2);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "earlier");
+}
+
+TEST_F(PrintCommandTest, pdfInAMissingFolderIsReported)
+{
+    const QString pdf = m_dir.filePath("no/such/out.pdf");
+    const ToolRun run = print(QStringList{"--pdf", pdf} + writePuzzles(1));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QStringLiteral("gridvane-cli: Cannot write %1: No such file or directory\n").arg(pdf));
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList args;
+    QString problem;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PrintUsageTest : public PrintCommandTest, public testing::WithParamInterface<UsageCase>
+{ };
+
+TEST_P(PrintUsageTest, badCommandLineShowsTheUsage)
+{
+    const ToolRun run = print(GetParam().args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith("gridvane-cli: " + GetParam().problem + "\nUsage: "))
+        << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, PrintUsageTest,
+    testing::Values(UsageCase{"noPdf", {"a.sud"}, "print needs --pdf OUT.pdf"},
+        UsageCase{"pdfWithoutName", {"--pdf"}, "--pdf needs the name of the PDF file"},
+        UsageCase{"noFile", {"--pdf", "out.pdf"}, "print needs at least one FILE"},
+        UsageCase{"unknownOption", {"--pdf", "out.pdf", "--color", "a.sud"}, "unknown option --color"}),
+    [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+} // namespace
