@@ -1,0 +1,217 @@
+// The language switch of the real window, offscreen.
+#include "BoardView.h"
+#include "LangUtils.h"
+#include "SuMain.h"
+#include "UiTestSupport.h"
+#include "WindowTranslator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+// qqwing, one solution, solved in a few rounds.
+const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
+
+// Every caption, hint, menu text and title of the window, by object name.
+std::map<QString, QString> windowTexts(TSuForm &form)
+{
+    std::map<QString, QString> texts;
+    texts["window"] = form.windowTitle();
+    const QList<QObject *> objects = form.findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (object->objectName().isEmpty())
+            continue;
+        const QString name = object->objectName();
+        if (auto *widget = qobject_cast<QWidget *>(object))
+            texts[name + ".toolTip"] = widget->toolTip();
+        if (auto *button = qobject_cast<QAbstractButton *>(object))
+            texts[name + ".text"] = button->text();
+        if (auto *label = qobject_cast<QLabel *>(object))
+            texts[name + ".text"] = label->text();
+        if (auto *menu = qobject_cast<QMenu *>(object))
+            texts[name + ".title"] = menu->title();
+        if (auto *action = qobject_cast<QAction *>(object))
+            texts[name + ".text"] = action->text();
+    }
+    return texts;
+}
+
+class WindowLanguage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        qunsetenv("LANGUAGE");
+        qputenv("LANG", "en_US.UTF-8");
+    }
+    void TearDown() override
+    {
+        if (m_form)
+            m_form->close();
+        m_form.reset();
+        StartTranslation({"/lang:en"});
+    }
+
+    // Starts translation as the program's entry does, then the window.
+    TSuForm &start(const QStringList &arguments)
+    {
+        StartTranslation(arguments);
+        m_form.emplace(std::make_unique<ScriptedDialogs>());
+        m_form->show();
+        QApplication::setActiveWindow(&*m_form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&*m_form));
+        return *m_form;
+    }
+
+    QString languageFile() const { return m_config.path() + "/Hollowmere/test_language.cfg"; }
+
+    QTemporaryDir m_config;
+    std::optional<TSuForm> m_form;
+};
+
+TEST_F(WindowLanguage, german_and_back_gives_every_design_text_again)
+{
+    TSuForm &form = start({"/lang:en"});
+    const std::map<QString, QString> english = windowTexts(form);
+    form.itmGerman->trigger();
+    const std::map<QString, QString> german = windowTexts(form);
+    EXPECT_EQ(german.at("btnLoad.toolTip"), QString::fromUtf8("Rätsel laden"));
+    EXPECT_EQ(german.at("btnStart.text"), QString::fromUtf8("Lösen"));
+    EXPECT_EQ(german.at("cbStep.text"), "Einzelschritt");
+    EXPECT_EQ(german.at("itmPuzzle.title"), QString::fromUtf8("&Rätsel"));
+    EXPECT_EQ(german.at("itmList.title"), "Aus L&iste laden");
+    EXPECT_EQ(german.at("itmGerman.text"), "&Deutsch");
+    EXPECT_EQ(german.at("lblFile.text"), QString::fromUtf8("Neues Rätsel"));
+    EXPECT_EQ(german.at("window"), "Gridvane");
+    // Every text with a German wording changed; names stayed.
+    for (const auto &[key, text] : english) {
+        ASSERT_TRUE(german.count(key)) << key.toStdString();
+        if (!text.isEmpty() && text != "Gridvane" && text != "&Info") {
+            EXPECT_NE(german.at(key), text) << key.toStdString();
+        }
+    }
+    form.itmEnglish->trigger();
+    EXPECT_EQ(windowTexts(form), english);
+    EXPECT_EQ(CurrentLanguage(), "en");
+}
+
+TEST_F(WindowLanguage, command_line_language_is_not_stored)
+{
+    TSuForm &form = start({"/lang:de"});
+    EXPECT_EQ(form.btnLoad->toolTip(), QString::fromUtf8("Rätsel laden"));
+    form.itmEnglish->trigger();
+    EXPECT_EQ(form.btnLoad->toolTip(), "Load puzzle");
+    EXPECT_FALSE(QFile::exists(languageFile()));
+}
+
+TEST_F(WindowLanguage, switch_is_stored_in_the_language_file)
+{
+    TSuForm &form = start({});
+    form.itmGerman->trigger();
+    QFile file(languageFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[Language]\r\nLangID=de\r\n\r\n"));
+}
+
+TEST_F(WindowLanguage, unwritable_language_file_stops_the_switch_with_a_message)
+{
+    ASSERT_TRUE(QDir().mkpath(languageFile()));
+    TSuForm &form = start({});
+    QString message;
+    OnNextModal([&message](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    form.itmGerman->trigger();
+    EXPECT_EQ(message, "Cannot open file \"" + languageFile() + "\". Is a directory");
+    EXPECT_EQ(form.btnLoad->toolTip(), "Load puzzle");
+    EXPECT_NE(CurrentLanguage(), "de");
+}
+
+TEST_F(WindowLanguage, result_and_comment_come_out_in_the_new_language)
+{
+    TSuForm &form = start({"/lang:en"});
+    for (int i = 0; i < 81; ++i)
+        form.Feld->SetCellText(
+            i % 9, i / 9, EasyPuzzle[i] == '.' ? QString() : QString(QChar(EasyPuzzle[i])));
+    form.btnStart->click();
+    ASSERT_TRUE(form.statusText().startsWith("  Solution found: ")) << form.statusText().toStdString();
+    const QString numbers = form.statusText().mid(QString("  Solution found: ").size());
+    form.itmGerman->trigger();
+    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Lösung gefunden: ")));
+    EXPECT_EQ(form.statusText().count(u','), 2);
+    form.itmEnglish->trigger();
+    EXPECT_EQ(form.statusText(), "  Solution found: " + numbers);
+}
+
+TEST_F(WindowLanguage, title_of_an_unsaved_puzzle_survives_the_switch)
+{
+    TSuForm &form = start({"/lang:en"});
+    OnNextModal([](QWidget *modal) {
+        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+            input->setTextValue("Mein Rätsel");
+            input->accept();
+        }
+    });
+    form.itmTitel->trigger();
+    ASSERT_EQ(form.lblFile->text(), QString::fromUtf8("Mein Rätsel"));
+    form.itmGerman->trigger();
+    EXPECT_EQ(form.lblFile->text(), QString::fromUtf8("Mein Rätsel"));
+    form.btnClear->click();
+    form.itmEnglish->trigger();
+    EXPECT_EQ(form.lblFile->text(), "New puzzle");
+}
+
+TEST(WindowTranslator, keeps_untranslated_texts_and_leaves_names_and_user_text)
+{
+    StartTranslation({"/lang:en"});
+    QWidget window;
+    window.setWindowTitle("Gridvane");
+    auto *button = new QPushButton("Solve", &window);
+    button->setObjectName("Solve");
+    button->setToolTip("Load puzzle");
+    auto *edit = new QLineEdit(&window);
+    edit->setText("Stop");
+    auto *action = new QAction("&Quit", &window);
+    auto *empty = new QLabel(&window);
+    TranslateComponent(&window);
+    QString error;
+    ASSERT_TRUE(ChangeLanguage("de", error));
+    RetranslateComponent(&window);
+    EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8("Rätsel laden"));
+    EXPECT_EQ(button->objectName(), "Solve");
+    EXPECT_EQ(action->text(), "&Beenden");
+    EXPECT_EQ(action->toolTip(), "Beenden");
+    EXPECT_EQ(edit->text(), "Stop");
+    // A text set at run time after the translation is its owner's.
+    empty->setText("Stop");
+    button->setText("changed");
+    RetranslateComponent(&window);
+    EXPECT_EQ(empty->text(), "Stop");
+    EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
+    ASSERT_TRUE(ChangeLanguage("en", error));
+    RetranslateComponent(&window);
+    EXPECT_EQ(button->text(), "Solve");
+    EXPECT_EQ(action->text(), "&Quit");
+    EXPECT_EQ(window.windowTitle(), "Gridvane");
+}
+
+} // namespace
