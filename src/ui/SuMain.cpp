@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <array>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -541,7 +542,20 @@ std::string TSuForm::GetCellText(int col, int row)
 
 void TSuForm::SetCellText(int col, int row, std::string_view text)
 {
-    Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // A run writes single digits hundreds of thousands of times: shared
+    // copies of them cost no allocation.
+    static const std::array<QString, 10> digits = [] {
+        std::array<QString, 10> texts;
+        for (int d = 1; d <= 9; ++d)
+            texts[d] = QString::number(d);
+        return texts;
+    }();
+    if (text.empty())
+        Feld->SetCellText(col, row, digits[0]);
+    else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        Feld->SetCellText(col, row, digits[text[0] - '0']);
+    else
+        Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int TSuForm::GetCellMark(int col, int row)
