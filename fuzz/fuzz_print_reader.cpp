@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes to the print reader and checks it against the Load
+// reader: where Load finds no bad field, every cell is the low eight bits of
+// the number that Load keeps. A file written from the table reads back the
+// same.
+#include "CellNumber.h"
+#include "PuzzleFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const PrintedPuzzle printed = ReadPrintPuzzle(bytes);
+
+    const LoadedPuzzle loaded = ReadPuzzle(bytes);
+    if (!loaded.badField) {
+        for (int col = 0; col < 9; ++col) {
+            for (int row = 0; row < 9; ++row) {
+                const QByteArray text = loaded.cells[col][row].toLatin1();
+                const std::int32_t value = text.isEmpty()
+                    ? 0
+                    : ParseCellNumber(
+                        std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+                          .value_or(-1);
+                Check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
+            }
+        }
+    }
+
+    CellTexts texts;
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            if (printed.cells[col][row] != 0)
+                texts[col][row] = QString::number(printed.cells[col][row]);
+        }
+    }
+    const PrintedPuzzle back = ReadPrintPuzzle(WritePuzzle(printed.title, texts));
+    Check(back.title == printed.title);
+    Check(back.cells == printed.cells);
+    return 0;
+}

@@ -1,0 +1,249 @@
+#include "SolveLines.h"
+
+#include "FileInput.h"
+#include "SolverHost.h"
+#include "SolverRun.h"
+
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+enum class Outcome : std::uint8_t { Solved, Erroneous, Unsolvable, Invalid };
+
+// One line of the input that is not skipped.
+struct Item
+{
+    std::string_view line; // without its line end
+    std::size_t lineNumber = 0;
+    bool valid = false;
+};
+
+struct Result
+{
+    std::array<char, 81> board{}; // row by row, '.' for an empty cell
+    Outcome outcome = Outcome::Invalid;
+    std::uint32_t rounds = 0;
+    std::uint32_t tries = 0;
+    std::uint32_t backSteps = 0;
+};
+
+bool IsPuzzle(std::string_view line)
+{
+    if (line.size() < 81)
+        return false;
+    for (std::size_t i = 0; i < 81; ++i) {
+        const char c = line[i];
+        if (c != '.' && (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
+// A host that keeps only what the result needs: one character per cell and
+// the kind of the last status text. Nothing is shown and no event is pumped.
+class LeanHost final : public SolverHost
+{
+public:
+    // cells: row by row, as on the input line.
+    void Load(std::string_view cells)
+    {
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                const char c = cells[static_cast<std::size_t>(row * 9 + col)];
+                m_cells[col * 9 + row] = (c >= '1' && c <= '9') ? c : '.';
+            }
+        }
+        m_marks.fill(0);
+        m_kind = StatusText::Kind::Empty;
+    }
+
+    std::string GetCellText(int col, int row) override
+    {
+        const char c = m_cells[col * 9 + row];
+        return c == '.' ? std::string() : std::string(1, c);
+    }
+    void SetCellText(int col, int row, std::string_view text) override
+    {
+        m_cells[col * 9 + row] = text.empty() ? '.' : text.front();
+    }
+    int GetCellMark(int col, int row) override { return m_marks[col * 9 + row]; }
+    void SetCellMark(int col, int row, int mark) override
+    {
+        m_marks[col * 9 + row] = static_cast<std::uint8_t>(mark);
+    }
+    void SetStatusText(const StatusText &text) override { m_kind = text.kind; }
+    void ErrorDialog(const char *) override { }
+    void ProcessMessages() override { }
+    void Sleep(int) override { }
+    bool SingleStepChecked() override { return false; }
+    void EnableControls(bool) override { }
+
+    StatusText::Kind kind() const { return m_kind; }
+
+    // The board row by row, as on the output line.
+    void Store(std::array<char, 81> &board) const
+    {
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col)
+                board[static_cast<std::size_t>(row * 9 + col)] = m_cells[col * 9 + row];
+        }
+    }
+
+private:
+    std::array<char, 81> m_cells{}; // column by column
+    std::array<std::uint8_t, 81> m_marks{};
+    StatusText::Kind m_kind = StatusText::Kind::Empty;
+};
+
+// Solves items[i] for every i handed out by next, in blocks of a few
+// puzzles so that threads that meet hard puzzles do not hold up the rest.
+void SolveItems(const std::vector<Item> &items, std::vector<Result> &results, std::atomic<std::size_t> &next)
+{
+    constexpr std::size_t Block = 4;
+    LeanHost host;
+    SolverRun run;
+    for (;;) {
+        const std::size_t begin = next.fetch_add(Block, std::memory_order_relaxed);
+        if (begin >= items.size())
+            return;
+        const std::size_t end = std::min(begin + Block, items.size());
+        for (std::size_t i = begin; i < end; ++i) {
+            if (!items[i].valid)
+                continue;
+            host.Load(items[i].line);
+            run.Solve(host);
+            Result &result = results[i];
+            host.Store(result.board);
+            switch (host.kind()) {
+            case StatusText::Kind::Solved:
+                result.outcome = Outcome::Solved;
+                break;
+            case StatusText::Kind::Erroneous:
+                result.outcome = Outcome::Erroneous;
+                break;
+            default:
+                result.outcome = Outcome::Unsolvable;
+                break;
+            }
+            result.rounds = run.CCount;
+            result.tries = run.TCount;
+            result.backSteps = run.BCount;
+        }
+    }
+}
+
+void AppendNumber(std::string &out, std::uint32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendResult(std::string &out, const Item &item, const Result &result)
+{
+    if (result.outcome == Outcome::Invalid) {
+        out.append(item.line);
+        out.append("\tinvalid\n");
+        return;
+    }
+    out.append(result.board.data(), result.board.size());
+    switch (result.outcome) {
+    case Outcome::Solved:
+        out.append("\tsolved\t");
+        break;
+    case Outcome::Erroneous:
+        out.append("\terroneous\t");
+        break;
+    default:
+        out.append("\tunsolvable\t");
+        break;
+    }
+    AppendNumber(out, result.rounds);
+    out += '\t';
+    AppendNumber(out, result.tries);
+    out += '\t';
+    AppendNumber(out, result.backSteps);
+    out += '\n';
+}
+
+bool Flush(std::string &out)
+{
+    if (!WriteStandardOutput(QByteArray::fromRawData(out.data(), static_cast<qsizetype>(out.size())))) {
+        std::perror("gridvane-cli: cannot write to standard output");
+        return false;
+    }
+    out.clear();
+    return true;
+}
+
+} // namespace
+
+int SolveLines(const QString &inputFile, int jobs)
+{
+    QString errorText;
+    const bool fromStdin = inputFile.isEmpty() || inputFile == u"-";
+    const std::optional<QByteArray> input
+        = fromStdin ? ReadStandardInput(errorText) : ReadWholeFile(inputFile, errorText);
+    if (!input) {
+        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.toLocal8Bit().constData());
+        return 2;
+    }
+
+    int status = 0;
+    std::vector<Item> items;
+    const std::string_view text(input->constData(), static_cast<std::size_t>(input->size()));
+    std::size_t lineNumber = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const bool valid = IsPuzzle(line);
+        if (!valid) {
+            std::fprintf(stderr, "gridvane-cli: line %zu: not a puzzle (81 cells of 1-9, 0 or . expected)\n",
+                lineNumber);
+            status = 2;
+        }
+        items.push_back(Item{line, lineNumber, valid});
+    }
+
+    std::vector<Result> results(items.size());
+    std::atomic<std::size_t> next{0};
+    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), (items.size() + 3) / 4);
+    if (threads <= 1) {
+        SolveItems(items, results, next);
+    } else {
+        std::vector<std::jthread> workers;
+        workers.reserve(threads);
+        for (std::size_t i = 0; i < threads; ++i)
+            workers.emplace_back([&] { SolveItems(items, results, next); });
+    }
+
+    std::string out;
+    out.reserve(1 << 20);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        AppendResult(out, items[i], results[i]);
+        if (results[i].outcome == Outcome::Erroneous || results[i].outcome == Outcome::Unsolvable)
+            status = std::max(status, 1);
+        if (out.size() >= (1 << 20) && !Flush(out))
+            return 2;
+    }
+    if (!Flush(out))
+        return 2;
+    return status;
+}

@@ -1,0 +1,13 @@
+#include "Usage.h"
+
+#include <cstdio>
+
+const char *const UsageText = "Usage: gridvane-cli solve [--marks] FILE...\n"
+                              "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                              "       gridvane-cli print --pdf OUT.pdf FILE...\n";
+
+int UsageError(const char *problem)
+{
+    std::fprintf(stderr, "gridvane-cli: %s\n%s", problem, UsageText);
+    return 2;
+}

@@ -1,0 +1,33 @@
+// gridvane-cli: solves and prints puzzle files without a display.
+#include "PrintCommand.h"
+#include "SolveCommand.h"
+#include "Usage.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QFile::decodeName(argv[i]));
+
+    if (args.isEmpty())
+        return UsageError("no command given");
+    const QString command = args.takeFirst();
+    if (command == u"solve")
+        return RunSolveCommand(args);
+    if (command == u"print")
+        return RunPrintCommand(args);
+    if (command == u"--help" || command == u"-h" || command == u"help") {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (command == u"--version") {
+        std::puts("gridvane-cli " GRIDVANE_VERSION);
+        return 0;
+    }
+    return UsageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
+}

@@ -1,0 +1,347 @@
+// Runs the built gridvane-cli on small puzzle files and compares its
+// standard output, standard error and exit status exactly.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QByteArray kUsage = "Usage: gridvane-cli solve [--marks] FILE...\n"
+                          "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli print --pdf OUT.pdf FILE...\n";
+
+// A solved grid, row by row.
+const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n"
+                               "3,4,6,9,7,1,2,8,5\n"
+                               "9,1,2,5,6,8,4,7,3\n"
+                               "7,2,8,6,3,9,5,4,1\n"
+                               "6,5,4,7,1,2,9,3,8\n"
+                               "1,9,3,8,4,5,7,6,2\n"
+                               "8,7,5,1,9,6,3,2,4\n"
+                               "4,3,1,2,8,7,6,5,9\n"
+                               "2,6,9,4,5,3,8,1,7\n";
+const QByteArray kSolvedLine
+    = "587324196346971285912568473728639541654712938193845762875196324431287659269453817";
+
+const QByteArray kSolvedInOneRound = "  Solution found: 1 rounds, 0 tries, 0 back steps\n";
+
+// Row 1 holds 1 to 8 and column 9 holds a 9, so the last cell of row 1 has no
+// candidate, though no digit conflicts with another.
+const QByteArray kDeadCellFile = "1,2,3,4,5,6,7,8,\r\n,,,,,,,,9\r\n";
+const QByteArray kDeadCellRows = "1,2,3,4,5,6,7,8,\n"
+                                 ",,,,,,,,9\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n"
+                                 ",,,,,,,,\n";
+
+class Cli : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    void Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Runs the program in the temporary folder, so that relative file names
+    // reach it unchanged.
+    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(GRIDVANE_CLI), args);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        CliResult result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Cli, solvedFilePrintsStatusCommentAndBoard)
+{
+    QByteArray file = "; Full grid\r\n" + kSolvedRows;
+    file.replace("\n", "\r\n");
+    Write("full.sud", file);
+    const CliResult result = Run({"solve", "full.sud"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kSolvedInOneRound + "; Full grid\n" + kSolvedRows);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, boardShowsWhatTheRunWroteBack)
+{
+    // The last cell of row 1 is empty and 05 stands for 5: the run fills the
+    // cell and writes every value back as its digit.
+    QByteArray file = kSolvedRows;
+    file.replace("5,8,7,3,2,4,1,9,6\n", "05,8,7,3,2,4,1,9,\n");
+    Write("one.sud", file);
+    const CliResult result = Run({"solve", "--marks", "one.sud"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+        kSolvedInOneRound + kSolvedRows + "3,3,3,3,3,3,3,3,6\n"
+            + QByteArray("3,3,3,3,3,3,3,3,3\n").repeated(8));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, erroneousPuzzleKeepsTextsAsRead)
+{
+    Write("twice.sud", "; Two fives\n05,,5\n");
+    const CliResult result = Run({"solve", "--marks", "twice.sud"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+        " Puzzle is erroneous!\n; Two fives\n05,,5,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8)
+            + "3,0,3,0,0,0,0,0,0\n" + QByteArray("0,0,0,0,0,0,0,0,0\n").repeated(8));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, unsolvablePuzzleShowsBoardOfLastDisplay)
+{
+    // The run fails in its first guessing phase, before any display: the
+    // board is the one read.
+    Write("dead.sud", kDeadCellFile);
+    const CliResult result = Run({"solve", "dead.sud"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, " No solution found!\n" + kDeadCellRows);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, badFieldPrintsNothingAndReportsFile)
+{
+    Write("bad.sud", "1,2\n3,x\n");
+    const CliResult result = Run({"solve", "bad.sud"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error reading data from:\nbad.sud\n");
+}
+
+TEST_F(Cli, unreadableFilesNameFileAndReason)
+{
+    QDir(m_dir.path()).mkdir("folder.sud");
+    const CliResult missing = Run({"solve", "missing.sud"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "gridvane-cli: cannot read missing.sud: No such file or directory\n");
+
+    const CliResult folder = Run({"solve", "folder.sud"});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.err, "gridvane-cli: cannot read folder.sud: Is a directory\n");
+}
+
+TEST_F(Cli, severalFilesGetHeadersAndSeparators)
+{
+    Write("full.sud", kSolvedRows);
+    Write("dead.sud", kDeadCellFile);
+    Write("bad.sud", "x\n");
+    const CliResult result = Run({"solve", "full.sud", "bad.sud", "dead.sud", "gone.sud"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out,
+        "==> full.sud <==\n" + kSolvedInOneRound + kSolvedRows + "\n==> dead.sud <==\n No solution found!\n"
+            + kDeadCellRows);
+    EXPECT_EQ(result.err,
+        "Error reading data from:\nbad.sud\n"
+        "gridvane-cli: cannot read gone.sud: No such file or directory\n");
+}
+
+TEST_F(Cli, anyUnsolvedRunGivesStatusOne)
+{
+    Write("full.sud", kSolvedRows);
+    Write("dead.sud", kDeadCellFile);
+    EXPECT_EQ(Run({"solve", "full.sud", "dead.sud"}).exitCode, 1);
+    EXPECT_EQ(Run({"solve", "full.sud", "full.sud"}).exitCode, 0);
+}
+
+TEST_F(Cli, commentInWindows1252IsPrintedInUtf8)
+{
+    Write("cafe.sud", "; Caf\xe9 \x80\n" + kSolvedRows);
+    const CliResult result = Run({"solve", "cafe.sud"});
+    EXPECT_EQ(result.out, kSolvedInOneRound + "; Caf\xc3\xa9 \xe2\x82\xac\n" + kSolvedRows);
+}
+
+const QByteArray kDeadCellLine = "12345678.........9" + QByteArray(63, '.');
+const QByteArray kTwoFivesLine = "55" + QByteArray(79, '0');
+
+TEST_F(Cli, linesGiveOneResultPerPuzzle)
+{
+    const QByteArray input = "# a collection\n" + kSolvedLine + " trailing text is ignored\r\n" + "\n"
+        + kTwoFivesLine + "\n" + "12345\n" + kDeadCellLine + "\n" + QByteArray(80, '.') + "x\n" + kSolvedLine;
+    Write("set.txt", input);
+    const QByteArray expected = kSolvedLine + "\tsolved\t1\t0\t0\n" + "55" + QByteArray(79, '.')
+        + "\terroneous\t0\t0\t0\n" + "12345\tinvalid\n" + kDeadCellLine + "\tunsolvable\t0\t1\t0\n"
+        + QByteArray(80, '.') + "x\tinvalid\n" + kSolvedLine + "\tsolved\t1\t0\t0\n";
+    const QByteArray messages = "gridvane-cli: line 5: not a puzzle (81 cells of 1-9, 0 or . expected)\n"
+                                "gridvane-cli: line 7: not a puzzle (81 cells of 1-9, 0 or . expected)\n";
+
+    const CliResult fromFile = Run({"solve", "--lines", "set.txt"});
+    EXPECT_EQ(fromFile.exitCode, 2);
+    EXPECT_EQ(fromFile.out, expected);
+    EXPECT_EQ(fromFile.err, messages);
+
+    const CliResult fromDash = Run({"solve", "--lines", "--jobs", "2", "-"}, input);
+    EXPECT_EQ(fromDash.out, expected);
+    EXPECT_EQ(fromDash.err, messages);
+    EXPECT_EQ(Run({"solve", "--lines"}, input).out, expected);
+}
+
+TEST_F(Cli, linesExitStatus)
+{
+    EXPECT_EQ(Run({"solve", "--lines"}, kSolvedLine + "\n").exitCode, 0);
+    EXPECT_EQ(Run({"solve", "--lines"}, kSolvedLine + "\n" + kDeadCellLine + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"solve", "--lines"}, QByteArray()).exitCode, 0);
+    const CliResult missing = Run({"solve", "--lines", "none.txt"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "gridvane-cli: cannot read none.txt: No such file or directory\n");
+}
+
+// The bundled examples, as lines: the batch mode gives the same boards and
+// counts as the file mode, and the same output on any number of threads.
+class CliExamples : public Cli
+{
+protected:
+    static QString ExamplesDir() { return QStringLiteral(GRIDVANE_EXAMPLES_DIR); }
+};
+
+QByteArray BoardLine(const QByteArray &fileModeOutput)
+{
+    QByteArray line;
+    for (const QByteArray &row : fileModeOutput.split('\n')) {
+        if (row.isEmpty() || row.startsWith(';') || row.startsWith(' '))
+            continue;
+        for (const QByteArray &cell : row.split(','))
+            line += cell.isEmpty() ? QByteArray(".") : cell;
+    }
+    return line;
+}
+
+TEST_F(CliExamples, batchModeMatchesFileModeOnEveryThreadCount)
+{
+    const QStringList names = QDir(ExamplesDir()).entryList({"*.sud"}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 3);
+
+    QByteArray lines;
+    QByteArray expected;
+    for (const QString &name : names) {
+        const CliResult single = Run({"solve", ExamplesDir() + "/" + name});
+        ASSERT_NE(single.exitCode, 2) << name.toStdString();
+        const QByteArray status = single.out.left(single.out.indexOf('\n'));
+        QByteArray counts = "0\t0\t0";
+        QByteArray outcome = status.startsWith(" Puzzle is erroneous!") ? "erroneous" : "unsolvable";
+        if (status.startsWith("  Solution found: ")) {
+            outcome = "solved";
+            const QList<QByteArray> words = status.simplified().split(' ');
+            counts = words[2] + '\t' + words[4] + '\t' + words[6];
+        }
+
+        QFile file(ExamplesDir() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray givens;
+        for (const QByteArray &row : file.readAll().split('\n')) {
+            if (row.trimmed().isEmpty() || row.startsWith(';'))
+                continue;
+            for (const QByteArray &cell : row.trimmed().split(','))
+                givens += cell.isEmpty() ? QByteArray(".") : cell;
+        }
+        ASSERT_EQ(givens.size(), 81) << name.toStdString();
+
+        const QByteArray board = BoardLine(single.out);
+        if (outcome == "unsolvable") {
+            ASSERT_EQ(single.out.count('\n'), 11);
+            counts = QByteArray(); // counted only by the batch mode
+        }
+        for (int copy = 0; copy < 3; ++copy) {
+            lines += givens + '\n';
+            expected += board + '\t' + outcome + '\t' + counts + '\n';
+        }
+    }
+
+    const CliResult one = Run({"solve", "--lines", "--jobs", "1"}, lines);
+    ASSERT_EQ(one.out.count('\n'), expected.count('\n'));
+    const QList<QByteArray> got = one.out.split('\n');
+    const QList<QByteArray> want = expected.split('\n');
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        if (want[i].endsWith("unsolvable\t"))
+            EXPECT_TRUE(got[i].startsWith(want[i])) << i;
+        else
+            EXPECT_EQ(got[i], want[i]) << i;
+    }
+    for (const char *jobs : {"2", "5", "16"})
+        EXPECT_EQ(Run({"solve", "--lines", "--jobs", jobs}, lines).out, one.out) << jobs;
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList args;
+    QByteArray problem;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CliUsage : public Cli, public testing::WithParamInterface<UsageCase>
+{ };
+
+TEST_P(CliUsage, badCommandLinePrintsUsage)
+{
+    const CliResult result = Run(GetParam().args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "gridvane-cli: " + GetParam().problem + "\n" + kUsage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliUsage,
+    testing::Values(UsageCase{"noCommand", {}, "no command given"},
+        UsageCase{"unknownCommand", {"frobnicate"}, "unknown command frobnicate"},
+        UsageCase{"solveWithoutFile", {"solve"}, "solve needs at least one FILE"},
+        UsageCase{"unknownOption", {"solve", "--fast", "a.sud"}, "unknown option --fast"},
+        UsageCase{"jobsWithoutLines", {"solve", "--jobs", "2", "a.sud"}, "--jobs works only with --lines"},
+        UsageCase{"jobsZero", {"solve", "--lines", "--jobs", "0"}, "--jobs needs a whole number from 1 on"},
+        UsageCase{
+            "jobsNotANumber", {"solve", "--lines", "--jobs=many"}, "--jobs needs a whole number from 1 on"},
+        UsageCase{"jobsMissing", {"solve", "--lines", "--jobs"}, "--jobs needs a number"},
+        UsageCase{"marksWithLines", {"solve", "--lines", "--marks"}, "--marks does not work with --lines"},
+        UsageCase{"twoInputsForLines", {"solve", "--lines", "a.txt", "b.txt"},
+            "solve --lines reads one FILE, or standard input"}),
+    [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Cli, helpPrintsUsage)
+{
+    const CliResult result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kUsage);
+}
+
+TEST_F(Cli, fileNamesAfterDoubleDashAreFiles)
+{
+    Write("--marks", kSolvedRows);
+    const CliResult result = Run({"solve", "--", "--marks"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kSolvedInOneRound + kSolvedRows);
+}
+
+} // namespace
