@@ -68,8 +68,9 @@ echo "display $DISPLAY"
 
 # A fresh user: the settings go to $HOME/.config.
 home=$work/home
-mkdir -p "$home/puzzles"
+mkdir -p "$home/Documents"
 export HOME=$home
+cd "$home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
 export LANGUAGE=en LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
@@ -148,8 +149,8 @@ solution=(
   "8,7,5,1,9,6,3,2,4" "4,3,1,2,8,7,6,5,9" "2,6,9,4,5,3,8,1,7"
 )
 comment="Typed by the end-to-end test"
-first=$home/puzzles/typed.sud
-second=$home/puzzles/again.sud
+first=$home/Documents/typed.sud
+second=$home/Documents/again.sud
 expected=$work/expected.sud
 {
   printf '; %s\r\n' "$comment"
@@ -208,7 +209,7 @@ for line in lines:
 sys.exit(0 if pos == len(want) else 1)
 EOF
 }
-check_ini "[Config]" "Left=280" "Top=108" "Path=$home/puzzles/" "[History]" "File0=$first"
+check_ini "[Config]" "Left=280" "Top=108" "Path=$home/Documents/" "[History]" "File0=$first"
 grep -q '^Printer=' "$ini" || fail "settings file has no Printer key"
 grep -q 'File1=' "$ini" && fail "settings file has more than one recent file"
 echo "settings after the first run:"
@@ -224,12 +225,13 @@ shot_area load-from-list "$main" 700 320
 keys Return
 sleep 1
 shot loaded "$main"
-save_as "$second" "$comment"
+# The prompt shows the comment read back from the file; Return keeps it.
+save_as "$second" ""
 quit_program
 
 cmp "$second" "$expected" || fail "the puzzle reloaded from the list and saved again differs from the first file"
 echo "reloaded file: byte for byte as expected"
-check_ini "[Config]" "Left=280" "Top=108" "Path=$home/puzzles/" "[History]" "File0=$second" "File1=$first"
+check_ini "[Config]" "Left=280" "Top=108" "Path=$home/Documents/" "[History]" "File0=$second" "File1=$first"
 echo "settings after the second run:"
 tr -d '\r' <"$ini"
 echo "end-to-end: ok"
