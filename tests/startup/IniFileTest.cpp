@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <unistd.h>
 
 namespace {
@@ -307,6 +309,30 @@ TEST_F(IniFileTest, read_only_folder_keeps_the_earlier_file_on_failed_save)
     QFile::setPermissions(
         path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(name), QByteArray("[A]\nx=1\n"));
+}
+
+TEST(IniFileRoundTrip, rewriting_a_rewritten_file_changes_nothing)
+{
+    // Hand-edited files of every shape: once rewritten, the file is in its
+    // canonical form and further rewrites keep it byte for byte.
+    const char alphabet[] = "[]=; \t\r\nab\xC3\xA4\xFF\xFE\x01";
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int length = static_cast<int>(seed % 64);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes += alphabet[(seed >> 16) % (sizeof(alphabet) - 1)];
+        }
+        seed = seed * 1664525u + 1013904223u;
+        IniFile first(QString{});
+        first.FromBytes(bytes);
+        const QByteArray once = first.ToBytes();
+        IniFile second(QString{});
+        second.FromBytes(once);
+        ASSERT_EQ(second.ToBytes().toHex(' '), once.toHex(' '))
+            << "input: " << bytes.toHex(' ').toStdString();
+    }
 }
 
 } // namespace
