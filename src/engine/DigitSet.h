@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // A set of the digits 1..9 with its size: bit d of Digits is set when digit d
@@ -22,9 +23,35 @@ inline bool HasDigit(const DigitSet &set, int d)
 }
 
 // The operations take digits 1..9.
-void ClearSet(DigitSet &set);
-void AddDigit(DigitSet &set, int d);
-void RemoveDigit(DigitSet &set, int d);
+inline void ClearSet(DigitSet &set)
+{
+    set.Count = 0;
+    set.Digits = 0;
+}
+
+inline void AddDigit(DigitSet &set, int d)
+{
+    if (!HasDigit(set, d)) {
+        set.Digits = static_cast<std::uint16_t>(set.Digits | (1u << d));
+        ++set.Count;
+    }
+}
+
+inline void RemoveDigit(DigitSet &set, int d)
+{
+    if (HasDigit(set, d)) {
+        set.Digits = static_cast<std::uint16_t>(set.Digits & ~(1u << d));
+        --set.Count;
+    }
+}
+
 // Removes and returns the smallest member; 0, with the set unchanged, when the
 // set is empty.
-int TakeLowest(DigitSet &set);
+inline int TakeLowest(DigitSet &set)
+{
+    if ((set.Digits & AllDigits) == 0)
+        return 0;
+    const int d = std::countr_zero(static_cast<unsigned>(set.Digits & AllDigits));
+    RemoveDigit(set, d);
+    return d;
+}

@@ -12,11 +12,11 @@
 // stack. SolverRun drives it and shows what it does.
 //
 // It computes what the unit sets and the candidate table would give, in a
-// faster form: for each digit a bit board of the empty cells where it is
-// still a candidate, kept up to date by every placement. Cell p of a bit
-// board is bit p of the 81, p = (column - 1) * 9 + row - 1, so increasing bit
-// order is the deduction pass's column-by-column order. Word 0 holds cells
-// 0..63, word 1 cells 64..80.
+// faster form kept up to date by every placement: for each digit a bit board
+// of the cells where it is a candidate, and the candidate count of every cell
+// as four bit boards (bit-sliced). Cell p is bit p of a board, p = (column -
+// 1) * 9 + row - 1, so increasing bit order is the deduction pass's
+// column-by-column order; lane 0 holds cells 0..63, lane 1 cells 64..80.
 class SolverCore
 {
 public:
@@ -24,6 +24,9 @@ public:
 
     // One mark word per cell, stored like the board (column by column).
     using Marks = std::array<std::uint8_t, 81>;
+
+    // A bit board: two 64-bit lanes that the compiler handles as one vector.
+    using Bits = std::uint64_t __attribute__((vector_size(16)));
 
     // Starts a run on a board whose CheckBoard found no conflict; the unit
     // sets of checked describe that board. Empty stack, current mark Sure +
@@ -40,12 +43,13 @@ public:
     const Board &board() const { return m_now.board; }
 
 private:
-    struct Position
+    // Everything a back step restores. Candidate and count bits of filled
+    // cells are meaningless; every use masks them with empty.
+    struct alignas(16) Position
     {
-        // cand[w][d - 1]: word w of the candidate bit board of digit d. Bits
-        // of filled cells are meaningless; every use masks them with empty.
-        std::uint64_t cand[2][9];
-        std::uint64_t empty[2];
+        Bits cand[9]; // digit d at index d - 1
+        Bits count0, count1, count2, count3;
+        Bits empty;
         Board board;
     };
 
@@ -56,8 +60,10 @@ private:
         int cell = 0;
     };
 
+    static void CopyPosition(Position &to, const Position &from);
     void Place(int cell, int digit);
-    int DigitOf(int cell) const;
+    template <int Lane> bool PassLane(Marks &marks);
+    DigitSet CandidatesOf(int cell) const;
     bool Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;

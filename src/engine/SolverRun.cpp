@@ -5,15 +5,55 @@
 #include "SolverCore.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
 namespace {
 
+// Board-view column and row of each cell of a Board.
+struct CellPlace
+{
+    std::uint8_t col, row;
+};
+
+constexpr std::array<CellPlace, 81> MakePlaces()
+{
+    std::array<CellPlace, 81> places{};
+    for (int p = 0; p < 81; ++p)
+        places[p] = CellPlace{static_cast<std::uint8_t>(p / 9), static_cast<std::uint8_t>(p % 9)};
+    return places;
+}
+
+constexpr std::array<CellPlace, 81> Places = MakePlaces();
+
 constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // A cell whose text is not what the run would write for its value.
 constexpr std::uint8_t UnknownText = 0xFF;
+
+// Calls visit(p) for every cell p whose byte differs in a and b. Most cells
+// are unchanged between two displays, so it compares eight at a time.
+template <typename Visit>
+void ForEachDifference(
+    const std::array<std::uint8_t, 81> &a, const std::array<std::uint8_t, 81> &b, Visit visit)
+{
+    for (int first = 0; first < 80; first += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + first, sizeof x);
+        std::memcpy(&y, b.data() + first, sizeof y);
+        for (std::uint64_t diff = x ^ y; diff != 0;) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(diff)
+                                                                       : 63 - std::countl_zero(diff);
+            const int byte = std::endian::native == std::endian::little ? bit / 8 : 7 - bit / 8;
+            diff &= ~(std::uint64_t{0xFF} << (bit / 8 * 8));
+            visit(first + byte);
+        }
+    }
+    if (a[80] != b[80])
+        visit(80);
+}
 
 } // namespace
 
@@ -170,14 +210,10 @@ void SolverRun::Runner::WriteBoard()
     if (m_run.m_cellsReplaced)
         return;
     const Board &board = m_core.board();
-    if (std::memcmp(board.cells.data(), m_shownText.data(), m_shownText.size()) == 0)
-        return;
-    for (int p = 0; p < 81; ++p) {
-        if (board.cells[p] != m_shownText[p]) {
-            m_host.SetCellText(p / 9, p % 9, DigitText[board.cells[p]]);
-            m_shownText[p] = board.cells[p];
-        }
-    }
+    ForEachDifference(board.cells, m_shownText, [&](int p) {
+        m_host.SetCellText(Places[p].col, Places[p].row, DigitText[board.cells[p]]);
+        m_shownText[p] = board.cells[p];
+    });
 }
 
 // Writes the marks that changed since they were last written.
@@ -185,14 +221,10 @@ void SolverRun::Runner::WriteMarks()
 {
     if (m_run.m_cellsReplaced)
         return;
-    if (std::memcmp(m_marks.data(), m_shownMarks.data(), m_marks.size()) == 0)
-        return;
-    for (int p = 0; p < 81; ++p) {
-        if (m_marks[p] != m_shownMarks[p]) {
-            m_host.SetCellMark(p / 9, p % 9, m_marks[p]);
-            m_shownMarks[p] = m_marks[p];
-        }
-    }
+    ForEachDifference(m_marks, m_shownMarks, [&](int p) {
+        m_host.SetCellMark(Places[p].col, Places[p].row, m_marks[p]);
+        m_shownMarks[p] = m_marks[p];
+    });
 }
 
 void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
