@@ -1,0 +1,115 @@
+// Rounds and puzzles per second of whole solver runs, one thread, on the
+// benchmark puzzle sets. Each puzzle is solved as the window solves it: cell
+// texts read, marks and texts written back at every progress display, through
+// a host whose event pump does nothing.
+//
+// The data folder is $GRIDVANE_BENCH_DATA, else the folder fixed at build time.
+#include "SolverHost.h"
+#include "SolverRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps the cells as digits: the cost of the run, not of a host's strings.
+class BenchHost : public SolverHost
+{
+public:
+    void SetPuzzle(const std::string &puzzle)
+    {
+        for (int i = 0; i < 81; ++i) {
+            const char ch = puzzle[i];
+            m_digits[i % 9][i / 9] = ch >= '1' && ch <= '9' ? ch : '\0';
+            m_marks[i % 9][i / 9] = 0;
+        }
+    }
+
+    std::string GetCellText(int col, int row) override
+    {
+        const char digit = m_digits[col][row];
+        return digit ? std::string(1, digit) : std::string();
+    }
+    void SetCellText(int col, int row, std::string_view text) override
+    {
+        m_digits[col][row] = text.empty() ? '\0' : text.front();
+    }
+    int GetCellMark(int col, int row) override { return m_marks[col][row]; }
+    void SetCellMark(int col, int row, int mark) override { m_marks[col][row] = mark; }
+    void SetStatusText(const StatusText &text) override { m_status = text; }
+    void ErrorDialog(const char *) override { }
+    void ProcessMessages() override { }
+    void Sleep(int) override { }
+    bool SingleStepChecked() override { return false; }
+    void EnableControls(bool) override { }
+
+private:
+    std::array<std::array<char, 9>, 9> m_digits{};
+    std::array<std::array<int, 9>, 9> m_marks{};
+    StatusText m_status;
+};
+
+std::string DataFolder()
+{
+    const char *folder = std::getenv("GRIDVANE_BENCH_DATA");
+    return folder && *folder ? folder : GRIDVANE_BENCH_DEFAULT_DATA;
+}
+
+std::vector<std::string> ReadPuzzles(const std::string &path)
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81 && line.front() != '#')
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
+}
+
+void SolveSet(benchmark::State &state, const std::string &name)
+{
+    const std::string path = DataFolder() + "/" + name + ".txt";
+    const std::vector<std::string> puzzles = ReadPuzzles(path);
+    if (puzzles.empty()) {
+        state.SkipWithError(("no puzzles in " + path).c_str());
+        return;
+    }
+
+    BenchHost host;
+    SolverRun run;
+    double rounds = 0;
+    for (auto _ : state) {
+        for (const std::string &puzzle : puzzles) {
+            host.SetPuzzle(puzzle);
+            run.Solve(host);
+            rounds += run.CCount;
+        }
+    }
+    state.counters["rounds/s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
+    state.counters["puzzles/s"]
+        = benchmark::Counter(static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations()),
+            benchmark::Counter::kIsRate);
+    state.counters["rounds/puzzle"]
+        = rounds / (static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (const char *name : {"forum_hardest_1106", "qqwing_expert_10k", "17_clue_every100", "qqwing_any_10k",
+             "magictour_top1465", "forum_hardest_1905_11plus_every10", "serg_benchmark"})
+        benchmark::RegisterBenchmark(name, [name](benchmark::State &state) { SolveSet(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
