@@ -159,6 +159,7 @@ bool PainterDocument::begin(const QString &title, QString &error)
         m_writer->setTitle(title);
     }
     if (!m_painter.begin(&m_device)) {
+        // TRANSLATORS: %1 is the printer's name.
         error = Translate("Cannot start printing on %1.").arg(DeviceName(m_printer));
         return false;
     }
@@ -175,6 +176,7 @@ bool PainterDocument::end(QString &error)
 {
     m_canvas.reset();
     if (!m_painter.end()) {
+        // TRANSLATORS: %1 is the printer's name.
         error = Translate("Printing on %1 failed.").arg(DeviceName(m_printer));
         return false;
     }

@@ -6,7 +6,6 @@
 #include "SheetLayout.h"
 #include "Translate.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,7 +30,7 @@ bool ReadFileBytes(const QString &fileName, QByteArray &bytes, QString &error)
     }
     if (reason.isEmpty())
         return true;
-    error = Translate("Cannot read %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    error = CannotOpenFileText(fileName, reason);
     return false;
 }
 

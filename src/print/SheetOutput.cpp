@@ -3,7 +3,6 @@
 #include "PainterCanvas.h"
 #include "Translate.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -20,7 +19,7 @@ bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QSt
 {
     QSaveFile file(pdfName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = Translate("Cannot write %1: %2").arg(QDir::toNativeSeparators(pdfName), file.errorString());
+        error = CannotCreateFileText(pdfName, file.errorString());
         return false;
     }
     bool printed = false;
@@ -36,7 +35,7 @@ bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QSt
         return false;
     }
     if (!file.commit()) {
-        error = Translate("Cannot write %1: %2").arg(QDir::toNativeSeparators(pdfName), file.errorString());
+        error = CannotCreateFileText(pdfName, file.errorString());
         return false;
     }
     return true;

@@ -161,8 +161,8 @@ TEST_F(PrintCommandTest, unreadableFileLeavesNoPdf)
     const QString pdf = m_dir.filePath("out.pdf");
     const ToolRun run = print(QStringList{"--pdf", pdf} + files);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(
-        run.err, QStringLiteral("gridvane-cli: Cannot read %1: No such file or directory\n").arg(missing));
+    EXPECT_EQ(run.err,
+        QStringLiteral("gridvane-cli: Cannot open file \"%1\". No such file or directory\n").arg(missing));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(QDir(m_dir.path()).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{});
 }
@@ -182,7 +182,8 @@ TEST_F(PrintCommandTest, pdfInAMissingFolderIsReported)
     const QString pdf = m_dir.filePath("no/such/out.pdf");
     const ToolRun run = print(QStringList{"--pdf", pdf} + writePuzzles(1));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, QStringLiteral("gridvane-cli: Cannot write %1: No such file or directory\n").arg(pdf));
+    EXPECT_EQ(run.err,
+        QStringLiteral("gridvane-cli: Cannot create file \"%1\". No such file or directory\n").arg(pdf));
 }
 
 struct UsageCase

@@ -188,7 +188,7 @@ TEST_F(PrintJobTest, missingFileAbandonsTheJobWithTheSystemsReason)
     RecordingDocument document;
     QString error;
     EXPECT_FALSE(PrintPuzzleFiles(document, files, error));
-    EXPECT_EQ(error, QStringLiteral("Cannot read %1: No such file or directory").arg(missing));
+    EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_EQ(SlotsAndPages(document.recorder.calls), "0");
     EXPECT_EQ(document.recorder.calls.last(), "abandon");
     EXPECT_FALSE(document.recorder.calls.contains("end"));
@@ -205,7 +205,7 @@ TEST_F(PrintJobTest, folderIsNoPuzzleFile)
     RecordingDocument document;
     QString error;
     EXPECT_FALSE(PrintPuzzleFiles(document, {folder}, error));
-    EXPECT_EQ(error, QStringLiteral("Cannot read %1: Is a directory").arg(folder));
+    EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Is a directory").arg(folder));
 }
 
 TEST_F(PrintJobTest, unreadableFileGivesPermissionDenied)
@@ -217,7 +217,7 @@ TEST_F(PrintJobTest, unreadableFileGivesPermissionDenied)
     RecordingDocument document;
     QString error;
     EXPECT_FALSE(PrintPuzzleFiles(document, {file}, error));
-    EXPECT_EQ(error, QStringLiteral("Cannot read %1: Permission denied").arg(file));
+    EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Permission denied").arg(file));
 }
 
 TEST_F(PrintJobTest, documentThatCannotBeginReadsNoFile)

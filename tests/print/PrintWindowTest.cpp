@@ -1,0 +1,226 @@
+#include "FileDialogs.h"
+#include "QStringPrinter.h"
+#include "SuMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The Print button and the printer choice of the window. Under
+// cups-print-test.sh the private queue "GridvaneTest" is the only printer;
+// otherwise the tests run without any printer.
+
+namespace {
+
+bool HasQueue()
+{
+    return !qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_OUT");
+}
+
+class PrintDialogs : public FileDialogs
+{
+public:
+    QStringList answer; // empty: the user cancels
+    QStringList titles;
+    QStringList folders;
+
+    QStringList OpenPuzzles(QWidget *, const QString &title, const QString &folder) override
+    {
+        titles << title;
+        folders << folder;
+        return answer;
+    }
+};
+
+QString RunTool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+class PrintWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        auto dialogs = std::make_unique<PrintDialogs>();
+        m_dialogs = dialogs.get();
+        m_form = std::make_unique<TSuForm>(std::move(dialogs));
+        m_form->LastPath = m_files.path() + QLatin1Char('/');
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    QStringList writePuzzles(int count)
+    {
+        QStringList names;
+        for (int k = 1; k <= count; ++k) {
+            names << m_files.filePath(QStringLiteral("Day %1.sud").arg(k));
+            QFile file(names.last());
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("; Day %1\r\n1,2,3,,,,,,\r\n").arg(k).toLatin1());
+        }
+        return names;
+    }
+
+    // Clicks Print; a message box that the command shows is closed and its
+    // text returned.
+    QString clickPrint()
+    {
+        QString shown;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        watch.start();
+        QTest::mouseClick(m_form->btnPrint, Qt::LeftButton);
+        return shown;
+    }
+
+    // The PDFs that the queue wrote, once it is idle and they are whole.
+    static QStringList queuedPdfs(int expected)
+    {
+        const QDir out(qEnvironmentVariable("GRIDVANE_CUPS_OUT"));
+        QDeadlineTimer deadline(60000);
+        QStringList pdfs;
+        while (!deadline.hasExpired()) {
+            pdfs.clear();
+            bool whole = RunTool("lpstat", {"-o"}).trimmed().isEmpty();
+            for (const QString &name : out.entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+                pdfs << out.filePath(name);
+                whole = whole && RunTool("pdfinfo", {pdfs.last()}).contains("Pages:");
+            }
+            if (whole && pdfs.size() >= expected)
+                return pdfs;
+            QTest::qWait(200);
+        }
+        return pdfs;
+    }
+
+    static int PageCount(const QString &pdf)
+    {
+        const QRegularExpressionMatch m
+            = QRegularExpression(R"(Pages:\s+(\d+))").match(RunTool("pdfinfo", {pdf}));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+    PrintDialogs *m_dialogs = nullptr;
+    std::unique_ptr<TSuForm> m_form;
+};
+
+TEST_F(PrintWindowTest, withoutPrinterPrintStaysDisabled)
+{
+    if (HasQueue())
+        GTEST_SKIP() << "a printer is installed";
+    EXPECT_EQ(m_form->PrtName, "");
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    EXPECT_FALSE(m_form->irmPrint->isEnabled());
+    m_form->EnableControls(false);
+    m_form->EnableControls(true);
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    EXPECT_TRUE(m_form->btnLoad->isEnabled());
+}
+
+TEST_F(PrintWindowTest, printerIsChosenWhenShown)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    EXPECT_EQ(m_form->PrtName, "GridvaneTest");
+    EXPECT_TRUE(m_form->btnPrint->isEnabled());
+    EXPECT_TRUE(m_form->irmPrint->isEnabled());
+    m_form->EnableControls(false);
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    m_form->EnableControls(true);
+    EXPECT_TRUE(m_form->btnPrint->isEnabled());
+}
+
+TEST_F(PrintWindowTest, printButtonPrintsTheChosenFilesAsOneJob)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    m_dialogs->answer = writePuzzles(7);
+    EXPECT_EQ(clickPrint(), "");
+    EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
+    EXPECT_EQ(m_dialogs->folders, QStringList{m_form->LastPath});
+
+    const QStringList pdfs = queuedPdfs(1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(QFileInfo(pdfs.first()).fileName().startsWith("Day_1")) << pdfs.first().toStdString();
+    EXPECT_EQ(PageCount(pdfs.first()), 2);
+}
+
+TEST_F(PrintWindowTest, cancelledDialogStartsNoJob)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    const int before = static_cast<int>(queuedPdfs(0).size());
+    EXPECT_EQ(clickPrint(), "");
+    EXPECT_EQ(m_dialogs->titles.size(), 1);
+    EXPECT_EQ(RunTool("lpstat", {"-o"}).trimmed(), "");
+    EXPECT_EQ(queuedPdfs(0).size(), before);
+}
+
+TEST_F(PrintWindowTest, unreadableFileIsReportedAndTheNextPrintWorks)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    const int before = static_cast<int>(queuedPdfs(0).size());
+    QStringList files = writePuzzles(8);
+    const QString missing = m_files.filePath("gone.sud");
+    files.insert(7, missing);
+    m_dialogs->answer = files;
+    EXPECT_EQ(
+        clickPrint(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    // The job ends with the pages drawn so far.
+    QStringList pdfs = queuedPdfs(before + 1);
+    ASSERT_EQ(pdfs.size(), before + 1);
+    EXPECT_EQ(PageCount(pdfs.last()), 2);
+
+    m_dialogs->answer = writePuzzles(1);
+    EXPECT_EQ(clickPrint(), "");
+    pdfs = queuedPdfs(before + 2);
+    ASSERT_EQ(pdfs.size(), before + 2);
+    EXPECT_EQ(PageCount(pdfs.last()), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window writes its settings below HOME; without the private
+    // queue, no CUPS server is to be found either.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+    if (!HasQueue())
+        qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
