@@ -188,12 +188,6 @@ cmp "$first" "$expected" || {
 echo "saved file: byte for byte as expected"
 
 ini=$home/.config/Hollowmere/gridvane.ini
-if [ ! -f "$ini" ] && [ -f "$home/.config/gridvane.ini" ]; then
-  # TODO(start-up wiring): remove once main.cpp runs InitTranslation with the vendor folder.
-  echo "SKIP: the settings file is written to ~/.config/gridvane.ini, not ~/.config/Hollowmere/gridvane.ini:" \
-    "the program's entry does not set the vendor folder yet"
-  exit 77
-fi
 [ -f "$ini" ] || fail "no settings file $ini"
 check_ini() { # check_ini LINE...: the settings file has these lines in this order
   local text
