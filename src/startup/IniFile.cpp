@@ -173,6 +173,17 @@ bool IniFile::Save()
     const QFileInfo info(m_fileName);
     if (info.isSymLink() && !info.symLinkTarget().isEmpty())
         target = info.symLinkTarget();
+    // Qt words these two cases in its own way; the system's reasons name
+    // them as for any other file.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir()) {
+        m_errorString = CannotCreateFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        return false;
+    }
+    if (targetInfo.exists() && !targetInfo.isWritable()) {
+        m_errorString = CannotCreateFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EACCES)));
+        return false;
+    }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         m_errorString = CannotCreateFileText(m_fileName, file.errorString());

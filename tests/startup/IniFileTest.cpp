@@ -289,9 +289,32 @@ TEST_F(IniFileTest, missing_folder_is_reported_on_save_and_nothing_is_written)
     IniFile ini(name);
     ini.WriteString("A", "x", "1");
     EXPECT_FALSE(ini.Save());
-    EXPECT_TRUE(ini.ErrorString().startsWith(QString("Cannot create file \"%1\". ").arg(name)))
-        << ini.ErrorString().toStdString();
+    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". No such file or directory").arg(name));
     EXPECT_FALSE(QFile::exists(name));
+}
+
+TEST_F(IniFileTest, folder_in_place_of_the_file_is_reported_on_save)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    const QString name = path("folder.ini");
+    IniFile ini(name);
+    ini.WriteString("A", "x", "1");
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Is a directory").arg(name));
+}
+
+TEST_F(IniFileTest, read_only_file_is_reported_on_save_and_kept)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    const QString name = writeFixture("[A]\nx=1\n");
+    ASSERT_TRUE(QFile::setPermissions(name, QFileDevice::ReadOwner));
+    IniFile ini(name);
+    ASSERT_TRUE(ini.Load());
+    ini.WriteString("A", "x", "2");
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Permission denied").arg(name));
+    EXPECT_EQ(readAll(name), QByteArray("[A]\nx=1\n"));
 }
 
 TEST_F(IniFileTest, read_only_folder_keeps_the_earlier_file_on_failed_save)
