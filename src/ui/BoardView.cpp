@@ -78,7 +78,7 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
         // The cell always holds what its editor shows.
         m_texts[m_col][m_row] = text;
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     placeEditor();
 }
 
@@ -161,9 +161,12 @@ void BoardView::FeldExit()
     placeEditor();
 }
 
-void BoardView::focusChanged(QWidget *now)
+void BoardView::followFocus()
 {
-    const bool within = now == this || now == m_editor;
+    // The window's own focus widget decides: a dialog or another program
+    // taking the keyboard leaves the view's editing as it was.
+    const QWidget *focus = window()->focusWidget();
+    const bool within = focus == this || focus == m_editor;
     if (within == m_editingOption)
         return;
     if (within)

@@ -74,7 +74,7 @@ protected:
 private:
     void FeldEnter();
     void FeldExit();
-    void focusChanged(QWidget *now);
+    void followFocus();
     bool moveByKey(const QKeyEvent &event);
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlaces,
         ControlCase{"btnClear", {5, 5, 31, 31}, "", "New puzzle", 0},
         ControlCase{"btnLoad", {40, 5, 31, 31}, "", "Load puzzle", 0},
         ControlCase{"btnSave", {75, 5, 31, 31}, "", "Save puzzle", 0},
-        ControlCase{"btnPrint", {5, 45, 31, 31}, "", "Print selected Sudoku files", 0},
+        ControlCase{"btnPrint", {5, 45, 31, 31}, "", "Print selected Sudoku files", -1},
         ControlCase{"btnInfo", {40, 45, 31, 31}, "", "", 1},
         ControlCase{"btnQuit", {75, 45, 31, 31}, "", "Quit program", 0},
         ControlCase{"btnReset", {5, 80, 101, 31}, "Reset", "", 0},
@@ -265,6 +265,7 @@ TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 {
     form().btnReset->setEnabled(true);
     form().btnStop->setEnabled(true);
+    form().btnPrint->setEnabled(true); // disabled on a machine without a printer
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
     QStringList order;
     for (int i = 0; i < 11; ++i) {
@@ -293,9 +294,11 @@ TEST_F(MainWindow, enableControlsSwitchesBetweenEditingAndRunState)
     EXPECT_TRUE(form().Feld->hasFocus());
 
     form().EnableControls(true);
-    for (QPushButton *button : {form().btnClear, form().btnLoad, form().btnSave, form().btnPrint,
-             form().btnQuit, form().btnReset, form().btnInfo, form().btnStart})
+    for (QPushButton *button : {form().btnClear, form().btnLoad, form().btnSave, form().btnQuit,
+             form().btnReset, form().btnInfo, form().btnStart})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    // Without a printer the Print button stays disabled.
+    EXPECT_EQ(form().btnPrint->isEnabled(), !form().PrtName.isEmpty());
     EXPECT_FALSE(form().btnStop->isEnabled());
     EXPECT_TRUE(form().cbStep->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
@@ -440,6 +443,23 @@ TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->hasFocus());
     EXPECT_EQ(editor->text(), "7");
+}
+
+TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    form().Feld->SetCurrentCell(4, 2);
+    SeenInput seen;
+    AnswerNextInput(seen, "Title");
+    QTest::keyClick(form().Feld->Editor(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(seen.seen);
+    // The offscreen platform has no window manager to activate the window
+    // again once the dialog has gone.
+    EXPECT_EQ(form().focusWidget(), form().Feld->Editor());
+    QApplication::setActiveWindow(&form());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    EXPECT_TRUE(form().Feld->Editor()->isVisible());
+    EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(4, 2));
 }
 
 TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
