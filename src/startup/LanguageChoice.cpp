@@ -90,7 +90,9 @@ CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &
         if (colon >= 0 && matchesOption(name, "lang")) {
             choice.language = value.left(2);
         } else if (colon >= 0 && matchesOption(name, "ini")) {
-            choice.iniPath = ExpandPlaceholders(value);
+            // Paths written for other systems ("%perspath%\\cfg\\") mean
+            // the same folders here.
+            choice.iniPath = ExpandPlaceholders(value).replace(u'\\', u'/');
         } else if (matchesOption(option, "portable")) {
             choice.portable = true;
             if (choice.iniPath.isEmpty())

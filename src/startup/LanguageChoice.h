@@ -18,6 +18,7 @@ struct CommandLineChoice
 // with "/" or "-"; their names match case-insensitively any beginning of
 // "lang" (with ":" and a value), "ini" (with ":" and a value) and
 // "portable" (no value), tried in that order. Other arguments are ignored.
+// Backslashes in an /ini: path count as folder separators.
 CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &programFolder);
 
 // Where the language file goes when the command line gave an /ini: path

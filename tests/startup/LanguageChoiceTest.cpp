@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest,
         ParseCase{"language_without_colon_is_ignored", {"/lang"}, "", "", false},
         ParseCase{"plain_arguments_are_ignored", {"lang:de", "puzzle.sud"}, "", "", false},
         ParseCase{"unknown_option_is_ignored", {"/x:de", "/q"}, "", "", false},
+        ParseCase{"backslashes_separate_folders", {"/ini:sub\\my.ini"}, "", "sub/my.ini", false},
         ParseCase{"ini_then_portable_keeps_the_path", {"/ini:my.ini", "/portable"}, "", "my.ini", true},
         ParseCase{"portable_then_ini_replaces_the_folder", {"/portable", "/ini:my.ini"}, "", "my.ini", true}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -223,6 +223,10 @@ TEST_F(LanguageFileTest, ini_path_with_placeholder_in_capitals)
 {
     init({"/ini:%PERSPATH%/cfg/"});
     EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/startup_tests.cfg");
+    init({"/ini:%PersPath%\\cfg\\"});
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/startup_tests.cfg");
+    init({"/portable", "/ini:sub\\my.ini"});
+    EXPECT_EQ(LanguageFile(), ProgramFolder() + "sub/my.cfg");
     init({"/ini:my.ini"});
     EXPECT_EQ(LanguageFile(), defaultFile());
 }
