@@ -207,6 +207,54 @@ TEST_F(PrintWindowTest, unreadableFileIsReportedAndTheNextPrintWorks)
     EXPECT_EQ(PageCount(pdfs.last()), 1);
 }
 
+TEST_F(PrintWindowTest, printMenuItemRunsPrint)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    m_form->irmPrint->trigger();
+    EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
+}
+
+struct SetupCase
+{
+    const char *name;
+    bool ok;
+    QString prtName;
+};
+
+void PrintTo(const SetupCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PrinterSetupTest : public PrintWindowTest, public testing::WithParamInterface<SetupCase>
+{ };
+
+TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
+{
+    if (!HasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    m_form->PrtName = QStringLiteral("Before");
+    const bool ok = GetParam().ok;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            answered = true;
+            ok ? dialog->accept() : dialog->reject();
+        }
+    });
+    watch.start();
+    m_form->itmPrinterSet->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(m_form->PrtName, GetParam().prtName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PrinterSetupTest,
+    testing::Values(SetupCase{"ok", true, "GridvaneTest"}, SetupCase{"cancel", false, "Before"}),
+    [](const testing::TestParamInfo<SetupCase> &info) { return std::string(info.param.name); });
+
 } // namespace
 
 int main(int argc, char **argv)
