@@ -90,7 +90,7 @@ CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &
         if (colon >= 0 && matchesOption(name, "lang")) {
             choice.language = value.left(2);
         } else if (colon >= 0 && matchesOption(name, "ini")) {
-            // Paths written for other systems ("%perspath%\\cfg\\") mean
+            // Paths written for other systems ("%perspath%\cfg\") mean
             // the same folders here.
             choice.iniPath = ExpandPlaceholders(value).replace(u'\\', u'/');
         } else if (matchesOption(option, "portable")) {
