@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -339,6 +340,19 @@ TEST(ShowMessageAt, titleAndButtonsFollowProgramLanguage)
     EXPECT_EQ(title, "Fehler");
     EXPECT_EQ(yes, "&Ja");
     EXPECT_EQ(no, "&Nein");
+}
+
+TEST(ButtonPictures, areResourcesBesideTheApplicationIcon)
+{
+    for (const char *name :
+        {"start", "stop", "new", "load", "save", "print", "info", "quit", "reset", "gridvane"}) {
+        const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+        QSvgRenderer renderer(path);
+        EXPECT_TRUE(renderer.isValid()) << path.toStdString();
+        if (QLatin1String(name) != QLatin1String("gridvane")) {
+            EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 20, 20)) << path.toStdString();
+        }
+    }
 }
 
 int main(int argc, char *argv[])
