@@ -12,10 +12,11 @@ using Bits = SolverCore::Bits;
 // Bit boards as constants: lane 0, lane 1.
 using Lanes = std::uint64_t[2];
 
-struct CellTables
+struct Tables
 {
     alignas(16) Lanes bit[81]; // the cell alone
     alignas(16) Lanes peers[81]; // the cells of its column, row and box, itself included
+    alignas(16) Lanes valueBits[10][4]; // [d][k]: all cells when bit k of d is set
 };
 
 constexpr void SetCell(Lanes &bits, int cell)
@@ -23,14 +24,9 @@ constexpr void SetCell(Lanes &bits, int cell)
     bits[cell / 64] |= std::uint64_t{1} << (cell % 64);
 }
 
-inline Bits Load(const Lanes &lanes)
+constexpr Tables MakeTables()
 {
-    return Bits{lanes[0], lanes[1]};
-}
-
-constexpr CellTables MakeTables()
-{
-    CellTables t{};
+    Tables t{};
     for (int p = 0; p < 81; ++p) {
         SetCell(t.bit[p], p);
         const int c = p / 9 + 1;
@@ -42,19 +38,27 @@ constexpr CellTables MakeTables()
                 SetCell(t.peers[p], q);
         }
     }
+    for (int d = 0; d <= 9; ++d)
+        for (int k = 0; k < 4; ++k)
+            if ((d >> k) & 1)
+                t.valueBits[d][k][0] = t.valueBits[d][k][1] = ~std::uint64_t{0};
     return t;
 }
 
-constexpr CellTables Tables = MakeTables();
-constexpr Bits AllCells = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+constexpr Tables Table = MakeTables();
 
-bool None(Bits bits)
+inline Bits Load(const Lanes &lanes)
+{
+    return Bits{lanes[0], lanes[1]};
+}
+
+inline bool None(Bits bits)
 {
     return (bits[0] | bits[1]) == 0;
 }
 
 // The first cell of a non-empty board.
-int FirstCell(Bits bits)
+inline int FirstCell(Bits bits)
 {
     return bits[0] != 0 ? std::countr_zero(bits[0]) : 64 + std::countr_zero(bits[1]);
 }
@@ -77,105 +81,78 @@ void SolverCore::Start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.board = checked.board;
+    Counts &counts = m_now.counts;
     for (int p = 0; p < 81; ++p) {
         if (m_now.board.cells[p] != 0)
             continue;
-        m_now.empty |= Load(Tables.bit[p]);
+        counts.empty |= Load(Table.bit[p]);
         const DigitSet candidates = checked.CellCandidates(p / 9 + 1, p % 9 + 1);
         for (int d = 1; d <= 9; ++d)
             if (HasDigit(candidates, d))
-                m_now.cand[d - 1] |= Load(Tables.bit[p]);
+                m_now.cand[d - 1] |= Load(Table.bit[p]);
     }
-    for (const Bits &digit : m_now.cand) {
-        Bits carry = digit;
-        m_now.count0 ^= carry;
-        carry &= ~m_now.count0;
-        m_now.count1 ^= carry;
-        carry &= ~m_now.count1;
-        m_now.count2 ^= carry;
-        carry &= ~m_now.count2;
-        m_now.count3 ^= carry;
+    for (int d = 1; d <= 9; ++d) {
+        Bits carry = m_now.cand[d - 1];
+        for (Bits &count : counts.count) {
+            count ^= carry;
+            carry &= ~count;
+        }
+        for (int k = 0; k < 4; ++k)
+            counts.value[k] ^= m_now.cand[d - 1] & Load(Table.valueBits[d][k]);
     }
     m_sp = 1;
     m_mark = CellMark::Sure | CellMark::Recent;
 }
 
-inline void SolverCore::Place(int cell, int digit)
+// Fills an empty cell: its digit leaves the candidates of the cell's column,
+// row and box, whose empty cells count one candidate less.
+inline void SolverCore::Place(Counts &counts, int cell, int digit)
 {
-    Position &now = m_now;
-    const Bits peers = Load(Tables.peers[cell]);
-    // The empty cells that lose the digit count one candidate less.
-    Bits borrow = now.cand[digit - 1] & peers & now.empty;
-    now.cand[digit - 1] &= ~peers;
-    now.empty &= ~Load(Tables.bit[cell]);
-    now.count0 ^= borrow;
-    borrow &= now.count0;
-    now.count1 ^= borrow;
-    borrow &= now.count1;
-    now.count2 ^= borrow;
-    borrow &= now.count2;
-    now.count3 ^= borrow;
-    now.board.cells[cell] = static_cast<std::uint8_t>(digit);
+    const Bits peers = Load(Table.peers[cell]);
+    Bits &candidates = m_now.cand[digit - 1];
+    const Bits lost = candidates & peers;
+    candidates &= ~peers;
+    const auto &valueBits = Table.valueBits[digit];
+    counts.value[0] ^= lost & Load(valueBits[0]);
+    counts.value[1] ^= lost & Load(valueBits[1]);
+    counts.value[2] ^= lost & Load(valueBits[2]);
+    counts.value[3] ^= lost & Load(valueBits[3]);
+    Bits borrow = lost & counts.empty;
+    counts.empty &= ~Load(Table.bit[cell]);
+    counts.count[0] ^= borrow;
+    borrow &= counts.count[0];
+    counts.count[1] ^= borrow;
+    borrow &= counts.count[1];
+    counts.count[2] ^= borrow;
+    borrow &= counts.count[2];
+    counts.count[3] ^= borrow;
+    m_now.board.cells[cell] = static_cast<std::uint8_t>(digit);
 }
 
-// The deduction pass over the cells of one lane, from its first cell on:
-// the next cell in column order with a single candidate, every earlier
-// placement already taken into account. True when it placed a digit.
-template <int Lane> inline bool SolverCore::PassLane(Marks &marks)
+// The deduction pass over the cells of one lane: the next cell in column
+// order with a single candidate, every earlier placement already taken into
+// account. True when it placed a digit.
+template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &marks)
 {
-    // The counts and the empty cells stay in registers; the byte stores to
-    // marks and board would otherwise force them to be reloaded.
-    Position &now = m_now;
-    Bits count0 = now.count0;
-    Bits count1 = now.count1;
-    Bits count2 = now.count2;
-    Bits count3 = now.count3;
-    Bits empty = now.empty;
     const std::uint8_t mark = m_mark;
     bool changed = false;
     std::uint64_t ahead = ~std::uint64_t{0};
     for (;;) {
-        const std::uint64_t singles = (empty & count0 & ~(count1 | count2 | count3))[Lane] & ahead;
-        if (singles == 0)
-            break;
-        const int shift = std::countr_zero(singles);
+        const Bits singles
+            = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
+        const std::uint64_t next = singles[Lane] & ahead;
+        if (next == 0)
+            return changed;
+        const int shift = std::countr_zero(next);
         const int cell = Lane * 64 + shift;
-
-        // The digit of a single: bit k of its value is set when a digit with
-        // that bit set is a candidate.
-        const Bits *c = now.cand;
-        const std::uint64_t plane0 = c[0][Lane] | c[2][Lane] | c[4][Lane] | c[6][Lane] | c[8][Lane];
-        const std::uint64_t plane1 = c[1][Lane] | c[2][Lane] | c[5][Lane] | c[6][Lane];
-        const std::uint64_t plane2 = c[3][Lane] | c[4][Lane] | c[5][Lane] | c[6][Lane];
-        const std::uint64_t plane3 = c[7][Lane] | c[8][Lane];
-        const auto digit = static_cast<int>(((plane0 >> shift) & 1) | ((plane1 >> shift) & 1) << 1
-            | ((plane2 >> shift) & 1) << 2 | ((plane3 >> shift) & 1) << 3);
-
-        // The empty cells that lose the digit count one candidate less.
-        const Bits peers = Load(Tables.peers[cell]);
-        Bits &candidates = now.cand[digit - 1];
-        Bits borrow = candidates & peers & empty;
-        candidates &= ~peers;
-        empty &= ~Load(Tables.bit[cell]);
-        count0 ^= borrow;
-        borrow &= count0;
-        count1 ^= borrow;
-        borrow &= count1;
-        count2 ^= borrow;
-        borrow &= count2;
-        count3 ^= borrow;
-
-        now.board.cells[cell] = static_cast<std::uint8_t>(digit);
+        const auto digit = static_cast<int>(((counts.value[0][Lane] >> shift) & 1)
+            | ((counts.value[1][Lane] >> shift) & 1) << 1 | ((counts.value[2][Lane] >> shift) & 1) << 2
+            | ((counts.value[3][Lane] >> shift) & 1) << 3);
+        Place(counts, cell, digit);
         marks[cell] |= mark;
         changed = true;
         ahead = ~std::uint64_t{1} << shift;
     }
-    now.count0 = count0;
-    now.count1 = count1;
-    now.count2 = count2;
-    now.count3 = count3;
-    now.empty = empty;
-    return changed;
 }
 
 DigitSet SolverCore::CandidatesOf(int cell) const
@@ -194,14 +171,18 @@ DigitSet SolverCore::CandidatesOf(int cell) const
 
 SolverCore::Outcome SolverCore::RunRound(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)
 {
-    // Cells of lane 1 come after all of lane 0, so the pass runs through
-    // lane 0 first; its placements reach into lane 1 as they happen.
-    bool changed = PassLane<0>(marks);
-    changed = PassLane<1>(marks) || changed;
+    // Cells of lane 1 come after all of lane 0, so the pass runs through lane
+    // 0 first; its placements reach into lane 1 as they happen. The counts
+    // stay in registers: the byte stores to marks and board would otherwise
+    // force them to be reloaded.
+    Counts counts = m_now.counts;
+    bool changed = PassLane<0>(counts, marks);
+    changed = PassLane<1>(counts, marks) || changed;
+    m_now.counts = counts;
 
     // A board built from candidates never holds a conflict, so it is
     // solved once it is full.
-    const bool solved = None(m_now.empty);
+    const bool solved = None(counts.empty);
     if (!changed && !solved && !Guess(marks, tries, backSteps))
         return Outcome::NoSolution;
     return solved ? Outcome::Solved : Outcome::Open;
@@ -214,12 +195,12 @@ bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSt
     // The first empty cell in column order with the fewest candidates. A
     // cell without candidate is a dead end; a cell with one cannot occur
     // after a pass that placed nothing, but costs nothing to look for.
-    const Position &now = m_now;
-    const Bits c0 = now.count0;
-    const Bits c1 = now.count1;
-    const Bits c2 = now.count2;
-    const Bits c3 = now.count3;
-    const Bits upToThree = now.empty & ~c3 & ~c2;
+    const Bits empty = m_now.counts.empty;
+    const Bits c0 = m_now.counts.count[0];
+    const Bits c1 = m_now.counts.count[1];
+    const Bits c2 = m_now.counts.count[2];
+    const Bits c3 = m_now.counts.count[3];
+    const Bits upToThree = empty & ~c3 & ~c2;
     const Bits none = upToThree & ~c1 & ~c0;
     const Bits one = upToThree & ~c1 & c0;
     const Bits two = upToThree & c1 & ~c0;
@@ -231,9 +212,9 @@ bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSt
     } else if (!None(two)) {
         cell = FirstCell(two);
     } else {
-        const Bits more[7] = {upToThree & c1 & c0, now.empty & ~c3 & c2 & ~c1 & ~c0,
-            now.empty & ~c3 & c2 & ~c1 & c0, now.empty & ~c3 & c2 & c1 & ~c0, now.empty & ~c3 & c2 & c1 & c0,
-            now.empty & c3 & ~c0, now.empty & c3 & c0}; // 3 to 9 candidates
+        const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0, empty & ~c3 & c2 & ~c1 & c0,
+            empty & ~c3 & c2 & c1 & ~c0, empty & ~c3 & c2 & c1 & c0, empty & c3 & ~c0,
+            empty & c3 & c0}; // 3 to 9 candidates
         for (const Bits &match : more) {
             if (!None(match)) {
                 cell = FirstCell(match);
@@ -276,6 +257,8 @@ bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSt
     if (m_sp < 81)
         ++m_sp;
 
-    Place(cell, n);
+    Counts counts = m_now.counts;
+    Place(counts, cell, n);
+    m_now.counts = counts;
     return true;
 }

@@ -12,8 +12,8 @@
 // stack. SolverRun drives it and shows what it does.
 //
 // It computes what the unit sets and the candidate table would give, in a
-// faster form kept up to date by every placement: for each digit a bit board
-// of the cells where it is a candidate, and the candidate count of every cell
+// faster form that every placement keeps up to date: for each digit a bit
+// board of the cells where it is a candidate, and each cell's candidate count
 // as four bit boards (bit-sliced). Cell p is bit p of a board, p = (column -
 // 1) * 9 + row - 1, so increasing bit order is the deduction pass's
 // column-by-column order; lane 0 holds cells 0..63, lane 1 cells 64..80.
@@ -43,13 +43,26 @@ public:
     const Board &board() const { return m_now.board; }
 
 private:
-    // Everything a back step restores. Candidate and count bits of filled
-    // cells are meaningless; every use masks them with empty.
+    // The bit boards that change with every placement, kept in registers
+    // while a pass runs.
+    struct Counts
+    {
+        // A cell's candidate count is count[0] + 2 count[1] + 4 count[2] +
+        // 8 count[3] at its bit.
+        Bits count[4];
+        // value[k]: the exclusive or, over the digits with bit k set, of
+        // their candidate boards. At a cell with a single candidate it holds
+        // that digit's bits.
+        Bits value[4];
+        Bits empty;
+    };
+
+    // Everything a back step restores. Bits of filled cells are
+    // meaningless; every use masks them with empty.
     struct alignas(16) Position
     {
         Bits cand[9]; // digit d at index d - 1
-        Bits count0, count1, count2, count3;
-        Bits empty;
+        Counts counts;
         Board board;
     };
 
@@ -61,8 +74,8 @@ private:
     };
 
     static void CopyPosition(Position &to, const Position &from);
-    void Place(int cell, int digit);
-    template <int Lane> bool PassLane(Marks &marks);
+    void Place(Counts &counts, int cell, int digit);
+    template <int Lane> bool PassLane(Counts &counts, Marks &marks);
     DigitSet CandidatesOf(int cell) const;
     bool Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 

@@ -32,27 +32,44 @@ constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7
 // A cell whose text is not what the run would write for its value.
 constexpr std::uint8_t UnknownText = 0xFF;
 
-// Calls visit(p) for every cell p whose byte differs in a and b. Most cells
-// are unchanged between two displays, so it compares eight at a time.
+// One bit for each of the eight bytes of x that is not zero, in memory order.
+inline unsigned NonZeroBytes(std::uint64_t x)
+{
+    x |= x >> 4;
+    x |= x >> 2;
+    x |= x >> 1;
+    x &= 0x0101010101010101u;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<unsigned>((x * 0x0102040810204080u) >> 56);
+    else
+        return static_cast<unsigned>((x * 0x8040201008040201u) >> 56);
+}
+
+// Calls visit(p) for every cell p whose byte differs in a and b, in order.
+// Most cells are unchanged between two displays; the differences are
+// gathered into one bit mask first, so that the loop over them is the only
+// branch that depends on the data.
 template <typename Visit>
 void ForEachDifference(
     const std::array<std::uint8_t, 81> &a, const std::array<std::uint8_t, 81> &b, Visit visit)
 {
-    for (int first = 0; first < 80; first += 8) {
+    std::uint64_t low = 0; // cells 0..63
+    std::uint64_t high = a[80] != b[80] ? std::uint64_t{1} << 16 : 0; // cells 64..80
+    for (int word = 0; word < 10; ++word) {
         std::uint64_t x;
         std::uint64_t y;
-        std::memcpy(&x, a.data() + first, sizeof x);
-        std::memcpy(&y, b.data() + first, sizeof y);
-        for (std::uint64_t diff = x ^ y; diff != 0;) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(diff)
-                                                                       : 63 - std::countl_zero(diff);
-            const int byte = std::endian::native == std::endian::little ? bit / 8 : 7 - bit / 8;
-            diff &= ~(std::uint64_t{0xFF} << (bit / 8 * 8));
-            visit(first + byte);
-        }
+        std::memcpy(&x, a.data() + word * 8, sizeof x);
+        std::memcpy(&y, b.data() + word * 8, sizeof y);
+        const std::uint64_t bits = NonZeroBytes(x ^ y);
+        if (word < 8)
+            low |= bits << (word * 8);
+        else
+            high |= bits << ((word - 8) * 8);
     }
-    if (a[80] != b[80])
-        visit(80);
+    for (; low != 0; low &= low - 1)
+        visit(std::countr_zero(low));
+    for (; high != 0; high &= high - 1)
+        visit(64 + std::countr_zero(high));
 }
 
 } // namespace
@@ -219,7 +236,8 @@ void SolverRun::Runner::WriteBoard()
 // Writes the marks that changed since they were last written.
 void SolverRun::Runner::WriteMarks()
 {
-    if (m_run.m_cellsReplaced)
+    // Marks change only while cells are filled for the first time.
+    if (m_run.m_cellsReplaced || m_marks == m_shownMarks)
         return;
     ForEachDifference(m_marks, m_shownMarks, [&](int p) {
         m_host.SetCellMark(Places[p].col, Places[p].row, m_marks[p]);
