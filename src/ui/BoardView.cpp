@@ -188,7 +188,12 @@ void BoardView::placeEditor()
     }
     m_editor->setGeometry(CellRect(m_col, m_row));
     m_editor->setText(m_texts[m_col][m_row]);
-    m_editor->selectAll();
+    // A digit typed into a filled cell replaces it; an empty cell shows the
+    // caret.
+    if (m_editor->text().isEmpty())
+        m_editor->setCursorPosition(0);
+    else
+        m_editor->selectAll();
     m_editor->show();
     if (hasFocus())
         m_editor->setFocus(Qt::OtherFocusReason);
