@@ -97,11 +97,18 @@ check_window() { # check_window BIN: the window program starts and keeps running
   [ "$status" -eq 124 ] || fail "$bin ended after less than 4 s with status $status"
 }
 
+# The command of the desktop entry, found on PATH as a launcher finds it.
+desktop_command() { sed -n 's/^Exec=//p' "$1/usr/share/applications/gridvane.desktop"; }
+
 for program in "${programs[@]}"; do
   echo "== $program from the unpacked root"
   case $program in
     gridvane-cli) check_cli "$root/usr/bin/gridvane-cli" ;;
-    gridvane) check_window "$root/usr/bin/gridvane" ;;
+    gridvane)
+      command=$(desktop_command "$root")
+      [ "$command" = gridvane ] || fail "the desktop entry runs '$command', not gridvane"
+      PATH=$root/usr/bin:$PATH check_window "$command"
+      ;;
   esac
 done
 [ ${#programs[@]} -gt 0 ] || echo "note: no program built yet, only the data files were checked"
@@ -120,7 +127,7 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     for program in "${programs[@]}"; do
       case $program in
         gridvane-cli) check_cli /usr/bin/gridvane-cli ;;
-        gridvane) check_window /usr/bin/gridvane ;;
+        gridvane) check_window "$(desktop_command "")" ;;
       esac
     done
     dpkg -r gridvane || fail "dpkg -r failed"
