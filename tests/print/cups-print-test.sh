@@ -23,7 +23,12 @@ dir=$(mktemp -d /tmp/gridvane-cups.XXXXXX)
 suffix=$(basename "$dir")
 pdfconf=/etc/cups/cups-pdf-$suffix.conf
 pid=
+child=
 cleanup() {
+  if [ -n "$child" ]; then
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  fi
   if [ -n "$pid" ]; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -32,6 +37,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 # cupsd runs its filters as an unprivileged user: they need to reach the
 # folders, and to write the temporary one.
@@ -82,8 +88,12 @@ lpstat -r >/dev/null 2>&1 || skip "cupsd did not start to listen on $CUPS_SERVER
 lpadmin -p GridvaneTest -E -v "cups-pdf:/$suffix" -P "$ppd"
 lpadmin -d GridvaneTest
 
+# In the background, so that a signal to this script cleans up at once.
+GRIDVANE_CUPS_OUT=$dir/out "$@" &
+child=$!
 status=0
-GRIDVANE_CUPS_OUT=$dir/out "$@" || status=$?
+wait "$child" || status=$?
+child=
 if [ "$status" != 0 ]; then
   echo "--- CUPS error log"
   grep -E '^E |Job' "$dir/log/error_log" | tail -n 20 || true
