@@ -192,16 +192,12 @@ ini=$home/.config/Hollowmere/gridvane.ini
 check_ini() { # check_ini LINE...: the settings file has these lines in this order
   local text
   text=$(tr -d '\r' <"$ini")
-  python3 - "$ini" "$@" <<'EOF' || fail "settings file does not hold the expected lines in order:"$'\n'"$text"
-import sys
-lines = open(sys.argv[1], 'rb').read().decode('latin-1').split('\r\n')
-want = sys.argv[2:]
-pos = 0
-for line in lines:
-    if pos < len(want) and line == want[pos]:
-        pos += 1
-sys.exit(0 if pos == len(want) else 1)
-EOF
+  local want=("$@") i=0 line
+  while IFS= read -r line; do
+    [ $i -lt ${#want[@]} ] && [ "$line" = "${want[$i]}" ] && i=$((i + 1))
+  done <<<"$text"
+  [ $i -eq ${#want[@]} ] || fail "settings file lacks '${want[$i]}' (in this order: ${want[*]}):"$'\n'"$text"
+  grep -q $'\r$' "$ini" || fail "settings file lines do not end with CR LF"
 }
 check_ini "[Config]" "Left=280" "Top=108" "Path=$home/Documents/" "[History]" "File0=$first"
 grep -q '^Printer=' "$ini" || fail "settings file has no Printer key"
