@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 
 function(extract output)
   execute_process(
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --force-po --add-comments=TRANSLATORS:
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --qt --force-po --add-comments=TRANSLATORS:
       ${ARGN} -o ${output} ${sources}
     WORKING_DIRECTORY ${SOURCE_DIR}
     RESULT_VARIABLE result)
@@ -42,6 +42,23 @@ foreach(pair "default.po;default.pot" "${WORK_DIR}/chain.po;library.pot")
     ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(SEND_ERROR "Texts of the sources missing from ${catalog}:\n${errors}")
+    set(failed TRUE)
+    continue()
+  endif()
+  # The merge takes the format flags from the sources, so that msgfmt checks
+  # each translation's placeholders against the text the program formats.
+  execute_process(
+    COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching -o ${WORK_DIR}/merged-${template}.po
+      ${catalog} ${WORK_DIR}/${template}
+    RESULT_VARIABLE result)
+  if(result EQUAL 0)
+    execute_process(
+      COMMAND ${MSGFMT} --check -o /dev/null ${WORK_DIR}/merged-${template}.po
+      RESULT_VARIABLE result
+      ERROR_VARIABLE errors)
+  endif()
+  if(NOT result EQUAL 0)
+    message(SEND_ERROR "Placeholders differ between the sources and ${catalog}:\n${errors}")
     set(failed TRUE)
   endif()
 endforeach()
