@@ -104,40 +104,36 @@ private:
     StatusText::Kind m_kind = StatusText::Kind::Empty;
 };
 
-// Solves items[i] for every i handed out by next, in blocks of a few
-// puzzles so that threads that meet hard puzzles do not hold up the rest.
+// Solves items[i] for every i handed out by next, one at a time, so that a
+// thread that meets a hard puzzle does not hold up the rest.
 void SolveItems(const std::vector<Item> &items, std::vector<Result> &results, std::atomic<std::size_t> &next)
 {
-    constexpr std::size_t Block = 4;
     LeanHost host;
     SolverRun run;
     for (;;) {
-        const std::size_t begin = next.fetch_add(Block, std::memory_order_relaxed);
-        if (begin >= items.size())
+        const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= items.size())
             return;
-        const std::size_t end = std::min(begin + Block, items.size());
-        for (std::size_t i = begin; i < end; ++i) {
-            if (!items[i].valid)
-                continue;
-            host.Load(items[i].line);
-            run.Solve(host);
-            Result &result = results[i];
-            host.Store(result.board);
-            switch (host.kind()) {
-            case StatusText::Kind::Solved:
-                result.outcome = Outcome::Solved;
-                break;
-            case StatusText::Kind::Erroneous:
-                result.outcome = Outcome::Erroneous;
-                break;
-            default:
-                result.outcome = Outcome::Unsolvable;
-                break;
-            }
-            result.rounds = run.CCount;
-            result.tries = run.TCount;
-            result.backSteps = run.BCount;
+        if (!items[i].valid)
+            continue;
+        host.Load(items[i].line);
+        run.Solve(host);
+        Result &result = results[i];
+        host.Store(result.board);
+        switch (host.kind()) {
+        case StatusText::Kind::Solved:
+            result.outcome = Outcome::Solved;
+            break;
+        case StatusText::Kind::Erroneous:
+            result.outcome = Outcome::Erroneous;
+            break;
+        default:
+            result.outcome = Outcome::Unsolvable;
+            break;
         }
+        result.rounds = run.CCount;
+        result.tries = run.TCount;
+        result.backSteps = run.BCount;
     }
 }
 
@@ -224,7 +220,7 @@ int SolveLines(const QString &inputFile, int jobs)
 
     std::vector<Result> results(items.size());
     std::atomic<std::size_t> next{0};
-    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), (items.size() + 3) / 4);
+    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), items.size());
     if (threads <= 1) {
         SolveItems(items, results, next);
     } else {
