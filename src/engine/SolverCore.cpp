@@ -17,6 +17,7 @@ struct Tables
     alignas(16) Lanes bit[81]; // the cell alone
     alignas(16) Lanes peers[81]; // the cells of its column, row and box, itself included
     alignas(16) Lanes valueBits[10][4]; // [d][k]: all cells when bit k of d is set
+    alignas(16) Lanes column[10], row[10], box[10]; // the cells of each unit, 1..9
 };
 
 constexpr void SetCell(Lanes &bits, int cell)
@@ -37,6 +38,9 @@ constexpr Tables MakeTables()
             if (qc == c || qr == r || BoxOf(qc, qr) == BoxOf(c, r))
                 SetCell(t.peers[p], q);
         }
+        SetCell(t.column[c], p);
+        SetCell(t.row[r], p);
+        SetCell(t.box[BoxOf(c, r)], p);
     }
     for (int d = 0; d <= 9; ++d)
         for (int k = 0; k < 4; ++k)
@@ -77,28 +81,41 @@ inline void SolverCore::CopyPosition(Position &to, const Position &from)
         std::memcpy(target + offset, source + offset, 16);
 }
 
+// All cells when the unit set holds the digit, else none.
+inline Bits UnitIfHas(const DigitSet &set, int digit, const Lanes &cells)
+{
+    const std::uint64_t all = 0 - static_cast<std::uint64_t>(HasDigit(set, digit));
+    return Load(cells) & Bits{all, all};
+}
+
 void SolverCore::Start(const SolverState &checked)
 {
     m_now = Position{};
-    m_now.board = checked.board;
+    m_now.cells = checked.board.cells;
     Counts &counts = m_now.counts;
     for (int p = 0; p < 81; ++p) {
-        if (m_now.board.cells[p] != 0)
-            continue;
-        counts.empty |= Load(Table.bit[p]);
-        const DigitSet candidates = checked.CellCandidates(p / 9 + 1, p % 9 + 1);
-        for (int d = 1; d <= 9; ++d)
-            if (HasDigit(candidates, d))
-                m_now.cand[d - 1] |= Load(Table.bit[p]);
+        const std::uint64_t filled = 0 - static_cast<std::uint64_t>(m_now.cells[p] != 0);
+        counts.empty |= Load(Table.bit[p]) & ~Bits{filled, filled};
     }
+
+    // What CellCandidates gives each empty cell, a digit at a time: the empty
+    // cells whose column, row and box sets lack the digit.
     for (int d = 1; d <= 9; ++d) {
-        Bits carry = m_now.cand[d - 1];
+        Bits taken{0, 0};
+        for (int unit = 1; unit <= 9; ++unit)
+            taken |= UnitIfHas(checked.ColSets[unit], d, Table.column[unit])
+                | UnitIfHas(checked.RowSets[unit], d, Table.row[unit])
+                | UnitIfHas(checked.BoxSets[unit], d, Table.box[unit]);
+        const Bits candidates = counts.empty & ~taken;
+        m_now.cand[d - 1] = candidates;
+
+        Bits carry = candidates;
         for (Bits &count : counts.count) {
             count ^= carry;
             carry &= ~count;
         }
         for (int k = 0; k < 4; ++k)
-            counts.value[k] ^= m_now.cand[d - 1] & Load(Table.valueBits[d][k]);
+            counts.value[k] ^= candidates & Load(Table.valueBits[d][k]);
     }
     m_sp = 1;
     m_mark = CellMark::Sure | CellMark::Recent;
@@ -126,7 +143,7 @@ inline void SolverCore::Place(Counts &counts, int cell, int digit)
     counts.count[2] ^= borrow;
     borrow &= counts.count[2];
     counts.count[3] ^= borrow;
-    m_now.board.cells[cell] = static_cast<std::uint8_t>(digit);
+    m_now.cells[cell] = static_cast<std::uint8_t>(digit);
 }
 
 // The deduction pass over the cells of one lane: the next cell in column

@@ -40,7 +40,8 @@ public:
     // NoSolution: nothing was left to try.
     Outcome RunRound(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
-    const Board &board() const { return m_now.board; }
+    // The board's cells, stored like a Board.
+    const std::array<std::uint8_t, 81> &cells() const { return m_now.cells; }
 
 private:
     // The bit boards that change with every placement, kept in registers
@@ -63,14 +64,14 @@ private:
     {
         Bits cand[9]; // digit d at index d - 1
         Counts counts;
-        Board board;
+        std::array<std::uint8_t, 81> cells;
     };
 
     struct SolverStackEntry
     {
         Position position; // before the guessed digit was placed
         DigitSet Alternatives;
-        int cell = 0;
+        int cell;
     };
 
     static void CopyPosition(Position &to, const Position &from);

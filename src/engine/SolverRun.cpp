@@ -226,10 +226,10 @@ void SolverRun::Runner::WriteBoard()
 {
     if (m_run.m_cellsReplaced)
         return;
-    const Board &board = m_core.board();
-    ForEachDifference(board.cells, m_shownText, [&](int p) {
-        m_host.SetCellText(Places[p].col, Places[p].row, DigitText[board.cells[p]]);
-        m_shownText[p] = board.cells[p];
+    const std::array<std::uint8_t, 81> &cells = m_core.cells();
+    ForEachDifference(cells, m_shownText, [&](int p) {
+        m_host.SetCellText(Places[p].col, Places[p].row, DigitText[cells[p]]);
+        m_shownText[p] = cells[p];
     });
 }
 
