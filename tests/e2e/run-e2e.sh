@@ -176,6 +176,22 @@ shot typed "$main"
 keys ctrl+v
 sleep 2
 shot solved "$main"
+
+# Info opens its box at the lower-right corner of the Info button, which
+# lies inside the main window.
+keys ctrl+i
+info=$(find_window '^Information') || true
+[ -n "$info" ] || fail "the info box did not appear"
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+eval "$(xdotool getwindowgeometry --shell "$info" | sed 's/^/INFO_/')"
+[ "$INFO_X" -gt "$MAIN_X" ] && [ "$INFO_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
+  && [ "$INFO_Y" -gt "$MAIN_Y" ] && [ "$INFO_Y" -lt $((MAIN_Y + MAIN_HEIGHT)) ] \
+  || fail "the info box at $INFO_X,$INFO_Y is not at a point of the main window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+shot_area info "$main" $((INFO_X + INFO_WIDTH - MAIN_X + 10)) $((INFO_Y + INFO_HEIGHT - MAIN_Y + 10))
+focus "$info"
+keys Return
+sleep 0.3
+focus "$main"
 save_as "$first" "$comment" save-dialog
 shot saved "$main"
 quit_program
