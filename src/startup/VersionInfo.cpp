@@ -3,6 +3,7 @@
 #include "Translate.h"
 #include "VersionRecord.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>

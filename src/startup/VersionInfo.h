@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QMap>
 #include <QString>
 
@@ -45,8 +44,8 @@ bool ReadVersionInfo(const QString &fileName, TFileVersionInfo &info);
 // cleared, when the record has no translation table.
 bool ReadVersionInfo(const VersionRecord &record, TFileVersionInfo &info);
 
-// "Version", a blank and version cut to its first parts dot-separated
-// parts (parts of 4 or more keep it whole).
+// The translated word "Version", a blank and the version cut to its first
+// `parts` dot-separated parts (4 or more keep it whole).
 QString VersionText(const QString &version, int parts);
 
 // Completes info after ReadVersionInfo (recordRead tells its result) and
