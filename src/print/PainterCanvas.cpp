@@ -39,9 +39,6 @@ PainterCanvas::PainterCanvas(QPainter &painter, QPagedPaintDevice &device, QPoin
     m_pen.setWidthF(1);
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
-    m_painter.setBrush(Qt::white);
-    m_painter.setBackground(Qt::white);
-    m_painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
 void PainterCanvas::setPenColor(const QColor &color)
@@ -123,7 +120,8 @@ void PainterCanvas::textOut(int x, int y, const QString &text)
     m_painter.fillRect(
         QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent())),
         Qt::white);
-    m_painter.setPen(QPen(m_pen.color()));
+    // Text keeps the font's own colour, black, whatever the pen's.
+    m_painter.setPen(QPen(Qt::black));
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
