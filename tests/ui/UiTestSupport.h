@@ -68,9 +68,10 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
 // settings folder.
 struct TestWindow
 {
-    TestWindow()
+    // configFolder holds the settings; empty means a fresh folder.
+    explicit TestWindow(const QString &configFolder = QString())
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (configFolder.isEmpty() ? config.path() : configFolder).toLocal8Bit());
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         form = std::make_unique<TSuForm>(std::move(scripted));

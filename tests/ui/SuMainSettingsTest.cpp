@@ -1,0 +1,179 @@
+#include "BoardView.h"
+#include "MsgDialogs.h"
+#include "SuMain.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool WriteBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ItemNames(const QMenu *menu)
+{
+    QStringList names;
+    for (const QAction *item : menu->actions())
+        names << item->objectName() + "=" + item->text();
+    return names;
+}
+
+class WindowSettings : public ::testing::Test
+{
+protected:
+    QString puzzle(const QString &name, const QByteArray &bytes = "1\r\n")
+    {
+        const QString fileName = files.filePath(name);
+        EXPECT_TRUE(WriteBytes(fileName, bytes));
+        return fileName;
+    }
+    static void load(TestWindow &window, const QString &fileName)
+    {
+        window.dialogs->answers.append(fileName);
+        window.form->itmLoad->trigger();
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir files;
+};
+
+TEST_F(WindowSettings, positionFolderAndRecentFilesSurviveARestart)
+{
+    const QString a = puzzle("a.sud");
+    const QString b = puzzle("b.sud");
+    QString iniName;
+    {
+        TestWindow window(config.path());
+        ASSERT_TRUE(window.active);
+        window.form->move(40, 50);
+        load(window, a);
+        load(window, b);
+        window.form->PrtName = "Office";
+        iniName = window.form->IniName;
+    }
+    const QByteArray ini = ReadBytes(iniName);
+    EXPECT_TRUE(ini.contains(
+        "[Config]\r\nLeft=40\r\nTop=50\r\nPath=" + files.path().toUtf8() + "/\r\nPrinter=Office\r\n"))
+        << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[History]\r\nFile0=" + b.toUtf8() + "\r\nFile1=" + a.toUtf8() + "\r\n"));
+
+    TestWindow again(config.path());
+    ASSERT_TRUE(again.active);
+    EXPECT_EQ(again.form->pos(), QPoint(40, 50));
+    EXPECT_EQ(again.form->LastPath, files.path() + "/");
+    EXPECT_EQ(again.form->HistList, QStringList({b, a}));
+    EXPECT_TRUE(again.form->itmList->menuAction()->isVisible());
+    EXPECT_EQ(ItemNames(again.form->itmList), QStringList({"itmFile00=" + b, "itmFile01=" + a}));
+}
+
+TEST_F(WindowSettings, recentFileItemLoadsItAndMovesItToTheFront)
+{
+    TestWindow window(config.path());
+    ASSERT_TRUE(window.active);
+    const QString a = puzzle("a.sud", "; Alpha\r\n1\r\n");
+    const QString b = puzzle("b.sud", "; Beta\r\n2\r\n");
+    load(window, a);
+    load(window, b);
+    window.form->btnClearClick();
+    window.form->Feld->SetCellText(0, 0, "9");
+
+    QAction *second = window.form->itmList->actions().at(1);
+    second->trigger();
+    EXPECT_EQ(window.form->TextName, a);
+    EXPECT_EQ(window.form->lblFile->text(), "Alpha");
+    EXPECT_EQ(window.form->Feld->GetCellText(0, 0), "1");
+    EXPECT_TRUE(window.form->btnReset->isEnabled());
+    EXPECT_TRUE(window.form->run.Stop);
+    EXPECT_EQ(ItemNames(window.form->itmList), QStringList({"itmFile00=" + a, "itmFile01=" + b}));
+    // The clicked item is freed once its click has been handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.form->itmList->actions().size(), 2);
+}
+
+TEST_F(WindowSettings, recentFileThatHasGoneEndsInTheErrorDialogAndStaysListed)
+{
+    TestWindow window(config.path());
+    ASSERT_TRUE(window.active);
+    const QString a = puzzle("a.sud");
+    const QString gone = puzzle("gone.sud");
+    load(window, gone);
+    load(window, a);
+    ASSERT_TRUE(QFile::remove(gone));
+    QString text;
+    OnNextModal([&text](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    window.form->itmList->actions().at(1)->trigger();
+    EXPECT_EQ(text, "Cannot open file \"" + QDir::toNativeSeparators(gone) + "\". No such file or directory");
+    EXPECT_EQ(window.form->TextName, a);
+    EXPECT_EQ(window.form->HistList, QStringList({a, gone}));
+}
+
+TEST_F(WindowSettings, theTwentyFirstFileDropsTheOldest)
+{
+    TestWindow window(config.path());
+    ASSERT_TRUE(window.active);
+    for (int i = 0; i < 21; ++i)
+        load(window, puzzle(QStringLiteral("p%1.sud").arg(i)));
+    EXPECT_EQ(window.form->HistList.size(), 20);
+    EXPECT_EQ(window.form->HistList.first(), files.filePath("p20.sud"));
+    EXPECT_EQ(window.form->HistList.last(), files.filePath("p1.sud"));
+    EXPECT_EQ(window.form->itmList->actions().last()->objectName(), "itmFile19");
+}
+
+void AnswerNextBox(QString &text)
+{
+    OnNextModal([&text](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+}
+
+TEST_F(WindowSettings, unreadableSettingsFileIsReportedAndTheWindowStillOpens)
+{
+    QString iniName;
+    {
+        TestWindow first(config.path());
+        iniName = first.form->IniName;
+    }
+    // A folder in the place of the settings file can be neither read nor
+    // written.
+    ASSERT_TRUE(QFile::remove(iniName));
+    ASSERT_TRUE(QDir().mkpath(iniName));
+    QString readError;
+    AnswerNextBox(readError);
+    auto window = std::make_unique<TestWindow>(config.path());
+    EXPECT_TRUE(readError.contains(QDir::toNativeSeparators(iniName))) << readError.toStdString();
+    EXPECT_EQ(window->form->pos(), QPoint(280, 108));
+    EXPECT_EQ(window->form->lblFile->text(), "New puzzle");
+    EXPECT_FALSE(window->form->itmList->menuAction()->isVisible());
+
+    QString writeError;
+    AnswerNextBox(writeError);
+    window.reset();
+    EXPECT_TRUE(writeError.contains(QDir::toNativeSeparators(iniName))) << writeError.toStdString();
+}
+
+} // namespace
