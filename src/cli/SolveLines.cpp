@@ -220,7 +220,10 @@ int SolveLines(const QString &inputFile, int jobs)
 
     std::vector<Result> results(items.size());
     std::atomic<std::size_t> next{0};
-    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), items.size());
+    // More threads than puzzles, or than a machine could run at once, would
+    // only cost their creation.
+    constexpr std::size_t MaxThreads = 256;
+    const std::size_t threads = std::min({static_cast<std::size_t>(jobs), items.size(), MaxThreads});
     if (threads <= 1) {
         SolveItems(items, results, next);
     } else {
