@@ -7,6 +7,7 @@
 #include "Translate.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -47,6 +48,12 @@ void TSuForm::itmPrinterSetClick()
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(Printer.get(), this);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses the printer here; its button must not promise
+    // to print.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(LibraryText("OK"));
+    }
     if (dialog.exec() == QDialog::Accepted)
         PrtName = Printer->printerName();
 }

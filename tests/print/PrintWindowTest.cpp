@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -237,17 +238,21 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     m_form->PrtName = QStringLiteral("Before");
     const bool ok = GetParam().ok;
     bool answered = false;
+    QString okCaption;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             answered = true;
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+                okCaption = buttons->button(QDialogButtonBox::Ok)->text();
             ok ? dialog->accept() : dialog->reject();
         }
     });
     watch.start();
     m_form->itmPrinterSet->trigger();
     EXPECT_TRUE(answered);
+    EXPECT_EQ(okCaption, "OK"); // choosing a printer prints nothing yet
     EXPECT_EQ(m_form->PrtName, GetParam().prtName);
 }
 
