@@ -118,6 +118,14 @@ TEST_F(Cli, erroneousPuzzleKeepsTextsAsRead)
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(Cli, valueOutsideOneToNineIsErroneous)
+{
+    Write("twelve.sud", "12\n");
+    const CliResult result = Run({"solve", "twelve.sud"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, " Puzzle is erroneous!\n12,,,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8));
+}
+
 TEST_F(Cli, unsolvablePuzzleShowsBoardOfLastDisplay)
 {
     // The run fails in its first guessing phase, before any display: the
@@ -328,6 +336,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage,
         UsageCase{"twoInputsForLines", {"solve", "--lines", "a.txt", "b.txt"},
             "solve --lines reads one FILE, or standard input"}),
     [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Cli, failedWriteToStandardOutputGivesStatusTwo)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    Write("full.sud", kSolvedRows);
+    for (const QStringList &args :
+        {QStringList{"solve", "full.sud"}, QStringList{"solve", "--lines", "lines.txt"}}) {
+        Write("lines.txt", kSolvedLine + "\n");
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(GRIDVANE_CLI), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError(),
+            "gridvane-cli: cannot write to standard output: No space left on device\n");
+    }
+}
 
 TEST_F(Cli, helpPrintsUsage)
 {
