@@ -8,7 +8,9 @@
 #   3. start again, reload the file from Puzzle > Load from list, save it
 #      under a second name, quit;
 #   4. compare both files byte for byte with the expected puzzle file, and
-#      check the sections of ~/.config/Hollowmere/gridvane.ini.
+#      check the sections of ~/.config/Hollowmere/gridvane.ini;
+#   5. start with /lang:de and find the German open dialog, so the installed
+#      program finds its catalogs under the prefix.
 # Screenshots go to $GRIDVANE_E2E_SHOTS (default: <build>/e2e-shots).
 #   run-e2e.sh BUILD_DIR
 # Exit 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
@@ -98,15 +100,17 @@ wait_file() { # wait_file FILE: until it exists and is not empty
   for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
   return 1
 }
-start_program() { # start_program LOG: starts the program, sets $main
-  "$prefix/bin/gridvane" >"$1" 2>&1 &
+start_program() { # start_program LOG [OPTION...]: starts the program, sets $main
+  local log=$1
+  shift
+  "$prefix/bin/gridvane" "$@" >"$log" 2>&1 &
   app_pid=$!
   main=$(find_window '^Gridvane$') || true
   [ -n "$main" ] || fail "the main window did not appear"
   focus "$main"
 }
-quit_program() { # through the menu: Puzzle > Quit
-  keys alt+p q
+quit_program() { # quit_program [KEY...]: through the menu, by default Puzzle > Quit
+  if [ $# -gt 0 ]; then keys "$@"; else keys alt+p q; fi
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after Puzzle > Quit"; fi
   local status=0
@@ -240,4 +244,16 @@ echo "reloaded file: byte for byte as expected"
 check_ini "[Config]" "Left=280" "Top=108" "Path=$home/Documents/" "[History]" "File0=$second" "File1=$first"
 echo "settings after the second run:"
 tr -d '\r' <"$ini"
+echo "== third run: /lang:de finds the German catalogs under the prefix"
+start_program "$work/run3.log" /lang:de
+keys ctrl+l
+dialog=$(find_window 'Sudoku-R.*tsel laden') || true
+[ -n "$dialog" ] || fail "no German open dialog (Sudoku-Rätsel laden) with /lang:de"
+focus "$dialog"
+shot german-open-dialog "$dialog"
+keys Escape
+sleep 0.3
+focus "$main"
+quit_program alt+r b
+[ ! -e "$home/.config/Hollowmere/gridvane.cfg" ] || fail "/lang:de wrote the language file"
 echo "end-to-end: ok"
