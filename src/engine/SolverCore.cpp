@@ -186,23 +186,36 @@ DigitSet SolverCore::CandidatesOf(int cell) const
     return set;
 }
 
-SolverCore::Outcome SolverCore::RunRound(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)
+SolverCore::Outcome SolverCore::RunRounds(
+    std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps)
 {
-    // Cells of lane 1 come after all of lane 0, so the pass runs through lane
-    // 0 first; its placements reach into lane 1 as they happen. The counts
-    // stay in registers: the byte stores to marks and board would otherwise
-    // force them to be reloaded.
+    // The counts stay in registers from round to round; the byte stores to
+    // marks and board would otherwise force them to be reloaded.
     Counts counts = m_now.counts;
-    bool changed = PassLane<0>(counts, marks);
-    changed = PassLane<1>(counts, marks) || changed;
-    m_now.counts = counts;
+    for (; count > 0; --count) {
+        // Cells of lane 1 come after all of lane 0, so the pass runs
+        // through lane 0 first; its placements reach into lane 1 as they
+        // happen.
+        bool changed = PassLane<0>(counts, marks);
+        changed = PassLane<1>(counts, marks) || changed;
 
-    // A board built from candidates never holds a conflict, so it is
-    // solved once it is full.
-    const bool solved = None(counts.empty);
-    if (!changed && !solved && !Guess(marks, tries, backSteps))
-        return Outcome::NoSolution;
-    return solved ? Outcome::Solved : Outcome::Open;
+        // A board built from candidates never holds a conflict, so it is
+        // solved once it is full.
+        if (None(counts.empty)) {
+            m_now.counts = counts;
+            ++rounds;
+            return Outcome::Solved;
+        }
+        if (!changed) {
+            m_now.counts = counts;
+            if (!Guess(marks, tries, backSteps))
+                return Outcome::NoSolution;
+            counts = m_now.counts;
+        }
+        ++rounds;
+    }
+    m_now.counts = counts;
+    return Outcome::Open;
 }
 
 bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)

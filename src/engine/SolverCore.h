@@ -33,12 +33,16 @@ public:
     // Recent.
     void Start(const SolverState &checked);
 
-    // One round without its display: the deduction pass, the solved check
-    // and, when the pass placed nothing on an unsolved board, the guessing
-    // phase. Placements OR the current mark into marks; tries and backSteps
-    // count the guessing phases and the entries taken off the stack.
-    // NoSolution: nothing was left to try.
-    Outcome RunRound(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
+    // Up to count rounds without their displays, each the deduction pass,
+    // the solved check and, when the pass placed nothing on an unsolved
+    // board, the guessing phase. Every completed round adds 1 to rounds; it
+    // stops after the round that solves the board (Solved) and in the
+    // guessing phase that finds nothing left to try (NoSolution, that round
+    // not counted). Placements OR the current mark into marks; tries and
+    // backSteps count the guessing phases and the entries taken off the
+    // stack.
+    Outcome RunRounds(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+        std::uint32_t &backSteps);
 
     // The board's cells, stored like a Board.
     const std::array<std::uint8_t, 81> &cells() const { return m_now.cells; }

@@ -86,6 +86,7 @@ private:
     bool ReadBoard(Board &board);
     void WriteBoard();
     void WriteMarks();
+    void EndWithoutSolution();
     void EndWithError(StatusText::Kind kind, const char *message);
     void EndSolvedOrStopped();
 
@@ -164,10 +165,11 @@ void SolverRun::Runner::Execute()
             for (std::uint8_t &mark : m_marks)
                 mark &= CellMark::Given | CellMark::Sure;
 
-        const SolverCore::Outcome outcome = m_core.RunRound(m_marks, m_run.TCount, m_run.BCount);
+        // The round is counted after its display.
+        std::uint32_t done = 0;
+        SolverCore::Outcome outcome = m_core.RunRounds(1, m_marks, done, m_run.TCount, m_run.BCount);
         if (outcome == SolverCore::Outcome::NoSolution) {
-            WriteMarks();
-            EndWithError(StatusText::Kind::NoSolution, N_("Could not find any solution!"));
+            EndWithoutSolution();
             return;
         }
 
@@ -187,6 +189,22 @@ void SolverRun::Runner::Execute()
         if (outcome == SolverCore::Outcome::Solved || m_run.Stop) {
             EndSolvedOrStopped();
             return;
+        }
+
+        // Outside single-step mode the rounds up to the next display call no
+        // host operation and nothing can change Stop or Step: they run in one
+        // go (Stop is clear here, so their R1 changes nothing).
+        if (!m_run.Step && m_run.CCount % 10 != 0) {
+            outcome
+                = m_core.RunRounds(10 - m_run.CCount % 10, m_marks, m_run.CCount, m_run.TCount, m_run.BCount);
+            if (outcome == SolverCore::Outcome::NoSolution) {
+                EndWithoutSolution();
+                return;
+            }
+            if (outcome == SolverCore::Outcome::Solved) {
+                EndSolvedOrStopped();
+                return;
+            }
         }
     }
 }
@@ -243,6 +261,12 @@ void SolverRun::Runner::WriteMarks()
         m_host.SetCellMark(Places[p].col, Places[p].row, m_marks[p]);
         m_shownMarks[p] = m_marks[p];
     });
+}
+
+void SolverRun::Runner::EndWithoutSolution()
+{
+    WriteMarks();
+    EndWithError(StatusText::Kind::NoSolution, N_("Could not find any solution!"));
 }
 
 void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
