@@ -22,8 +22,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 echo "== cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$work/out" --config CPackConfig.cmake) >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/out/gridvane_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || { cat "$work/cpack.log"; fail "cpack made no gridvane_*.deb"; }
+debs=("$work"/out/gridvane_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { cat "$work/cpack.log"; fail "cpack made no gridvane_*.deb"; }
 echo "package: $(basename "$deb")"
 
 echo "== control fields"

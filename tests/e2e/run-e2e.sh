@@ -33,8 +33,8 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -65,7 +65,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 echo "display $DISPLAY"
 
 # A fresh user: the settings go to $HOME/.config.
@@ -188,9 +189,10 @@ info=$(find_window '^Information') || true
 [ -n "$info" ] || fail "the info box did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
 eval "$(xdotool getwindowgeometry --shell "$info" | sed 's/^/INFO_/')"
-[ "$INFO_X" -gt "$MAIN_X" ] && [ "$INFO_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
-  && [ "$INFO_Y" -gt "$MAIN_Y" ] && [ "$INFO_Y" -lt $((MAIN_Y + MAIN_HEIGHT)) ] \
-  || fail "the info box at $INFO_X,$INFO_Y is not at a point of the main window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+if ! { [ "$INFO_X" -gt "$MAIN_X" ] && [ "$INFO_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
+  && [ "$INFO_Y" -gt "$MAIN_Y" ] && [ "$INFO_Y" -lt $((MAIN_Y + MAIN_HEIGHT)) ]; }; then
+  fail "the info box at $INFO_X,$INFO_Y is not at a point of the main window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+fi
 shot_area info "$main" $((INFO_X + INFO_WIDTH - MAIN_X + 10)) $((INFO_Y + INFO_HEIGHT - MAIN_Y + 10))
 focus "$info"
 keys Return
