@@ -13,7 +13,7 @@ packages=(
   # printing
   fonts-liberation cups cups-client printer-driver-cups-pdf poppler-utils ghostscript
   # packaging checks
-  desktop-file-utils appstream shared-mime-info dpkg-dev file
+  desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
   # comparison solver for the benchmarks
   qqwing
 )
