@@ -22,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <ostream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -715,29 +719,33 @@ TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
     EXPECT_TRUE(ReadBytes(name).startsWith("; Named now\r\n3,"));
 }
 
-TEST_F(MainWindow, failedSaveLeavesTheEarlierFileIntact)
+TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
 {
     const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
     load(name);
-    const QString folder = files.path();
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QFile probe(files.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        QFile::remove(probe.fileName());
-        QFile::setPermissions(
-            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "a read-only folder is writable for root";
-    }
     form().Feld->SetCellText(0, 0, "9");
     window.dialogs->answers.append(name);
     SeenBox seen;
     AnswerNextBox(seen);
-    form().itmSave->trigger();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        // A file size limit makes every longer write fail, as a full disk
+        // does, also for root.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        form().itmSave->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
     ASSERT_TRUE(seen.seen);
-    EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "));
+    EXPECT_EQ(seen.text,
+        "Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "
+            + QString::fromLocal8Bit(strerror(EFBIG)));
     EXPECT_EQ(ReadBytes(name), "; Earlier\r\n1\r\n");
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList({"keep.sud"}));
 }
 
 TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
