@@ -141,6 +141,95 @@ TEST_F(WindowSettings, theTwentyFirstFileDropsTheOldest)
     EXPECT_EQ(window.form->itmList->actions().last()->objectName(), "itmFile19");
 }
 
+// The settings file name of a window that uses folder for its settings.
+QString IniNameFor(const QString &folder)
+{
+    QString name;
+    {
+        TestWindow window(folder);
+        name = window.form->IniName;
+    }
+    QFile::remove(name);
+    return name;
+}
+
+TEST_F(WindowSettings, firstStartWritesTheConfigSectionAndNoHistory)
+{
+    QString iniName;
+    {
+        TestWindow window(config.path());
+        ASSERT_TRUE(window.active);
+        EXPECT_EQ(window.form->pos(), QPoint(280, 108));
+        EXPECT_EQ(window.form->LastPath, window.form->UserPath);
+        iniName = window.form->IniName;
+        EXPECT_FALSE(QFile::exists(iniName));
+    }
+    const QByteArray ini = ReadBytes(iniName);
+    EXPECT_TRUE(ini.startsWith("[Config]\r\nLeft=280\r\nTop=108\r\nPath="));
+    EXPECT_FALSE(ini.contains("[History]"));
+}
+
+struct StoredCase
+{
+    const char *name;
+    QByteArray stored;
+    QPoint position;
+    const char *lastPath;
+    int entries;
+};
+
+TEST_F(WindowSettings, storedValuesAreReadAsTheyStand)
+{
+    const StoredCase cases[] = {
+        {"hexadecimal left", "[Config]\r\nLeft=0x20\r\n", {32, 108}, nullptr, 0},
+        {"junk left", "[config]\r\nleft=abc\r\nTop=7\r\n", {280, 7}, nullptr, 0},
+        {"empty path", "[Config]\r\nPath=\r\n", {280, 108}, "", 0},
+        {"File0 empty, File1 set", "[History]\r\nFile0=\r\nFile1=/p/one.sud\r\n", {280, 108}, nullptr, 1},
+    };
+    const QString iniName = IniNameFor(config.path());
+    for (const StoredCase &c : cases) {
+        ASSERT_TRUE(WriteBytes(iniName, c.stored)) << c.name;
+        TestWindow window(config.path());
+        EXPECT_EQ(window.form->pos(), c.position) << c.name;
+        if (c.lastPath) {
+            EXPECT_EQ(window.form->LastPath, c.lastPath) << c.name;
+        }
+        EXPECT_EQ(window.form->HistList.size(), c.entries) << c.name;
+    }
+    // The last case is written back under consecutive keys.
+    EXPECT_TRUE(ReadBytes(iniName).contains("[History]\r\nFile0=/p/one.sud\r\n\r\n"));
+}
+
+TEST_F(WindowSettings, keysBeyondFile19AreDroppedAtTheNextWrite)
+{
+    const QString iniName = IniNameFor(config.path());
+    QByteArray stored = "[History]\r\n";
+    for (int i = 0; i < 25; ++i)
+        stored += "File" + QByteArray::number(i) + "=/p/f" + QByteArray::number(i) + ".sud\r\n";
+    ASSERT_TRUE(WriteBytes(iniName, stored));
+    {
+        TestWindow window(config.path());
+        EXPECT_EQ(window.form->HistList.size(), 20);
+        EXPECT_EQ(window.form->itmList->actions().size(), 20);
+    }
+    const QByteArray written = ReadBytes(iniName);
+    EXPECT_TRUE(written.contains("File19=/p/f19.sud\r\n"));
+    EXPECT_FALSE(written.contains("File20"));
+}
+
+TEST_F(WindowSettings, aReloadUnderAnotherCaseKeepsOneEntryWithTheNewCase)
+{
+    TestWindow window(config.path());
+    ASSERT_TRUE(window.active);
+    const QString lower = puzzle("case.sud");
+    const QString upper = puzzle("CASE.SUD");
+    const QString other = puzzle("other.sud");
+    load(window, lower);
+    load(window, other);
+    load(window, upper);
+    EXPECT_EQ(window.form->HistList, QStringList({upper, other}));
+}
+
 void AnswerNextBox(QString &text)
 {
     OnNextModal([&text](QWidget *modal) {
