@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,8 +13,7 @@ namespace {
 
 std::vector<std::string> ReadPuzzles()
 {
-    const char *source = std::getenv("GRIDVANE_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/tests/engine/data/puzzles.txt");
+    std::ifstream in(GRIDVANE_ENGINE_TEST_DATA "/puzzles.txt");
     std::vector<std::string> puzzles;
     for (std::string line; std::getline(in, line);)
         if (line.size() >= 81)
