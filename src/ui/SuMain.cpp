@@ -253,6 +253,8 @@ void TSuForm::createMenu()
     connectCommand(itmLoad, &TSuForm::btnLoadClick);
     connectCommand(itmSave, &TSuForm::btnSaveClick);
     connectCommand(itmTitel, &TSuForm::itmTitelClick);
+    // The Print menu item runs the Print command, as the Print button does.
+    connectCommand(irmPrint, &TSuForm::btnPrintClick);
     connectCommand(itmQuit, &TSuForm::itmQuitClick);
     connectCommand(itmStart, &TSuForm::btnStartClick);
     connectCommand(itmReset, &TSuForm::btnResetClick);
