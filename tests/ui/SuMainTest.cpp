@@ -460,7 +460,7 @@ TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
     // The offscreen platform has no window manager to activate the window
     // again once the dialog has gone.
     EXPECT_EQ(form().focusWidget(), form().Feld->Editor());
-    QApplication::setActiveWindow(&form());
+    form().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
     EXPECT_TRUE(form().Feld->Editor()->isVisible());
     EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(4, 2));

@@ -76,7 +76,7 @@ struct TestWindow
         dialogs = scripted.get();
         form = std::make_unique<TSuForm>(std::move(scripted));
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         active = QTest::qWaitForWindowActive(form.get());
     }
 
