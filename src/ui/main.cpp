@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -16,6 +17,24 @@ bool displayAvailable()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The display named by DISPLAY may be unreachable: Qt then prints several
+// lines and aborts while QApplication starts. The messages of that start
+// are held back, and a fatal one ends the program with the first of them on
+// one line and exit status 1.
+const char *ProgramName = "gridvane";
+QByteArray FirstStartMessage;
+
+void startMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (FirstStartMessage.isEmpty())
+        FirstStartMessage = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "%s: %s; start it from a desktop session, or without one as: xvfb-run -a %s\n",
+        ProgramName, FirstStartMessage.constData(), ProgramName);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -29,7 +48,11 @@ int main(int argc, char *argv[])
             argc > 0 ? argv[0] : "gridvane");
         return 1;
     }
+    if (argc > 0)
+        ProgramName = argv[0];
+    const QtMessageHandler normalMessages = qInstallMessageHandler(startMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(normalMessages);
     // After QApplication, which sets the locale from the environment.
     StartTranslation(QCoreApplication::arguments().mid(1));
     QApplication::setApplicationDisplayName(Translate("Gridvane"));
