@@ -14,10 +14,14 @@ public:
     virtual ~SolverHost() = default;
 
     virtual std::string GetCellText(int col, int row) = 0;
-    // Called by WriteBoard for the cells whose text differs from what the run
-    // wrote at its previous display; text is "" or a decimal number.
+    // Called at a progress display and at the end of a run for the cells
+    // whose value differs from what the run last wrote there (at first: from
+    // the text it read, unless that was already the value's own text, so
+    // "05" becomes "5" and "0" becomes ""); text is "" or one digit 1..9.
     virtual void SetCellText(int col, int row, std::string_view text) = 0;
     virtual int GetCellMark(int col, int row) = 0;
+    // Called only for marks that change (CellMark bits); a run reads each
+    // mark once, when it starts.
     virtual void SetCellMark(int col, int row, int mark) = 0;
 
     // The host formats and translates the text only when it shows it.

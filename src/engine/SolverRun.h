@@ -17,21 +17,34 @@ public:
     std::uint32_t BCount = 0;
     std::uint32_t CCount = 0;
 
-    // The Solve command (btnStartClick). Starts a run, or lets a paused
-    // single-step run go on. Returns when the run has ended.
+    // The Solve command (btnStartClick). Outside a run it starts one and
+    // returns when the run has ended. Given during a run (from one of its
+    // event pumps) it never starts a second one: while Run and Step are both
+    // set it clears Stop, so that a paused single-step run goes on, and
+    // otherwise (outside single-step mode, or in the run's final pump, where
+    // Run is already clear) it does nothing.
+    //
+    // A run reads every cell text, trimmed, as a number of the puzzle-file
+    // syntax (ParseCellNumber); a text that is no number or whose value lies
+    // outside 0..9 makes the puzzle erroneous, like conflicting digits. The
+    // text "0" is an empty cell with a given's mark.
     void Solve(SolverHost &host);
 
     // The Stop command (btnStopClick): Stop := true, Step := false.
     void RequestStop();
 
     // Load, a recent-files entry, Reset or New replaced the cell texts during
-    // a run: the run ends as cancelled and writes no board over them.
+    // a run: while Run is set, Stop := true and Step := false, and the run
+    // writes no cell text and no mark from now on, so it ends as cancelled
+    // and leaves what the command put into the cells. Outside a run it does
+    // nothing.
     void CellsReplaced();
 
     // Sets the status text from Stop and the counters.
     void ShowResult(SolverHost &host) const;
 
-    // True from the start of Solve's run until it has returned.
+    // True from the start of a run until the Solve call that started it
+    // returns, its final event pump included.
     bool Active() const { return m_active; }
 
 private:

@@ -25,6 +25,9 @@ public:
     int pumps = 0;
     int sleeps = 0;
     int cellTextWrites = 0;
+    int unchangedTextWrites = 0; // writes of the text a cell already held
+    int cellMarkWrites = 0;
+    int unchangedMarkWrites = 0;
     std::map<int, std::function<void()>> script;
     std::function<void()> everyPump; // runs after the scripted action
 
@@ -68,6 +71,8 @@ public:
     void SetCellText(int col, int row, std::string_view text) override
     {
         ++cellTextWrites;
+        if (texts[col][row] == text)
+            ++unchangedTextWrites;
         if (recordCells)
             Record("SetCellText " + Cell(col, row) + " " + std::string(text));
         texts[col][row] = text;
@@ -75,6 +80,9 @@ public:
     int GetCellMark(int col, int row) override { return marks[col][row]; }
     void SetCellMark(int col, int row, int mark) override
     {
+        ++cellMarkWrites;
+        if (marks[col][row] == mark)
+            ++unchangedMarkWrites;
         if (recordCells)
             Record("SetCellMark " + Cell(col, row) + " " + std::to_string(mark));
         marks[col][row] = mark;

@@ -109,6 +109,25 @@ TEST(SolverRun, hardPuzzleCountsAndShowsEveryTenthRound)
     EXPECT_EQ(host.pumps, 1480 + 1);
 }
 
+TEST(SolverRun, writesOnlyTextsAndMarksThatChange)
+{
+    ScriptedHost host;
+    host.SetPuzzle(Hard);
+    for (int i = 0; i < 81; ++i)
+        host.marks[i % 9][i / 9] = Hard[i] == '.' ? 0 : CellMark::Given | CellMark::Sure;
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_EQ(host.unchangedTextWrites, 0);
+    EXPECT_EQ(host.unchangedMarkWrites, 0);
+    // Each empty cell's mark changes once, when it is first filled, and
+    // perhaps once more when a sure digit follows a guessed one.
+    EXPECT_GE(host.cellMarkWrites, 81 - 22);
+    EXPECT_LE(host.cellMarkWrites, 2 * (81 - 22));
+    EXPECT_LT(host.cellTextWrites, 1480 * 81 / 2);
+}
+
 struct ErroneousCase
 {
     const char *name;
