@@ -110,15 +110,15 @@ double windowRun(TSuForm &form, const std::string &text, QString &result)
     return elapsed;
 }
 
-// Presses Stop 300 ms into a run and returns the time from then to the end
+// Presses Stop 50 ms into a run and returns the time from then to the end
 // of the run.
 double stopLatency(TSuForm &form, const std::string &text)
 {
     putPuzzle(form, text);
     QApplication::processEvents();
     const auto start = Clock::now();
-    const auto pressAt = start + std::chrono::milliseconds(300);
-    QTimer::singleShot(300, &form, [&form] { form.btnStopClick(); });
+    const auto pressAt = start + std::chrono::milliseconds(50);
+    QTimer::singleShot(50, &form, [&form] { form.btnStopClick(); });
     form.btnStartClick();
     const auto end = Clock::now();
     if (end < pressAt)
@@ -177,12 +177,12 @@ int main(int argc, char *argv[])
         }
         const double stop = stopLatency(form, puzzles.front().text);
         if (stop < 0) {
-            std::printf("Stop 300 ms into the run of %s #1: solved before the press\n", name);
+            std::printf("Stop 50 ms into the run of %s #1: solved before the press\n", name);
             continue;
         }
         worstStop = std::max(worstStop, stop);
         std::printf(
-            "Stop 300 ms into the run of %s #1: run ended %.1f ms after the press\n", name, stop * 1000);
+            "Stop 50 ms into the run of %s #1: run ended %.1f ms after the press\n", name, stop * 1000);
     }
     std::printf("worst Stop latency: %.1f ms\n", worstStop * 1000);
     return 0;
