@@ -33,6 +33,9 @@ namespace {
 // qqwing, one solution, solved in a few rounds.
 const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
 
+// 17 clues, about 1.5 million rounds: a run that lasts.
+const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8........7..3....2..6...5.......7";
+
 void PutPuzzle(TSuForm &form, const char *puzzle)
 {
     for (int i = 0; i < 81; ++i) {
@@ -850,6 +853,28 @@ TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
             {" Solving puzzle - Round: 1", " Solving puzzle - Round: 2", " Solving puzzle - Round: 3"}));
     EXPECT_EQ(form().statusText(), " Solving cancelled by user");
     EXPECT_EQ(form().run.CCount, 3u);
+}
+
+TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
+{
+    PutPuzzle(form(), LongPuzzle);
+    bool refused = false;
+    QTimer::singleShot(20, &form(), [&] {
+        EXPECT_TRUE(form().run.Run);
+        EXPECT_EQ(QColor(PixelOf(form().Feld, form().Feld->CellRect(0, 0).bottomLeft() + QPoint(1, -1))),
+            QColor(255, 200, 200));
+        refused = !form().close();
+        EXPECT_TRUE(form().isVisible());
+        form().btnStop->click();
+    });
+    form().btnStart->click();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_FALSE(form().run.Run);
+    EXPECT_GT(form().run.CCount, 0u);
+    // The board of the stopped run is written back: more than the givens.
+    EXPECT_LT(BoardText(form()).count('.'), 81 - 17);
+    EXPECT_TRUE(form().close());
 }
 
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
