@@ -5,6 +5,7 @@
 #include "Translate.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,9 @@ int main(int argc, char *argv[])
     // After QApplication, which sets the locale from the environment.
     StartTranslation(QCoreApplication::arguments().mid(1));
     QApplication::setApplicationDisplayName(Translate("Gridvane"));
+    // The desktop entry gridvane.desktop and its icon belong to this window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gridvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/gridvane.svg")));
     TSuForm form;
     form.show();
     return QApplication::exec();
