@@ -1,0 +1,111 @@
+// The real file dialogs of the window, answered from the test.
+#include "FileDialogs.h"
+#include "UiTestSupport.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Seen
+{
+    QString title;
+    QString directory;
+    QStringList filters;
+    QString suffix;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
+    bool confirmsOverwrite = false;
+    QStringList selected;
+};
+
+// Records the next file dialog, then picks fileName in it (or cancels it
+// when fileName is empty).
+void AnswerNextFileDialog(Seen &seen, const QString &fileName)
+{
+    OnNextModal([&seen, fileName](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        seen.title = dialog->windowTitle();
+        seen.directory = dialog->directory().absolutePath();
+        seen.filters = dialog->nameFilters();
+        seen.suffix = dialog->defaultSuffix();
+        seen.mode = dialog->fileMode();
+        seen.accept = dialog->acceptMode();
+        seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seen.selected = dialog->selectedFiles();
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(fileName);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+const QStringList PuzzleFilters{"Sudoku puzzles (*.sud)", "all (*.*)"};
+
+class RealFileDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile file(folder.filePath("one.sud"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir folder;
+    FileDialogs dialogs;
+};
+
+TEST_F(RealFileDialogs, loadDialogTakesOneExistingPuzzle)
+{
+    Seen seen;
+    AnswerNextFileDialog(seen, folder.filePath("one.sud"));
+    const QString chosen = dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path() + "/");
+    EXPECT_EQ(chosen, folder.filePath("one.sud"));
+    EXPECT_EQ(seen.title, "Load Sudoku puzzle");
+    EXPECT_EQ(seen.directory, folder.path());
+    EXPECT_EQ(seen.filters, PuzzleFilters);
+    EXPECT_EQ(seen.suffix, "sud");
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptOpen);
+}
+
+TEST_F(RealFileDialogs, cancelGivesNoName)
+{
+    Seen seen;
+    AnswerNextFileDialog(seen, QString());
+    EXPECT_TRUE(dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path()).isEmpty());
+    Seen saving;
+    AnswerNextFileDialog(saving, QString());
+    EXPECT_TRUE(dialogs.SavePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud").isEmpty());
+}
+
+TEST_F(RealFileDialogs, printDialogTakesSeveralPuzzles)
+{
+    Seen seen;
+    AnswerNextFileDialog(seen, folder.filePath("one.sud"));
+    const QStringList chosen = dialogs.OpenPuzzles(nullptr, "Print", folder.path());
+    EXPECT_EQ(chosen, QStringList{folder.filePath("one.sud")});
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(seen.filters, PuzzleFilters);
+}
+
+TEST_F(RealFileDialogs, saveDialogOffersTheNameAndAddsTheSuffix)
+{
+    Seen seen;
+    AnswerNextFileDialog(seen, "fresh");
+    const QString chosen = dialogs.SavePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud");
+    EXPECT_EQ(chosen, folder.filePath("fresh.sud"));
+    EXPECT_EQ(seen.title, "Save Sudoku puzzle");
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
+    EXPECT_EQ(seen.suffix, "sud");
+    EXPECT_TRUE(seen.confirmsOverwrite);
+    EXPECT_EQ(seen.selected, QStringList{folder.filePath("one.sud")});
+}
+
+} // namespace
