@@ -575,6 +575,19 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     EXPECT_EQ(window.dialogs->requests[1].folder, files.path() + "/");
 }
 
+TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
+{
+    form().Feld->SetCellText(3, 3, "6");
+    form().Feld->SetCellMark(3, 3, CellMark::Given);
+    const QString name = fixture("title.sud", "; Only a title\r\n");
+    load(name);
+    EXPECT_EQ(form().Feld->GetCellText(3, 3), "6");
+    EXPECT_EQ(form().Feld->GetCellMark(3, 3), CellMark::Given);
+    EXPECT_EQ(form().Comment, "Only a title");
+    EXPECT_EQ(form().TextName, name);
+    EXPECT_TRUE(form().DataLoaded);
+}
+
 TEST_F(MainWindow, loadCancelledChangesNothing)
 {
     window.dialogs->answers.append(QString());
