@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Board.h"
 #include "DigitSet.h"
 #include "SolverState.h"
 
