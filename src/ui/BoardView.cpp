@@ -82,6 +82,14 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
     placeEditor();
 }
 
+BoardView::~BoardView()
+{
+    // The editor and the focus go while the widget's own part is already
+    // gone; nothing may reach this object then.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_editor->removeEventFilter(this);
+}
+
 void BoardView::SetCellText(int col, int row, const QString &text)
 {
     if (m_texts[col][row] == text)

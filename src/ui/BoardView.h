@@ -31,6 +31,7 @@ public:
 
     // run gives the flags Run and Step by which cells are coloured.
     BoardView(const SolverRun &run, QWidget *parent);
+    ~BoardView() override;
 
     const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
     void SetCellText(int col, int row, const QString &text);
