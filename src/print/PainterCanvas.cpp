@@ -149,10 +149,12 @@ bool PainterDocument::begin(const QString &title, QString &error)
         m_printer->setDocName(title);
         // Painting from the paper's corner and moving to the printable
         // area ourselves keeps the origin exact; Qt rounds margins to points.
+        // The margins still describe the printable area in full-page mode,
+        // where the paint rectangle has become the whole paper.
         m_printer->setFullPage(true);
-        const QPointF corner = m_printer->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
-        origin
-            = QPointF(corner.x() * m_device.logicalDpiX() / 25.4, corner.y() * m_device.logicalDpiY() / 25.4);
+        const QMarginsF margins = m_printer->pageLayout().margins(QPageLayout::Millimeter);
+        origin = QPointF(
+            margins.left() * m_device.logicalDpiX() / 25.4, margins.top() * m_device.logicalDpiY() / 25.4);
     } else {
         m_writer->setTitle(title);
     }

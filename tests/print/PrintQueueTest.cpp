@@ -135,17 +135,21 @@ TEST_F(PrintQueueTest, sevenFilesGiveOneTwoPageDocument)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\n"))) << info.toStdString();
 
     // The queue's page carries the same sheet as one written straight to
-    // PDF (the cups-pdf page has no margins either): the ink covers the
-    // same area within 0.5 mm, and about as much of it.
+    // PDF, moved by the queue's margins, because the sheet is laid out from
+    // the corner of the printable area: the ink covers the same area within
+    // 0.5 mm, and about as much of it.
     const QString direct = dir.filePath("direct.pdf");
     ASSERT_TRUE(PrintPuzzlesToPdf(direct, files, error)) << error.toStdString();
     const Ink queued = InkOf(RenderFirstPage(pdfs.first(), dir.filePath("queued")));
     const Ink expected = InkOf(RenderFirstPage(direct, dir.filePath("expected")));
     ASSERT_GT(expected.pixels, 1000);
-    EXPECT_NEAR(queued.box.left(), expected.box.left(), 2);
-    EXPECT_NEAR(queued.box.top(), expected.box.top(), 2);
-    EXPECT_NEAR(queued.box.right(), expected.box.right(), 2);
-    EXPECT_NEAR(queued.box.bottom(), expected.box.bottom(), 2);
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const int dx = qRound(margins.left() / 25.4 * 100);
+    const int dy = qRound(margins.top() / 25.4 * 100);
+    EXPECT_NEAR(queued.box.left(), expected.box.left() + dx, 2);
+    EXPECT_NEAR(queued.box.top(), expected.box.top() + dy, 2);
+    EXPECT_NEAR(queued.box.right(), expected.box.right() + dx, 2);
+    EXPECT_NEAR(queued.box.bottom(), expected.box.bottom() + dy, 2);
     EXPECT_NEAR(queued.pixels, expected.pixels, expected.pixels / 10);
 }
 
