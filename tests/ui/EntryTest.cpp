@@ -46,7 +46,8 @@ TEST_P(NoDisplay, saysSoInOneLineAndEndsWithStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(Entry, NoDisplay,
     ::testing::Values(NoDisplayCase{"unset", nullptr, "no display found"},
-        NoDisplayCase{"unreachable", ":77", "could not connect to display :77"}),
+        // A display number that no X server of this machine uses.
+        NoDisplayCase{"unreachable", ":65533", "could not connect to display :65533"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
