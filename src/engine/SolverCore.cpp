@@ -206,11 +206,9 @@ SolverCore::Outcome SolverCore::RunRounds(
             ++rounds;
             return Outcome::Solved;
         }
-        if (!changed) {
+        if (!changed && !Guess(counts, marks, tries, backSteps)) {
             m_now.counts = counts;
-            if (!Guess(marks, tries, backSteps))
-                return Outcome::NoSolution;
-            counts = m_now.counts;
+            return Outcome::NoSolution;
         }
         ++rounds;
     }
@@ -218,44 +216,46 @@ SolverCore::Outcome SolverCore::RunRounds(
     return Outcome::Open;
 }
 
-bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)
+// The guessing phase works on the counts of RunRounds, which stay in
+// registers; only a stack entry needs them in memory.
+__attribute__((always_inline)) inline bool SolverCore::Guess(
+    Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)
 {
     ++tries;
 
     // The first empty cell in column order with the fewest candidates. A
-    // cell without candidate is a dead end; a cell with one cannot occur
+    // cell without candidate is a dead end, the common case: it has nothing
+    // to try, so the back step follows at once. A cell with one cannot occur
     // after a pass that placed nothing, but costs nothing to look for.
-    const Bits empty = m_now.counts.empty;
-    const Bits c0 = m_now.counts.count[0];
-    const Bits c1 = m_now.counts.count[1];
-    const Bits c2 = m_now.counts.count[2];
-    const Bits c3 = m_now.counts.count[3];
+    const Bits empty = counts.empty;
+    const Bits c0 = counts.count[0];
+    const Bits c1 = counts.count[1];
+    const Bits c2 = counts.count[2];
+    const Bits c3 = counts.count[3];
     const Bits upToThree = empty & ~c3 & ~c2;
     const Bits none = upToThree & ~c1 & ~c0;
-    const Bits one = upToThree & ~c1 & c0;
-    const Bits two = upToThree & c1 & ~c0;
     int cell = -1;
-    if (!None(none)) {
-        cell = FirstCell(none);
-    } else if (!None(one)) {
-        cell = FirstCell(one);
-    } else if (!None(two)) {
-        cell = FirstCell(two);
-    } else {
-        const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0, empty & ~c3 & c2 & ~c1 & c0,
-            empty & ~c3 & c2 & c1 & ~c0, empty & ~c3 & c2 & c1 & c0, empty & c3 & ~c0,
-            empty & c3 & c0}; // 3 to 9 candidates
-        for (const Bits &match : more) {
-            if (!None(match)) {
-                cell = FirstCell(match);
-                break;
-            }
-        }
-    }
-
     int n = 0;
     DigitSet alternatives;
-    if (cell >= 0) {
+    if (None(none)) {
+        const Bits one = upToThree & ~c1 & c0;
+        const Bits two = upToThree & c1 & ~c0;
+        if (!None(one)) {
+            cell = FirstCell(one);
+        } else if (!None(two)) {
+            cell = FirstCell(two);
+        } else {
+            const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0,
+                empty & ~c3 & c2 & ~c1 & c0, empty & ~c3 & c2 & c1 & ~c0, empty & ~c3 & c2 & c1 & c0,
+                empty & c3 & ~c0, empty & c3 & c0}; // 3 to 9 candidates
+            for (const Bits &match : more) {
+                if (!None(match)) {
+                    cell = FirstCell(match);
+                    break;
+                }
+            }
+        }
+        // An unsolved board has an empty cell, so some class above holds one.
         alternatives = CandidatesOf(cell);
         n = TakeLowest(alternatives);
     }
@@ -279,7 +279,10 @@ bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSt
 
     // After a back step the slot already holds this position and cell.
     SolverStackEntry &entry = m_stack[m_sp];
-    if (!restored) {
+    if (restored) {
+        counts = m_now.counts;
+    } else {
+        m_now.counts = counts;
         CopyPosition(entry.position, m_now);
         entry.cell = cell;
     }
@@ -287,8 +290,6 @@ bool SolverCore::Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSt
     if (m_sp < 81)
         ++m_sp;
 
-    Counts counts = m_now.counts;
     Place(counts, cell, n);
-    m_now.counts = counts;
     return true;
 }

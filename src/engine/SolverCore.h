@@ -81,7 +81,7 @@ private:
     void Place(Counts &counts, int cell, int digit);
     template <int Lane> bool PassLane(Counts &counts, Marks &marks);
     DigitSet CandidatesOf(int cell) const;
-    bool Guess(Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
+    bool Guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;
     std::array<SolverStackEntry, 82> m_stack; // slots 1..81
