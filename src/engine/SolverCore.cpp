@@ -135,7 +135,7 @@ inline void SolverCore::Place(Counts &counts, int cell, int digit)
     counts.value[2] ^= lost & Load(valueBits[2]);
     counts.value[3] ^= lost & Load(valueBits[3]);
     Bits borrow = lost & counts.empty;
-    counts.empty &= ~Load(Table.bit[cell]);
+    counts.empty ^= Load(Table.bit[cell]); // the cell was empty
     counts.count[0] ^= borrow;
     borrow &= counts.count[0];
     counts.count[1] ^= borrow;
@@ -162,9 +162,10 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &mark
             return changed;
         const int shift = std::countr_zero(next);
         const int cell = Lane * 64 + shift;
+        // A sum rather than shifts and ors: it maps onto address arithmetic.
         const auto digit = static_cast<int>(((counts.value[0][Lane] >> shift) & 1)
-            | ((counts.value[1][Lane] >> shift) & 1) << 1 | ((counts.value[2][Lane] >> shift) & 1) << 2
-            | ((counts.value[3][Lane] >> shift) & 1) << 3);
+            + 2 * ((counts.value[1][Lane] >> shift) & 1) + 4 * ((counts.value[2][Lane] >> shift) & 1)
+            + 8 * ((counts.value[3][Lane] >> shift) & 1));
         Place(counts, cell, digit);
         marks[cell] |= mark;
         changed = true;
