@@ -123,7 +123,7 @@ void SolverCore::Start(const SolverState &checked)
 
 // Fills an empty cell: its digit leaves the candidates of the cell's column,
 // row and box, whose empty cells count one candidate less.
-inline void SolverCore::Place(Counts &counts, int cell, int digit)
+inline void SolverCore::Place(Counts &counts, std::size_t cell, std::size_t digit)
 {
     const Bits peers = Load(Table.peers[cell]);
     Bits &candidates = m_now.cand[digit - 1];
@@ -160,10 +160,11 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &mark
         const std::uint64_t next = singles[Lane] & ahead;
         if (next == 0)
             return changed;
-        const int shift = std::countr_zero(next);
-        const int cell = Lane * 64 + shift;
+        // Unsigned indices spare the sign extensions of the table look-ups.
+        const auto shift = static_cast<unsigned>(std::countr_zero(next));
+        const std::size_t cell = Lane * 64 + shift;
         // A sum rather than shifts and ors: it maps onto address arithmetic.
-        const auto digit = static_cast<int>(((counts.value[0][Lane] >> shift) & 1)
+        const auto digit = static_cast<std::size_t>(((counts.value[0][Lane] >> shift) & 1)
             + 2 * ((counts.value[1][Lane] >> shift) & 1) + 4 * ((counts.value[2][Lane] >> shift) & 1)
             + 8 * ((counts.value[3][Lane] >> shift) & 1));
         Place(counts, cell, digit);
@@ -291,6 +292,6 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
     if (m_sp < 81)
         ++m_sp;
 
-    Place(counts, cell, n);
+    Place(counts, static_cast<std::size_t>(cell), static_cast<std::size_t>(n));
     return true;
 }
