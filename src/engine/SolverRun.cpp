@@ -6,8 +6,11 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -32,17 +35,22 @@ constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7
 // A cell whose text is not what the run would write for its value.
 constexpr std::uint8_t UnknownText = 0xFF;
 
-// One bit for each of the eight bytes of x that is not zero, in memory order.
-inline unsigned NonZeroBytes(std::uint64_t x)
+// One bit for each of the sixteen bytes at a and b that differ, in memory
+// order.
+inline std::uint64_t DifferentBytes16(const std::uint8_t *a, const std::uint8_t *b)
 {
-    x |= x >> 4;
-    x |= x >> 2;
-    x |= x >> 1;
-    x &= 0x0101010101010101u;
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<unsigned>((x * 0x0102040810204080u) >> 56);
-    else
-        return static_cast<unsigned>((x * 0x8040201008040201u) >> 56);
+#if defined(__SSE2__)
+    // Every x86-64 processor has SSE2: a byte compare and a mask of its
+    // results take a handful of instructions.
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 16; ++i)
+        bits |= static_cast<std::uint64_t>(a[i] != b[i]) << i;
+    return bits;
+#endif
 }
 
 // Calls visit(p) for every cell p whose byte differs in a and b, in order.
@@ -54,18 +62,11 @@ void ForEachDifference(
     const std::array<std::uint8_t, 81> &a, const std::array<std::uint8_t, 81> &b, Visit visit)
 {
     std::uint64_t low = 0; // cells 0..63
-    std::uint64_t high = a[80] != b[80] ? std::uint64_t{1} << 16 : 0; // cells 64..80
-    for (int word = 0; word < 10; ++word) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a.data() + word * 8, sizeof x);
-        std::memcpy(&y, b.data() + word * 8, sizeof y);
-        const std::uint64_t bits = NonZeroBytes(x ^ y);
-        if (word < 8)
-            low |= bits << (word * 8);
-        else
-            high |= bits << ((word - 8) * 8);
-    }
+    for (int chunk = 0; chunk < 4; ++chunk)
+        low |= DifferentBytes16(a.data() + chunk * 16, b.data() + chunk * 16) << (chunk * 16);
+    // cells 64..80
+    std::uint64_t high
+        = DifferentBytes16(a.data() + 64, b.data() + 64) | static_cast<std::uint64_t>(a[80] != b[80]) << 16;
     for (; low != 0; low &= low - 1)
         visit(std::countr_zero(low));
     for (; high != 0; high &= high - 1)
