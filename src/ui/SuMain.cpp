@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,11 +121,16 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setFont(windowFont());
     createControls();
     createMenu();
-    // The client area is fixed; the menu bar lies above it.
-    adjustSize();
-    setFixedSize(ClientWidth, ClientHeight + MainMenu->sizeHint().height());
+    // The window is as large as its fixed client area with the menu bar above
+    // it, measured with the menus' titles, in every language.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Left and top are those of the window's frame, here and in the settings.
     move(DesignLeft, DesignTop);
     FormCreate();
+    // The size is settled before the window is shown: on X11, Qt resizing a
+    // window as it shows it places its inner area, not its frame, at the
+    // position given.
+    layout()->activate();
 }
 
 TSuForm::~TSuForm()

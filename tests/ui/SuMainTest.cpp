@@ -180,6 +180,17 @@ TEST_F(MainWindow, firstStartShowsTheDesignState)
     EXPECT_FALSE(form().cbStep->isChecked());
 }
 
+TEST_F(MainWindow, windowIsItsClientAreaBelowTheMeasuredMenuBar)
+{
+    const int menuHeight = form().MainMenu->sizeHint().height();
+    EXPECT_EQ(form().MainMenu->geometry(), QRect(0, 0, 359, menuHeight));
+    EXPECT_EQ(form().centralWidget()->geometry(), QRect(0, menuHeight, 359, 289));
+    // A fixed size tells the window manager one size only.
+    EXPECT_EQ(form().minimumSize(), QSize(359, 289 + menuHeight));
+    EXPECT_EQ(form().maximumSize(), form().minimumSize());
+    EXPECT_EQ(form().size(), form().minimumSize());
+}
+
 struct ControlCase
 {
     const char *name;
