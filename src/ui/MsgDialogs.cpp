@@ -33,7 +33,7 @@ QString StandardTitle(QMessageBox::Icon kind)
     case QMessageBox::NoIcon:
         break;
     }
-    return QGuiApplication::applicationDisplayName();
+    return QCoreApplication::applicationName();
 }
 
 // The captions of the standard buttons, as library texts of the program's
