@@ -17,7 +17,6 @@ struct Tables
     alignas(16) Lanes bit[81]; // the cell alone
     alignas(16) Lanes peers[81]; // the cells of its column, row and box, itself included
     alignas(16) Lanes valueBits[10][4]; // [d][k]: all cells when bit k of d is set
-    alignas(16) Lanes column[10], row[10], box[10]; // the cells of each unit, 1..9
 };
 
 constexpr void SetCell(Lanes &bits, int cell)
@@ -38,9 +37,6 @@ constexpr Tables MakeTables()
             if (qc == c || qr == r || BoxOf(qc, qr) == BoxOf(c, r))
                 SetCell(t.peers[p], q);
         }
-        SetCell(t.column[c], p);
-        SetCell(t.row[r], p);
-        SetCell(t.box[BoxOf(c, r)], p);
     }
     for (int d = 0; d <= 9; ++d)
         for (int k = 0; k < 4; ++k)
@@ -81,32 +77,27 @@ inline void SolverCore::CopyPosition(Position &to, const Position &from)
         std::memcpy(target + offset, source + offset, 16);
 }
 
-// All cells when the unit set holds the digit, else none.
-inline Bits UnitIfHas(const DigitSet &set, int digit, const Lanes &cells)
-{
-    const std::uint64_t all = 0 - static_cast<std::uint64_t>(HasDigit(set, digit));
-    return Load(cells) & Bits{all, all};
-}
-
 void SolverCore::Start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.cells = checked.board.cells;
     Counts &counts = m_now.counts;
+
+    // What CellCandidates gives each empty cell, a digit at a time: the empty
+    // cells whose column, row and box sets lack the digit. The unit sets hold
+    // exactly the digits of the board's cells, so the cells that lose a digit
+    // are those whose column, row or box holds it: a board of the peers of
+    // the digit's cells. Index 0 collects the empty cells' own peers and is
+    // not used.
+    Bits taken[10]{};
+    for (int p = 0; p < 81; ++p)
+        taken[m_now.cells[p]] |= Load(Table.peers[p]);
     for (int p = 0; p < 81; ++p) {
         const std::uint64_t filled = 0 - static_cast<std::uint64_t>(m_now.cells[p] != 0);
         counts.empty |= Load(Table.bit[p]) & ~Bits{filled, filled};
     }
-
-    // What CellCandidates gives each empty cell, a digit at a time: the empty
-    // cells whose column, row and box sets lack the digit.
     for (int d = 1; d <= 9; ++d) {
-        Bits taken{0, 0};
-        for (int unit = 1; unit <= 9; ++unit)
-            taken |= UnitIfHas(checked.ColSets[unit], d, Table.column[unit])
-                | UnitIfHas(checked.RowSets[unit], d, Table.row[unit])
-                | UnitIfHas(checked.BoxSets[unit], d, Table.box[unit]);
-        const Bits candidates = counts.empty & ~taken;
+        const Bits candidates = counts.empty & ~taken[d];
         m_now.cand[d - 1] = candidates;
 
         Bits carry = candidates;

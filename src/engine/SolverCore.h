@@ -28,9 +28,8 @@ public:
     // A bit board: two 64-bit lanes that the compiler handles as one vector.
     using Bits = std::uint64_t __attribute__((vector_size(16)));
 
-    // Starts a run on a board whose CheckBoard found no conflict; the unit
-    // sets of checked describe that board. Empty stack, current mark Sure +
-    // Recent.
+    // Starts a run on the board of checked, whose CheckBoard found no
+    // conflict. Empty stack, current mark Sure + Recent.
     void Start(const SolverState &checked);
 
     // Up to count rounds without their displays, each the deduction pass,

@@ -219,9 +219,13 @@ bool SolverRun::Runner::ReadBoard(Board &board)
         for (int r = 0; r < 9; ++r) {
             const int p = c * 9 + r;
             const std::string text = m_host.GetCellText(c, r);
-            const std::string_view trimmed = TrimCell(text);
             std::uint8_t value = 0;
-            if (!trimmed.empty()) {
+            if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
+                // A given's usual text, read without the general number
+                // syntax, with the same result.
+                value = static_cast<std::uint8_t>(text[0] - '0');
+                m_marks[p] = CellMark::Given | CellMark::Sure;
+            } else if (const std::string_view trimmed = TrimCell(text); !trimmed.empty()) {
                 const auto number = ParseCellNumber(trimmed);
                 if (number && *number >= 0 && *number <= 9)
                     value = static_cast<std::uint8_t>(*number);
