@@ -398,6 +398,10 @@ void TSuForm::EnableControls(bool on)
         if (control->property("tag").toInt() == 0)
             control->setEnabled(on);
     }
+    // Without a printer the Print button stays disabled after a load or a
+    // solver run.
+    if (on && PrtName.isEmpty())
+        btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
 }

@@ -2,34 +2,24 @@
 #include "SuMain.h"
 
 #include "FileIo.h"
+#include "MsgDialogs.h"
 #include "PrinterSelection.h"
 #include "SheetOutput.h"
 #include "Translate.h"
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
-namespace {
-
-// EnableControls switches the buttons whose "tag" is 0; without a printer
-// the Print button gets tag 1, so that it stays disabled after a load or a
-// solver run. The Print menu item follows the button.
-void SetPrintingAvailable(TSuForm &form, bool available)
-{
-    form.btnPrint->setProperty("tag", available ? 0 : 1);
-    form.btnPrint->setEnabled(available);
-    form.irmPrint->setEnabled(available);
-}
-
-} // namespace
-
 void TSuForm::btnPrintClick()
 {
-    if (!Printer)
+    // Without a printer the Print button is disabled; the menu item stays
+    // usable and says why nothing is printed.
+    if (!Printer || PrtName.isEmpty()) {
+        ::ErrorDialog(windowTitle(), Translate("No printer is installed."), DialogMonitor::ActiveWindow);
         return;
+    }
     const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
     const QStringList files
         = Dialogs().OpenPuzzles(this, Translate("Select one or more Sudoku puzzles for printing"), folder);
@@ -63,5 +53,5 @@ void TSuForm::SelectPrinter()
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrtName = ::SelectPrinter(*Printer, PrtName);
-    SetPrintingAvailable(*this, !PrtName.isEmpty());
+    btnPrint->setEnabled(!PrtName.isEmpty());
 }

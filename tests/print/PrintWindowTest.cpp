@@ -138,12 +138,35 @@ TEST_F(PrintWindowTest, withoutPrinterPrintStaysDisabled)
     if (HasQueue())
         GTEST_SKIP() << "a printer is installed";
     EXPECT_EQ(m_form->PrtName, "");
+    EXPECT_EQ(m_form->btnPrint->property("tag").toInt(), 0);
     EXPECT_FALSE(m_form->btnPrint->isEnabled());
-    EXPECT_FALSE(m_form->irmPrint->isEnabled());
+    EXPECT_TRUE(m_form->irmPrint->isEnabled());
     m_form->EnableControls(false);
     m_form->EnableControls(true);
     EXPECT_FALSE(m_form->btnPrint->isEnabled());
     EXPECT_TRUE(m_form->btnLoad->isEnabled());
+    EXPECT_TRUE(m_form->irmPrint->isEnabled());
+
+    // The menu item says why nothing is printed, and asks for no file.
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->close();
+        }
+    });
+    watch.start();
+    m_form->irmPrint->trigger();
+    EXPECT_EQ(title, "Gridvane");
+    EXPECT_EQ(text, "No printer is installed.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_dialogs->titles.isEmpty());
 }
 
 TEST_F(PrintWindowTest, printerIsChosenWhenShown)
