@@ -18,8 +18,9 @@ void preparePuzzleDialog(QFileDialog &dialog, const QString &title, const QStrin
 
 QString PuzzleFileFilter()
 {
+    // "*", not "*.*": on Linux many files have no dot in their names.
     return Translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + Translate("all")
-        + QStringLiteral(" (*.*)");
+        + QStringLiteral(" (*)");
 }
 
 QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QString &folder)

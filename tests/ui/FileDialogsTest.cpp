@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ void AnswerNextFileDialog(Seen &seen, const QString &fileName)
     });
 }
 
-const QStringList PuzzleFilters{"Sudoku puzzles (*.sud)", "all (*.*)"};
+const QStringList PuzzleFilters{"Sudoku puzzles (*.sud)", "all (*)"};
 
 class RealFileDialogs : public ::testing::Test
 {
@@ -106,6 +107,33 @@ TEST_F(RealFileDialogs, saveDialogOffersTheNameAndAddsTheSuffix)
     EXPECT_EQ(seen.suffix, "sud");
     EXPECT_TRUE(seen.confirmsOverwrite);
     EXPECT_EQ(seen.selected, QStringList{folder.filePath("one.sud")});
+}
+
+TEST_F(RealFileDialogs, allListsFilesWithoutADot)
+{
+    QFile plain(folder.filePath("README"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QStringList listed;
+    OnNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        dialog->selectNameFilter(dialog->nameFilters().value(1));
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        if (model) {
+            const QModelIndex dir = model->index(folder.path());
+            // The folder is read in the background; both files come or the
+            // wait runs out.
+            static_cast<void>(QTest::qWaitFor([&] { return model->rowCount(dir) >= 2; }, 3000));
+            for (int row = 0; row < model->rowCount(dir); ++row)
+                listed << model->index(row, 0, dir).data().toString();
+        }
+        dialog->reject();
+    });
+    dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path());
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"README", "one.sud"}));
 }
 
 } // namespace
