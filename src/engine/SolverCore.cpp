@@ -113,8 +113,9 @@ void SolverCore::Start(const SolverState &checked)
 }
 
 // Fills an empty cell: its digit leaves the candidates of the cell's column,
-// row and box, whose empty cells count one candidate less.
-inline void SolverCore::Place(Counts &counts, std::size_t cell, std::size_t digit)
+// row and box, whose empty cells count one candidate less. Returns the cells
+// that lost the digit, the filled cell among them.
+inline SolverCore::Bits SolverCore::Place(Counts &counts, std::size_t cell, std::size_t digit)
 {
     const Bits peers = Load(Table.peers[cell]);
     Bits &candidates = m_now.cand[digit - 1];
@@ -135,6 +136,7 @@ inline void SolverCore::Place(Counts &counts, std::size_t cell, std::size_t digi
     borrow &= counts.count[2];
     counts.count[3] ^= borrow;
     m_now.cells[cell] = static_cast<std::uint8_t>(digit);
+    return lost;
 }
 
 // The deduction pass over the cells of one lane: the next cell in column
@@ -145,9 +147,8 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &mark
     const std::uint8_t mark = m_mark;
     bool changed = false;
     std::uint64_t ahead = ~std::uint64_t{0};
+    Bits singles = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
     for (;;) {
-        const Bits singles
-            = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
         const std::uint64_t next = singles[Lane] & ahead;
         if (next == 0)
             return changed;
@@ -158,7 +159,15 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &mark
         const auto digit = static_cast<std::size_t>(((counts.value[0][Lane] >> shift) & 1)
             + 2 * ((counts.value[1][Lane] >> shift) & 1) + 4 * ((counts.value[2][Lane] >> shift) & 1)
             + 8 * ((counts.value[3][Lane] >> shift) & 1));
-        Place(counts, cell, digit);
+        // After the placement the single cells are those that had one
+        // candidate and kept it, and those that had two and lost one. That
+        // takes two operations after the placement instead of waiting for
+        // the carries through the four counts: the next cell is found
+        // sooner.
+        const Bits pairs
+            = counts.empty & ~counts.count[0] & counts.count[1] & ~(counts.count[2] | counts.count[3]);
+        const Bits lost = Place(counts, cell, digit);
+        singles = (singles & ~lost) | (pairs & lost);
         marks[cell] |= mark;
         changed = true;
         ahead = ~std::uint64_t{1} << shift;
