@@ -52,6 +52,20 @@ QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
     return LightRed;
 }
 
+QString QtInputMask(const QString &mask)
+{
+    // The program writes its masks with "9" for an optional digit and "0"
+    // for a required one; Qt's input masks use the two the other way round.
+    QString qtMask = mask;
+    for (QChar &c : qtMask) {
+        if (c == QLatin1Char('9'))
+            c = QLatin1Char('0');
+        else if (c == QLatin1Char('0'))
+            c = QLatin1Char('9');
+    }
+    return qtMask;
+}
+
 QColor FeldCellTextColor(int mark)
 {
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
@@ -70,7 +84,6 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
     m_editor->setFont(font());
-    m_editor->setInputMask(QStringLiteral("9"));
     m_editor->setTextMargins(6, 0, 0, 0);
     m_editor->hide();
     m_editor->installEventFilter(this);
@@ -148,6 +161,12 @@ QSize BoardView::sizeHint() const
     return {side, side};
 }
 
+QString BoardView::FeldGetEditMask(int, int) const
+{
+    // One optional digit, 0 to 9, in every cell.
+    return QStringLiteral("9");
+}
+
 void BoardView::FeldKeyDownEnter()
 {
     if (m_col < 8) {
@@ -195,6 +214,7 @@ void BoardView::placeEditor()
         return;
     }
     m_editor->setGeometry(CellRect(m_col, m_row));
+    m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
     m_editor->setText(m_texts[m_col][m_row]);
     // A digit typed into a filled cell replaces it; an empty cell shows the
     // caret.

@@ -17,6 +17,8 @@ class SolverRun;
 QColor FeldCellBackground(bool editorState, bool run, bool step, int mark);
 // Red for a Given cell, black for every other.
 QColor FeldCellTextColor(int mark);
+// The QLineEdit input mask for an edit mask of the program.
+QString QtInputMask(const QString &mask);
 
 // The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
 // with one always-open cell editor over the current cell while the view has
@@ -59,6 +61,10 @@ public:
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
+
+    // The edit mask of the cell editor, in the program's notation: "9" is
+    // one optional digit.
+    QString FeldGetEditMask(int ACol, int ARow) const;
 
     // Enter: the next cell, row by row, from the last back to the first.
     void FeldKeyDownEnter();

@@ -436,6 +436,10 @@ TEST_F(MainWindow, arrowsAndClicksMoveTheCurrentCell)
 TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
 {
     QLineEdit *editor = form().Feld->Editor();
+    EXPECT_EQ(form().Feld->FeldGetEditMask(0, 0), "9");
+    // One optional digit: an empty cell is complete input.
+    EXPECT_TRUE(editor->hasAcceptableInput());
+    EXPECT_EQ(editor->text(), "");
     QTest::keyClicks(editor, "a");
     EXPECT_TRUE(form().Feld->GetCellText(0, 0).isEmpty());
     QTest::keyClicks(editor, "57");
@@ -445,7 +449,14 @@ TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
     EXPECT_EQ(form().Feld->GetCellText(1, 0), "0");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "-+x ");
-    EXPECT_TRUE(form().Feld->GetCellText(2, 0).trimmed().isEmpty());
+    EXPECT_EQ(form().Feld->GetCellText(2, 0), "");
+    // A digit typed and taken back leaves the cell empty, not blank.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "4");
+    EXPECT_EQ(form().Feld->GetCellText(3, 0), "4");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(form().Feld->GetCellText(3, 0), "");
+    EXPECT_TRUE(editor->hasAcceptableInput());
 }
 
 TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
