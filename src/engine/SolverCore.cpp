@@ -155,10 +155,13 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &mark
         // Unsigned indices spare the sign extensions of the table look-ups.
         const auto shift = static_cast<unsigned>(std::countr_zero(next));
         const std::size_t cell = Lane * 64 + shift;
-        // A sum rather than shifts and ors: it maps onto address arithmetic.
-        const auto digit = static_cast<std::size_t>(((counts.value[0][Lane] >> shift) & 1)
-            + 2 * ((counts.value[1][Lane] >> shift) & 1) + 4 * ((counts.value[2][Lane] >> shift) & 1)
-            + 8 * ((counts.value[3][Lane] >> shift) & 1));
+        // Sums rather than shifts and ors map onto address arithmetic, in
+        // two halves that need not wait for each other.
+        const std::uint64_t low
+            = ((counts.value[0][Lane] >> shift) & 1) + 2 * ((counts.value[1][Lane] >> shift) & 1);
+        const std::uint64_t high
+            = ((counts.value[2][Lane] >> shift) & 1) + 2 * ((counts.value[3][Lane] >> shift) & 1);
+        const auto digit = static_cast<std::size_t>(low + 4 * high);
         // After the placement the single cells are those that had one
         // candidate and kept it, and those that had two and lost one. That
         // takes two operations after the placement instead of waiting for
