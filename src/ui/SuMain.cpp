@@ -412,8 +412,7 @@ void TSuForm::btnClearClick()
     setFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
     Comment.clear();
-    if (run.Run)
-        run.CellsReplaced();
+    run.CellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -470,8 +469,12 @@ void TSuForm::btnLoadClick()
 void TSuForm::btnResetClick()
 {
     const QFileInfo file(TextName);
-    if (!TextName.isEmpty() && file.exists() && !file.isDir())
-        LoadPuzzle(TextName);
+    if (TextName.isEmpty() || !file.exists() || file.isDir())
+        return;
+    LoadPuzzle(TextName);
+    // The board is the file's again: a run ends as cancelled, also when the
+    // file has no data lines and no cell changed.
+    run.CellsReplaced();
 }
 
 void TSuForm::btnSaveClick()

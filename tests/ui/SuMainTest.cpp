@@ -938,6 +938,20 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
     EXPECT_TRUE(form().Feld->EditorState());
 }
 
+TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
+{
+    load(fixture("title.sud", "; Only a title\r\n"));
+    PutPuzzle(form(), LongPuzzle);
+    QTimer::singleShot(20, &form(), [&] {
+        EXPECT_TRUE(form().run.Run);
+        form().itmReset->trigger();
+    });
+    form().btnStart->click();
+    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    EXPECT_FALSE(form().run.Run);
+    EXPECT_EQ(form().lblFile->text(), "Only a title");
+}
+
 TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
 {
     PutPuzzle(form(), EasyPuzzle);
