@@ -87,15 +87,13 @@ void SolverCore::Start(const SolverState &checked)
     // cells whose column, row and box sets lack the digit. The unit sets hold
     // exactly the digits of the board's cells, so the cells that lose a digit
     // are those whose column, row or box holds it: a board of the peers of
-    // the digit's cells. Index 0 collects the empty cells' own peers and is
-    // not used.
+    // the digit's cells. Index 0 collects the empty cells themselves.
     Bits taken[10]{};
-    for (int p = 0; p < 81; ++p)
-        taken[m_now.cells[p]] |= Load(Table.peers[p]);
     for (int p = 0; p < 81; ++p) {
-        const std::uint64_t filled = 0 - static_cast<std::uint64_t>(m_now.cells[p] != 0);
-        counts.empty |= Load(Table.bit[p]) & ~Bits{filled, filled};
+        const std::uint8_t digit = m_now.cells[p];
+        taken[digit] |= Load(digit != 0 ? Table.peers[p] : Table.bit[p]);
     }
+    counts.empty = taken[0];
     for (int d = 1; d <= 9; ++d) {
         const Bits candidates = counts.empty & ~taken[d];
         m_now.cand[d - 1] = candidates;
