@@ -3,11 +3,32 @@
 #include "PainterCanvas.h"
 #include "Translate.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+
+namespace {
+
+// Writes all of bytes; false when a write fails, the file's error string
+// then holds the system's reason.
+bool WriteAll(QSaveFile &file, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = file.write(data, left);
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
 
 bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
 {
@@ -17,20 +38,33 @@ bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QStr
 
 bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QString &error)
 {
+    // Opened first, so that a PDF that cannot be created is reported before
+    // any puzzle is read. Unbuffered, so that every write below is checked.
     QSaveFile file(pdfName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = CannotCreateFileText(pdfName, file.errorString());
         return false;
     }
+    // The PDF writer does not look at the results of its writes (after a
+    // short write on a full disk it silently writes nothing more), so it
+    // writes into memory and the bytes go to the file here.
+    QByteArray pdf;
     bool printed = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Gridvane"));
         PainterDocument document(writer);
         printed = PrintPuzzleFiles(document, fileNames, error);
     }
     if (!printed) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!WriteAll(file, pdf)) {
+        error = CannotCreateFileText(pdfName, file.errorString());
         file.cancelWriting();
         return false;
     }

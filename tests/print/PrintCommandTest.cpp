@@ -2,13 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <vector>
+
+#include <sys/resource.h>
 
 // gridvane-cli print --pdf, checked with poppler's pdfinfo and pdftotext.
 
@@ -28,9 +33,22 @@ struct ToolRun
     QString err;
 };
 
-ToolRun RunTool(const QString &program, const QStringList &args)
+// fileSizeLimit > 0 runs the program with that limit on the size of the
+// files it writes, so that every longer write fails as on a full disk (also
+// for root); the signal of such a write is ignored, so that it fails with
+// EFBIG.
+ToolRun RunTool(const QString &program, const QStringList &args, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+    if (fileSizeLimit > 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start(program, args);
     process.waitForFinished(60000);
     ToolRun run;
@@ -85,7 +103,10 @@ protected:
         return names;
     }
 
-    ToolRun print(const QStringList &args) { return RunTool(GRIDVANE_CLI, QStringList{"print"} + args); }
+    ToolRun print(const QStringList &args, rlim_t fileSizeLimit = 0)
+    {
+        return RunTool(GRIDVANE_CLI, QStringList{"print"} + args, fileSizeLimit);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -175,6 +196,27 @@ TEST_F(PrintCommandTest, failedPrintKeepsTheEarlierPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "earlier");
+}
+
+TEST_F(PrintCommandTest, fullDiskLeavesNoTruncatedPdf)
+{
+    const QStringList files = writePuzzles(7);
+    const QString pdf = write("out.pdf", "earlier");
+    const QString whole = m_dir.filePath("whole.pdf");
+    ASSERT_EQ(print(QStringList{"--pdf", whole} + files).exitCode, 0);
+    const qint64 wholeSize = QFileInfo(whole).size();
+    ASSERT_GT(wholeSize, 2000);
+    ASSERT_TRUE(QFile::remove(whole));
+
+    const ToolRun run = print(QStringList{"--pdf", pdf} + files, static_cast<rlim_t>(wholeSize / 2));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+        QStringLiteral("gridvane-cli: Cannot create file \"%1\". %2\n")
+            .arg(pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "earlier");
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 TEST_F(PrintCommandTest, pdfInAMissingFolderIsReported)
