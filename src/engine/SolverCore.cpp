@@ -263,16 +263,19 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
         n = TakeLowest(alternatives);
     }
 
+    // Back steps over entries without an alternative left restore nothing:
+    // only the position of the entry that ends them is copied back.
     bool restored = false;
     while (n == 0 && m_sp > 1) {
         --m_sp;
         ++backSteps;
-        const SolverStackEntry &entry = m_stack[m_sp];
-        CopyPosition(m_now, entry.position);
-        cell = entry.cell;
-        alternatives = entry.Alternatives;
+        alternatives = m_stack[m_sp].Alternatives;
         n = TakeLowest(alternatives);
         restored = true;
+    }
+    if (restored) {
+        CopyPosition(m_now, m_stack[m_sp].position);
+        cell = m_stack[m_sp].cell;
     }
     if (n == 0)
         return false;
