@@ -139,13 +139,13 @@ inline SolverCore::Bits SolverCore::Place(Counts &counts, std::size_t cell, std:
 
 // The deduction pass over the cells of one lane: the next cell in column
 // order with a single candidate, every earlier placement already taken into
-// account. True when it placed a digit.
-template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Marks &marks)
+// account. singles holds the cells with a single candidate, on both lanes, as
+// it goes. True when it placed a digit.
+template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Bits &singles, Marks &marks)
 {
     const std::uint8_t mark = m_mark;
     bool changed = false;
     std::uint64_t ahead = ~std::uint64_t{0};
-    Bits singles = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
     for (;;) {
         const std::uint64_t next = singles[Lane] & ahead;
         if (next == 0)
@@ -199,8 +199,12 @@ SolverCore::Outcome SolverCore::RunRounds(
         // Cells of lane 1 come after all of lane 0, so the pass runs
         // through lane 0 first; its placements reach into lane 1 as they
         // happen.
-        bool changed = PassLane<0>(counts, marks);
-        changed = PassLane<1>(counts, marks) || changed;
+        // The cells with a single candidate, kept up to date by every
+        // placement of the pass.
+        Bits singles
+            = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
+        bool changed = PassLane<0>(counts, singles, marks);
+        changed = PassLane<1>(counts, singles, marks) || changed;
 
         // A board built from candidates never holds a conflict, so it is
         // solved once it is full.

@@ -79,7 +79,7 @@ private:
 
     static void CopyPosition(Position &to, const Position &from);
     Bits Place(Counts &counts, std::size_t cell, std::size_t digit);
-    template <int Lane> bool PassLane(Counts &counts, Marks &marks);
+    template <int Lane> bool PassLane(Counts &counts, Bits &singles, Marks &marks);
     DigitSet CandidatesOf(int cell) const;
     bool Guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
