@@ -150,7 +150,7 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Bits &singl
         const std::uint64_t next = singles[Lane] & ahead;
         if (next == 0)
             return changed;
-        // Unsigned indices spare the sign extensions of the table look-ups.
+        // Unsigned indices save instructions in the table look-ups.
         const auto shift = static_cast<unsigned>(std::countr_zero(next));
         const std::size_t cell = Lane * 64 + shift;
         // Sums rather than shifts and ors map onto address arithmetic, in
@@ -198,9 +198,8 @@ SolverCore::Outcome SolverCore::RunRounds(
     for (; count > 0; --count) {
         // Cells of lane 1 come after all of lane 0, so the pass runs
         // through lane 0 first; its placements reach into lane 1 as they
-        // happen.
-        // The cells with a single candidate, kept up to date by every
-        // placement of the pass.
+        // happen. The cells with a single candidate are derived from the
+        // counts once a round; every placement then updates them.
         Bits singles
             = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
         bool changed = PassLane<0>(counts, singles, marks);
