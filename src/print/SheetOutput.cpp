@@ -1,6 +1,7 @@
 #include "SheetOutput.h"
 
 #include "PainterCanvas.h"
+#include "SaveFile.h"
 #include "Translate.h"
 
 #include <QBuffer>
@@ -9,26 +10,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-
-namespace {
-
-// Writes all of bytes; false when a write fails, the file's error string
-// then holds the system's reason.
-bool WriteAll(QSaveFile &file, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
-} // namespace
 
 bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
 {

@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
+#include "SaveFile.h"
 #include "Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -184,14 +184,9 @@ bool IniFile::Save()
         m_errorString = CannotCreateFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EACCES)));
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_errorString = CannotCreateFileText(m_fileName, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        m_errorString = CannotCreateFileText(m_fileName, file.errorString());
+    QString reason;
+    if (!SaveWholeFile(target, ToBytes(), reason)) {
+        m_errorString = CannotCreateFileText(m_fileName, reason);
         return false;
     }
     return true;

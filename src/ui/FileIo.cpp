@@ -1,11 +1,11 @@
 #include "FileIo.h"
 
 #include "PathUtils.h"
+#include "SaveFile.h"
 #include "Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -27,23 +27,9 @@ QByteArray ReadWholeFile(const QString &fileName)
 
 void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
 {
-    // Unbuffered: a buffered QSaveFile takes a short write on a full disk for
-    // success and commits a truncated file. Here every write is checked, and
-    // the earlier file is replaced only once all bytes are out.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError{fileName, CannotCreateFileText(fileName, file.errorString())};
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0)
-            throw FileError{fileName, CannotCreateFileText(fileName, file.errorString())};
-        data += written;
-        left -= written;
-    }
-    if (!file.commit())
-        throw FileError{fileName, CannotCreateFileText(fileName, file.errorString())};
+    QString reason;
+    if (!SaveWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, CannotCreateFileText(fileName, reason)};
 }
 
 QString FileFolder(const QString &fileName)
