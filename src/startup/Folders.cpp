@@ -151,7 +151,10 @@ UserFolders GetUserFolders()
     UserFolders folders;
     folders.AppPath = VendorDataFolder(VendorFolder(), true);
     folders.UserPath = DocumentsFolder();
-    // Without a documents folder the dialogs start where Qt chooses.
+    // A documents folder that does not exist would make the file dialogs
+    // start in the working folder; the home folder is the nearer choice.
+    if (!folders.UserPath.isEmpty() && !QFileInfo(folders.UserPath).isDir())
+        folders.UserPath = ProfileFolder();
     if (!folders.UserPath.isEmpty() && !folders.UserPath.endsWith(u'/'))
         folders.UserPath += u'/';
     return folders;

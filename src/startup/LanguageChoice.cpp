@@ -109,7 +109,9 @@ QString LanguageFileLocation(const QString &path, const QString &defaultFile, bo
     if (path.endsWith(u'/'))
         return path + defaultName;
     const QString name = portable ? withConfigExtension(namePart(path)) : defaultName;
-    if (path.startsWith(u'/'))
+    // A path that holds a colon counts as absolute, as a drive letter would
+    // make it elsewhere: it is taken as it stands.
+    if (path.startsWith(u'/') || path.contains(u':'))
         return joinPath(folderPart(path), name);
     if (path.contains(u'/')) {
         const QString base = portable ? programFolder : joinPath(workingFolder, QString());

@@ -34,7 +34,14 @@ TEST_F(FoldersTest, first_start_creates_the_vendor_folder_under_xdg_config_home)
     const UserFolders folders = GetUserFolders();
     EXPECT_EQ(folders.AppPath, expected);
     EXPECT_TRUE(QFileInfo(expected).isDir());
-    EXPECT_EQ(folders.UserPath, m_home.path() + "/Documents/");
+    // No documents folder yet: the dialogs start in the home folder.
+    EXPECT_EQ(folders.UserPath, m_home.path() + "/");
+}
+
+TEST_F(FoldersTest, user_path_is_the_documents_folder_with_a_slash)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Documents"));
+    EXPECT_EQ(GetUserFolders().UserPath, m_home.path() + "/Documents/");
 }
 
 TEST_F(FoldersTest, without_xdg_config_home_the_folder_lies_in_dot_config)
@@ -51,6 +58,7 @@ TEST_F(FoldersTest, documents_folder_follows_the_users_folder_settings)
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     dirs.close();
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Dokumente"));
     EXPECT_EQ(GetUserFolders().UserPath, m_home.path() + "/Dokumente/");
 }
 
