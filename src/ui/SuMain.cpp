@@ -458,6 +458,13 @@ void TSuForm::btnLoadClick()
     const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), folder);
     if (fileName.isEmpty())
         return;
+    LoadChosenPuzzle(fileName);
+}
+
+// Load and a recent-files entry: a run still going ends at its next check,
+// and the file moves to the front of the list also when it held a bad field.
+void TSuForm::LoadChosenPuzzle(const QString &fileName)
+{
     LastPath = FileFolder(fileName);
     run.Stop = true;
     run.Step = false;

@@ -135,6 +135,8 @@ public:
     // The writing steps of the settings file at destruction, from the window
     // position to the write-back of the whole file (SuMainSettings.cpp).
     void WriteSettings();
+    // Loads a file chosen by Load or from the recent-files list.
+    void LoadChosenPuzzle(const QString &fileName);
     // Moves fileName to the front of HistList and rebuilds the recent-files
     // menu (SuMainSettings.cpp).
     void AddToHistoryMenu(const QString &fileName);

@@ -97,11 +97,7 @@ void TSuForm::HistItemClick(QAction *Sender)
     const int index = Sender->objectName().mid(7).toInt(&ok);
     if (!ok || index < 0 || index >= HistList.size())
         return;
+    // A copy: moving the entry to the front rearranges HistList.
     const QString fileName = HistList[index];
-    LastPath = FileFolder(fileName);
-    run.Stop = true;
-    run.Step = false;
-    LoadPuzzle(fileName);
-    btnReset->setEnabled(true);
-    AddToHistoryMenu(fileName);
+    LoadChosenPuzzle(fileName);
 }
