@@ -9,6 +9,7 @@
 #include "StatusBarPanel.h"
 #include "Translate.h"
 #include "VersionInfo.h"
+#include "WindowTranslator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,36 +299,36 @@ void TSuForm::ShowFileError(const FileError &error)
     ::ErrorDialog(windowTitle(), error.message, DialogMonitor::ActiveWindow);
 }
 
-void TSuForm::TranslateWindow()
+void TSuForm::SetDesignTexts()
 {
-    setWindowTitle(Translate("Gridvane"));
-    btnClear->setToolTip(Translate("New puzzle"));
-    btnLoad->setToolTip(Translate("Load puzzle"));
-    btnSave->setToolTip(Translate("Save puzzle"));
-    btnPrint->setToolTip(Translate("Print selected Sudoku files"));
-    btnQuit->setToolTip(Translate("Quit program"));
-    btnReset->setText(Translate("Reset"));
-    btnStop->setText(Translate("Stop"));
-    cbStep->setText(Translate("Single Step"));
-    btnStart->setText(Translate("Solve"));
+    setWindowTitle(N_("Gridvane"));
+    btnClear->setToolTip(N_("New puzzle"));
+    btnLoad->setToolTip(N_("Load puzzle"));
+    btnSave->setToolTip(N_("Save puzzle"));
+    btnPrint->setToolTip(N_("Print selected Sudoku files"));
+    btnQuit->setToolTip(N_("Quit program"));
+    btnReset->setText(N_("Reset"));
+    btnStop->setText(N_("Stop"));
+    cbStep->setText(N_("Single Step"));
+    btnStart->setText(N_("Solve"));
 
-    itmPuzzle->setTitle(Translate("&Puzzle"));
-    itmNew->setText(Translate("&New"));
-    itmLoad->setText(Translate("&Load"));
-    itmList->setTitle(Translate("Load &from list"));
-    itmSave->setText(Translate("&Save"));
-    itmTitel->setText(Translate("&Title"));
-    irmPrint->setText(Translate("&Print"));
-    itmQuit->setText(Translate("&Quit"));
-    itmSolve->setTitle(Translate("&Solve"));
-    itmStart->setText(Translate("&Start"));
-    itmReset->setText(Translate("&Reset"));
-    itmPrefs->setTitle(Translate("P&references"));
-    itmPrinterSet->setText(Translate("&Printer"));
-    itmLanguage->setTitle(Translate("L&anguage"));
-    itmEnglish->setText(Translate("&English"));
-    itmGerman->setText(Translate("&German"));
-    itmInfo->setText(Translate("&Info"));
+    itmPuzzle->setTitle(N_("&Puzzle"));
+    itmNew->setText(N_("&New"));
+    itmLoad->setText(N_("&Load"));
+    itmList->setTitle(N_("Load &from list"));
+    itmSave->setText(N_("&Save"));
+    itmTitel->setText(N_("&Title"));
+    irmPrint->setText(N_("&Print"));
+    itmQuit->setText(N_("&Quit"));
+    itmSolve->setTitle(N_("&Solve"));
+    itmStart->setText(N_("&Start"));
+    itmReset->setText(N_("&Reset"));
+    itmPrefs->setTitle(N_("P&references"));
+    itmPrinterSet->setText(N_("&Printer"));
+    itmLanguage->setTitle(N_("L&anguage"));
+    itmEnglish->setText(N_("&English"));
+    itmGerman->setText(N_("&German"));
+    itmInfo->setText(N_("&Info"));
 }
 
 void TSuForm::setFileLabel(const QString &caption)
@@ -338,7 +339,8 @@ void TSuForm::setFileLabel(const QString &caption)
 
 void TSuForm::FormCreate()
 {
-    TranslateWindow();
+    SetDesignTexts();
+    TranslateComponent(this);
     HistList.clear();
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);

@@ -119,9 +119,9 @@ public:
     // Switches between the editing state (true) and the run state (false).
     void EnableControls(bool on) override;
 
-    // Sets every caption, hint and menu text of the window from its design
-    // text, translated into the current language.
-    void TranslateWindow();
+    // Gives every caption, hint and menu text of the window its design text,
+    // the untranslated English that window translation starts from.
+    void SetDesignTexts();
 
     // The window's lifetime steps.
     void FormCreate();

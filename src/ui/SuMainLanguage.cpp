@@ -22,7 +22,6 @@ void SwitchLanguage(TSuForm &form, const char *code)
         return;
     }
     RetranslateAllWindows();
-    form.TranslateWindow();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
