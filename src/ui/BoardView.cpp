@@ -110,7 +110,7 @@ void BoardView::SetCellText(int col, int row, const QString &text)
     m_texts[col][row] = text;
     if (col == m_col && row == m_row && m_editor->isVisible())
         m_editor->setText(text);
-    scheduleRepaint();
+    m_repaint.request();
 }
 
 void BoardView::SetCellMark(int col, int row, int mark)
@@ -118,7 +118,7 @@ void BoardView::SetCellMark(int col, int row, int mark)
     if (m_marks[col][row] == mark)
         return;
     m_marks[col][row] = mark;
-    scheduleRepaint();
+    m_repaint.request();
 }
 
 void BoardView::SetCurrentCell(int col, int row)
@@ -152,7 +152,7 @@ QRect BoardView::CellRect(int col, int row) const
 void BoardView::SyncRunFlags()
 {
     if (m_paintedRun != m_run.Run || m_paintedStep != m_run.Step)
-        scheduleRepaint();
+        m_repaint.request();
 }
 
 QSize BoardView::sizeHint() const
@@ -225,22 +225,6 @@ void BoardView::placeEditor()
     m_editor->show();
     if (hasFocus())
         m_editor->setFocus(Qt::OtherFocusReason);
-}
-
-void BoardView::scheduleRepaint()
-{
-    // Many cells change between two visits of the event loop during a run;
-    // one repaint at the next visit shows them all.
-    if (m_repaintPending)
-        return;
-    m_repaintPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_repaintPending = false;
-            update();
-        },
-        Qt::QueuedConnection);
 }
 
 bool BoardView::isWindowShortcut(const QKeyEvent &event) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QueuedRepaint.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -86,7 +88,6 @@ private:
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;
     void placeEditor();
-    void scheduleRepaint();
 
     const SolverRun &m_run;
     std::array<std::array<QString, 9>, 9> m_texts;
@@ -95,7 +96,7 @@ private:
     int m_row = 0;
     bool m_editorState = false;
     bool m_editingOption = false;
-    bool m_repaintPending = false;
+    QueuedRepaint m_repaint{this};
     bool m_paintedRun = false;
     bool m_paintedStep = false;
     QLineEdit *m_editor = nullptr;

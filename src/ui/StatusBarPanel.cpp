@@ -16,16 +16,7 @@ void StatusBarPanel::SetText(const StatusText &text)
     if (text == m_text)
         return;
     m_text = text;
-    if (m_repaintPending)
-        return;
-    m_repaintPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_repaintPending = false;
-            update();
-        },
-        Qt::QueuedConnection);
+    m_repaint.request();
 }
 
 QString StatusBarPanel::Text() const

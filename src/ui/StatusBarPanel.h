@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QueuedRepaint.h"
 #include "StatusText.h"
 
 #include <QString>
@@ -22,5 +23,5 @@ protected:
 
 private:
     StatusText m_text;
-    bool m_repaintPending = false;
+    QueuedRepaint m_repaint{this};
 };
