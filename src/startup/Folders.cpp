@@ -47,6 +47,17 @@ QString standardFolder(QStandardPaths::StandardLocation location)
     return withoutTrailingSlash(QStandardPaths::writableLocation(location));
 }
 
+// A per-user base folder from its XDG variable. A relative value would make
+// the folder depend on where the program was started, so like an empty one
+// it is ignored for the default under the home folder.
+QString xdgBaseFolder(const char *variable, const char *defaultUnderHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(value))
+        return withoutTrailingSlash(QDir::cleanPath(value));
+    return QDir(QDir::homePath()).filePath(QLatin1String(defaultUnderHome));
+}
+
 } // namespace
 
 QString ProgramFolder()
@@ -71,12 +82,12 @@ void SetVendorFolder(const QString &name)
 
 QString AppDataFolder()
 {
-    return standardFolder(QStandardPaths::GenericConfigLocation);
+    return xdgBaseFolder("XDG_CONFIG_HOME", ".config");
 }
 
 QString LocalAppDataFolder()
 {
-    return standardFolder(QStandardPaths::GenericDataLocation);
+    return xdgBaseFolder("XDG_DATA_HOME", ".local/share");
 }
 
 QString DocumentsFolder()

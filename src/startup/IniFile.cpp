@@ -41,6 +41,23 @@ QString oneLine(const QString &text)
     return result;
 }
 
+// Qt's number parsing would also take blanks and a second "0x" prefix
+// ("0x 20", "0x0x20"), which are not integers in a settings file: only an
+// optional sign and ASCII digits get that far.
+bool onlyDigits(QStringView digits, int base)
+{
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        const bool decimal = u >= u'0' && u <= u'9';
+        const bool hexLetter = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!decimal && !(base == 16 && hexLetter))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ParseIniInteger(const QString &text, int def)
@@ -49,11 +66,15 @@ int ParseIniInteger(const QString &text, int def)
     if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
         // Hexadecimal values are bit patterns: 0xFFFFFFFF is -1.
         const QStringView digits = QStringView(text).mid(2);
-        if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        if (!onlyDigits(digits, 16))
             return def;
         const uint value = digits.toUInt(&ok, 16);
         return ok ? static_cast<int>(value) : def;
     }
+    const QStringView view(text);
+    const QStringView unsignedPart = view.startsWith(u'+') || view.startsWith(u'-') ? view.mid(1) : view;
+    if (!onlyDigits(unsignedPart, 10))
+        return def;
     const int value = text.toInt(&ok, 10);
     return ok ? value : def;
 }

@@ -215,7 +215,10 @@ QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString 
         return box ? ResultOf(*box) : QMessageBox::NoButton;
     }
 
+    // The timed box waits without blocking: the other windows' commands run
+    // during the wait, nested within this call.
     QObject::connect(box, &QDialog::finished, box, [&finished] { finished = true; });
+    box->setWindowModality(Qt::NonModal);
     box->show();
     for (int ticks = timeout * 10; ticks > 0; --ticks) {
         QCoreApplication::processEvents();

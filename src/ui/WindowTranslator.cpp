@@ -26,9 +26,13 @@ std::vector<const char *> textProperties(const QObject *object)
             = {"windowTitle", "toolTip", "statusTip", "whatsThis", "accessibleName", "accessibleDescription"};
     else if (qobject_cast<const QAction *>(object) != nullptr)
         names = {"toolTip", "statusTip", "whatsThis"};
+    // A menu's own action shows the menu's title, which the menu translates;
+    // taken on its own it would keep whatever language the title had when
+    // the window was first translated.
+    const auto *action = qobject_cast<const QAction *>(object);
+    const bool menuAction = action != nullptr && action->menu<QMenu *>() != nullptr;
     if (qobject_cast<const QAbstractButton *>(object) != nullptr
-        || qobject_cast<const QLabel *>(object) != nullptr
-        || qobject_cast<const QAction *>(object) != nullptr)
+        || qobject_cast<const QLabel *>(object) != nullptr || (action != nullptr && !menuAction))
         names.push_back("text");
     if (qobject_cast<const QMenu *>(object) != nullptr || qobject_cast<const QGroupBox *>(object) != nullptr)
         names.push_back("title");

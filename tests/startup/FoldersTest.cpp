@@ -51,6 +51,13 @@ TEST_F(FoldersTest, without_xdg_config_home_the_folder_lies_in_dot_config)
     EXPECT_TRUE(QFileInfo(m_home.path() + "/.config/Hollowmere").isDir());
 }
 
+TEST_F(FoldersTest, relative_xdg_config_home_is_ignored)
+{
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(GetUserFolders().AppPath, m_home.path() + "/.config/Hollowmere");
+    EXPECT_FALSE(QFileInfo::exists("relative"));
+}
+
 TEST_F(FoldersTest, documents_folder_follows_the_users_folder_settings)
 {
     ASSERT_TRUE(QDir().mkpath(m_home.path() + "/config"));

@@ -140,9 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
         IntegerCase{"hex_upper_prefix", "0X1f", 31}, IntegerCase{"hex_bit_pattern", "0xFFFFFFFF", -1},
         IntegerCase{"hex_too_long", "0x100000000", 280}, IntegerCase{"bare_prefix", "0x", 280},
         IntegerCase{"hex_junk", "0xZZ", 280}, IntegerCase{"hex_signed", "0x-1", 280},
-        IntegerCase{"letters", "abc", 280}, IntegerCase{"empty", "", 280},
-        IntegerCase{"trailing_junk", "12px", 280}, IntegerCase{"decimal_overflow", "2147483648", 280},
-        IntegerCase{"int_max", "2147483647", 2147483647}),
+        IntegerCase{"hex_blank", "0x 20", 280}, IntegerCase{"hex_second_prefix", "0x0x20", 280},
+        IntegerCase{"inner_blank", "2 0", 280}, IntegerCase{"two_signs", "+-5", 280},
+        IntegerCase{"sign_alone", "-", 280}, IntegerCase{"letters", "abc", 280},
+        IntegerCase{"empty", "", 280}, IntegerCase{"trailing_junk", "12px", 280},
+        IntegerCase{"decimal_overflow", "2147483648", 280}, IntegerCase{"int_max", "2147483647", 2147483647}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, integer_read_through_the_file_and_written_in_decimal)

@@ -42,8 +42,11 @@ std::map<QString, QString> windowTexts(TSuForm &form)
             texts[name + ".text"] = button->text();
         if (auto *label = qobject_cast<QLabel *>(object))
             texts[name + ".text"] = label->text();
-        if (auto *menu = qobject_cast<QMenu *>(object))
+        if (auto *menu = qobject_cast<QMenu *>(object)) {
             texts[name + ".title"] = menu->title();
+            // What the menu bar or the parent menu shows.
+            texts[name + ".menuAction"] = menu->menuAction()->text();
+        }
         if (auto *action = qobject_cast<QAction *>(object))
             texts[name + ".text"] = action->text();
     }
@@ -108,6 +111,17 @@ TEST_F(WindowLanguage, german_and_back_gives_every_design_text_again)
     form.itmEnglish->trigger();
     EXPECT_EQ(windowTexts(form), english);
     EXPECT_EQ(CurrentLanguage(), "en");
+}
+
+TEST_F(WindowLanguage, window_started_in_german_switches_to_every_design_text)
+{
+    const std::map<QString, QString> english = windowTexts(start({"/lang:en"}));
+    m_form->close();
+    m_form.reset();
+    TSuForm &form = start({"/lang:de"});
+    EXPECT_EQ(form.itmPuzzle->menuAction()->text(), QString::fromUtf8("&Rätsel"));
+    form.itmEnglish->trigger();
+    EXPECT_EQ(windowTexts(form), english);
 }
 
 TEST_F(WindowLanguage, command_line_language_is_not_stored)

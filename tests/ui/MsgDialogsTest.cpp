@@ -168,6 +168,25 @@ TEST(ShowMessageAt, timedDialogReturnsPressedButton)
     EXPECT_FALSE(AnyMessageBoxLeft());
 }
 
+TEST(ShowMessageAt, timedDialogLetsOtherWindowsTakeInput)
+{
+    QWidget window;
+    window.setGeometry(0, 0, 200, 100);
+    auto *button = new QPushButton("Command", &window);
+    button->setGeometry(10, 10, 100, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // The click goes through the window system, where a modal box would
+    // block it.
+    QTimer::singleShot(
+        300, [&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 25)); });
+    ShowMessageAt(
+        "Timed", "Waits", QMessageBox::Information, QMessageBox::Ok, CenterPos, 1, DialogMonitor::Primary);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ShowMessageAt, modalDialogReturnsPressedButton)
 {
     OnNextBox([](QMessageBox *) {}, QMessageBox::Cancel);
