@@ -604,11 +604,14 @@ void TSuForm::ErrorDialog(const char *messageId)
 
 void TSuForm::ProcessMessages()
 {
-    // A run asks for a pump every tenth round, far more often than anyone
-    // can see; visiting the event loop at screen rate shows the same board
-    // and status text and keeps Stop prompt.
+    // A run outside single-step mode asks for a pump every tenth round, far
+    // more often than anyone can see; visiting the event loop at screen rate
+    // shows the same board and status text and keeps Stop prompt. The pumps
+    // of a single-step run and the one at a run's end always handle what is
+    // pending, so that a Solve given during a run is not left over to start
+    // a second one after it.
     const qint64 now = pumpClock();
-    if (now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
+    if (run.Run && !run.Step && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
     Feld->SyncRunFlags();
     QCoreApplication::processEvents();

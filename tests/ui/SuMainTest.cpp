@@ -912,6 +912,24 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     EXPECT_TRUE(form().close());
 }
 
+TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
+{
+    // Run cleared: the pump at the end of a run. Run and Step: a single-step
+    // run. Only a run going on outside single-step mode may skip a pump.
+    for (const bool step : {false, true}) {
+        form().run.Run = step;
+        form().run.Step = step;
+        form().ProcessMessages();
+        bool delivered = false;
+        QMetaObject::invokeMethod(
+            &form(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        form().ProcessMessages();
+        EXPECT_TRUE(delivered) << "step " << step;
+    }
+    form().run.Run = false;
+    form().run.Step = false;
+}
+
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 {
     PutPuzzle(form(), EasyPuzzle);
