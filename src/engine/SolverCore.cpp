@@ -106,7 +106,7 @@ void SolverCore::Start(const SolverState &checked)
         for (int k = 0; k < 4; ++k)
             counts.value[k] ^= candidates & Load(Table.valueBits[d][k]);
     }
-    m_sp = 1;
+    SP = 1;
     m_mark = CellMark::Sure | CellMark::Recent;
 }
 
@@ -269,25 +269,25 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
     // Back steps over entries without an alternative left restore nothing:
     // only the position of the entry that ends them is copied back.
     bool restored = false;
-    while (n == 0 && m_sp > 1) {
-        --m_sp;
+    while (n == 0 && SP > 1) {
+        --SP;
         ++backSteps;
-        alternatives = m_stack[m_sp].Alternatives;
+        alternatives = SolverStack[SP].Alternatives;
         n = TakeLowest(alternatives);
         restored = true;
     }
     if (restored) {
-        CopyPosition(m_now, m_stack[m_sp].position);
-        cell = m_stack[m_sp].cell;
+        CopyPosition(m_now, SolverStack[SP].position);
+        cell = SolverStack[SP].cell;
     }
     if (n == 0)
         return false;
 
-    m_mark = m_sp == 1 && alternatives.Count == 0 ? CellMark::Sure | CellMark::Recent : CellMark::Recent;
+    m_mark = SP == 1 && alternatives.Count == 0 ? CellMark::Sure | CellMark::Recent : CellMark::Recent;
     marks[cell] |= m_mark;
 
     // After a back step the slot already holds this position and cell.
-    SolverStackEntry &entry = m_stack[m_sp];
+    SolverStackEntry &entry = SolverStack[SP];
     if (restored) {
         counts = m_now.counts;
     } else {
@@ -296,8 +296,8 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
         entry.cell = cell;
     }
     entry.Alternatives = alternatives;
-    if (m_sp < 81)
-        ++m_sp;
+    if (SP < 81)
+        ++SP;
 
     Place(counts, static_cast<std::size_t>(cell), static_cast<std::size_t>(n));
     return true;

@@ -84,7 +84,7 @@ private:
     bool Guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;
-    std::array<SolverStackEntry, 82> m_stack; // slots 1..81
-    int m_sp = 1;
+    std::array<SolverStackEntry, 82> SolverStack; // slots 1..81
+    int SP = 1;
     std::uint8_t m_mark = 6;
 };

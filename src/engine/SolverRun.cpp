@@ -81,7 +81,7 @@ class SolverRun::Runner
 public:
     Runner(SolverRun &run, SolverHost &host) : m_run(run), m_host(host) { }
 
-    void Execute();
+    void SolveRun();
 
 private:
     bool ReadBoard(Board &board);
@@ -114,7 +114,7 @@ void SolverRun::Solve(SolverHost &host)
     m_cellsReplaced = false;
     Run = true;
     Step = host.SingleStepChecked();
-    Runner(*this, host).Execute();
+    Runner(*this, host).SolveRun();
     m_active = false;
 }
 
@@ -141,7 +141,7 @@ void SolverRun::ShowResult(SolverHost &host) const
         host.SetStatusText(StatusText{StatusText::Kind::Solved, CCount, TCount, BCount});
 }
 
-void SolverRun::Runner::Execute()
+void SolverRun::Runner::SolveRun()
 {
     m_host.EnableControls(false);
 

@@ -167,13 +167,15 @@ QString BoardView::FeldGetEditMask(int, int) const
     return QStringLiteral("9");
 }
 
-void BoardView::FeldKeyDownEnter()
+bool BoardView::FeldKeyDown(int Key)
 {
-    if (m_col < 8) {
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return false;
+    if (m_col < 8)
         SetCurrentCell(m_col + 1, m_row);
-        return;
-    }
-    SetCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
+    else
+        SetCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
+    return true;
 }
 
 void BoardView::FeldEnter()
@@ -317,11 +319,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        FeldKeyDownEnter();
+    if (FeldKeyDown(key->key()))
         return true;
+    switch (key->key()) {
     case Qt::Key_Tab:
         moveFocusOut(true);
         return true;
@@ -342,10 +342,8 @@ void BoardView::focusInEvent(QFocusEvent *event)
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        FeldKeyDownEnter();
+    if (FeldKeyDown(event->key()))
         return;
-    }
     if (!moveByKey(*event))
         QWidget::keyPressEvent(event);
 }

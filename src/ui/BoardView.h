@@ -68,8 +68,10 @@ public:
     // one optional digit.
     QString FeldGetEditMask(int ACol, int ARow) const;
 
-    // Enter: the next cell, row by row, from the last back to the first.
-    void FeldKeyDownEnter();
+    // Enter moves to the next cell, row by row, from the last back to the
+    // first, and is consumed: neither the cell editor nor the view's own key
+    // handling sees it. False for every other key.
+    bool FeldKeyDown(int Key);
 
     QSize sizeHint() const override;
 

@@ -6,8 +6,11 @@
 
 namespace {
 
-void preparePuzzleDialog(QFileDialog &dialog, const QString &title, const QString &folder)
+// name is the window's name for the dialog: Load and Print share the
+// OpenDialog, Save has the SaveDialog.
+void preparePuzzleDialog(QFileDialog &dialog, const char *name, const QString &title, const QString &folder)
 {
+    dialog.setObjectName(QLatin1String(name));
     dialog.setWindowTitle(title);
     dialog.setDirectory(folder);
     dialog.setNameFilter(PuzzleFileFilter());
@@ -26,7 +29,7 @@ QString PuzzleFileFilter()
 QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QString &folder)
 {
     QFileDialog dialog(parent);
-    preparePuzzleDialog(dialog, title, folder);
+    preparePuzzleDialog(dialog, "OpenDialog", title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -37,7 +40,7 @@ QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QSt
 QStringList FileDialogs::OpenPuzzles(QWidget *parent, const QString &title, const QString &folder)
 {
     QFileDialog dialog(parent);
-    preparePuzzleDialog(dialog, title, folder);
+    preparePuzzleDialog(dialog, "OpenDialog", title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted)
@@ -49,7 +52,7 @@ QString FileDialogs::SavePuzzle(
     QWidget *parent, const QString &title, const QString &folder, const QString &fileName)
 {
     QFileDialog dialog(parent);
-    preparePuzzleDialog(dialog, title, folder);
+    preparePuzzleDialog(dialog, "SaveDialog", title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!fileName.isEmpty())

@@ -37,6 +37,7 @@ void TSuForm::itmPrinterSetClick()
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(Printer.get(), this);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only chooses the printer here; its button must not promise
     // to print.

@@ -262,11 +262,13 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     const bool ok = GetParam().ok;
     bool answered = false;
     QString okCaption;
+    QString dialogName;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             answered = true;
+            dialogName = dialog->objectName();
             if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
                 okCaption = buttons->button(QDialogButtonBox::Ok)->text();
             ok ? dialog->accept() : dialog->reject();
@@ -275,6 +277,7 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     watch.start();
     m_form->itmPrinterSet->trigger();
     EXPECT_TRUE(answered);
+    EXPECT_EQ(dialogName, "PrinterSetupDialog");
     EXPECT_EQ(okCaption, "OK"); // choosing a printer prints nothing yet
     EXPECT_EQ(m_form->PrtName, GetParam().prtName);
 }

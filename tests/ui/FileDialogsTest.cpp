@@ -13,6 +13,7 @@ namespace {
 
 struct Seen
 {
+    QString name;
     QString title;
     QString directory;
     QStringList filters;
@@ -31,6 +32,7 @@ void AnswerNextFileDialog(Seen &seen, const QString &fileName)
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
+        seen.name = dialog->objectName();
         seen.title = dialog->windowTitle();
         seen.directory = dialog->directory().absolutePath();
         seen.filters = dialog->nameFilters();
@@ -68,6 +70,7 @@ TEST_F(RealFileDialogs, loadDialogTakesOneExistingPuzzle)
     AnswerNextFileDialog(seen, folder.filePath("one.sud"));
     const QString chosen = dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path() + "/");
     EXPECT_EQ(chosen, folder.filePath("one.sud"));
+    EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.title, "Load Sudoku puzzle");
     EXPECT_EQ(seen.directory, folder.path());
     EXPECT_EQ(seen.filters, PuzzleFilters);
@@ -92,6 +95,7 @@ TEST_F(RealFileDialogs, printDialogTakesSeveralPuzzles)
     AnswerNextFileDialog(seen, folder.filePath("one.sud"));
     const QStringList chosen = dialogs.OpenPuzzles(nullptr, "Print", folder.path());
     EXPECT_EQ(chosen, QStringList{folder.filePath("one.sud")});
+    EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
     EXPECT_EQ(seen.filters, PuzzleFilters);
 }
@@ -102,6 +106,7 @@ TEST_F(RealFileDialogs, saveDialogOffersTheNameAndAddsTheSuffix)
     AnswerNextFileDialog(seen, "fresh");
     const QString chosen = dialogs.SavePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud");
     EXPECT_EQ(chosen, folder.filePath("fresh.sud"));
+    EXPECT_EQ(seen.name, "SaveDialog");
     EXPECT_EQ(seen.title, "Save Sudoku puzzle");
     EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
     EXPECT_EQ(seen.suffix, "sud");
