@@ -1,0 +1,45 @@
+#pragma once
+
+#include "analysis/Geometry.h"
+#include "analysis/Puzzle.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// The pencil marks of a puzzle being solved by logic: for each cell either its
+// placed digit or the mask of digits still possible there. A placed cell has
+// no candidates. Placing a digit removes it from the candidates of all peers.
+class CandidateGrid
+{
+public:
+    // All candidates that the givens of the puzzle leave.
+    explicit CandidateGrid(const Puzzle &puzzle);
+
+    int value(int cell) const { return m_values[cell]; }
+    DigitMask candidates(int cell) const { return m_candidates[cell]; }
+    bool has(int cell, int digit) const { return (m_candidates[cell] & MaskOf(digit)) != 0; }
+    int candidateCount(int cell) const { return std::popcount(m_candidates[cell]); }
+
+    // The cells of unit that still hold digit as a candidate, as a 9-bit mask
+    // of positions within Cells().unitCells[unit].
+    std::uint16_t positions(int unit, int digit) const;
+
+    void place(int cell, int digit);
+    void eliminate(int cell, int digit)
+    {
+        m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~MaskOf(digit));
+    }
+
+    int emptyCount() const;
+    bool solved() const { return emptyCount() == 0; }
+    // An empty cell without candidates, or a digit with no place left in a
+    // unit that lacks it.
+    bool contradictory() const;
+
+    const Puzzle &values() const { return m_values; }
+
+private:
+    Puzzle m_values{};
+    std::array<DigitMask, 81> m_candidates{};
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Cells, units and peers of the analysis library. A cell is 0..80, row by row
+// from the top-left corner: cell = row * 9 + column with row and column 0..8,
+// the order of an 81-character puzzle line. A unit is 0..26: rows 0..8,
+// columns 9..17, boxes 18..26 (boxes left to right, then top to bottom).
+// A digit mask has bit d - 1 set for digit d, so 0x1FF holds all nine.
+
+using DigitMask = std::uint16_t;
+inline constexpr DigitMask AllDigitsMask = 0x1FF;
+
+constexpr DigitMask MaskOf(int digit)
+{
+    return static_cast<DigitMask>(1u << (digit - 1));
+}
+
+constexpr int RowOf(int cell)
+{
+    return cell / 9;
+}
+constexpr int ColumnOf(int cell)
+{
+    return cell % 9;
+}
+constexpr int BoxIndexOf(int cell)
+{
+    return (cell / 27) * 3 + (cell % 9) / 3;
+}
+
+// The three units of a cell: its row, its column and its box.
+constexpr int RowUnit(int cell)
+{
+    return RowOf(cell);
+}
+constexpr int ColumnUnit(int cell)
+{
+    return 9 + ColumnOf(cell);
+}
+constexpr int BoxUnit(int cell)
+{
+    return 18 + BoxIndexOf(cell);
+}
+
+struct Geometry
+{
+    // unitCells[unit]: the unit's nine cells in reading order.
+    std::array<std::array<std::uint8_t, 9>, 27> unitCells{};
+    // peers[cell]: the 20 other cells that share a unit with it, ascending.
+    std::array<std::array<std::uint8_t, 20>, 81> peers{};
+};
+
+// The tables, built once at compile time.
+const Geometry &Cells();
+
+constexpr bool SeesEachOther(int a, int b)
+{
+    return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxIndexOf(a) == BoxIndexOf(b));
+}

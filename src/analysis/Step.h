@@ -1,0 +1,72 @@
+#pragma once
+
+#include "analysis/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The techniques of the logical solver, from the easiest to the hardest kind.
+// Technique.h gives each its English name and its rating.
+enum class Technique : std::uint8_t {
+    FullHouse,
+    HiddenSingleBox,
+    HiddenSingleRow,
+    HiddenSingleColumn,
+    NakedSingle,
+    Pointing,
+    Claiming,
+    NakedPair,
+    XWing,
+    HiddenPair,
+    NakedTriple,
+    Swordfish,
+    HiddenTriple,
+    Skyscraper,
+    TwoStringKite,
+    XYWing,
+    XYZWing,
+    WWing,
+    UniqueRectangleType1,
+    UniqueRectangleType2,
+    UniqueRectangleType3,
+    UniqueRectangleType4,
+    NakedQuad,
+    Jellyfish,
+    HiddenQuad,
+    BugPlusOne,
+    SimpleColouring,
+    XChain,
+    XYChain,
+    AlternatingInferenceChain,
+    CellForcingChain,
+    UnitForcingChain,
+};
+
+// One candidate: a digit 1..9 in a cell 0..80.
+struct CellDigit
+{
+    std::uint8_t cell = 0;
+    std::uint8_t digit = 0;
+
+    friend bool operator==(const CellDigit &, const CellDigit &) = default;
+};
+
+// One step of a logical solution: what it rests on and what it does.
+struct Step
+{
+    Technique technique = Technique::FullHouse;
+    // On the community's scale, in tenths: 23 is a rating of 2.3.
+    int rating = 0;
+    // What the step does: digits it places, candidates it removes.
+    std::vector<CellDigit> placements;
+    std::vector<CellDigit> eliminations;
+    // What it rests on: the cells, units (see Geometry.h) and digits of the
+    // pattern, for marking them on a board.
+    std::vector<std::uint8_t> cells;
+    std::vector<std::uint8_t> units;
+    DigitMask digits = 0;
+    // For chains: the chain in Eureka notation, for example
+    // "(4)r2c5=r2c8-(4)r7c8=r7c1"; empty for other techniques.
+    std::string chain;
+};
