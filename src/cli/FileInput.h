@@ -5,12 +5,11 @@
 
 #include <optional>
 
-// Reads a whole file ("-" is not special here). On failure errorText is set
-// to "cannot read NAME: REASON", with the system's reason.
-std::optional<QByteArray> ReadWholeFile(const QString &fileName, QString &errorText);
-
-// Reads standard input to its end; on failure errorText says why.
-std::optional<QByteArray> ReadStandardInput(QString &errorText);
+// Reads a whole puzzle file (ReadWholeFile: regular files only, within the
+// size limit; "-" is not special here). On failure errorText is set to
+// "cannot read NAME: REASON", with the name's own bytes and the system's
+// reason.
+std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &errorText);
 
 // Writes bytes to standard output; false (with errno set) when that fails.
 bool WriteStandardOutput(const QByteArray &bytes);

@@ -1,5 +1,7 @@
 #include "PrintCommand.h"
 
+#include "FileInput.h"
+#include "FileNames.h"
 #include "SheetOutput.h"
 #include "Usage.h"
 
@@ -44,8 +46,20 @@ int RunPrintCommand(const QStringList &args)
     qInstallMessageHandler(previous);
 
     QString error;
+    if (pdfName == u"-") {
+        QByteArray pdf;
+        if (!RenderPuzzlesToPdf(files, pdf, error)) {
+            std::fprintf(stderr, "gridvane-cli: %s\n", NativeFileName(error).constData());
+            return 2;
+        }
+        if (!WriteStandardOutput(pdf)) {
+            std::perror("gridvane-cli: cannot write to standard output");
+            return 2;
+        }
+        return 0;
+    }
     if (!PrintPuzzlesToPdf(pdfName, files, error)) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", qPrintable(error));
+        std::fprintf(stderr, "gridvane-cli: %s\n", NativeFileName(error).constData());
         return 2;
     }
     return 0;

@@ -1,11 +1,10 @@
 #include "SolveFiles.h"
 
 #include "FileInput.h"
+#include "FileNames.h"
 #include "PuzzleFile.h"
 #include "SolverHost.h"
 #include "SolverRun.h"
-
-#include <QDir>
 
 #include <array>
 #include <cstdio>
@@ -70,9 +69,9 @@ private:
     StatusText m_status;
 };
 
-void PrintError(const QString &text)
+void PrintError(const QByteArray &text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", text.constData());
 }
 
 } // namespace
@@ -82,16 +81,16 @@ int SolveFiles(const QStringList &files, bool withMarks)
     int status = 0;
     bool firstBlock = true;
     for (const QString &file : files) {
-        QString errorText;
-        const std::optional<QByteArray> bytes = ReadWholeFile(file, errorText);
+        QByteArray errorText;
+        const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
         if (!bytes) {
-            PrintError(QStringLiteral("gridvane-cli: ") + errorText);
+            PrintError("gridvane-cli: " + errorText);
             status = 2;
             continue;
         }
         const LoadedPuzzle puzzle = ReadPuzzle(*bytes);
         if (puzzle.badField) {
-            PrintError(QStringLiteral("Error reading data from:\n") + QDir::toNativeSeparators(file));
+            PrintError("Error reading data from:\n" + NativeFileName(file));
             status = 2;
             continue;
         }
@@ -107,7 +106,7 @@ int SolveFiles(const QStringList &files, bool withMarks)
             block += '\n';
         firstBlock = false;
         if (files.size() > 1)
-            block += "==> " + file.toUtf8() + " <==\n";
+            block += "==> " + NativeFileName(file) + " <==\n";
         block += QByteArray::fromStdString(FormatStatus(host.status()));
         block += '\n';
         for (const QString &line : PuzzleFileLines(puzzle.comment, host.texts()))

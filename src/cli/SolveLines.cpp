@@ -1,36 +1,26 @@
 #include "SolveLines.h"
 
-#include "FileInput.h"
+#include "FileNames.h"
+#include "LineStream.h"
 #include "SolverHost.h"
 #include "SolverRun.h"
 
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
+#include <unistd.h>
 
 namespace {
 
-enum class Outcome : std::uint8_t { Solved, Erroneous, Unsolvable, Invalid };
-
-// One line of the input that is not skipped.
-struct Item
-{
-    std::string_view line; // without its line end
-    std::size_t lineNumber = 0;
-    bool valid = false;
-};
+enum class Outcome : std::uint8_t { Solved, Erroneous, Unsolvable };
 
 struct Result
 {
     std::array<char, 81> board{}; // row by row, '.' for an empty cell
-    Outcome outcome = Outcome::Invalid;
+    Outcome outcome = Outcome::Unsolvable;
     std::uint32_t rounds = 0;
     std::uint32_t tries = 0;
     std::uint32_t backSteps = 0;
@@ -104,39 +94,6 @@ private:
     StatusText::Kind m_kind = StatusText::Kind::Empty;
 };
 
-// Solves items[i] for every i handed out by next, one at a time, so that a
-// thread that meets a hard puzzle does not hold up the rest.
-void SolveItems(const std::vector<Item> &items, std::vector<Result> &results, std::atomic<std::size_t> &next)
-{
-    LeanHost host;
-    SolverRun run;
-    for (;;) {
-        const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= items.size())
-            return;
-        if (!items[i].valid)
-            continue;
-        host.Load(items[i].line);
-        run.Solve(host);
-        Result &result = results[i];
-        host.Store(result.board);
-        switch (host.kind()) {
-        case StatusText::Kind::Solved:
-            result.outcome = Outcome::Solved;
-            break;
-        case StatusText::Kind::Erroneous:
-            result.outcome = Outcome::Erroneous;
-            break;
-        default:
-            result.outcome = Outcome::Unsolvable;
-            break;
-        }
-        result.rounds = run.CCount;
-        result.tries = run.TCount;
-        result.backSteps = run.BCount;
-    }
-}
-
 void AppendNumber(std::string &out, std::uint32_t value)
 {
     char digits[16];
@@ -144,13 +101,8 @@ void AppendNumber(std::string &out, std::uint32_t value)
     out.append(digits, end);
 }
 
-void AppendResult(std::string &out, const Item &item, const Result &result)
+void AppendResult(std::string &out, const Result &result)
 {
-    if (result.outcome == Outcome::Invalid) {
-        out.append(item.line);
-        out.append("\tinvalid\n");
-        return;
-    }
     out.append(result.board.data(), result.board.size());
     switch (result.outcome) {
     case Outcome::Solved:
@@ -171,78 +123,61 @@ void AppendResult(std::string &out, const Item &item, const Result &result)
     out += '\n';
 }
 
-bool Flush(std::string &out)
+// Solves one puzzle line after another with a host and run of its own.
+class SolveLineWorker final : public LineWorker
 {
-    if (!WriteStandardOutput(QByteArray::fromRawData(out.data(), static_cast<qsizetype>(out.size())))) {
-        std::perror("gridvane-cli: cannot write to standard output");
-        return false;
+public:
+    int Work(std::string_view line, std::size_t number, std::string &out, std::string &messages) override
+    {
+        if (!IsPuzzle(line)) {
+            messages += "gridvane-cli: line ";
+            messages += std::to_string(number);
+            messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
+            out.append(line);
+            out.append("\tinvalid\n");
+            return 2;
+        }
+        m_host.Load(line);
+        m_run.Solve(m_host);
+        Result result;
+        m_host.Store(result.board);
+        switch (m_host.kind()) {
+        case StatusText::Kind::Solved:
+            result.outcome = Outcome::Solved;
+            break;
+        case StatusText::Kind::Erroneous:
+            result.outcome = Outcome::Erroneous;
+            break;
+        default:
+            result.outcome = Outcome::Unsolvable;
+            break;
+        }
+        result.rounds = m_run.CCount;
+        result.tries = m_run.TCount;
+        result.backSteps = m_run.BCount;
+        AppendResult(out, result);
+        return result.outcome == Outcome::Solved ? 0 : 1;
     }
-    out.clear();
-    return true;
-}
+
+private:
+    LeanHost m_host;
+    SolverRun m_run;
+};
 
 } // namespace
 
 int SolveLines(const QString &inputFile, int jobs)
 {
-    QString errorText;
-    const bool fromStdin = inputFile.isEmpty() || inputFile == u"-";
-    const std::optional<QByteArray> input
-        = fromStdin ? ReadStandardInput(errorText) : ReadWholeFile(inputFile, errorText);
-    if (!input) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.toLocal8Bit().constData());
+    QByteArray errorText;
+    const int fd = OpenLineInput(inputFile, errorText);
+    if (fd < 0) {
+        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
         return 2;
     }
-
-    int status = 0;
-    std::vector<Item> items;
-    const std::string_view text(input->constData(), static_cast<std::size_t>(input->size()));
-    std::size_t lineNumber = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const bool valid = IsPuzzle(line);
-        if (!valid) {
-            std::fprintf(stderr, "gridvane-cli: line %zu: not a puzzle (81 cells of 1-9, 0 or . expected)\n",
-                lineNumber);
-            status = 2;
-        }
-        items.push_back(Item{line, lineNumber, valid});
-    }
-
-    std::vector<Result> results(items.size());
-    std::atomic<std::size_t> next{0};
-    // More threads than puzzles, or than a machine could run at once, would
-    // only cost their creation.
-    constexpr std::size_t MaxThreads = 256;
-    const std::size_t threads = std::min({static_cast<std::size_t>(jobs), items.size(), MaxThreads});
-    if (threads <= 1) {
-        SolveItems(items, results, next);
-    } else {
-        std::vector<std::jthread> workers;
-        workers.reserve(threads);
-        for (std::size_t i = 0; i < threads; ++i)
-            workers.emplace_back([&] { SolveItems(items, results, next); });
-    }
-
-    std::string out;
-    out.reserve(1 << 20);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        AppendResult(out, items[i], results[i]);
-        if (results[i].outcome == Outcome::Erroneous || results[i].outcome == Outcome::Unsolvable)
-            status = std::max(status, 1);
-        if (out.size() >= (1 << 20) && !Flush(out))
-            return 2;
-    }
-    if (!Flush(out))
-        return 2;
+    const QByteArray inputName
+        = fd == STDIN_FILENO ? QByteArray("standard input") : NativeFileName(inputFile);
+    const int status = StreamLines(fd, inputName, jobs, [] { return std::make_unique<SolveLineWorker>(); });
+    if (fd != STDIN_FILENO)
+        ::close(fd);
     return status;
 }

@@ -1,18 +1,22 @@
 // gridvane-cli: solves and prints puzzle files without a display.
+#include "FileNames.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
-int main(int argc, char *argv[])
+namespace {
+
+int RunCommand(int argc, char *argv[])
 {
+    // By their bytes: a file name need not be UTF-8.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(QFile::decodeName(argv[i]));
+        args.append(DecodeFileName(QByteArray(argv[i])));
 
     if (args.isEmpty())
         return UsageError("no command given");
@@ -30,4 +34,16 @@ int main(int argc, char *argv[])
         return 0;
     }
     return UsageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return RunCommand(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fputs("gridvane-cli: out of memory\n", stderr);
+        return 2;
+    }
 }

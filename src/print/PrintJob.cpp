@@ -3,38 +3,11 @@
 #include "PageCanvas.h"
 #include "PathUtils.h"
 #include "PuzzleFile.h"
+#include "ReadFile.h"
 #include "SheetLayout.h"
 #include "Translate.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-
-namespace {
-
-bool ReadFileBytes(const QString &fileName, QByteArray &bytes, QString &error)
-{
-    QFile file(fileName);
-    QString reason;
-    if (QFileInfo(fileName).isDir()) {
-        // Qt's own wording here is not the system's; keep to strerror.
-        reason = QString::fromLocal8Bit(std::strerror(EISDIR));
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-    }
-    if (reason.isEmpty())
-        return true;
-    error = CannotOpenFileText(fileName, reason);
-    return false;
-}
-
-} // namespace
 
 QString PrintJobTitle(const QString &fileName)
 {
@@ -52,8 +25,11 @@ bool BeginPrintJob(PrintDocument &document, const QString &fileName, QString &er
 bool PrintPuzzle(PrintDocument &document, int index, const QString &fileName, QString &error)
 {
     QByteArray bytes;
-    if (!ReadFileBytes(fileName, bytes, error))
+    QString reason;
+    if (!ReadWholeFile(fileName, bytes, reason)) {
+        error = CannotOpenFileText(fileName, reason);
         return false;
+    }
     const PrintedPuzzle puzzle = ReadPrintPuzzle(bytes);
 
     PageCanvas &canvas = document.canvas();

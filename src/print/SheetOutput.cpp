@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
 {
@@ -20,16 +19,27 @@ bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QStr
 bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QString &error)
 {
     // Opened first, so that a PDF that cannot be created is reported before
-    // any puzzle is read. Unbuffered, so that every write below is checked.
-    QSaveFile file(pdfName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = CannotCreateFileText(pdfName, file.errorString());
+    // any puzzle is read. A device or FIFO (/dev/stdout) is written into.
+    SaveFile file(pdfName, NonRegularTarget::WriteInto);
+    if (!file.Open()) {
+        error = CannotCreateFileText(pdfName, file.Reason());
         return false;
     }
+    QByteArray pdf;
+    if (!RenderPuzzlesToPdf(fileNames, pdf, error))
+        return false;
+    if (!file.Write(pdf) || !file.Commit()) {
+        error = CannotCreateFileText(pdfName, file.Reason());
+        return false;
+    }
+    return true;
+}
+
+bool RenderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &error)
+{
     // The PDF writer does not look at the results of its writes (after a
     // short write on a full disk it silently writes nothing more), so it
     // writes into memory and the bytes go to the file here.
-    QByteArray pdf;
     bool printed = false;
     {
         QBuffer buffer(&pdf);
@@ -40,18 +50,5 @@ bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QSt
         PainterDocument document(writer);
         printed = PrintPuzzleFiles(document, fileNames, error);
     }
-    if (!printed) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!WriteAll(file, pdf)) {
-        error = CannotCreateFileText(pdfName, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = CannotCreateFileText(pdfName, file.errorString());
-        return false;
-    }
-    return true;
+    return printed;
 }

@@ -1,15 +1,14 @@
 #include "IniFile.h"
 
+#include "ReadFile.h"
 #include "SaveFile.h"
 #include "Translate.h"
+#include "Windows1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -30,6 +29,13 @@ QString trimBlanks(const QString &text)
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The key under which a section is found, alike for names that compare
+// equal without regard to case.
+QString sectionKey(const QString &name)
+{
+    return name.toCaseFolded();
 }
 
 // A value with a line break would split into lines of its own on the next
@@ -84,32 +90,31 @@ IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName))
 
 bool IniFile::Load()
 {
-    m_sections.clear();
+    clear();
     m_encoding = Encoding::Utf8;
     m_errorString.clear();
-    QFile file(m_fileName);
-    if (!file.exists())
+    // A link to a file not yet written counts as missing, too.
+    if (!QFileInfo::exists(m_fileName))
         return true;
-    if (QFileInfo(m_fileName).isDir()) {
-        m_errorString = CannotOpenFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EISDIR)));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_errorString = CannotOpenFileText(m_fileName, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_errorString = CannotOpenFileText(m_fileName, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(m_fileName, bytes, reason)) {
+        m_errorString = CannotOpenFileText(m_fileName, reason);
         return false;
     }
     FromBytes(bytes);
     return true;
 }
 
-void IniFile::FromBytes(const QByteArray &bytes)
+void IniFile::clear()
 {
     m_sections.clear();
+    m_sectionIndex.clear();
+}
+
+void IniFile::FromBytes(const QByteArray &bytes)
+{
+    clear();
     QByteArray body = bytes;
     QStringConverter::Encoding decoding = QStringConverter::Utf8;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -126,8 +131,15 @@ void IniFile::FromBytes(const QByteArray &bytes)
     } else {
         m_encoding = Encoding::Utf8;
     }
+    // Stateless, so that a sequence cut off at the end counts as an error.
     QStringDecoder decoder(decoding, QStringConverter::Flag::Stateless);
     QString text = decoder(body);
+    if (m_encoding == Encoding::Utf8 && decoder.hasError()) {
+        // Other tools (and other systems) write settings in an 8-bit code
+        // page: such a file is read, and written back, byte for byte.
+        m_encoding = Encoding::Windows1252;
+        text = DecodeWindows1252(body);
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
 
@@ -142,10 +154,8 @@ void IniFile::FromBytes(const QByteArray &bytes)
             // A repeated header continues the earlier section, so that all
             // of its entries can be found.
             current = findSection(name);
-            if (current == nullptr) {
-                m_sections.push_back(Section{name, {}});
-                current = &m_sections.back();
-            }
+            if (current == nullptr)
+                current = &appendSection(name);
             continue;
         }
         if (current == nullptr)
@@ -173,6 +183,15 @@ QByteArray IniFile::ToBytes() const
         text += QLatin1String("\r\n");
     }
     switch (m_encoding) {
+    case Encoding::Windows1252: {
+        // A text that the code page cannot hold (a new path in another
+        // script) would lose its characters; the whole file then goes to
+        // UTF-8, which keeps every character.
+        const QByteArray bytes = EncodeWindows1252(text);
+        if (DecodeWindows1252(bytes) == text)
+            return bytes;
+        return text.toUtf8();
+    }
     case Encoding::Utf8:
         return text.toUtf8();
     case Encoding::Utf8Bom:
@@ -188,38 +207,25 @@ QByteArray IniFile::ToBytes() const
 bool IniFile::Save()
 {
     m_errorString.clear();
-    // A settings file kept as a link (as dotfile managers do) stays a link:
-    // the file it points to is replaced.
-    QString target = m_fileName;
-    const QFileInfo info(m_fileName);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        target = info.symLinkTarget();
-    // Qt words these two cases in its own way; the system's reasons name
-    // them as for any other file.
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir()) {
-        m_errorString = CannotCreateFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EISDIR)));
-        return false;
-    }
-    if (targetInfo.exists() && !targetInfo.isWritable()) {
-        m_errorString = CannotCreateFileText(m_fileName, QString::fromLocal8Bit(std::strerror(EACCES)));
-        return false;
-    }
     QString reason;
-    if (!SaveWholeFile(target, ToBytes(), reason)) {
+    if (!SaveWholeFile(m_fileName, ToBytes(), reason)) {
         m_errorString = CannotCreateFileText(m_fileName, reason);
         return false;
     }
     return true;
 }
 
+IniFile::Section &IniFile::appendSection(const QString &name)
+{
+    m_sectionIndex.insert(sectionKey(name), m_sections.size());
+    m_sections.push_back(Section{name, {}});
+    return m_sections.back();
+}
+
 const IniFile::Section *IniFile::findSection(const QString &name) const
 {
-    for (const Section &section : m_sections) {
-        if (sameName(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(sectionKey(name));
+    return found != m_sectionIndex.cend() ? &m_sections[*found] : nullptr;
 }
 
 IniFile::Section *IniFile::findSection(const QString &name)
@@ -259,10 +265,8 @@ int IniFile::ReadInteger(const QString &section, const QString &key, int def) co
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     Section *found = findSection(section);
-    if (found == nullptr) {
-        m_sections.push_back(Section{section, {}});
-        found = &m_sections.back();
-    }
+    if (found == nullptr)
+        found = &appendSection(section);
     for (Line &line : found->lines) {
         if (line.isEntry && sameName(line.key, key)) {
             line.value = oneLine(value);
@@ -280,4 +284,7 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
 void IniFile::EraseSection(const QString &section)
 {
     std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); });
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(sectionKey(m_sections[i].name), i);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
 #include <vector>
 
 // An INI file held whole in memory: Load reads every section and entry,
@@ -11,12 +13,14 @@
 //
 // Sections and keys are compared without regard to case. A byte-order mark
 // (UTF-8, UTF-16 LE, UTF-16 BE) found on loading is kept for saving; a file
-// without one, and a new file, are UTF-8 without a mark. Lines are written
-// with CR LF ends and one empty line after each section.
+// without one is UTF-8 when it is valid UTF-8 and Windows-1252 otherwise,
+// and keeps that encoding as long as the code page can hold every
+// character; a new file is UTF-8 without a mark. Lines are written with
+// CR LF ends and one empty line after each section.
 class IniFile
 {
 public:
-    enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE };
+    enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
 
     explicit IniFile(QString fileName);
 
@@ -24,12 +28,14 @@ public:
     Encoding TextEncoding() const { return m_encoding; }
 
     // Replaces the memory copy by the file's contents. A missing file gives
-    // an empty copy and succeeds. On failure the copy is empty and
+    // an empty copy and succeeds; anything but a regular file (a FIFO, a
+    // device) fails at once, as does a file beyond MaxWholeFileSize. On failure the copy is empty and
     // ErrorString() holds the message naming the file.
     bool Load();
     // Writes the memory copy over the file through a temporary file, so a
-    // failed write leaves the earlier file as it was. On failure
-    // ErrorString() holds the message naming the file.
+    // failed write leaves the earlier file as it was (SaveWholeFile: a file
+    // in a read-only folder is written in place, a FIFO or device is never
+    // replaced). On failure ErrorString() holds the message naming the file.
     bool Save();
     const QString &ErrorString() const { return m_errorString; }
 
@@ -62,6 +68,8 @@ private:
         std::vector<Line> lines;
     };
 
+    void clear();
+    Section &appendSection(const QString &name);
     const Section *findSection(const QString &name) const;
     Section *findSection(const QString &name);
     const Line *findEntry(const QString &section, const QString &key) const;
@@ -69,6 +77,9 @@ private:
     QString m_fileName;
     Encoding m_encoding = Encoding::Utf8;
     std::vector<Section> m_sections;
+    // Where each section lies in m_sections, by its case-folded name, so that
+    // a file of many sections loads in linear time.
+    QHash<QString, std::size_t> m_sectionIndex;
     QString m_errorString;
 };
 

@@ -1,31 +1,22 @@
 #include "FileIo.h"
 
 #include "PathUtils.h"
+#include "ReadFile.h"
 #include "SaveFile.h"
 #include "Translate.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-
-QByteArray ReadWholeFile(const QString &fileName)
+QByteArray ReadFileOrThrow(const QString &fileName)
 {
-    // Opening a folder for reading succeeds on Linux; reading it would not.
-    if (QFileInfo(fileName).isDir())
-        throw FileError{
-            fileName, CannotOpenFileText(fileName, QString::fromLocal8Bit(std::strerror(EISDIR)))};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError{fileName, CannotOpenFileText(fileName, file.errorString())};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError{fileName, CannotOpenFileText(fileName, file.errorString())};
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, CannotOpenFileText(fileName, reason)};
     return bytes;
 }
 
-void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
+void WriteFileOrThrow(const QString &fileName, const QByteArray &bytes)
 {
     QString reason;
     if (!SaveWholeFile(fileName, bytes, reason))

@@ -11,12 +11,14 @@ struct FileError
     QString message; // names the file and the system's reason
 };
 
-// The whole contents of a file; throws FileError.
-QByteArray ReadWholeFile(const QString &fileName);
+// The whole contents of a regular file of at most MaxWholeFileSize bytes
+// (ReadWholeFile); throws FileError.
+QByteArray ReadFileOrThrow(const QString &fileName);
 
 // Replaces the file by bytes at once: a failed write leaves the earlier
-// file as it was. Throws FileError.
-void WriteWholeFile(const QString &fileName, const QByteArray &bytes);
+// file as it was, and a device or FIFO is never replaced (SaveWholeFile).
+// Throws FileError.
+void WriteFileOrThrow(const QString &fileName, const QByteArray &bytes);
 
 // The folder of a file name, with its trailing delimiter.
 QString FileFolder(const QString &fileName);

@@ -428,7 +428,7 @@ void TSuForm::btnClearClick()
 
 void TSuForm::LoadPuzzle(const QString &FileName)
 {
-    const LoadedPuzzle puzzle = ReadPuzzle(ReadWholeFile(FileName));
+    const LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(FileName));
     if (puzzle.rowsRead > 0 && run.Run)
         run.CellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
@@ -511,7 +511,7 @@ void TSuForm::btnSaveClick()
         for (int row = 0; row < 9; ++row)
             cells[col][row] = Feld->GetCellText(col, row);
     }
-    WriteWholeFile(TextName, WritePuzzle(commentToWrite, cells));
+    WriteFileOrThrow(TextName, WritePuzzle(commentToWrite, cells));
 
     AddToHistoryMenu(TextName);
     btnReset->setEnabled(true);

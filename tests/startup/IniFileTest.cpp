@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -319,7 +320,7 @@ TEST_F(IniFileTest, read_only_file_is_reported_on_save_and_kept)
     EXPECT_EQ(readAll(name), QByteArray("[A]\nx=1\n"));
 }
 
-TEST_F(IniFileTest, read_only_folder_keeps_the_earlier_file_on_failed_save)
+TEST_F(IniFileTest, writable_file_in_a_read_only_folder_is_saved_in_place)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
@@ -329,11 +330,86 @@ TEST_F(IniFileTest, read_only_folder_keeps_the_earlier_file_on_failed_save)
     IniFile ini(name);
     ASSERT_TRUE(ini.Load());
     ini.WriteString("A", "x", "2");
-    EXPECT_FALSE(ini.Save());
-    EXPECT_TRUE(ini.ErrorString().startsWith(QString("Cannot create file \"%1\". ").arg(name)));
+    EXPECT_TRUE(ini.Save()) << ini.ErrorString().toStdString();
+    IniFile fresh(path("ro/new.ini"));
+    fresh.WriteString("A", "x", "1");
+    EXPECT_FALSE(fresh.Save());
+    EXPECT_EQ(
+        fresh.ErrorString(), QString("Cannot create file \"%1\". Permission denied").arg(path("ro/new.ini")));
     QFile::setPermissions(
         path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readAll(name), QByteArray("[A]\nx=1\n"));
+    EXPECT_EQ(readAll(name), QByteArray("[A]\r\nx=2\r\n\r\n"));
+}
+
+TEST_F(IniFileTest, fifo_is_neither_waited_for_nor_replaced)
+{
+    const QString name = path("fifo.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    IniFile ini(name);
+    EXPECT_FALSE(ini.Load());
+    EXPECT_EQ(ini.ErrorString(), QString("Cannot open file \"%1\". Not a regular file").arg(name));
+    ini.WriteString("A", "x", "1");
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Not a regular file").arg(name));
+    EXPECT_FALSE(QFileInfo(name).isFile());
+}
+
+// Settings written by another tool in an 8-bit code page: a path with
+// Latin-1 letters, a recent file with a Windows-1252 quotation mark.
+const QByteArray kWindows1252Settings = "[Config]\r\n"
+                                        "Path=/home/j\xf6rg/R\xe4tsel/\r\n"
+                                        "Printer=\r\n"
+                                        "\r\n"
+                                        "[History]\r\n"
+                                        "File0=/home/j\xf6rg/\x84gut\x93.sud\r\n"
+                                        "\r\n";
+
+TEST_F(IniFileTest, file_that_is_no_utf8_keeps_its_bytes_through_a_rewrite)
+{
+    const QString name = writeFixture(kWindows1252Settings);
+    IniFile ini(name);
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.TextEncoding(), IniFile::Encoding::Windows1252);
+    EXPECT_EQ(ini.ReadString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
+    EXPECT_EQ(ini.ReadString("History", "File0", ""), QString::fromUtf8("/home/jörg/„gut“.sud"));
+    ini.WriteString("Config", "Printer", QString::fromUtf8("Büro"));
+    ASSERT_TRUE(ini.Save());
+    QByteArray expected = kWindows1252Settings;
+    expected.replace("Printer=", "Printer=B\xfcro");
+    EXPECT_EQ(readAll(name).toHex(' '), expected.toHex(' '));
+}
+
+TEST_F(IniFileTest, text_beyond_the_code_page_turns_the_file_into_utf8)
+{
+    const QString name = writeFixture(kWindows1252Settings);
+    IniFile ini(name);
+    ASSERT_TRUE(ini.Load());
+    ini.WriteString("Config", "Printer", QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(ini.Save());
+    IniFile again(name);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.TextEncoding(), IniFile::Encoding::Utf8);
+    EXPECT_EQ(again.ReadString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
+    EXPECT_EQ(again.ReadString("Config", "Printer", ""), QString::fromUtf8("Łódź"));
+}
+
+TEST_F(IniFileTest, many_sections_are_all_found)
+{
+    // Finding each header among the earlier ones one by one took time that
+    // grew with the square of their number.
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    bytes += "[s39999]\nlater=yes\n";
+    IniFile ini(path("many.ini"));
+    ini.FromBytes(bytes);
+    EXPECT_EQ(ini.ReadString("s0", "K", ""), "0");
+    EXPECT_EQ(ini.ReadString("S39999", "later", ""), "yes");
+    ini.EraseSection("S20000");
+    EXPECT_FALSE(ini.SectionExists("s20000"));
+    EXPECT_EQ(ini.ReadString("S20001", "k", ""), "20001");
+    ini.WriteString("S20000", "k", "new");
+    EXPECT_TRUE(ini.ToBytes().endsWith("[S20000]\r\nk=new\r\n\r\n"));
 }
 
 TEST(IniFileRoundTrip, rewriting_a_rewritten_file_changes_nothing)
