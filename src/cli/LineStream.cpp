@@ -5,6 +5,7 @@
 #include "ReadFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -19,12 +21,11 @@
 
 namespace {
 
-// Lines go to the threads a few at a time: enough to make the hand-over
-// cheap, few enough that one hard puzzle does not hold up its neighbours.
-constexpr std::size_t BatchLines = 16;
-// Batches in flight per thread: room for the others to go on while the
-// oldest batch (whose output must come first) is still being worked on.
-constexpr std::size_t BatchesPerThread = 32;
+// Lines are read in batches, and the threads share out the lines of the
+// oldest batches one by one, so that a few hard puzzles spread over all
+// threads while the hand-over costs little beside the work.
+constexpr std::size_t BatchLines = 256;
+constexpr std::size_t BatchBytes = 64 * 1024;
 constexpr std::size_t ReadBlock = 64 * 1024;
 constexpr std::size_t FlushSize = 64 * 1024;
 // More threads than a machine could run at once would only cost their
@@ -33,31 +34,34 @@ constexpr int MaxThreads = 256;
 
 struct Batch
 {
-    struct Span
+    struct Line
     {
         std::size_t offset = 0;
         std::size_t length = 0;
         std::size_t number = 0;
+        std::string out;
+        std::string messages;
+        int status = 0;
     };
     std::string text; // the lines' bytes, one after the other
-    std::vector<Span> lines;
-    std::string out;
-    std::string messages;
-    int status = 0;
-    bool done = false; // guarded by the pool's mutex when threads work
+    std::vector<Line> lines;
+    std::atomic<std::size_t> next{0}; // the next line to hand out
+    std::atomic<std::size_t> left{0}; // lines not finished
+    // Guarded by the pool's mutex when threads work: the threads that may
+    // still hand out lines of it, and whether it may go.
+    int holders = 0;
+    bool done = false;
 
     void Add(std::string_view line, std::size_t number)
     {
-        lines.push_back(Span{text.size(), line.size(), number});
+        lines.push_back(Line{text.size(), line.size(), number, {}, {}, 0});
         text.append(line);
     }
 
-    void Work(LineWorker &worker)
+    void WorkOn(Line &line, LineWorker &worker)
     {
-        const std::string_view all(text);
-        for (const Span &span : lines)
-            status = std::max(
-                status, worker.Work(all.substr(span.offset, span.length), span.number, out, messages));
+        line.status = worker.Work(
+            std::string_view(text).substr(line.offset, line.length), line.number, line.out, line.messages);
     }
 };
 
@@ -117,8 +121,8 @@ private:
     bool m_afterCr = false; // the last block ended with CR: a LF next is its line end
 };
 
-// Threads that work on batches in the order they are handed in; the
-// caller waits for each batch in turn.
+// Threads that share out the lines of the batches handed in, oldest first;
+// the caller waits for each batch in turn.
 class WorkerPool
 {
 public:
@@ -143,23 +147,38 @@ public:
 
     void Submit(Batch &batch)
     {
+        batch.left.store(batch.lines.size());
         {
             const std::lock_guard lock(m_mutex);
-            m_queue.push_back(&batch);
+            m_open.push_back(&batch);
         }
+        // One thread at a time: each wakes the next while lines are left,
+        // so that quick lines do not wake every thread for nothing.
         m_workAvailable.notify_one();
     }
 
-    // Whether the batch is done, waiting for it when wait is set. Throws
-    // what a worker threw.
-    bool Done(const Batch &batch, bool wait)
+    // Whether the batch is done. With wait set, returns only once it is,
+    // and meanwhile works on open lines with worker rather than sleep.
+    // Throws what a worker threw.
+    bool Done(const Batch &batch, bool wait, LineWorker &worker)
     {
-        std::unique_lock lock(m_mutex);
-        if (wait)
-            m_batchDone.wait(lock, [&] { return batch.done || m_failure; });
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        return batch.done;
+        for (;;) {
+            Batch *open = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                if (m_failure)
+                    std::rethrow_exception(m_failure);
+                if (batch.done || !wait)
+                    return batch.done;
+                if (m_open.empty()) {
+                    m_batchDone.wait(lock, [&] { return batch.done || m_failure || !m_open.empty(); });
+                    continue;
+                }
+                open = take();
+            }
+            drain(*open, worker);
+            release(*open);
+        }
     }
 
 private:
@@ -169,32 +188,71 @@ private:
             Batch *batch = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                m_workAvailable.wait(lock, [&] { return m_closing || !m_queue.empty(); });
+                m_workAvailable.wait(lock, [&] { return m_closing || !m_open.empty(); });
                 if (m_closing)
                     return;
-                batch = m_queue.front();
-                m_queue.pop_front();
+                batch = take();
             }
-            std::exception_ptr failure;
-            try {
-                batch->Work(worker);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+            drain(*batch, worker);
+            release(*batch);
+        }
+    }
+
+    // The oldest open batch, held until release; the mutex is locked.
+    Batch *take()
+    {
+        Batch *batch = m_open.front();
+        ++batch->holders;
+        if (batch->next.load() + 1 < batch->lines.size())
+            m_workAvailable.notify_one();
+        return batch;
+    }
+
+    // Works on lines of the batch until it has none left to hand out.
+    void drain(Batch &batch, LineWorker &worker)
+    {
+        for (;;) {
+            const std::size_t i = batch.next.fetch_add(1);
+            if (i >= batch.lines.size())
+                return;
+            work(batch, batch.lines[i], worker);
+        }
+    }
+
+    // The batch is done once no thread holds it and every line is finished.
+    void release(Batch &batch)
+    {
+        bool done = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_open.empty() && m_open.front() == &batch)
+                m_open.pop_front();
+            done = --batch.holders == 0 && batch.left.load() == 0;
+            batch.done = done;
+        }
+        if (done)
+            m_batchDone.notify_all();
+    }
+
+    void work(Batch &batch, Batch::Line &line, LineWorker &worker)
+    {
+        try {
+            batch.WorkOn(line, worker);
+        } catch (...) {
             {
                 const std::lock_guard lock(m_mutex);
-                batch->done = true;
-                if (failure && !m_failure)
-                    m_failure = failure;
+                if (!m_failure)
+                    m_failure = std::current_exception();
             }
             m_batchDone.notify_all();
         }
+        batch.left.fetch_sub(1);
     }
 
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_batchDone;
-    std::deque<Batch *> m_queue;
+    std::deque<Batch *> m_open; // batches with lines not yet handed out
     bool m_closing = false;
     std::exception_ptr m_failure;
     std::vector<std::jthread> m_threads; // last: joined before the rest goes
@@ -221,8 +279,10 @@ class Output
 public:
     void Append(const Batch &batch)
     {
-        m_out += batch.out;
-        m_messages += batch.messages;
+        for (const Batch::Line &line : batch.lines) {
+            m_out += line.out;
+            m_messages += line.messages;
+        }
         if (m_out.size() >= FlushSize || m_messages.size() >= FlushSize)
             Flush();
     }
@@ -251,6 +311,13 @@ private:
     std::string m_messages;
     bool m_failed = false;
 };
+
+// Whether a read of fd would return at once.
+bool InputReady(int fd)
+{
+    pollfd input{fd, POLLIN, 0};
+    return ::poll(&input, 1, 0) != 0;
+}
 
 } // namespace
 
@@ -282,33 +349,39 @@ int OpenLineInput(const QString &fileName, QByteArray &errorText)
 int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
 {
     const int threads = std::clamp(jobs, 1, MaxThreads);
-    const std::size_t maxInFlight = BatchesPerThread * static_cast<std::size_t>(threads);
+    // Room for the other threads to go on while the oldest batch, whose
+    // output comes first, is still being worked on.
+    const std::size_t maxInFlight = 2 * static_cast<std::size_t>(threads) + 2;
     Output output;
     int status = 0;
     // Before the pool, so that its threads have ended before the batches
     // go, also when a worker's exception leaves here.
     std::deque<std::unique_ptr<Batch>> inFlight;
     auto current = std::make_unique<Batch>();
-    // One thread works on the lines itself, between reads.
-    const std::unique_ptr<LineWorker> ownWorker = threads == 1 ? makeWorker() : nullptr;
-    WorkerPool pool(threads == 1 ? 0 : threads, makeWorker);
+    // This thread works on lines too: alone between reads, or with the
+    // others while it waits for the oldest batch.
+    const std::unique_ptr<LineWorker> ownWorker = makeWorker();
+    WorkerPool pool(threads - 1, makeWorker);
 
     const auto emitFront = [&] {
-        status = std::max(status, inFlight.front()->status);
-        output.Append(*inFlight.front());
+        const Batch &batch = *inFlight.front();
+        for (const Batch::Line &line : batch.lines)
+            status = std::max(status, line.status);
+        output.Append(batch);
         inFlight.pop_front();
     };
     // Writes every finished batch at the front, and waits for the oldest
     // ones until fewer than limit batches are in flight.
     const auto emitDone = [&](std::size_t limit) {
-        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit))
+        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit, *ownWorker))
             emitFront();
     };
     const auto dispatch = [&] {
         if (current->lines.empty())
             return;
-        if (ownWorker) {
-            current->Work(*ownWorker);
+        if (threads == 1) {
+            for (Batch::Line &line : current->lines)
+                current->WorkOn(line, *ownWorker);
             current->done = true;
             inFlight.push_back(std::move(current));
             emitFront();
@@ -321,7 +394,7 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     };
     const auto onLine = [&](std::string_view line, std::size_t number) {
         current->Add(line, number);
-        if (current->lines.size() >= BatchLines)
+        if (current->lines.size() >= BatchLines || current->text.size() >= BatchBytes)
             dispatch();
     };
 
@@ -329,6 +402,13 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     std::vector<char> block(ReadBlock);
     bool readFailed = false;
     while (!output.Failed()) {
+        // The input has nothing more for now (a pipe, a terminal): what is
+        // in flight is finished and shown before the read waits.
+        if (!InputReady(fd)) {
+            dispatch();
+            emitDone(1);
+            output.Flush();
+        }
         const ssize_t got = ::read(fd, block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
@@ -348,13 +428,6 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
             break;
         }
         splitter.Feed(std::string_view(block.data(), static_cast<std::size_t>(got)), onLine);
-        // The input has nothing more for now (a pipe, a terminal): what is
-        // ready is shown before the next read waits.
-        if (static_cast<std::size_t>(got) < block.size()) {
-            dispatch();
-            emitDone(maxInFlight);
-            output.Flush();
-        }
     }
     emitDone(1);
     if (!output.Flush() || readFailed)

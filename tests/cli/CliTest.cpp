@@ -2,10 +2,15 @@
 // standard output, standard error and exit status exactly.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -354,6 +359,137 @@ TEST_F(Cli, failedWriteToStandardOutputGivesStatusTwo)
         EXPECT_EQ(process.readAllStandardError(),
             "gridvane-cli: cannot write to standard output: No space left on device\n");
     }
+}
+
+TEST_F(Cli, devicesAndFifosAreRefusedByName)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("fifo.sud")).constData(), 0600), 0);
+    // Nobody writes into the FIFO: opening it for reading would wait.
+    for (const char *name : {"/dev/zero", "fifo.sud"}) {
+        const CliResult solve = Run({"solve", name});
+        EXPECT_EQ(solve.exitCode, 2);
+        EXPECT_EQ(solve.out, "");
+        EXPECT_EQ(solve.err, "gridvane-cli: cannot read " + QByteArray(name) + ": Not a regular file\n");
+        const CliResult print = Run({"print", "--pdf", "out.pdf", name});
+        EXPECT_EQ(print.exitCode, 2);
+        EXPECT_EQ(
+            print.err, "gridvane-cli: Cannot open file \"" + QByteArray(name) + "\". Not a regular file\n");
+        EXPECT_FALSE(QFile::exists(m_dir.filePath("out.pdf")));
+    }
+    const CliResult lines = Run({"solve", "--lines", "/dev/zero"});
+    EXPECT_EQ(lines.exitCode, 2);
+    EXPECT_EQ(lines.err, "gridvane-cli: cannot read /dev/zero: Not a regular file\n");
+}
+
+TEST_F(Cli, hugeFileIsRefused)
+{
+    {
+        QFile file(m_dir.filePath("huge.sud"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: no disk space is taken.
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    }
+    const CliResult result = Run({"solve", "huge.sud"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "gridvane-cli: cannot read huge.sud: File too large\n");
+}
+
+TEST_F(Cli, pdfGoesIntoStandardOutputAndFifosWithoutReplacingThem)
+{
+    Write("full.sud", kSolvedRows);
+    for (const char *target : {"-", "/dev/stdout"}) {
+        const CliResult result = Run({"print", "--pdf", target, "full.sud"});
+        EXPECT_EQ(result.exitCode, 0) << target;
+        EXPECT_TRUE(result.out.startsWith("%PDF-")) << target;
+        EXPECT_TRUE(result.out.trimmed().endsWith("%%EOF")) << target;
+        EXPECT_EQ(result.err, "");
+    }
+    const QString fifo = m_dir.filePath("out.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const CliResult result = Run({"print", "--pdf", "out.pdf", "full.sud"});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(reader.readAllStandardOutput().startsWith("%PDF-"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+TEST_F(Cli, fileNamesThatAreNoUtf8AreOpenedByTheirBytes)
+{
+    const QByteArray name = "r\xe4tsel.sud"; // Latin-1, as an older system wrote it
+    {
+        const int fd
+            = ::open((QFile::encodeName(m_dir.path()) + "/" + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, kSolvedRows.constData(), kSolvedRows.size()), kSolvedRows.size());
+        ::close(fd);
+    }
+    Write("full.sud", kSolvedRows);
+    // QProcess passes its arguments as UTF-8; the shell passes bytes.
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(
+        "/bin/sh", {"-c", "exec \"$0\" solve \"$(printf 'r\\344tsel.sud')\" full.sud", GRIDVANE_CLI});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(),
+        "==> " + name + " <==\n" + kSolvedInOneRound + kSolvedRows + "\n==> full.sud <==\n"
+            + kSolvedInOneRound + kSolvedRows);
+    EXPECT_EQ(process.readAllStandardError(), "");
+}
+
+TEST_F(Cli, linesEndAtLoneCarriageReturns)
+{
+    const QByteArray input = kSolvedLine + "\r" + kDeadCellLine + "\r\r" + kSolvedLine + "\r\n" + kSolvedLine
+        + "\n" + kSolvedLine + "\r";
+    const CliResult result = Run({"solve", "--lines", "--jobs", "3"}, input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+        kSolvedLine + "\tsolved\t1\t0\t0\n" + kDeadCellLine + "\tunsolvable\t0\t1\t0\n"
+            + (kSolvedLine + "\tsolved\t1\t0\t0\n").repeated(3));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, overlongLineIsCutAndStaysOneLine)
+{
+    const QByteArray input = QByteArray(100000, 'x') + "\n" + kSolvedLine + QByteArray(100000, ' ') + "\n";
+    const CliResult result = Run({"solve", "--lines"}, input);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, QByteArray(65536, 'x') + "\tinvalid\n" + kSolvedLine + "\tsolved\t1\t0\t0\n");
+    EXPECT_EQ(result.err, "gridvane-cli: line 1: not a puzzle (81 cells of 1-9, 0 or . expected)\n");
+}
+
+TEST_F(Cli, linesAreAnsweredWhileTheInputGoesOn)
+{
+    // Each result comes before the next line is written: the input is not
+    // gathered first.
+    QProcess process;
+    process.start(QStringLiteral(GRIDVANE_CLI), {"solve", "--lines", "--jobs", "2"});
+    ASSERT_TRUE(process.waitForStarted());
+    for (int i = 0; i < 3; ++i) {
+        process.write(kSolvedLine + "\n");
+        QByteArray out;
+        while (!out.endsWith('\n') && process.waitForReadyRead(30000))
+            out += process.readAllStandardOutput();
+        EXPECT_EQ(out, kSolvedLine + "\tsolved\t1\t0\t0\n");
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(Cli, linesFromAFifo)
+{
+    const QString fifo = m_dir.filePath("lines.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", "printf '%s\\n' \"$0\" \"$0\" > \"$1\"", kSolvedLine, fifo});
+    const CliResult result = Run({"solve", "--lines", "lines.fifo"});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, (kSolvedLine + "\tsolved\t1\t0\t0\n").repeated(2));
 }
 
 TEST_F(Cli, helpPrintsUsage)
