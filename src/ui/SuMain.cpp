@@ -32,6 +32,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <new>
 #include <thread>
 
 namespace {
@@ -289,6 +290,9 @@ void TSuForm::runGuarded(const std::function<void()> &command)
         command();
     } catch (const FileError &error) {
         ShowFileError(error);
+    } catch (const std::bad_alloc &) {
+        ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
+            DialogMonitor::ActiveWindow);
     } catch (const std::exception &error) {
         ::ErrorDialog(windowTitle(), QString::fromLocal8Bit(error.what()), DialogMonitor::ActiveWindow);
     }
@@ -333,7 +337,10 @@ void TSuForm::SetDesignTexts()
 
 void TSuForm::setFileLabel(const QString &caption)
 {
-    lblFile->setText(caption);
+    // The label shows one line in a window of fixed width: laying out a
+    // title of megabytes would freeze the window for text nobody can see.
+    constexpr qsizetype VisibleLength = 1000;
+    lblFile->setText(caption.left(VisibleLength));
     lblFile->adjustSize();
 }
 

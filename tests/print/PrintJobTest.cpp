@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -218,6 +219,18 @@ TEST_F(PrintJobTest, unreadableFileGivesPermissionDenied)
     QString error;
     EXPECT_FALSE(PrintPuzzleFiles(document, {file}, error));
     EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Permission denied").arg(file));
+}
+
+TEST_F(PrintJobTest, fifoAndDeviceAreRefusedWithoutWaiting)
+{
+    const QString fifo = m_dir.filePath("pipe.sud");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &file : {fifo, QStringLiteral("/dev/zero")}) {
+        RecordingDocument document;
+        QString error;
+        EXPECT_FALSE(PrintPuzzleFiles(document, {write("first.sud", "1"), file}, error));
+        EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(file));
+    }
 }
 
 TEST_F(PrintJobTest, documentThatCannotBeginReadsNoFile)

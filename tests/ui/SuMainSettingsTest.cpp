@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -263,6 +266,28 @@ TEST_F(WindowSettings, unreadableSettingsFileIsReportedAndTheWindowStillOpens)
     AnswerNextBox(writeError);
     window.reset();
     EXPECT_TRUE(writeError.contains(QDir::toNativeSeparators(iniName))) << writeError.toStdString();
+}
+
+TEST_F(WindowSettings, fifoAsSettingsFileIsReportedAndNeverWaitedFor)
+{
+    QString iniName;
+    {
+        TestWindow first(config.path());
+        iniName = first.form->IniName;
+    }
+    ASSERT_TRUE(QFile::remove(iniName));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(iniName).constData(), 0600), 0);
+    // Opening the FIFO to read it would wait for a writer before the window
+    // could appear.
+    QString readError;
+    AnswerNextBox(readError);
+    auto window = std::make_unique<TestWindow>(config.path());
+    EXPECT_EQ(readError, "Cannot open file \"" + iniName + "\". Not a regular file");
+    QString writeError;
+    AnswerNextBox(writeError);
+    window.reset();
+    EXPECT_EQ(writeError, "Cannot open file \"" + iniName + "\". Not a regular file");
+    EXPECT_FALSE(QFileInfo(iniName).isFile());
 }
 
 } // namespace
