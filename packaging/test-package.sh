@@ -64,8 +64,11 @@ for program in "${programs[@]}"; do
 done
 for catalog in "$build"/locale/*/LC_MESSAGES/*.mo; do
   [ -e "$catalog" ] || continue
-  expected+=("usr/share/locale/${catalog#"$build"/locale/}")
+  expected+=("usr/share/gridvane/locale/${catalog#"$build"/locale/}")
 done
+# Nothing in the shared catalog tree, where the plain domain names could
+# clash with another package's.
+[ ! -e "$root/usr/share/locale" ] || fail "the package installs into /usr/share/locale"
 for path in "${expected[@]}"; do
   [ -e "$root/$path" ] || fail "the package lacks /$path"
 done

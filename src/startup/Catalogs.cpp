@@ -33,7 +33,7 @@ void setQtLanguage(const QString &code)
         QCoreApplication::removeTranslator(qtTranslator().get());
         qtTranslator().reset();
     }
-    if (code.isEmpty() || code == QLatin1String("en"))
+    if (code.isEmpty() || code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
         return;
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(
@@ -50,7 +50,7 @@ QString CatalogFolder()
     const QString beside = ProgramFolder() + QLatin1String("locale");
     if (QFileInfo(beside).isDir())
         return beside;
-    return QDir::cleanPath(ProgramFolder() + QLatin1String("../share/locale"));
+    return QDir::cleanPath(ProgramFolder() + QLatin1String(GRIDVANE_CATALOGS_FROM_BIN));
 }
 
 void BindTextDomain(const QString &domain)
@@ -67,11 +67,24 @@ void PrepareMessageLocale()
         std::setlocale(LC_MESSAGES, "C.UTF-8");
 }
 
+QString CatalogLanguage(const QString &code)
+{
+    if (code.isEmpty())
+        return code;
+    const QStringList folders = QDir(CatalogFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &folder : folders) {
+        if (folder.compare(code, Qt::CaseInsensitive) == 0)
+            return folder;
+    }
+    return code;
+}
+
 void SetCatalogLanguage(const QString &code)
 {
-    if (!code.isEmpty()) {
-        qputenv("LANGUAGE", code.toLocal8Bit());
+    const QString language = CatalogLanguage(code);
+    if (!language.isEmpty()) {
+        qputenv("LANGUAGE", language.toLocal8Bit());
         ++_nl_msg_cat_cntr;
     }
-    setQtLanguage(code);
+    setQtLanguage(language);
 }

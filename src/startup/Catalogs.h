@@ -6,7 +6,8 @@
 // .mo file per language and text domain beneath it.
 
 // The folder "locale" beside the executable (the build tree), else the
-// installed "../share/locale" next to its bin folder.
+// program's own installed catalog folder, share/gridvane/locale beside its
+// bin folder.
 QString CatalogFolder();
 
 // Binds a text domain to CatalogFolder() with UTF-8 results.
@@ -18,7 +19,12 @@ void BindTextDomain(const QString &domain);
 // has set the locale from the environment.
 void PrepareMessageLocale();
 
-// Switches every text domain to the language code; an empty code leaves the
-// choice to the user's locale. Also loads Qt's own translations for texts
+// The catalog folder's name for a language code: codes are matched to the
+// folders without regard to case ("DE" finds de/). A code without a folder
+// is returned as it is.
+QString CatalogLanguage(const QString &code);
+
+// Switches every text domain to the language code (CatalogLanguage); an
+// empty code leaves the choice to the user's locale. Also loads Qt's own translations for texts
 // that Qt draws itself (when a QCoreApplication exists).
 void SetCatalogLanguage(const QString &code);

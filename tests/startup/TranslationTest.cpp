@@ -40,6 +40,16 @@ TEST(LanguageSwitch, switches_de_en_de_with_an_empty_environment)
         runProbe({"/lang:de"}), QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
 }
 
+TEST(LanguageSwitch, language_code_finds_its_catalogs_in_any_case)
+{
+    // The code is kept as given; only the catalogs are found without regard
+    // to case.
+    EXPECT_EQ(runProbe({"/lang:DE"}).value(0), "DE" + german);
+    EXPECT_EQ(runProbe({"/lang:De"}).value(0), "De" + german);
+    EXPECT_EQ(CatalogLanguage("DE"), "de");
+    EXPECT_EQ(CatalogLanguage("xy"), "xy");
+}
+
 TEST(LanguageSwitch, locale_not_installed_does_not_block_the_switch)
 {
     EXPECT_EQ(runProbe({"-l:de"}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}),
