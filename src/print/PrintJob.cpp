@@ -30,7 +30,11 @@ bool PrintPuzzle(PrintDocument &document, int index, const QString &fileName, QS
         error = CannotOpenFileText(fileName, reason);
         return false;
     }
-    const PrintedPuzzle puzzle = ReadPrintPuzzle(bytes);
+    PrintedPuzzle puzzle = ReadPrintPuzzle(bytes);
+    // A title prints on one line of its column: laying out megabytes of it
+    // would take the machine's memory for what the paper cannot show.
+    constexpr qsizetype PrintableTitleLength = 1000;
+    puzzle.title.truncate(PrintableTitleLength);
 
     PageCanvas &canvas = document.canvas();
     canvas.setPenColor(Qt::black);

@@ -233,6 +233,19 @@ TEST_F(PrintJobTest, fifoAndDeviceAreRefusedWithoutWaiting)
     }
 }
 
+TEST_F(PrintJobTest, hugeTitleIsCutBeforeItIsLaidOut)
+{
+    RecordingDocument document;
+    QString error;
+    ASSERT_TRUE(PrintPuzzleFiles(
+        document, {write("long.sud", "; " + QByteArray(5000000, 'T') + "\r\n1\r\n")}, error));
+    qsizetype longest = 0;
+    for (const QString &call : document.recorder.calls)
+        longest = std::max(longest, call.size());
+    EXPECT_LT(longest, 1100);
+    EXPECT_TRUE(document.recorder.calls.join('\n').contains(QString(1000, 'T')));
+}
+
 TEST_F(PrintJobTest, documentThatCannotBeginReadsNoFile)
 {
     RecordingDocument document;
