@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -62,7 +63,14 @@ int main(int argc, char *argv[])
     // The desktop entry gridvane.desktop and its icon belong to this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("gridvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/gridvane.svg")));
-    TSuForm form;
-    form.show();
-    return QApplication::exec();
+    // Commands report running out of memory themselves; this is for what
+    // fails outside them, such as the window's creation.
+    try {
+        TSuForm form;
+        form.show();
+        return QApplication::exec();
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "%s: out of memory\n", ProgramName);
+        return 2;
+    }
 }
