@@ -8,11 +8,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <libintl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -246,6 +248,20 @@ TEST_F(LanguageFileTest, absolute_vendor_folder_is_the_language_folder)
     InitTranslation(m_home.path() + "/lang", "choice.cfg", {}, {});
     EXPECT_EQ(LanguageFile(), m_home.path() + "/lang/choice.cfg");
     EXPECT_EQ(VendorFolder(), "");
+}
+
+TEST_F(LanguageFileTest, fifo_as_language_file_is_neither_waited_for_nor_replaced)
+{
+    qputenv("LANG", "fr_FR.UTF-8");
+    ASSERT_EQ(mkfifo(QFile::encodeName(defaultFile()).constData(), 0600), 0);
+    // Opening it would wait for a writer before the window could appear.
+    init({});
+    EXPECT_EQ(CurrentLanguage(), "fr");
+    QString error;
+    EXPECT_FALSE(ChangeLanguage("de", error));
+    EXPECT_EQ(error, "Cannot open file \"" + defaultFile() + "\". Not a regular file");
+    EXPECT_EQ(CurrentLanguage(), "fr");
+    EXPECT_FALSE(QFileInfo(defaultFile()).isFile());
 }
 
 TEST_F(LanguageFileTest, failed_write_keeps_the_previous_language)
