@@ -127,6 +127,7 @@ class WorkerPool
 {
 public:
     WorkerPool(int threads, const LineWorkerFactory &makeWorker)
+        : m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
     {
         for (int i = 0; i < threads; ++i)
             m_threads.emplace_back([this, worker = makeWorker()] { run(*worker); });
@@ -208,14 +209,22 @@ private:
         return batch;
     }
 
-    // Works on lines of the batch until it has none left to hand out.
+    // Works on lines of the batch until it has none left to hand out. The
+    // lines are taken a few at a time, fewer as the batch runs out, so that
+    // quick lines cost few hand-overs and the last slow ones still spread.
     void drain(Batch &batch, LineWorker &worker)
     {
+        const std::size_t size = batch.lines.size();
         for (;;) {
-            const std::size_t i = batch.next.fetch_add(1);
-            if (i >= batch.lines.size())
+            const std::size_t seen = batch.next.load(std::memory_order_relaxed);
+            const std::size_t share
+                = seen < size ? std::max<std::size_t>(1, (size - seen) / m_shareDivisor) : 1;
+            const std::size_t first = batch.next.fetch_add(share);
+            if (first >= size)
                 return;
-            work(batch, batch.lines[i], worker);
+            const std::size_t end = std::min(first + share, size);
+            for (std::size_t i = first; i < end; ++i)
+                work(batch, batch.lines[i], worker);
         }
     }
 
@@ -249,6 +258,7 @@ private:
         batch.left.fetch_sub(1);
     }
 
+    const std::size_t m_shareDivisor;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_batchDone;
