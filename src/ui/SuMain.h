@@ -178,6 +178,8 @@ private:
     void createControls();
     void createMenu();
     void setFileLabel(const QString &caption);
+    // The language switch of the menu (SuMainLanguage.cpp).
+    void SwitchLanguage(const char *code);
     void connectCommand(QAction *action, void (TSuForm::*handler)());
     void connectCommand(QPushButton *button, void (TSuForm::*handler)());
 

@@ -6,44 +6,34 @@
 #include "Translate.h"
 #include "WindowTranslator.h"
 
-#include <QLabel>
-
-namespace {
-
 // ChangeLanguage and the refresh of what the window sets at run time, so
 // that every visible text comes out in the new language.
-void SwitchLanguage(TSuForm &form, const char *code)
+void TSuForm::SwitchLanguage(const char *code)
 {
     QString error;
     if (!ChangeLanguage(QString::fromLatin1(code), error)) {
         // The language file could not be written: the switch stops and the
         // window stays in its language.
-        form.ShowFileError(FileError{LanguageFile(), error});
+        ShowFileError(FileError{LanguageFile(), error});
         return;
     }
     RetranslateAllWindows();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
-    if (form.DataLoaded || !form.Comment.isEmpty())
-        form.lblFile->setText(form.Comment);
-    else
-        form.lblFile->setText(Translate("New puzzle"));
-    form.lblFile->adjustSize();
+    setFileLabel(DataLoaded || !Comment.isEmpty() ? Comment : Translate("New puzzle"));
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
-    form.StatusPanel->update();
+    StatusPanel->update();
 }
-
-} // namespace
 
 void TSuForm::itmEnuClick()
 {
-    SwitchLanguage(*this, "en");
+    SwitchLanguage("en");
 }
 
 void TSuForm::itmGerClick()
 {
-    SwitchLanguage(*this, "de");
+    SwitchLanguage("de");
 }

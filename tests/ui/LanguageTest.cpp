@@ -193,6 +193,18 @@ TEST_F(WindowLanguage, title_of_an_unsaved_puzzle_survives_the_switch)
     EXPECT_EQ(form.lblFile->text(), "New puzzle");
 }
 
+TEST_F(WindowLanguage, huge_title_is_shown_again_only_as_far_as_it_can_be_seen)
+{
+    TSuForm &form = start({"/lang:en"});
+    // Laying out all of it took seconds for every million characters.
+    form.Comment = QString(5000000, u'T');
+    form.DataLoaded = true;
+    form.itmGerman->trigger();
+    EXPECT_LE(form.lblFile->text().size(), 1000);
+    EXPECT_TRUE(form.lblFile->text().startsWith("TTTT"));
+    EXPECT_EQ(form.Comment.size(), 5000000);
+}
+
 TEST(WindowTranslator, keeps_untranslated_texts_and_leaves_names_and_user_text)
 {
     StartTranslation({"/lang:en"});
