@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   g++ cmake ninja-build pkg-config gettext clang-format
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n libcups2-dev
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
