@@ -48,7 +48,9 @@ void TSuForm::itmPrinterSetClick()
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(LibraryText("OK"));
     }
-    if (dialog.exec() == QDialog::Accepted)
+    // Without any printer to choose from, OK chooses none: the stored choice
+    // stays for a run that finds the print system again.
+    if (dialog.exec() == QDialog::Accepted && HasPrinter())
         PrtName = Printer->printerName();
 }
 

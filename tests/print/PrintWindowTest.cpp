@@ -79,6 +79,21 @@ QString RunTool(const QString &program, const QStringList &args)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Runs act on the next modal dialog, from the dialog's own event loop.
+void OnNextDialog(std::function<void(QDialog *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
 class PrintWindowTest : public testing::Test
 {
 protected:
@@ -236,6 +251,11 @@ TEST_F(PrintWindowTest, withoutPrintSystemTheStoredPrinterIsKept)
     if (Mode() != Without)
         GTEST_SKIP() << "a print system runs";
     EXPECT_EQ(restartWithStoredPrinter("Office"), "Office");
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    // The printer setup has nothing to choose from: its OK chooses nothing.
+    OnNextDialog([](QDialog *dialog) { dialog->accept(); });
+    m_form->itmPrinterSet->trigger();
+    EXPECT_EQ(m_form->PrtName, "Office");
     EXPECT_FALSE(m_form->btnPrint->isEnabled());
     m_form.reset();
     EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=Office\r\n"))
