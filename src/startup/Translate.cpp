@@ -13,7 +13,7 @@ namespace {
 // catalogs translate the C library's English, in the program's own words.
 QString EnglishSystemReason(const QString &reason)
 {
-    constexpr int LastErrorCode = 200;
+    constexpr int LastErrorCode = 200; // Linux's error numbers end below 140
     for (int code = 1; code <= LastErrorCode; ++code) {
         const char *english = strerrordesc_np(code);
         if (english == nullptr)
