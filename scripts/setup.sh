@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   g++ cmake ninja-build pkg-config gettext
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n libcups2-dev
   # formatting: CI calls this version by name, so that it does not change with the machine
   clang-format-14
   # tests, benchmarks and fuzzing

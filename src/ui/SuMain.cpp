@@ -402,7 +402,7 @@ void TSuForm::EnableControls(bool on)
     }
     // Without a printer the Print button stays disabled after a load or a
     // solver run.
-    if (on && PrtName.isEmpty())
+    if (on && !HasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);

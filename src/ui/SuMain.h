@@ -144,6 +144,8 @@ public:
     void BuildHistoryMenu();
     // The printer selection when the window is shown (SuMainPrint.cpp).
     void SelectPrinter();
+    // Whether a printer is selected for this run (SuMainPrint.cpp).
+    bool HasPrinter() const;
 
     // The one handler of file errors: an error dialog that names the file and
     // the system's reason.
