@@ -8,7 +8,6 @@
 #include "PathUtils.h"
 #include "Translate.h"
 #include "VersionInfo.h"
-#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,11 +43,6 @@ void TSuForm::ReadSettings()
     loadSettingsFile(ini);
     move(ini.ReadInteger(ConfigSection, QStringLiteral("Left"), x()),
         ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
-    // A position stored while another monitor was attached may lie off the
-    // screens of today. The frame's decorations are not known before the
-    // window is shown; the window's own size stands for the frame's, and
-    // the margins that FitToWorkArea keeps make room for them.
-    move(KeepOnScreens(QRect(pos(), sizeHint())));
     LastPath = ini.ReadString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.ReadString(ConfigSection, QStringLiteral("Printer"), QString());
     ReadHistory(ini, HistorySection, HistoryPrefix, HistList, HistoryMax);

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -199,29 +198,6 @@ TEST_F(WindowSettings, storedValuesAreReadAsTheyStand)
     }
     // The last case is written back under consecutive keys.
     EXPECT_TRUE(ReadBytes(iniName).contains("[History]\r\nFile0=/p/one.sud\r\n\r\n"));
-}
-
-// A position stored while another monitor was attached: the window comes
-// back whole onto the screen it has today.
-TEST_F(WindowSettings, positionMostlyOffTheScreenIsBroughtBack)
-{
-    const QString iniName = IniNameFor(config.path());
-    ASSERT_TRUE(WriteBytes(iniName, "[Config]\r\nLeft=5000\r\nTop=-3000\r\n"));
-    QPoint placed;
-    {
-        TestWindow window(config.path());
-        ASSERT_TRUE(window.active);
-        const QRect area = window.form->screen()->availableGeometry();
-        EXPECT_TRUE(area.contains(window.form->frameGeometry()))
-            << window.form->x() << ", " << window.form->y() << " outside " << area.width() << " x "
-            << area.height();
-        // 20 pixels inside the right and top edges, as a dialog is moved.
-        EXPECT_EQ(window.form->x(), area.right() + 1 - window.form->sizeHint().width() - 20);
-        EXPECT_EQ(window.form->y(), area.top() + 20);
-        placed = window.form->pos();
-    }
-    EXPECT_TRUE(ReadBytes(iniName).contains(
-        QStringLiteral("Left=%1\r\nTop=%2\r\n").arg(placed.x()).arg(placed.y()).toUtf8()));
 }
 
 TEST_F(WindowSettings, keysBeyondFile19AreDroppedAtTheNextWrite)
