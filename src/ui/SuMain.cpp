@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -183,6 +185,7 @@ void TSuForm::createControls()
     cbStep->setObjectName(QStringLiteral("cbStep"));
     cbStep->setGeometry(255, 195, 97, 17);
     btnStart = makeButton(client, "btnStart", "start", {250, 220, 101, 43});
+    connect(cbStep, &QCheckBox::clicked, this, [this] { keyboardToBoard(); });
 
     auto *statusBar = new QStatusBar(client);
     statusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -255,6 +258,10 @@ void TSuForm::createMenu()
     MainMenu->addMenu(itmSolve);
     MainMenu->addMenu(itmPrefs);
     MainMenu->addAction(itmInfo);
+    for (QMenu *menu : {itmPuzzle, itmSolve, itmPrefs}) {
+        connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &TSuForm::leaveMenuBarKeyboardMode); });
+    }
 
     connectCommand(itmNew, &TSuForm::btnClearClick);
     connectCommand(itmLoad, &TSuForm::btnLoadClick);
@@ -271,6 +278,18 @@ void TSuForm::createMenu()
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
 }
 
+void TSuForm::leaveMenuBarKeyboardMode()
+{
+    // A menu closed with Esc leaves the menu bar holding the keyboard with
+    // no title highlighted, so that typed digits would vanish into it. With
+    // no other menu open, the keyboard goes back where it was, as a second
+    // Esc would send it.
+    if (!MainMenu->hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(MainMenu, &escape);
+}
+
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
     connect(action, &QAction::triggered, this,
@@ -279,8 +298,17 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        runGuarded([this, handler] { (this->*handler)(); });
+        keyboardToBoard();
+    });
+}
+
+void TSuForm::keyboardToBoard()
+{
+    // A button took the keyboard for its click; the user goes on typing on
+    // the board without clicking it first.
+    Feld->setFocus(Qt::OtherFocusReason);
 }
 
 void TSuForm::runGuarded(const std::function<void()> &command)

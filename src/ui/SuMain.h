@@ -178,6 +178,8 @@ private:
     void createControls();
     void createMenu();
     void setFileLabel(const QString &caption);
+    void leaveMenuBarKeyboardMode();
+    void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
     void connectCommand(QPushButton *button, void (TSuForm::*handler)());
 
