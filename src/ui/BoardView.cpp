@@ -1,13 +1,12 @@
 #include "BoardView.h"
 
 #include "CellMark.h"
+#include "DesignFont.h"
 #include "SolverRun.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,16 +32,6 @@ constexpr int EditorTextSpace = EditorTextMargin + 2 * 2 + 2;
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-QFont cellFont()
-{
-    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
-            ? QStringLiteral("Tahoma")
-            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
 }
 
 } // namespace
@@ -86,7 +75,8 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(cellFont());
+    // Tahoma, bold, 13 pixels high.
+    setFont(DesignFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);

@@ -1,6 +1,7 @@
 #include "SuMain.h"
 
 #include "BoardView.h"
+#include "DesignFont.h"
 #include "FileDialogs.h"
 #include "FileIo.h"
 #include "MsgDialogs.h"
@@ -16,18 +17,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -44,6 +46,12 @@ constexpr int ClientHeight = 289;
 constexpr int DesignLeft = 280;
 constexpr int DesignTop = 108;
 
+// The characters of an ordinary puzzle title, which the comment prompt
+// shows whole; and what its entry needs beside the text: frame, margins and
+// caret.
+constexpr int OrdinaryTitleLength = 60;
+constexpr int EntryTextSpace = 16;
+
 // The longest file name shown in the file label's tooltip.
 constexpr int HintPathLength = 55;
 // The recent-files list holds at most this many entries.
@@ -52,15 +60,6 @@ constexpr int HistoryMax = 20;
 // During a run the event loop is visited at most this often; the board and
 // the status bar are repainted at those visits, and Stop is seen there.
 constexpr auto PumpInterval = std::chrono::milliseconds(15);
-
-QFont windowFont()
-{
-    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
-            ? QStringLiteral("Tahoma")
-            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    font.setPixelSize(11);
-    return font;
-}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, QRect place, int tag = 0)
 {
@@ -91,7 +90,9 @@ QMenu *makeMenu(QWidget *parent, const char *name)
     return menu;
 }
 
-// A one-line input box; false when the user cancels.
+// A one-line input box; false when the user cancels. Its entry shows a
+// title of ordinary length whole and widens for a longer one, up to half the
+// screen.
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
     QInputDialog dialog(parent);
@@ -100,6 +101,13 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
+    if (auto *entry = dialog.findChild<QLineEdit *>()) {
+        const QFontMetrics metrics(entry->font());
+        const int ordinary = metrics.averageCharWidth() * OrdinaryTitleLength;
+        const int needed = metrics.horizontalAdvance(value.left(OrdinaryTitleLength * 4)) + EntryTextSpace;
+        const int widest = dialog.screen()->availableGeometry().width() / 2;
+        entry->setMinimumWidth(qMin(qMax(ordinary, needed), widest));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();
@@ -121,7 +129,8 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    // Tahoma, regular, 11 pixels high; the controls inherit it.
+    setFont(DesignFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -359,9 +368,14 @@ void TSuForm::SetDesignTexts()
     itmInfo->setText(N_("&Info"));
 }
 
-void TSuForm::setFileLabel(const QString &caption)
+void TSuForm::SetFileLabel(const QString &caption)
 {
-    lblFile->setText(caption);
+    // The label keeps the same distance from the window's edge on both
+    // sides. However long the comment line, no more characters are laid out
+    // than the label has pixels.
+    const int room = ClientWidth - 2 * lblFile->x();
+    const QString shown = caption.size() > room ? caption.left(room) + QChar(0x2026) : caption;
+    lblFile->setText(lblFile->fontMetrics().elidedText(shown, Qt::ElideRight, room));
     lblFile->adjustSize();
 }
 
@@ -372,7 +386,7 @@ void TSuForm::FormCreate()
     HistList.clear();
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);
-    setFileLabel(Translate("New puzzle"));
+    SetFileLabel(Translate("New puzzle"));
     run.Step = false;
     run.Run = false;
     DataLoaded = false;
@@ -439,7 +453,7 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     DataLoaded = false;
-    setFileLabel(Translate("New puzzle"));
+    SetFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
     Comment.clear();
     run.CellsReplaced();
@@ -473,7 +487,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         TextName = FileName;
         lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
         Comment = puzzle.comment;
-        setFileLabel(Comment);
+        SetFileLabel(Comment);
         DataLoaded = true;
         EnableControls(true);
         SetStatusText({});
@@ -544,7 +558,7 @@ void TSuForm::btnSaveClick()
     AddToHistoryMenu(TextName);
     btnReset->setEnabled(true);
     lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-    setFileLabel(Comment);
+    SetFileLabel(Comment);
     DataLoaded = true;
 }
 
@@ -554,7 +568,7 @@ void TSuForm::itmTitelClick()
     if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
         return;
     Comment = entered;
-    setFileLabel(Comment);
+    SetFileLabel(Comment);
 }
 
 void TSuForm::itmQuitClick()

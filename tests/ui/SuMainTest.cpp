@@ -621,10 +621,14 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(editor->selectedText(), text);
         // The caret behind the last character stands as far from the first
-        // one as the text is wide: the editor did not scroll.
+        // one as the text is wide: the editor did not scroll, which it does
+        // as it paints.
         const QRect inner = form().Feld->rect().adjusted(2, 2, -2, -2);
         EXPECT_TRUE(inner.contains(editor->geometry())) << text.toStdString();
-        const auto caret = [editor] { return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        const auto caret = [editor] {
+            editor->repaint();
+            return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
         editor->home(false);
         const int start = caret().x();
         editor->end(false);
@@ -852,6 +856,60 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     load(name);
     EXPECT_EQ(BoardText(form()).left(9), "53..7....");
     EXPECT_EQ(form().Comment, "First one");
+}
+
+TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
+{
+    const QString ordinary = "Weekend paper, Saturday 21 December, puzzle 4 of 6 (hard)";
+    const QString longTitle = QString(2000, QLatin1Char('W'));
+    for (const QString &title : {ordinary, longTitle}) {
+        form().Comment = title;
+        window.dialogs->answers.append(files.filePath(QString("prompt%1.sud").arg(title.size())));
+        int shown = -1;
+        int width = 0;
+        OnNextModal([&shown, &width](QWidget *modal) {
+            auto *input = qobject_cast<QInputDialog *>(modal);
+            if (!input)
+                return;
+            auto *entry = input->findChild<QLineEdit *>();
+            // The caret at the end stands as far from the start as the text
+            // is wide when the entry did not scroll; it scrolls as it paints.
+            const auto caret = [entry] {
+                entry->repaint();
+                return entry->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            };
+            entry->home(false);
+            const int start = caret().x();
+            entry->end(false);
+            shown = caret().right() <= entry->width() ? caret().x() - start : -1;
+            width = input->frameGeometry().width();
+            input->accept();
+        });
+        form().itmSave->trigger();
+        const QFontMetrics metrics(QApplication::font("QLineEdit"));
+        if (title == ordinary) {
+            EXPECT_EQ(shown, metrics.horizontalAdvance(title));
+        }
+        EXPECT_LE(width, form().screen()->availableGeometry().width()) << title.size();
+    }
+}
+
+TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
+{
+    const QString title
+        = "A title far too long for the label above the board of the window, as read from a puzzle file";
+    load(fixture("title.sud", "; " + title.toLatin1() + "\r\n"));
+    EXPECT_EQ(form().Comment, title);
+    const QString shown = form().lblFile->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(title.startsWith(shown.chopped(1)));
+    EXPECT_LE(form().lblFile->geometry().right(), form().centralWidget()->width() - 5);
+    // A comment line of a million characters lays out only what shows.
+    form().SetFileLabel(QString(1000000, QLatin1Char('x')));
+    EXPECT_LT(form().lblFile->text().size(), 400);
+    EXPECT_TRUE(form().lblFile->text().endsWith(QChar(0x2026)));
+    form().itmNew->trigger();
+    EXPECT_EQ(form().lblFile->text(), "New puzzle");
 }
 
 TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
