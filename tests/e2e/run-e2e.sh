@@ -114,6 +114,15 @@ shot_area() {
   x=$X y=$Y
   import -window root -crop "${3}x${4}+$x+$y" +repage "$shots/e2e-$1.png"
 }
+# wait_active WINDOW: until the window manager has given WINDOW the focus
+# again, after a dialog of it has gone.
+wait_active() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
+    sleep 0.1
+  done
+  fail "window $1 did not get the focus back"
+}
 wait_file() { # wait_file FILE: until it exists and is not empty
   for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
   return 1
@@ -155,7 +164,7 @@ save_as() {
   [ -n "$2" ] && xdotool type --delay 20 "$2"
   keys Return
   wait_file "$1" || fail "Save did not write $1"
-  sleep 0.5
+  wait_active "$main"
 }
 
 # The puzzle to type, row by row ("." an empty cell), and its solution.
@@ -348,7 +357,7 @@ focus "$dialog"
 keys ctrl+a
 xdotool type --delay 20 "$top"
 keys Return
-sleep 1
+wait_active "$main"
 typed 2
 click_cell 0 0
 shot long-text "$main"
