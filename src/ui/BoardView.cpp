@@ -376,11 +376,14 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove: {
         // A click on the cell being edited selects its text as a click on
         // any other cell does; placing the caret behind the digit would
-        // leave the one-digit mask no room for the next one.
+        // leave the one-digit mask no room for the next one. A widened
+        // editor lies over other cells, which a click on it moves to.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if ((mouse->button() | mouse->buttons()) & ~Qt::RightButton) {
-            if (event->type() == QEvent::MouseButtonPress)
+            if (event->type() == QEvent::MouseButtonPress) {
+                moveToCellAt(m_editor->mapTo(this, mouse->position().toPoint()));
                 selectEditorText();
+            }
             return true;
         }
         return false;
@@ -432,16 +435,21 @@ void BoardView::keyPressEvent(QKeyEvent *event)
 
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint() - QPoint(BorderWidth, BorderWidth);
-    if (p.x() >= 0 && p.y() >= 0) {
-        const int col = p.x() / Pitch;
-        const int row = p.y() / Pitch;
-        if (col < 9 && row < 9)
-            SetCurrentCell(col, row);
-    }
+    moveToCellAt(event->position().toPoint());
     if (!m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
+}
+
+void BoardView::moveToCellAt(QPoint point)
+{
+    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
+    if (p.x() < 0 || p.y() < 0)
+        return;
+    const int col = p.x() / Pitch;
+    const int row = p.y() / Pitch;
+    if (col < 9 && row < 9)
+        SetCurrentCell(col, row);
 }
 
 void BoardView::paintEvent(QPaintEvent *)

@@ -90,6 +90,8 @@ private:
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;
     void placeEditor();
+    // Makes the cell under a point of the view current.
+    void moveToCellAt(QPoint point);
     // Puts the current cell's text into the editor, selected, with the
     // one-digit mask, or widened and read-only for a longer text.
     void loadEditor();

@@ -638,6 +638,13 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         TypeIntoFocus(form(), QStringLiteral("a-"));
         EXPECT_EQ(form().Feld->GetCellText(cell.x(), cell.y()), text);
     }
+    // The widened editor lies over the next cell, which a click on it makes
+    // current.
+    form().Feld->SetCurrentCell(0, 0);
+    const QPoint onNext = form().Feld->CellRect(1, 0).topLeft() + QPoint(3, 12);
+    ASSERT_TRUE(editor->geometry().contains(onNext));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(form().Feld, onNext));
+    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(1, 0));
     form().Feld->SetCurrentCell(0, 0);
     TypeIntoFocus(form(), QStringLiteral("4"));
     EXPECT_EQ(form().Feld->GetCellText(0, 0), "4");
