@@ -49,7 +49,7 @@ constexpr int DesignTop = 108;
 // The characters of an ordinary puzzle title, which the comment prompt
 // shows whole; and what its entry needs beside the text: frame, margins and
 // caret.
-constexpr int OrdinaryTitleLength = 60;
+constexpr int OrdinaryTitleLength = 80;
 constexpr int EntryTextSpace = 16;
 
 // The longest file name shown in the file label's tooltip.
