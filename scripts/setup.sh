@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   # printing
   fonts-liberation cups cups-client printer-driver-cups-pdf poppler-utils ghostscript
+  # the window's face: Tahoma, metric-compatible
+  fonts-wine
   # packaging checks
   desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
   # comparison solver for the benchmarks

@@ -154,6 +154,10 @@ public:
     // The dialogs that ask for puzzle file names.
     FileDialogs &Dialogs() { return *m_dialogs; }
 
+    // Shows a puzzle's title, or "New puzzle", in the file label; a title
+    // too long for the window ends in "…".
+    void SetFileLabel(const QString &caption);
+
     // The status bar's text as it is shown.
     QString statusText() const;
 
@@ -179,7 +183,8 @@ protected:
 private:
     void createControls();
     void createMenu();
-    void setFileLabel(const QString &caption);
+    void leaveMenuBarKeyboardMode();
+    void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
     void connectCommand(QPushButton *button, void (TSuForm::*handler)());
 

@@ -2,6 +2,7 @@
 #include "BoardView.h"
 #include "LangUtils.h"
 #include "MsgDialogs.h"
+#include "StatusBarPanel.h"
 #include "SuMain.h"
 #include "UiTestSupport.h"
 #include "WindowTranslator.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -173,7 +177,7 @@ TEST_F(WindowLanguage, result_and_comment_come_out_in_the_new_language)
     ASSERT_TRUE(form.statusText().startsWith("  Solution found: ")) << form.statusText().toStdString();
     const QString numbers = form.statusText().mid(QString("  Solution found: ").size());
     form.itmGerman->trigger();
-    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Lösung gefunden: ")));
+    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Gelöst: ")));
     EXPECT_EQ(form.statusText().count(u','), 2);
     form.itmEnglish->trigger();
     EXPECT_EQ(form.statusText(), "  Solution found: " + numbers);
@@ -291,6 +295,33 @@ TEST_F(WindowLanguage, german_access_keys_are_unique_in_every_menu_and_box)
     EXPECT_EQ(title, QString::fromUtf8("Rückfrage"));
     EXPECT_EQ(buttons.size(), 11);
     ExpectUniqueAccessKeys("message box", buttons);
+}
+
+TEST_F(WindowLanguage, every_status_text_fits_the_status_panel_in_both_languages)
+{
+    TSuForm &form = start({"/lang:en"});
+    // The window is designed in Tahoma; Debian's fonts-wine provides it.
+    const QFont font = form.StatusPanel->font();
+    ASSERT_EQ(QFontInfo(font).family(), "Tahoma") << "no Tahoma face: install fonts-wine";
+    const QFontMetrics metrics(font);
+    // The panel draws its text 2 pixels inside each edge.
+    const int room = form.StatusPanel->width() - 4;
+    ASSERT_GT(room, 340);
+    for (QAction *language : {form.itmEnglish, form.itmGerman}) {
+        language->trigger();
+        for (const StatusText::Kind kind : {StatusText::Kind::Round, StatusText::Kind::Erroneous,
+                 StatusText::Kind::NoSolution, StatusText::Kind::Cancelled, StatusText::Kind::Solved}) {
+            // Counts of seven digits, each digit in turn, for a face whose
+            // digits differ in width.
+            for (std::uint32_t digit = 0; digit <= 9; ++digit) {
+                const std::uint32_t count = digit * 1111111;
+                form.SetStatusText({kind, count, count, count});
+                const QString text = form.statusText();
+                EXPECT_LE(metrics.horizontalAdvance(text), room)
+                    << text.toStdString() << " is " << metrics.horizontalAdvance(text) << " pixels wide";
+            }
+        }
+    }
 }
 
 TEST(WindowTranslator, keeps_untranslated_texts_and_leaves_names_and_user_text)
