@@ -99,7 +99,9 @@ done
 
 # find_window REGEX: the id of the visible window whose title matches.
 find_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  # A loaded machine (a sanitizer build beside a parallel suite) can take a
+  # while to map a dialog.
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 40 "$@"; }
