@@ -32,7 +32,7 @@ control=$(dpkg-deb --field "$deb")
 echo "$control"
 depends=$(dpkg-deb --field "$deb" Depends)
 depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
-required=(libc6 libstdc++6 libqt6core6 fonts-liberation libqt6svg6)
+required=(libc6 libstdc++6 libqt6core6 fonts-liberation fonts-wine libqt6svg6)
 [ -x "$build/gridvane" ] && required+=(libqt6widgets6 libqt6gui6)
 for dep in "${required[@]}"; do
   depends_on "$dep" || fail "Depends lacks $dep: $depends"

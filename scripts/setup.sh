@@ -5,13 +5,17 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkg-config gettext clang-format
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
+  g++ cmake ninja-build pkg-config gettext
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n libcups2-dev
+  # formatting: CI calls this version by name, so that it does not change with the machine
+  clang-format-14
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   # printing
   fonts-liberation cups cups-client printer-driver-cups-pdf poppler-utils ghostscript
+  # the window's face: Tahoma, metric-compatible
+  fonts-wine
   # packaging checks
   desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
   # comparison solver for the benchmarks

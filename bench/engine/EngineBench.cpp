@@ -3,14 +3,18 @@
 // texts read, marks and texts written back at every progress display, through
 // a host whose event pump does nothing.
 //
-// The data folder is $GRIDVANE_BENCH_DATA, else the folder fixed at build time.
+// The data folder is $GRIDVANE_BENCH_DATA, else bench/data of the source tree,
+// which holds the three sets the README quotes; every known set the folder
+// holds is timed.
 #include "SolverHost.h"
 #include "SolverRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -70,9 +74,8 @@ std::vector<std::string> ReadPuzzles(const std::string &path)
     return puzzles;
 }
 
-void SolveSet(benchmark::State &state, const std::string &name)
+void SolveSet(benchmark::State &state, const std::string &path)
 {
-    const std::string path = DataFolder() + "/" + name + ".txt";
     const std::vector<std::string> puzzles = ReadPuzzles(path);
     if (puzzles.empty()) {
         state.SkipWithError(("no puzzles in " + path).c_str());
@@ -101,11 +104,22 @@ void SolveSet(benchmark::State &state, const std::string &name)
 
 int main(int argc, char **argv)
 {
+    const std::string folder = DataFolder();
+    int registered = 0;
     for (const char *name : {"forum_hardest_1106", "qqwing_expert_10k", "17_clue_every100", "qqwing_any_10k",
-             "magictour_top1465", "forum_hardest_1905_11plus_every10", "serg_benchmark"})
-        benchmark::RegisterBenchmark(name, [name](benchmark::State &state) { SolveSet(state, name); })
+             "magictour_top1465", "forum_hardest_1905_11plus_every10", "serg_benchmark"}) {
+        const std::string path = folder + "/" + name + ".txt";
+        if (!std::filesystem::exists(path))
+            continue;
+        benchmark::RegisterBenchmark(name, [path](benchmark::State &state) { SolveSet(state, path); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        ++registered;
+    }
+    if (registered == 0) {
+        std::fprintf(stderr, "bench_engine: no puzzle set in %s\n", folder.c_str());
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

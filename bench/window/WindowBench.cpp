@@ -5,8 +5,8 @@
 //   bench_window [data folder] [count]
 //
 // The data folder holds forum_hardest_1106.txt and 17_clue_every100.txt
-// (default: $GRIDVANE_BENCH_DATA, else /work/shared/bench); count puzzles of
-// each file are timed (default 10).
+// (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
+// puzzles of each file are timed (default 10).
 #include "BoardView.h"
 #include "SolverHost.h"
 #include "SolverRun.h"
@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QString folder = qEnvironmentVariable("GRIDVANE_BENCH_DATA", QStringLiteral("/work/shared/bench"));
+    QString folder = qEnvironmentVariable("GRIDVANE_BENCH_DATA", QStringLiteral(GRIDVANE_BENCH_DEFAULT_DATA));
     if (argc > 1)
         folder = QString::fromLocal8Bit(argv[1]);
     const std::size_t count = argc > 2 ? std::stoul(argv[2]) : 10;

@@ -149,12 +149,15 @@ bool PainterDocument::begin(const QString &title, QString &error)
         m_printer->setDocName(title);
         // Painting from the paper's corner and moving to the printable
         // area ourselves keeps the origin exact; Qt rounds margins to points.
-        // The margins still describe the printable area in full-page mode,
-        // where the paint rectangle has become the whole paper.
+        // The printable area is the one the printer reports, the layout's
+        // minimum margins: its margins are Qt's default of 10 pt whatever
+        // the printer can print.
         m_printer->setFullPage(true);
-        const QMarginsF margins = m_printer->pageLayout().margins(QPageLayout::Millimeter);
-        origin = QPointF(
-            margins.left() * m_device.logicalDpiX() / 25.4, margins.top() * m_device.logicalDpiY() / 25.4);
+        QPageLayout layout = m_printer->pageLayout();
+        layout.setUnits(QPageLayout::Millimeter);
+        const QMarginsF printable = layout.minimumMargins();
+        origin = QPointF(printable.left() * m_device.logicalDpiX() / 25.4,
+            printable.top() * m_device.logicalDpiY() / 25.4);
     } else {
         m_writer->setTitle(title);
     }

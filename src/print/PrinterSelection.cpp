@@ -5,11 +5,33 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-QString SelectPrinter(QPrinter &printer, const QString &prtName)
+#include <cups/cups.h>
+
+namespace {
+
+// Long enough for a server on another machine, short enough not to hold up
+// the window's start.
+constexpr int ConnectTimeoutMs = 3000;
+
+} // namespace
+
+bool PrintSystemReachable()
+{
+    http_t *connection = httpConnect2(
+        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
+    if (!connection)
+        return false;
+    httpClose(connection);
+    return true;
+}
+
+SelectedPrinter SelectPrinter(QPrinter &printer, const QString &prtName)
 {
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    // Qt gives an empty list both for a server without printers and for
+    // one that does not answer.
     if (printers.isEmpty())
-        return QString();
+        return {QString(), PrintSystemReachable()};
 
     const QLocale locale;
     const QString wanted = locale.toLower(prtName);
@@ -27,5 +49,5 @@ QString SelectPrinter(QPrinter &printer, const QString &prtName)
 
     printer.setPrinterName(chosen.printerName());
     printer.setPageOrientation(QPageLayout::Portrait);
-    return printer.printerName();
+    return {printer.printerName(), true};
 }

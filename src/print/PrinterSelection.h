@@ -4,8 +4,21 @@
 
 class QPrinter;
 
+// What SelectPrinter found.
+struct SelectedPrinter
+{
+    // The selected printer's name; empty when none was selected.
+    QString name;
+    // False when the print system could not be reached, so that nothing is
+    // known about the printers installed.
+    bool listObtained = true;
+};
+
 // Selects, in portrait orientation, the installed printer named prtName
 // (compared without regard to case), or the system's default printer when
-// there is none of that name. Returns the selected printer's name, or an
-// empty name, leaving printer alone, when no printer is installed.
-QString SelectPrinter(QPrinter &printer, const QString &prtName);
+// there is none of that name. Without any printer, printer is left alone
+// and the name is empty.
+SelectedPrinter SelectPrinter(QPrinter &printer, const QString &prtName);
+
+// Whether the print system's server answers at all.
+bool PrintSystemReachable();

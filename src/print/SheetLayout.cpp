@@ -2,7 +2,10 @@
 
 #include "PageCanvas.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
+#include <vector>
 
 SlotOrigin SlotOriginOf(int slot)
 {
@@ -10,6 +13,52 @@ SlotOrigin SlotOriginOf(int slot)
     const int row = slot / 2;
     return {(LeftMargin + column * (PuzzleSize + ColumnGap)) * 10,
         -(TopMargin + row * (PuzzleSize + TitleSpace + RowGap)) * 10};
+}
+
+QString FitTitle(PageCanvas &canvas, const QString &title)
+{
+    if (canvas.textWidth(title) <= TitleWidth)
+        return title;
+
+    const QString ellipsis(QChar(0x2026));
+    const auto shortened = [&](qsizetype length) {
+        while (length > 0 && title.at(length - 1).isSpace())
+            --length;
+        return title.left(length) + ellipsis;
+    };
+    const auto fits = [&](qsizetype length) { return canvas.textWidth(shortened(length)) <= TitleWidth; };
+
+    // The ends of the title's first characters (as the reader sees them:
+    // a letter with its accents, a surrogate pair), found only as far as
+    // needed, since a title may be a very long line.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, title);
+    std::vector<qsizetype> ends{0};
+    const auto reach = [&](std::size_t count) {
+        while (ends.size() <= count) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next < 0)
+                return false;
+            ends.push_back(next);
+        }
+        return true;
+    };
+
+    // The most characters that fit, sought by doubling, then by halving.
+    std::size_t fitting = 0;
+    std::size_t tooMany = 0;
+    for (std::size_t probe = 1; tooMany == 0; probe *= 2) {
+        if (!reach(probe))
+            tooMany = ends.size() - 1; // the whole title, which is too wide
+        else if (fits(ends[probe]))
+            fitting = probe;
+        else
+            tooMany = probe;
+    }
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        (fits(ends[middle]) ? fitting : tooMany) = middle;
+    }
+    return shortened(ends[fitting]);
 }
 
 void DrawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
@@ -42,6 +91,7 @@ void DrawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
     // The title's top sits 30 % of the title band below the grid.
     const int titleGap = static_cast<int>(std::lround(0.3 * TitleSpace));
     canvas.setFontHeight(TitleFontHeight);
-    const int w = canvas.textWidth(puzzle.title);
-    canvas.textOut(x0 + (PuzzleSize / 2) * 10 - w / 2, y0 - (PuzzleSize + titleGap) * 10, puzzle.title);
+    const QString title = FitTitle(canvas, puzzle.title);
+    const int w = canvas.textWidth(title);
+    canvas.textOut(x0 + (PuzzleSize / 2) * 10 - w / 2, y0 - (PuzzleSize + titleGap) * 10, title);
 }

@@ -19,6 +19,9 @@ inline constexpr int PuzzlesPerPage = 6;
 inline constexpr int CellSize = 80;
 inline constexpr int DigitFontHeight = 64;
 inline constexpr int TitleFontHeight = 40;
+// A title is as wide as its column at most, in 0.1 mm units: centred under
+// its grid, it then reaches neither into the next column nor off the paper.
+inline constexpr int TitleWidth = (PuzzleSize + ColumnGap) * 10;
 
 // The top-left corner of the grid in slot 0..5, in 0.1 mm units.
 struct SlotOrigin
@@ -27,6 +30,11 @@ struct SlotOrigin
     int y0;
 };
 SlotOrigin SlotOriginOf(int slot);
+
+// The title as it is drawn in the canvas's current font: whole when it is
+// no wider than TitleWidth, else cut between two characters and ended with
+// an ellipsis so that it is.
+QString FitTitle(PageCanvas &canvas, const QString &title);
 
 // Draws the puzzle's frame, lines, digits and title at its slot. The pen
 // colour and the font name are the caller's.

@@ -1,10 +1,29 @@
 #include "Translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
+#include <cstring>
 #include <libintl.h>
 
 namespace {
+
+// The system's reasons arrive worded by the C library in the language of
+// the messages, or by Qt in the language of its own translation; the
+// catalogs translate the C library's English, in the program's own words.
+QString EnglishSystemReason(const QString &reason)
+{
+    constexpr int LastErrorCode = 200; // Linux's error numbers end below 140
+    for (int code = 1; code <= LastErrorCode; ++code) {
+        const char *english = strerrordesc_np(code);
+        if (english == nullptr)
+            continue;
+        if (reason == QString::fromLocal8Bit(std::strerror(code))
+            || reason == QCoreApplication::translate("QIODevice", english))
+            return QString::fromUtf8(english);
+    }
+    return reason;
+}
 
 QStringList &libraryDomains()
 {
@@ -66,7 +85,7 @@ QString CannotOpenFileText(const QString &fileName, const QString &reason)
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "Permission denied".
     return LibraryText(NL_("Cannot open file \"%1\". %2"))
-        .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
+        .arg(QDir::toNativeSeparators(fileName), LibraryText(EnglishSystemReason(reason)));
 }
 
 QString CannotCreateFileText(const QString &fileName, const QString &reason)
@@ -74,5 +93,5 @@ QString CannotCreateFileText(const QString &fileName, const QString &reason)
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "No space left on device".
     return LibraryText(NL_("Cannot create file \"%1\". %2"))
-        .arg(QDir::toNativeSeparators(fileName), LibraryText(reason));
+        .arg(QDir::toNativeSeparators(fileName), LibraryText(EnglishSystemReason(reason)));
 }

@@ -1,15 +1,15 @@
 #include "BoardView.h"
 
 #include "CellMark.h"
+#include "DesignFont.h"
 #include "SolverRun.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,15 +24,14 @@ const QColor GivenRed(255, 0, 0);
 const QColor TextBlack(0, 0, 0);
 
 constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
+// The editor's text margin on the left, its own margins on both sides and
+// room for the caret: what a widened editor needs beside its text.
+constexpr int EditorTextMargin = 6;
+constexpr int EditorTextSpace = EditorTextMargin + 2 * 2 + 2;
 
-QFont cellFont()
+bool isAsciiDigit(QChar c)
 {
-    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
-            ? QStringLiteral("Tahoma")
-            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
@@ -76,7 +75,8 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(cellFont());
+    // Tahoma, bold, 13 pixels high.
+    setFont(DesignFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
@@ -84,7 +84,7 @@ BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
     m_editor->setFont(font());
-    m_editor->setTextMargins(6, 0, 0, 0);
+    m_editor->setTextMargins(EditorTextMargin, 0, 0, 0);
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -109,7 +109,7 @@ void BoardView::SetCellText(int col, int row, const QString &text)
         return;
     m_texts[col][row] = text;
     if (col == m_col && row == m_row && m_editor->isVisible())
-        m_editor->setText(text);
+        loadEditor();
     m_repaint.request();
 }
 
@@ -195,6 +195,11 @@ void BoardView::followFocus()
     // The window's own focus widget decides: a dialog or another program
     // taking the keyboard leaves the view's editing as it was.
     const QWidget *focus = window()->focusWidget();
+    // The menu bar holds the keyboard only while its menus are walked with
+    // the keyboard, and gives it back when they close: a menu does not take
+    // the focus from the view.
+    if (qobject_cast<const QMenuBar *>(focus))
+        return;
     const bool within = focus == this || focus == m_editor;
     if (within == m_editingOption)
         return;
@@ -215,18 +220,61 @@ void BoardView::placeEditor()
         }
         return;
     }
-    m_editor->setGeometry(CellRect(m_col, m_row));
-    m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
-    m_editor->setText(m_texts[m_col][m_row]);
+    loadEditor();
+    m_editor->show();
+    if (hasFocus())
+        m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool BoardView::fitsEditMask(const QString &text)
+{
+    return text.isEmpty() || (text.size() == 1 && isAsciiDigit(text[0]));
+}
+
+void BoardView::loadEditor()
+{
+    const QString &text = m_texts[m_col][m_row];
+    QRect place = CellRect(m_col, m_row);
+    // A longer text from a file is shown whole: the editor widens over the
+    // cells beside it and takes no keys until a digit or a deletion
+    // replaces the text.
+    m_wholeText = !fitsEditMask(text);
+    if (m_wholeText) {
+        const int width = m_editor->fontMetrics().horizontalAdvance(text) + EditorTextSpace;
+        const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+        place.setWidth(qMin(qMax(width, CellSize), inner.width()));
+        if (place.right() > inner.right())
+            place.moveRight(inner.right());
+        m_editor->setInputMask(QString());
+    } else {
+        m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
+    }
+    m_editor->setReadOnly(m_wholeText);
+    m_editor->setGeometry(place);
+    m_editor->setText(text);
+    selectEditorText();
+}
+
+void BoardView::selectEditorText()
+{
     // A digit typed into a filled cell replaces it; an empty cell shows the
     // caret.
     if (m_editor->text().isEmpty())
         m_editor->setCursorPosition(0);
     else
         m_editor->selectAll();
-    m_editor->show();
-    if (hasFocus())
-        m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardView::replaceWholeText(const QKeyEvent &event)
+{
+    const QString typed = event.text();
+    const bool digit = typed.size() == 1 && isAsciiDigit(typed[0]);
+    const bool deletion = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
+    if (!digit && !deletion)
+        return;
+    m_texts[m_col][m_row].clear();
+    loadEditor();
+    m_repaint.request();
 }
 
 bool BoardView::isWindowShortcut(const QKeyEvent &event) const
@@ -316,8 +364,35 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Losing the focus took the selection; a digit typed now replaces
+        // the cell's text again.
+        selectEditorText();
         return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        // A click on the cell being edited selects its text as a click on
+        // any other cell does; placing the caret behind the digit would
+        // leave the one-digit mask no room for the next one. A widened
+        // editor lies over other cells, which a click on it moves to.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if ((mouse->button() | mouse->buttons()) & ~Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                moveToCellAt(m_editor->mapTo(this, mouse->position().toPoint()));
+                selectEditorText();
+            }
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
     if (FeldKeyDown(key->key()))
         return true;
@@ -329,15 +404,25 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         moveFocusOut(false);
         return true;
     default:
-        return moveByKey(*key);
+        if (moveByKey(*key))
+            return true;
+        // The digit goes into the editor, which holds the one-digit mask
+        // again.
+        if (m_wholeText)
+            replaceWholeText(*key);
+        return false;
     }
 }
 
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (EditorOpen() && m_editor->isVisible())
+    if (EditorOpen() && m_editor->isVisible()) {
         m_editor->setFocus(event->reason());
+        // The line edit puts its caret before the mask's blank when the
+        // focus comes by Tab.
+        selectEditorText();
+    }
 }
 
 void BoardView::keyPressEvent(QKeyEvent *event)
@@ -350,15 +435,21 @@ void BoardView::keyPressEvent(QKeyEvent *event)
 
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint() - QPoint(BorderWidth, BorderWidth);
-    if (p.x() >= 0 && p.y() >= 0) {
-        const int col = p.x() / Pitch;
-        const int row = p.y() / Pitch;
-        if (col < 9 && row < 9)
-            SetCurrentCell(col, row);
-    }
-    setFocus(Qt::MouseFocusReason);
+    moveToCellAt(event->position().toPoint());
+    if (!m_editor->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
+}
+
+void BoardView::moveToCellAt(QPoint point)
+{
+    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
+    if (p.x() < 0 || p.y() < 0)
+        return;
+    const int col = p.x() / Pitch;
+    const int row = p.y() / Pitch;
+    if (col < 9 && row < 9)
+        SetCurrentCell(col, row);
 }
 
 void BoardView::paintEvent(QPaintEvent *)

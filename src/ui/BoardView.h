@@ -90,6 +90,17 @@ private:
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;
     void placeEditor();
+    // Makes the cell under a point of the view current.
+    void moveToCellAt(QPoint point);
+    // Puts the current cell's text into the editor, selected, with the
+    // one-digit mask, or widened and read-only for a longer text.
+    void loadEditor();
+    void selectEditorText();
+    // A digit or a deletion typed over a longer text empties the cell and
+    // gives the editor its mask back, so that the digit takes the cell.
+    void replaceWholeText(const QKeyEvent &event);
+    // Empty or one digit: what the editor's mask can hold.
+    static bool fitsEditMask(const QString &text);
 
     const SolverRun &m_run;
     std::array<std::array<QString, 9>, 9> m_texts;
@@ -102,4 +113,6 @@ private:
     bool m_paintedRun = false;
     bool m_paintedStep = false;
     QLineEdit *m_editor = nullptr;
+    // The editor shows a text longer than its mask allows.
+    bool m_wholeText = false;
 };

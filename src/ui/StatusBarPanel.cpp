@@ -34,6 +34,9 @@ void StatusBarPanel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(
-        rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Text());
+    // Every text of the program fits; counts beyond seven digits end in "…"
+    // rather than being cut off.
+    const QRect room = rect().adjusted(2, 0, -2, 0);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        fontMetrics().elidedText(Text(), Qt::ElideRight, room.width()));
 }

@@ -1,6 +1,7 @@
 #include "SuMain.h"
 
 #include "BoardView.h"
+#include "DesignFont.h"
 #include "FileDialogs.h"
 #include "FileIo.h"
 #include "MsgDialogs.h"
@@ -16,18 +17,21 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -43,6 +47,12 @@ constexpr int ClientHeight = 289;
 constexpr int DesignLeft = 280;
 constexpr int DesignTop = 108;
 
+// The characters of an ordinary puzzle title, which the comment prompt
+// shows whole; and what its entry needs beside the text: frame, margins and
+// caret.
+constexpr int OrdinaryTitleLength = 80;
+constexpr int EntryTextSpace = 16;
+
 // The longest file name shown in the file label's tooltip.
 constexpr int HintPathLength = 55;
 // The recent-files list holds at most this many entries.
@@ -51,15 +61,6 @@ constexpr int HistoryMax = 20;
 // During a run the event loop is visited at most this often; the board and
 // the status bar are repainted at those visits, and Stop is seen there.
 constexpr auto PumpInterval = std::chrono::milliseconds(15);
-
-QFont windowFont()
-{
-    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
-            ? QStringLiteral("Tahoma")
-            : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    font.setPixelSize(11);
-    return font;
-}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, QRect place, int tag = 0)
 {
@@ -90,7 +91,9 @@ QMenu *makeMenu(QWidget *parent, const char *name)
     return menu;
 }
 
-// A one-line input box; false when the user cancels.
+// A one-line input box; false when the user cancels. Its entry shows a
+// title of ordinary length whole and widens for a longer one, up to half the
+// screen.
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
     QInputDialog dialog(parent);
@@ -99,6 +102,13 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
+    if (auto *entry = dialog.findChild<QLineEdit *>()) {
+        const QFontMetrics metrics(entry->font());
+        const int ordinary = metrics.averageCharWidth() * OrdinaryTitleLength;
+        const int needed = metrics.horizontalAdvance(value.left(OrdinaryTitleLength * 4)) + EntryTextSpace;
+        const int widest = dialog.screen()->availableGeometry().width() / 2;
+        entry->setMinimumWidth(qMin(qMax(ordinary, needed), widest));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();
@@ -120,7 +130,8 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    // Tahoma, regular, 11 pixels high; the controls inherit it.
+    setFont(DesignFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -184,6 +195,7 @@ void TSuForm::createControls()
     cbStep->setObjectName(QStringLiteral("cbStep"));
     cbStep->setGeometry(255, 195, 97, 17);
     btnStart = makeButton(client, "btnStart", "start", {250, 220, 101, 43});
+    connect(cbStep, &QCheckBox::clicked, this, [this] { keyboardToBoard(); });
 
     auto *statusBar = new QStatusBar(client);
     statusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -256,6 +268,10 @@ void TSuForm::createMenu()
     MainMenu->addMenu(itmSolve);
     MainMenu->addMenu(itmPrefs);
     MainMenu->addAction(itmInfo);
+    for (QMenu *menu : {itmPuzzle, itmSolve, itmPrefs}) {
+        connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &TSuForm::leaveMenuBarKeyboardMode); });
+    }
 
     connectCommand(itmNew, &TSuForm::btnClearClick);
     connectCommand(itmLoad, &TSuForm::btnLoadClick);
@@ -272,6 +288,18 @@ void TSuForm::createMenu()
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
 }
 
+void TSuForm::leaveMenuBarKeyboardMode()
+{
+    // A menu closed with Esc leaves the menu bar holding the keyboard with
+    // no title highlighted, so that typed digits would vanish into it. With
+    // no other menu open, the keyboard goes back where it was, as a second
+    // Esc would send it.
+    if (!MainMenu->hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(MainMenu, &escape);
+}
+
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
     connect(action, &QAction::triggered, this,
@@ -280,8 +308,17 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        runGuarded([this, handler] { (this->*handler)(); });
+        keyboardToBoard();
+    });
+}
+
+void TSuForm::keyboardToBoard()
+{
+    // A button took the keyboard for its click; the user goes on typing on
+    // the board without clicking it first.
+    Feld->setFocus(Qt::OtherFocusReason);
 }
 
 void TSuForm::runGuarded(const std::function<void()> &command)
@@ -335,12 +372,14 @@ void TSuForm::SetDesignTexts()
     itmInfo->setText(N_("&Info"));
 }
 
-void TSuForm::setFileLabel(const QString &caption)
+void TSuForm::SetFileLabel(const QString &caption)
 {
-    // The label shows one line in a window of fixed width: laying out a
-    // title of megabytes would freeze the window for text nobody can see.
-    constexpr qsizetype VisibleLength = 1000;
-    lblFile->setText(caption.left(VisibleLength));
+    // The label keeps the same distance from the window's edge on both
+    // sides. However long the comment line, no more characters are laid out
+    // than the label has pixels.
+    const int room = ClientWidth - 2 * lblFile->x();
+    const QString shown = caption.size() > room ? caption.left(room) + QChar(0x2026) : caption;
+    lblFile->setText(lblFile->fontMetrics().elidedText(shown, Qt::ElideRight, room));
     lblFile->adjustSize();
 }
 
@@ -351,7 +390,7 @@ void TSuForm::FormCreate()
     HistList.clear();
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);
-    setFileLabel(Translate("New puzzle"));
+    SetFileLabel(Translate("New puzzle"));
     run.Step = false;
     run.Run = false;
     DataLoaded = false;
@@ -409,7 +448,7 @@ void TSuForm::EnableControls(bool on)
     }
     // Without a printer the Print button stays disabled after a load or a
     // solver run.
-    if (on && PrtName.isEmpty())
+    if (on && !HasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
@@ -418,7 +457,7 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     DataLoaded = false;
-    setFileLabel(Translate("New puzzle"));
+    SetFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
     Comment.clear();
     run.CellsReplaced();
@@ -452,7 +491,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         TextName = FileName;
         lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
         Comment = puzzle.comment;
-        setFileLabel(Comment);
+        SetFileLabel(Comment);
         DataLoaded = true;
         EnableControls(true);
         SetStatusText({});
@@ -523,7 +562,7 @@ void TSuForm::btnSaveClick()
     AddToHistoryMenu(TextName);
     btnReset->setEnabled(true);
     lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-    setFileLabel(Comment);
+    SetFileLabel(Comment);
     DataLoaded = true;
 }
 
@@ -533,7 +572,7 @@ void TSuForm::itmTitelClick()
     if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
         return;
     Comment = entered;
-    setFileLabel(Comment);
+    SetFileLabel(Comment);
 }
 
 void TSuForm::itmQuitClick()

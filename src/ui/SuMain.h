@@ -144,6 +144,8 @@ public:
     void BuildHistoryMenu();
     // The printer selection when the window is shown (SuMainPrint.cpp).
     void SelectPrinter();
+    // Whether a printer is selected for this run (SuMainPrint.cpp).
+    bool HasPrinter() const;
 
     // The one handler of file errors: an error dialog that names the file and
     // the system's reason.
@@ -151,6 +153,10 @@ public:
 
     // The dialogs that ask for puzzle file names.
     FileDialogs &Dialogs() { return *m_dialogs; }
+
+    // Shows a puzzle's title, or "New puzzle", in the file label; a title
+    // too long for the window ends in "…".
+    void SetFileLabel(const QString &caption);
 
     // The status bar's text as it is shown.
     QString statusText() const;
@@ -177,9 +183,8 @@ protected:
 private:
     void createControls();
     void createMenu();
-    void setFileLabel(const QString &caption);
-    // The language switch of the menu (SuMainLanguage.cpp).
-    void SwitchLanguage(const char *code);
+    void leaveMenuBarKeyboardMode();
+    void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
     void connectCommand(QPushButton *button, void (TSuForm::*handler)());
 

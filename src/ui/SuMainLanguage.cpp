@@ -6,34 +6,40 @@
 #include "Translate.h"
 #include "WindowTranslator.h"
 
+#include <QLabel>
+
+namespace {
+
 // ChangeLanguage and the refresh of what the window sets at run time, so
 // that every visible text comes out in the new language.
-void TSuForm::SwitchLanguage(const char *code)
+void SwitchLanguage(TSuForm &form, const char *code)
 {
     QString error;
     if (!ChangeLanguage(QString::fromLatin1(code), error)) {
         // The language file could not be written: the switch stops and the
         // window stays in its language.
-        ShowFileError(FileError{LanguageFile(), error});
+        form.ShowFileError(FileError{LanguageFile(), error});
         return;
     }
     RetranslateAllWindows();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
-    setFileLabel(DataLoaded || !Comment.isEmpty() ? Comment : Translate("New puzzle"));
+    form.SetFileLabel(form.DataLoaded || !form.Comment.isEmpty() ? form.Comment : Translate("New puzzle"));
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
-    StatusPanel->update();
+    form.StatusPanel->update();
 }
+
+} // namespace
 
 void TSuForm::itmEnuClick()
 {
-    SwitchLanguage("en");
+    SwitchLanguage(*this, "en");
 }
 
 void TSuForm::itmGerClick()
 {
-    SwitchLanguage("de");
+    SwitchLanguage(*this, "de");
 }

@@ -16,8 +16,10 @@ void TSuForm::btnPrintClick()
 {
     // Without a printer the Print button is disabled; the menu item stays
     // usable and says why nothing is printed.
-    if (!Printer || PrtName.isEmpty()) {
-        ::ErrorDialog(windowTitle(), Translate("No printer is installed."), DialogMonitor::ActiveWindow);
+    if (!HasPrinter()) {
+        const QString why = PrintSystemReachable() ? Translate("No printer is installed.")
+                                                   : Translate("The print system cannot be reached.");
+        ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
     const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
@@ -39,13 +41,16 @@ void TSuForm::itmPrinterSetClick()
     QPrintDialog dialog(Printer.get(), this);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    // The dialog only chooses the printer here; its button must not promise
-    // to print.
+    // The dialog only chooses the printer here; neither its title nor its
+    // button may promise to print.
+    dialog.setWindowTitle(Translate("Choose Printer"));
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(LibraryText("OK"));
     }
-    if (dialog.exec() == QDialog::Accepted)
+    // Without any printer to choose from, OK chooses none: the stored choice
+    // stays for a run that finds the print system again.
+    if (dialog.exec() == QDialog::Accepted && HasPrinter())
         PrtName = Printer->printerName();
 }
 
@@ -53,6 +58,15 @@ void TSuForm::SelectPrinter()
 {
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrtName = ::SelectPrinter(*Printer, PrtName);
-    btnPrint->setEnabled(!PrtName.isEmpty());
+    const SelectedPrinter selected = ::SelectPrinter(*Printer, PrtName);
+    // A print system that cannot be reached says nothing about the printers:
+    // this run prints on none, and the stored choice is kept for the next.
+    if (selected.listObtained)
+        PrtName = selected.name;
+    btnPrint->setEnabled(HasPrinter());
+}
+
+bool TSuForm::HasPrinter() const
+{
+    return Printer && !Printer->printerName().isEmpty();
 }

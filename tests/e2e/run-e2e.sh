@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# End-to-end test of the installed window program on a real X server, driven
-# through the keyboard as a person would drive it:
-#   1. install the build into a fresh prefix, start Xvfb, start the program
-#      with a fresh HOME;
+# End-to-end test of the installed window program on a real X server with a
+# window manager (openbox), driven through the keyboard and the mouse as a
+# person would drive it:
+#   1. install the build into a fresh prefix, start Xvfb and openbox, start
+#      the program with a fresh HOME;
 #   2. type a puzzle into the board, solve it (Ctrl+V), save it with a
 #      comment through the file dialog, quit;
 #   3. start again, reload the file from Puzzle > Load from list, save it
 #      under a second name, quit;
 #   4. compare both files byte for byte with the expected puzzle file, and
 #      check the sections of ~/.config/Hollowmere/gridvane.ini;
-#   5. start with /lang:de and find the German open dialog, so the installed
+#   5. type digits after each command that refills the board, after clicks
+#      on filled cells, after menus closed with Esc and after buttons, over
+#      longer texts read from a file, and find every digit in saved files;
+#   6. start with /lang:de and find the German open dialog, so the installed
 #      program finds its catalogs under the prefix.
 # Screenshots go to $GRIDVANE_E2E_SHOTS (default: <build>/e2e-shots).
 #   run-e2e.sh BUILD_DIR
-# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exit 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is
+# missing.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shots=${GRIDVANE_E2E_SHOTS:-$build/e2e-shots}
 
-for tool in Xvfb xdotool import; do
+for tool in Xvfb openbox xdotool import; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian: xvfb, xdotool, imagemagick)"
+    echo "SKIP: $tool is not installed (Debian: xvfb, openbox, xdotool, imagemagick)"
     exit 77
   fi
 done
@@ -31,9 +36,11 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 cleanup() {
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -80,9 +87,21 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS=detect_leaks=0
 
+echo "== start openbox"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# openbox owns the screen's window manager selection once it runs.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox did not start"; }
+  sleep 0.1
+done
+
 # find_window REGEX: the id of the visible window whose title matches.
 find_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  # A loaded machine (a sanitizer build beside a parallel suite) can take a
+  # while to map a dialog.
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 40 "$@"; }
@@ -96,6 +115,15 @@ shot_area() {
   eval "$(xdotool getwindowgeometry --shell "$2")"
   x=$X y=$Y
   import -window root -crop "${3}x${4}+$x+$y" +repage "$shots/e2e-$1.png"
+}
+# wait_active WINDOW: until the window manager has given WINDOW the focus
+# again, after a dialog of it has gone.
+wait_active() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
+    sleep 0.1
+  done
+  fail "window $1 did not get the focus back"
 }
 wait_file() { # wait_file FILE: until it exists and is not empty
   for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
@@ -138,9 +166,7 @@ save_as() {
   [ -n "$2" ] && xdotool type --delay 20 "$2"
   keys Return
   wait_file "$1" || fail "Save did not write $1"
-  sleep 0.5
-  # Without a window manager nobody gives the focus back to the main window.
-  focus "$main"
+  wait_active "$main"
 }
 
 # The puzzle to type, row by row ("." an empty cell), and its solution.
@@ -246,8 +272,142 @@ echo "reloaded file: byte for byte as expected"
 check_ini "[Config]" "Left=280" "Top=108" "Path=$home/Documents/" "[History]" "File0=$second" "File1=$first"
 echo "settings after the second run:"
 tr -d '\r' <"$ini"
-echo "== third run: /lang:de finds the German catalogs under the prefix"
-start_program "$work/run3.log" /lang:de
+echo "== third run: no typed digit is lost"
+# A file of one row whose first cells hold longer number texts; a load
+# replaces only the rows a file has.
+top=$home/Documents/top.sud
+printf '; Top row\r\n0x7,12,,,,,,,\r\n' >"$top"
+start_program "$work/run3.log"
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+menu_bar=$((MAIN_HEIGHT - 289)) # the client area is 359 x 289 below the menu bar
+# click X Y: a click at a point of the client area, as a person clicks.
+click() {
+  xdotool mousemove --window "$main" "$1" $((menu_bar + $2)) click 1
+  sleep 0.3
+}
+# click_cell COL ROW [DX]: a click on a cell of the board, DX pixels right of
+# its centre.
+click_cell() { click $((12 + $1 * 25 + 12 + ${3:-0})) $((32 + $2 * 25 + 12)); }
+click_new() { click 265 45; }
+click_reset() { click 300 120; }
+click_stop() { click 300 168; }
+click_step() { click 265 203; }
+click_solve() { click 300 241; }
+# click_menu X: a click on a title of the menu bar.
+click_menu() {
+  xdotool mousemove --window "$main" "$1" $((menu_bar / 2)) click 1
+  sleep 0.4
+}
+typed() { keys "$@"; sleep 0.3; }
+# check_rows FILE COMMENT ROW...: FILE is the puzzle file with this comment,
+# these first rows and empty rows after them.
+check_rows() {
+  local file=$1 comment=$2 want=$work/want.sud
+  shift 2
+  {
+    printf '; %s\r\n' "$comment"
+    local i=0
+    for row in "$@"; do printf '%s\r\n' "$row"; i=$((i + 1)); done
+    for (( ; i < 9; i++)); do printf ',,,,,,,,\r\n'; done
+  } >"$want"
+  cmp -s "$file" "$want" || {
+    echo "--- saved $(basename "$file")"; tr -d '\r' <"$file"
+    echo "--- expected"; tr -d '\r' <"$want"
+    fail "a typed digit is missing from $(basename "$file")"
+  }
+}
+# cell_of FILE COL ROW: the text of a cell in a saved puzzle file.
+cell_of() { tr -d '\r' <"$1" | sed -n "$(($3 + 2))p" | cut -d, -f$(($2 + 1)); }
+
+# New (Ctrl+N) while the caret stands behind the digit just typed.
+typed 5 Return 3 ctrl+n 1 Return 2 Return 4
+# Menus closed with Esc, from the keyboard and from the mouse, give the
+# keyboard back to the board.
+click_cell 0 1
+typed alt+s Escape 1 Return
+typed alt+s Escape Escape 2 Return
+click_menu 70
+typed Escape 3 Return
+typed alt+r a Escape Escape 4 Return
+# The Single Step box leaves the keyboard with the board.
+click_step
+typed 5 Return
+click_step
+typed 6 Return
+# A click on a filled cell, and on the cell being edited right of its digit,
+# lets the next digit replace it.
+click_cell 2 0
+typed 8
+click_cell 3 0
+click_cell 3 0 9
+typed 9
+shot typing-one "$main"
+save_as "$home/Documents/typing1.sud" "Typing one"
+check_rows "$home/Documents/typing1.sud" "Typing one" ",1,8,9,,,,," "1,2,3,4,5,6,,,"
+
+# The New button after a digit, on the last row.
+typed ctrl+End Home 5
+click_new
+typed 6 Return 7
+# Load with the caret behind a digit, then the longer texts: shown whole,
+# replaced whole by a digit.
+click_cell 4 0
+typed 1 ctrl+l
+dialog=$(find_window 'Load Sudoku puzzle') || true
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+focus "$dialog"
+keys ctrl+a
+xdotool type --delay 20 "$top"
+keys Return
+wait_active "$main"
+typed 2
+click_cell 0 0
+shot long-text "$main"
+typed a 3 Right 4
+save_as "$home/Documents/typing2.sud" "Typing two"
+e=,,,,,,,,
+check_rows "$home/Documents/typing2.sud" "Typing two" "3,4,,,2,,,," $e $e $e $e $e $e $e "6,7,,,,,,,"
+
+# Reset (the button) reloads the file just saved, whose rows are all there.
+click_cell 0 2
+typed 5
+click_reset
+typed 6
+# A recent file of one row, chosen from the list.
+click_cell 5 0
+typed 1 alt+p f
+sleep 0.4
+typed Down Return
+sleep 0.5
+typed 9
+save_as "$home/Documents/typing3.sud" "Typing three"
+check_rows "$home/Documents/typing3.sud" "Typing three" "0x7,12,,,,9,,," $e "6,,,,,,,," $e $e $e $e $e "6,7,,,,,,,"
+
+# Stop and Solve buttons: a single-step run of an empty board, stopped,
+# then a whole run.
+keys ctrl+n
+click_cell 6 0
+click_step
+click_solve
+sleep 0.5
+click_stop
+sleep 0.5
+typed 4
+save_as "$home/Documents/typing4.sud" "Typing four"
+[ "$(cell_of "$home/Documents/typing4.sud" 6 0)" = 4 ] || fail "the digit typed after Stop is missing: $(tr -d '\r' <"$home/Documents/typing4.sud")"
+click_step
+click_solve
+sleep 1
+typed 3
+save_as "$home/Documents/typing5.sud" "Typing five"
+[ "$(cell_of "$home/Documents/typing5.sud" 6 0)" = 3 ] || fail "the digit typed after Solve is missing: $(tr -d '\r' <"$home/Documents/typing5.sud")"
+[ "$(tr -d '\r' <"$home/Documents/typing5.sud" | grep -cE '^[1-9](,[1-9]){8}$')" -eq 9 ] \
+  || fail "the whole run did not fill the board: $(tr -d '\r' <"$home/Documents/typing5.sud")"
+quit_program
+echo "typed digits: all in the saved files"
+
+echo "== fourth run: /lang:de finds the German catalogs under the prefix"
+start_program "$work/run4.log" /lang:de
 keys ctrl+l
 dialog=$(find_window 'Sudoku-R.*tsel laden') || true
 [ -n "$dialog" ] || fail "no German open dialog (Sudoku-Rätsel laden) with /lang:de"

@@ -34,66 +34,53 @@ QStringList Numbered(int count)
     return list;
 }
 
-TEST(AddToHistory, newFileGoesToFront)
+// A full list after front came in: front, then the first nineteen of Numbered(20).
+QStringList AllButLast(const QString &front)
 {
-    QStringList list = {"/a.sud", "/b.sud"};
-    AddToHistory(list, "/c.sud", 20);
-    EXPECT_EQ(list, QStringList({"/c.sud", "/a.sud", "/b.sud"}));
+    QStringList list = Numbered(19);
+    list.prepend(front);
+    return list;
 }
 
-TEST(AddToHistory, twentyFirstFileDropsOldest)
+struct AddCase
 {
-    QStringList list = Numbered(20);
-    AddToHistory(list, "/new.sud", 20);
-    ASSERT_EQ(list.size(), 20);
-    EXPECT_EQ(list.front(), "/new.sud");
-    EXPECT_EQ(list.back(), "/p/18.sud");
+    const char *name;
+    QStringList before;
+    QString added;
+    QStringList after;
+};
+
+void PrintTo(const AddCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
 
-TEST(AddToHistory, knownFileInOtherCaseMovesToFrontWithNewCase)
+class AddToHistoryTest : public testing::TestWithParam<AddCase>
+{ };
+
+TEST_P(AddToHistoryTest, updatesTheList)
 {
-    QStringList list = {"/a.sud", "/b.sud", "/Puzzles/C.sud", "/d.sud"};
-    AddToHistory(list, "/puzzles/c.SUD", 20);
-    EXPECT_EQ(list, QStringList({"/puzzles/c.SUD", "/a.sud", "/b.sud", "/d.sud"}));
+    const AddCase &c = GetParam();
+    QStringList list = c.before;
+    AddToHistory(list, c.added, 20);
+    EXPECT_EQ(list, c.after);
 }
 
-TEST(AddToHistory, caseIsComparedBeyondAscii)
-{
-    QStringList list = {QStringLiteral("/\u00c4rger.sud"), "/x.sud"};
-    AddToHistory(list, QStringLiteral("/x.sud"), 20);
-    AddToHistory(list, QStringLiteral("/\u00e4rger.sud"), 20);
-    EXPECT_EQ(list, QStringList({QStringLiteral("/\u00e4rger.sud"), "/x.sud"}));
-}
-
-TEST(AddToHistory, firstEntryAgainKeepsOrder)
-{
-    QStringList list = {"/a.sud", "/b.sud"};
-    AddToHistory(list, "/a.sud", 20);
-    EXPECT_EQ(list, QStringList({"/a.sud", "/b.sud"}));
-}
-
-TEST(AddToHistory, emptyNameChangesNothing)
-{
-    QStringList list = {"/a.sud"};
-    AddToHistory(list, QString(), 20);
-    EXPECT_EQ(list, QStringList({"/a.sud"}));
-}
-
-TEST(AddToHistory, actsOnFirstOfDuplicates)
-{
-    QStringList list = {"/a.sud", "/B.sud", "/b.sud"};
-    AddToHistory(list, "/b.sud", 20);
-    EXPECT_EQ(list, QStringList({"/b.sud", "/a.sud", "/b.sud"}));
-}
-
-TEST(AddToHistory, fullListWithKnownFileKeepsAllOthers)
-{
-    QStringList list = Numbered(20);
-    AddToHistory(list, "/p/19.sud", 20);
-    ASSERT_EQ(list.size(), 20);
-    EXPECT_EQ(list.front(), "/p/19.sud");
-    EXPECT_EQ(list.back(), "/p/18.sud");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, AddToHistoryTest,
+    testing::Values(
+        AddCase{"newFileGoesToFront", {"/a.sud", "/b.sud"}, "/c.sud", {"/c.sud", "/a.sud", "/b.sud"}},
+        AddCase{"twentyFirstFileDropsOldest", Numbered(20), "/new.sud", AllButLast("/new.sud")},
+        AddCase{"knownFileInOtherCaseMovesToFrontWithNewCase",
+            {"/a.sud", "/b.sud", "/Puzzles/C.sud", "/d.sud"}, "/puzzles/c.SUD",
+            {"/puzzles/c.SUD", "/a.sud", "/b.sud", "/d.sud"}},
+        AddCase{"caseIsComparedBeyondAscii", {"/x.sud", QStringLiteral("/\u00c4rger.sud")},
+            QStringLiteral("/\u00e4rger.sud"), {QStringLiteral("/\u00e4rger.sud"), "/x.sud"}},
+        AddCase{"firstEntryAgainKeepsOrder", {"/a.sud", "/b.sud"}, "/a.sud", {"/a.sud", "/b.sud"}},
+        AddCase{"emptyNameChangesNothing", {"/a.sud"}, QString(), {"/a.sud"}},
+        AddCase{"actsOnFirstOfDuplicates", {"/a.sud", "/B.sud", "/b.sud"}, "/b.sud",
+            {"/b.sud", "/a.sud", "/b.sud"}},
+        AddCase{"fullListWithKnownFileKeepsAllOthers", Numbered(20), "/p/19.sud", AllButLast("/p/19.sud")}),
+    [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.name); });
 
 TEST(ReadHistory, withoutSectionListStaysAsItWas)
 {

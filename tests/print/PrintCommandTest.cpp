@@ -174,6 +174,32 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PlacementTest,
         Placement{"titleOnPageTwo", 2, "Sheet-7", 51, 90, 4}),
     [](const testing::TestParamInfo<Placement> &info) { return std::string(info.param.name); });
 
+// A title wider than its 98 mm column ends in "…" inside it, in the face
+// really used; the title beside it prints as it is.
+TEST_F(PrintCommandTest, longTitleEndsInsideItsColumn)
+{
+    const QString pdf = m_dir.filePath("out.pdf");
+    const QStringList files{write("short.sud", "; Sheet-1\r\n1\r\n"),
+        write(
+            "long.sud", "; A title far too long for its column, which goes on and on to the edge\r\n2\r\n")};
+    ASSERT_EQ(print(QStringList{"--pdf", pdf} + files).exitCode, 0);
+    std::vector<Word> longTitle;
+    for (const Word &w : WordsOf(pdf)) {
+        if (w.top > 89 && w.top < 91 && w.left > 51)
+            longTitle.push_back(w);
+        if (w.text == "Sheet-1") {
+            EXPECT_NEAR((w.left + w.right) / 2, 51, 0.5);
+        }
+    }
+    ASSERT_GT(longTitle.size(), 3u);
+    EXPECT_EQ(longTitle.front().text, "A");
+    EXPECT_TRUE(longTitle.back().text.endsWith(u'…')) << longTitle.back().text.toStdString();
+    // The right column runs from 100 mm to 198 mm; the title is centred in it.
+    EXPECT_GE(longTitle.front().left, 100);
+    EXPECT_LE(longTitle.back().right, 198);
+    EXPECT_NEAR((longTitle.front().left + longTitle.back().right) / 2, 149, 0.5);
+}
+
 TEST_F(PrintCommandTest, unreadableFileLeavesNoPdf)
 {
     QStringList files = writePuzzles(3);

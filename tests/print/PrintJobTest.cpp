@@ -1,4 +1,5 @@
 #include "PrintJob.h"
+#include "PageCanvas.h"
 #include "QStringPrinter.h"
 #include "RecordingCanvas.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,17 +235,43 @@ TEST_F(PrintJobTest, fifoAndDeviceAreRefusedWithoutWaiting)
     }
 }
 
-TEST_F(PrintJobTest, hugeTitleIsCutBeforeItIsLaidOut)
+// A document that draws nothing and keeps the longest text it was asked
+// to measure or draw.
+class MeasuringDocument final : public PrintDocument, public PageCanvas
 {
-    RecordingDocument document;
+public:
+    qsizetype longestText = 0;
+
+    bool begin(const QString &, QString &) override { return true; }
+    PageCanvas &canvas() override { return *this; }
+    bool end(QString &) override { return true; }
+    void abandon() override { }
+
+    void setPenColor(const QColor &) override { }
+    void setPenWidth(int) override { }
+    void rectangle(int, int, int, int) override { }
+    void moveTo(int, int) override { }
+    void lineTo(int, int) override { }
+    void setFontName(const QString &) override { }
+    void setFontHeight(int) override { }
+    int textWidth(const QString &text) override
+    {
+        longestText = std::max(longestText, text.size());
+        return 20 * static_cast<int>(text.size());
+    }
+    void textOut(int, int, const QString &text) override { longestText = std::max(longestText, text.size()); }
+    void newPage() override { }
+};
+
+TEST_F(PrintJobTest, hugeTitleIsCutBeforeItIsMeasured)
+{
+    // Measuring a title of 60 MB took 12 s and 1.9 GB.
+    MeasuringDocument document;
     QString error;
     ASSERT_TRUE(PrintPuzzleFiles(
         document, {write("long.sud", "; " + QByteArray(5000000, 'T') + "\r\n1\r\n")}, error));
-    qsizetype longest = 0;
-    for (const QString &call : document.recorder.calls)
-        longest = std::max(longest, call.size());
-    EXPECT_LT(longest, 1100);
-    EXPECT_TRUE(document.recorder.calls.join('\n').contains(QString(1000, 'T')));
+    EXPECT_GT(document.longestText, 0);
+    EXPECT_LE(document.longestText, 1000);
 }
 
 TEST_F(PrintJobTest, documentThatCannotBeginReadsNoFile)

@@ -22,14 +22,38 @@
 #include <memory>
 
 // The Print button and the printer choice of the window. Under
-// cups-print-test.sh the private queue "GridvaneTest" is the only printer;
-// otherwise the tests run without any printer.
+// cups-print-test.sh the private queue "GridvaneTest" is the default
+// printer; under cups-print-test.sh --no-queue the server has no printer;
+// otherwise the tests run without any print system. The tests named
+// withoutPrintSystem... and onEmptyServer... run only in their setting, the
+// others only with the queues.
 
 namespace {
 
+// How the tests are run: without any print system, under cups-print-test.sh
+// with its queues, or under cups-print-test.sh --no-queue.
+enum PrintSystem {
+    Without,
+    WithQueues,
+    EmptyServer,
+};
+
+PrintSystem Mode()
+{
+    if (!qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_OUT"))
+        return WithQueues;
+    return qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_EMPTY") ? Without : EmptyServer;
+}
+
 bool HasQueue()
 {
-    return !qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_OUT");
+    return Mode() == WithQueues;
+}
+
+QByteArray ReadBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
 }
 
 class PrintDialogs : public FileDialogs
@@ -55,19 +79,85 @@ QString RunTool(const QString &program, const QStringList &args)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Runs act on the next modal dialog, from the dialog's own event loop.
+void OnNextDialog(std::function<void(QDialog *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
 class PrintWindowTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        startWindow();
+    }
+
+    void startWindow()
+    {
         auto dialogs = std::make_unique<PrintDialogs>();
         m_dialogs = dialogs.get();
         m_form = std::make_unique<TSuForm>(std::move(dialogs));
+        m_iniName = m_form->IniName;
         m_form->LastPath = m_files.path() + QLatin1Char('/');
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    // Ends the window, stores printer as the chosen one in the settings and
+    // starts the window again; returns the name it has selected.
+    QString restartWithStoredPrinter(const QString &printer)
+    {
+        m_form.reset();
+        QFile ini(m_iniName);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Config]\r\nPrinter=" + printer.toUtf8() + "\r\n");
+        ini.close();
+        startWindow();
+        return m_form->PrtName;
+    }
+
+    void expectPrintDisabledAndExplained(const QString &why)
+    {
+        EXPECT_EQ(m_form->btnPrint->property("tag").toInt(), 0);
+        EXPECT_FALSE(m_form->btnPrint->isEnabled());
+        EXPECT_TRUE(m_form->irmPrint->isEnabled());
+        m_form->EnableControls(false);
+        m_form->EnableControls(true);
+        EXPECT_FALSE(m_form->btnPrint->isEnabled());
+        EXPECT_TRUE(m_form->btnLoad->isEnabled());
+        EXPECT_TRUE(m_form->irmPrint->isEnabled());
+
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                box->close();
+            }
+        });
+        watch.start();
+        m_form->irmPrint->trigger();
+        EXPECT_EQ(title, "Gridvane");
+        EXPECT_EQ(text, why);
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_TRUE(m_dialogs->titles.isEmpty());
     }
 
     QStringList writePuzzles(int count)
@@ -129,44 +219,56 @@ protected:
 
     QTemporaryDir m_config;
     QTemporaryDir m_files;
+    QString m_iniName;
     PrintDialogs *m_dialogs = nullptr;
     std::unique_ptr<TSuForm> m_form;
 };
 
-TEST_F(PrintWindowTest, withoutPrinterPrintStaysDisabled)
+// Without a print system, and on a server without any printer, the Print
+// button stays disabled; the menu item says why nothing is printed, and
+// asks for no file.
+TEST_F(PrintWindowTest, withoutPrintSystemPrintStaysDisabled)
 {
-    if (HasQueue())
-        GTEST_SKIP() << "a printer is installed";
+    if (Mode() != Without)
+        GTEST_SKIP() << "a print system runs";
     EXPECT_EQ(m_form->PrtName, "");
-    EXPECT_EQ(m_form->btnPrint->property("tag").toInt(), 0);
-    EXPECT_FALSE(m_form->btnPrint->isEnabled());
-    EXPECT_TRUE(m_form->irmPrint->isEnabled());
-    m_form->EnableControls(false);
-    m_form->EnableControls(true);
-    EXPECT_FALSE(m_form->btnPrint->isEnabled());
-    EXPECT_TRUE(m_form->btnLoad->isEnabled());
-    EXPECT_TRUE(m_form->irmPrint->isEnabled());
+    expectPrintDisabledAndExplained("The print system cannot be reached.");
+}
 
-    // The menu item says why nothing is printed, and asks for no file.
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->close();
-        }
-    });
-    watch.start();
-    m_form->irmPrint->trigger();
-    EXPECT_EQ(title, "Gridvane");
-    EXPECT_EQ(text, "No printer is installed.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_TRUE(m_dialogs->titles.isEmpty());
+TEST_F(PrintWindowTest, onEmptyServerPrintStaysDisabled)
+{
+    if (Mode() != EmptyServer)
+        GTEST_SKIP() << "no server without printers; run through cups-print-test.sh --no-queue";
+    EXPECT_EQ(m_form->PrtName, "");
+    expectPrintDisabledAndExplained("No printer is installed.");
+}
+
+// The printer stored in the settings, after a run of the window: a print
+// system that cannot be reached tells nothing about the printers, so the
+// name is kept; a server without printers has none of that name.
+TEST_F(PrintWindowTest, withoutPrintSystemTheStoredPrinterIsKept)
+{
+    if (Mode() != Without)
+        GTEST_SKIP() << "a print system runs";
+    EXPECT_EQ(restartWithStoredPrinter("Office"), "Office");
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    // The printer setup has nothing to choose from: its OK chooses nothing.
+    OnNextDialog([](QDialog *dialog) { dialog->accept(); });
+    m_form->itmPrinterSet->trigger();
+    EXPECT_EQ(m_form->PrtName, "Office");
+    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    m_form.reset();
+    EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=Office\r\n"))
+        << ReadBytes(m_iniName).toStdString();
+}
+
+TEST_F(PrintWindowTest, onEmptyServerTheStoredPrinterIsCleared)
+{
+    if (Mode() != EmptyServer)
+        GTEST_SKIP() << "no server without printers; run through cups-print-test.sh --no-queue";
+    EXPECT_EQ(restartWithStoredPrinter("Office"), "");
+    m_form.reset();
+    EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=\r\n")) << ReadBytes(m_iniName).toStdString();
 }
 
 TEST_F(PrintWindowTest, printerIsChosenWhenShown)
@@ -263,12 +365,14 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     bool answered = false;
     QString okCaption;
     QString dialogName;
+    QString dialogTitle;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             answered = true;
             dialogName = dialog->objectName();
+            dialogTitle = dialog->windowTitle();
             if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
                 okCaption = buttons->button(QDialogButtonBox::Ok)->text();
             ok ? dialog->accept() : dialog->reject();
@@ -278,7 +382,9 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     m_form->itmPrinterSet->trigger();
     EXPECT_TRUE(answered);
     EXPECT_EQ(dialogName, "PrinterSetupDialog");
-    EXPECT_EQ(okCaption, "OK"); // choosing a printer prints nothing yet
+    // Choosing a printer prints nothing yet.
+    EXPECT_EQ(dialogTitle, "Choose Printer");
+    EXPECT_EQ(okCaption, "OK");
     EXPECT_EQ(m_form->PrtName, GetParam().prtName);
 }
 
@@ -291,11 +397,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, PrinterSetupTest,
 int main(int argc, char **argv)
 {
     // The window writes its settings below HOME; without the private
-    // queue, no CUPS server is to be found either.
+    // server, no CUPS server is to be found either.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    if (!HasQueue())
+    if (Mode() == Without)
         qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -142,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(Slots, SlotTest,
             "text 1400 -2740 Easy 1"}),
     [](const testing::TestParamInfo<SlotCase> &info) { return std::string(info.param.name); });
 
+struct TitleCase
+{
+    const char *name;
+    int slot;
+    QString title;
+    QString drawn; // the title's text call
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TitleFitTest : public testing::TestWithParam<TitleCase>
+{ };
+
+// A title is at most as wide as its 98 mm column (980 units, 32 characters
+// of the recording canvas); a longer one ends in "…" within it, so that its
+// white background covers neither the next title nor the paper's edge.
+TEST_P(TitleFitTest, staysInsideItsColumn)
+{
+    PrintedPuzzle puzzle;
+    puzzle.title = GetParam().title;
+    RecordingCanvas canvas;
+    DrawPuzzle(canvas, GetParam().slot, puzzle);
+    EXPECT_EQ(canvas.calls.last(), GetParam().drawn);
+}
+
+const QString Letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleFitTest,
+    testing::Values(TitleCase{"fitsExactly", 0, Letters.left(32), "text 30 -900 " + Letters.left(32)},
+        TitleCase{"oneTooManyIsCut", 0, Letters.left(33), "text 30 -900 " + Letters.left(31) + u'…'},
+        TitleCase{"inTheRightColumn", 1, Letters, "text 1010 -900 " + Letters.left(31) + u'…'},
+        TitleCase{"spaceBeforeTheCutIsDropped", 0, Letters.left(30) + "  xyz",
+            "text 45 -900 " + Letters.left(30) + u'…'},
+        // e with a combining acute accent: two code units, one character
+        TitleCase{"accentsStayWithTheirLetter", 0, QStringLiteral("e\u0301").repeated(20),
+            "text 45 -900 " + QStringLiteral("e\u0301").repeated(15) + u'…'},
+        TitleCase{"veryLongLine", 4, QString(1 << 20, u'x'), "text 30 -2740 " + QString(31, u'x') + u'…'}),
+    [](const testing::TestParamInfo<TitleCase> &info) { return std::string(info.param.name); });
+
 TEST(SheetLayout, emptyPuzzleDrawsGridAndEmptyTitleOnly)
 {
     RecordingCanvas canvas;

@@ -33,8 +33,7 @@ QStringList runProbe(const QStringList &arguments, const QStringList &environmen
 }
 
 const QString english = QStringLiteral("|Load puzzle| Solving cancelled by user|Is a directory|Cancel");
-const QString german
-    = QStringLiteral("|Rätsel laden| Lösen vom Benutzer abgebrochen|Ist ein Ordner|Abbrechen");
+const QString german = QStringLiteral("|Rätsel laden| Lösen abgebrochen|Das ist ein Ordner|Abbrechen");
 
 TEST(LanguageSwitch, switches_de_en_de_with_an_empty_environment)
 {

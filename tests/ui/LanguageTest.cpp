@@ -1,6 +1,8 @@
 // The language switch of the real window, offscreen.
 #include "BoardView.h"
 #include "LangUtils.h"
+#include "MsgDialogs.h"
+#include "StatusBarPanel.h"
 #include "SuMain.h"
 #include "UiTestSupport.h"
 #include "WindowTranslator.h"
@@ -9,15 +11,20 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -96,6 +103,7 @@ TEST_F(WindowLanguage, german_and_back_gives_every_design_text_again)
     EXPECT_EQ(german.at("btnLoad.toolTip"), QString::fromUtf8("Rätsel laden"));
     EXPECT_EQ(german.at("btnStart.text"), QString::fromUtf8("Lösen"));
     EXPECT_EQ(german.at("cbStep.text"), "Einzelschritt");
+    EXPECT_EQ(german.at("btnStop.text"), "Abbrechen"); // ends the run, never pauses it
     EXPECT_EQ(german.at("itmPuzzle.title"), QString::fromUtf8("&Rätsel"));
     EXPECT_EQ(german.at("itmList.title"), "Aus L&iste laden");
     EXPECT_EQ(german.at("itmGerman.text"), "&Deutsch");
@@ -169,7 +177,7 @@ TEST_F(WindowLanguage, result_and_comment_come_out_in_the_new_language)
     ASSERT_TRUE(form.statusText().startsWith("  Solution found: ")) << form.statusText().toStdString();
     const QString numbers = form.statusText().mid(QString("  Solution found: ").size());
     form.itmGerman->trigger();
-    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Lösung gefunden: ")));
+    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Gelöst: ")));
     EXPECT_EQ(form.statusText().count(u','), 2);
     form.itmEnglish->trigger();
     EXPECT_EQ(form.statusText(), "  Solution found: " + numbers);
@@ -203,6 +211,129 @@ TEST_F(WindowLanguage, huge_title_is_shown_again_only_as_far_as_it_can_be_seen)
     EXPECT_LE(form.lblFile->text().size(), 1000);
     EXPECT_TRUE(form.lblFile->text().startsWith("TTTT"));
     EXPECT_EQ(form.Comment.size(), 5000000);
+}
+
+// The message of a file that cannot be read, in German: one sentence that
+// names the file once, with the program's "Ordner", whether the reason
+// came from Qt's own German (a missing file) or from the C library's (a
+// folder).
+TEST_F(WindowLanguage, german_file_errors_read_as_one_sentence)
+{
+    TSuForm &form = start({"/lang:de"});
+    auto &dialogs = static_cast<ScriptedDialogs &>(form.Dialogs());
+    const QString missing = m_config.filePath("gone.sud");
+    const struct
+    {
+        QString fileName;
+        QString message;
+    } cases[] = {
+        {missing,
+            QString::fromUtf8("„%1“ kann nicht geöffnet werden: Datei oder Ordner nicht gefunden.")
+                .arg(missing)},
+        {m_config.path(),
+            QString::fromUtf8("„%1“ kann nicht geöffnet werden: Das ist ein Ordner.").arg(m_config.path())},
+    };
+    for (const auto &c : cases) {
+        QString message;
+        OnNextModal([&message](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        dialogs.answers.append(c.fileName);
+        form.itmLoad->trigger();
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+// The access key of a caption: the character after a single "&".
+QChar AccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (caption.at(i + 1) != u'&')
+                return caption.at(i + 1).toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+void ExpectUniqueAccessKeys(const QString &where, const QStringList &captions)
+{
+    QMap<QChar, QString> seen;
+    for (const QString &caption : captions) {
+        const QChar key = AccessKey(caption);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(seen.contains(key)) << where.toStdString() << ": " << caption.toStdString() << " and "
+                                         << seen.value(key).toStdString();
+        seen.insert(key, caption);
+    }
+}
+
+TEST_F(WindowLanguage, german_access_keys_are_unique_in_every_menu_and_box)
+{
+    TSuForm &form = start({"/lang:de"});
+    // The menu bar, the menus and the submenus; the recent-files menu is
+    // empty here.
+    const QList<QWidget *> menus{
+        form.MainMenu, form.itmPuzzle, form.itmSolve, form.itmPrefs, form.itmLanguage};
+    for (QWidget *menu : menus) {
+        QStringList captions;
+        for (const QAction *action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                captions << action->text();
+        }
+        ExpectUniqueAccessKeys(menu->objectName(), captions);
+    }
+
+    // A question box with every standard button, as the program shows it.
+    QString title;
+    QStringList buttons;
+    OnNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            title = box->windowTitle();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    const QMessageBox::StandardButtons all = QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes
+        | QMessageBox::No | QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore
+        | QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Help | QMessageBox::Close;
+    ShowMessageAt(QString(), "?", QMessageBox::Question, all, CenterPos, 0, DialogMonitor::ActiveWindow);
+    EXPECT_EQ(title, QString::fromUtf8("Rückfrage"));
+    EXPECT_EQ(buttons.size(), 11);
+    ExpectUniqueAccessKeys("message box", buttons);
+}
+
+TEST_F(WindowLanguage, every_status_text_fits_the_status_panel_in_both_languages)
+{
+    TSuForm &form = start({"/lang:en"});
+    // The window is designed in Tahoma; Debian's fonts-wine provides it.
+    const QFont font = form.StatusPanel->font();
+    ASSERT_EQ(QFontInfo(font).family(), "Tahoma") << "no Tahoma face: install fonts-wine";
+    const QFontMetrics metrics(font);
+    // The panel draws its text 2 pixels inside each edge.
+    const int room = form.StatusPanel->width() - 4;
+    ASSERT_GT(room, 340);
+    for (QAction *language : {form.itmEnglish, form.itmGerman}) {
+        language->trigger();
+        for (const StatusText::Kind kind : {StatusText::Kind::Round, StatusText::Kind::Erroneous,
+                 StatusText::Kind::NoSolution, StatusText::Kind::Cancelled, StatusText::Kind::Solved}) {
+            // Counts of seven digits, each digit in turn, for a face whose
+            // digits differ in width.
+            for (std::uint32_t digit = 0; digit <= 9; ++digit) {
+                const std::uint32_t count = digit * 1111111;
+                form.SetStatusText({kind, count, count, count});
+                const QString text = form.statusText();
+                EXPECT_LE(metrics.horizontalAdvance(text), room)
+                    << text.toStdString() << " is " << metrics.horizontalAdvance(text) << " pixels wide";
+            }
+        }
+    }
 }
 
 TEST(WindowTranslator, keeps_untranslated_texts_and_leaves_names_and_user_text)

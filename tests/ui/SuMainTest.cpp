@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 #include <sys/resource.h>
@@ -500,6 +501,163 @@ TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
     EXPECT_FALSE(BoardText(form()).contains('.'));
 }
 
+// ---- typing never loses a digit ----
+
+// Types keys into whatever has the window's keyboard focus now, as a person
+// does.
+void TypeIntoFocus(TSuForm &form, const QString &keys)
+{
+    for (QChar key : keys) {
+        QWidget *focus = form.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (key == QLatin1Char('\n'))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClicks(focus, QString(key));
+    }
+}
+
+struct RefillCase
+{
+    const char *command;
+    std::function<void(TSuForm &, const QString &)> run;
+};
+
+TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
+{
+    const QString name = fixture("refill.sud", "; Refill\r\n5,3\r\n");
+    const RefillCase cases[] = {
+        {"New", [](TSuForm &form, const QString &) { form.itmNew->trigger(); }},
+        {"Load",
+            [this](TSuForm &form, const QString &file) {
+                window.dialogs->answers.append(file);
+                form.itmLoad->trigger();
+            }},
+        {"Reset", [](TSuForm &form, const QString &) { form.itmReset->trigger(); }},
+        {"recent file", [](TSuForm &form, const QString &) { form.itmList->actions()[0]->trigger(); }},
+    };
+    load(name);
+    for (const RefillCase &c : cases) {
+        form().Feld->SetCurrentCell(0, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+        // The editor's caret stands behind the digit just typed when the
+        // command replaces the cell's text.
+        TypeIntoFocus(form(), QStringLiteral("7\n8"));
+        c.run(form(), name);
+        TypeIntoFocus(form(), QStringLiteral("1\n2"));
+        EXPECT_EQ(BoardText(form()).mid(1, 2), "12") << c.command;
+    }
+}
+
+TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
+{
+    PutPuzzle(form(), EasyPuzzle); // (4, 0) holds 2
+    QLineEdit *editor = form().Feld->Editor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
+    // On another cell, and on the cell being edited, right of its digit.
+    QTest::mouseClick(form().Feld, Qt::LeftButton, {}, form().Feld->CellRect(4, 0).center());
+    TypeIntoFocus(form(), QStringLiteral("7"));
+    EXPECT_EQ(form().Feld->GetCellText(4, 0), "7");
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
+    TypeIntoFocus(form(), QStringLiteral("9"));
+    EXPECT_EQ(form().Feld->GetCellText(4, 0), "9");
+}
+
+TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
+{
+    QLineEdit *editor = form().Feld->Editor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
+    // Esc once, and Esc on a submenu and then on its menu.
+    const struct
+    {
+        Qt::Key title;
+        int escapes;
+        Qt::Key item;
+    } cases[] = {{Qt::Key_S, 1, Qt::Key_unknown}, {Qt::Key_P, 1, Qt::Key_unknown}, {Qt::Key_R, 2, Qt::Key_A}};
+    int col = 0;
+    for (const auto &c : cases) {
+        // The offscreen platform leaves the last menu the active window.
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }));
+        QTest::keyClick(editor, c.title, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        if (c.item != Qt::Key_unknown)
+            QTest::keyClick(QApplication::activePopupWidget(), c.item);
+        for (int i = 0; i < c.escapes; ++i)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::qWait(20);
+        EXPECT_EQ(form().focusWidget(), editor) << col;
+        EXPECT_TRUE(editor->isVisible());
+        TypeIntoFocus(form(), QStringLiteral("4\n"));
+        EXPECT_EQ(form().Feld->GetCellText(col, 0), "4") << col;
+        ++col;
+    }
+}
+
+TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
+{
+    const QString name = fixture("buttons.sud", "; Buttons\r\n5\r\n");
+    load(name);
+    QWidget *const controls[] = {form().btnClear, form().cbStep, form().cbStep, form().btnReset};
+    int col = 0;
+    for (QWidget *control : controls) {
+        form().Feld->SetCurrentCell(col, 1);
+        QTest::mouseClick(control, Qt::LeftButton);
+        TypeIntoFocus(form(), QStringLiteral("6"));
+        EXPECT_EQ(form().Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
+        ++col;
+    }
+}
+
+TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
+{
+    load(fixture("long.sud", "; Long\r\n0x7,12,,,,,,,-2147483648\r\n"));
+    QLineEdit *editor = form().Feld->Editor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
+    const QPoint cells[] = {{0, 0}, {8, 0}};
+    for (const QPoint cell : cells) {
+        form().Feld->SetCurrentCell(cell.x(), cell.y());
+        const QString text = form().Feld->GetCellText(cell.x(), cell.y());
+        EXPECT_EQ(editor->text(), text);
+        EXPECT_EQ(editor->selectedText(), text);
+        // The caret behind the last character stands as far from the first
+        // one as the text is wide: the editor did not scroll, which it does
+        // as it paints.
+        const QRect inner = form().Feld->rect().adjusted(2, 2, -2, -2);
+        EXPECT_TRUE(inner.contains(editor->geometry())) << text.toStdString();
+        const auto caret = [editor] {
+            editor->repaint();
+            return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        editor->home(false);
+        const int start = caret().x();
+        editor->end(false);
+        EXPECT_EQ(caret().x() - start, editor->fontMetrics().horizontalAdvance(text));
+        EXPECT_LE(caret().right(), editor->width());
+        editor->selectAll();
+        TypeIntoFocus(form(), QStringLiteral("a-"));
+        EXPECT_EQ(form().Feld->GetCellText(cell.x(), cell.y()), text);
+    }
+    // The widened editor lies over the next cell, which a click on it makes
+    // current.
+    form().Feld->SetCurrentCell(0, 0);
+    const QPoint onNext = form().Feld->CellRect(1, 0).topLeft() + QPoint(3, 12);
+    ASSERT_TRUE(editor->geometry().contains(onNext));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(form().Feld, onNext));
+    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(1, 0));
+    form().Feld->SetCurrentCell(0, 0);
+    TypeIntoFocus(form(), QStringLiteral("4"));
+    EXPECT_EQ(form().Feld->GetCellText(0, 0), "4");
+    EXPECT_EQ(editor->geometry(), form().Feld->CellRect(0, 0));
+    TypeIntoFocus(form(), QStringLiteral("5"));
+    EXPECT_EQ(form().Feld->GetCellText(0, 0), "4"); // one digit per cell
+    form().Feld->SetCurrentCell(1, 0);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(form().Feld->GetCellText(1, 0), "");
+    TypeIntoFocus(form(), QStringLiteral("8"));
+    EXPECT_EQ(form().Feld->GetCellText(1, 0), "8");
+}
+
 // ---- commands ----
 
 TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
@@ -705,6 +863,60 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     load(name);
     EXPECT_EQ(BoardText(form()).left(9), "53..7....");
     EXPECT_EQ(form().Comment, "First one");
+}
+
+TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
+{
+    const QString ordinary = "Weekend paper, Saturday 21 December, puzzle 4 of 6 (hard)";
+    const QString longTitle = QString(2000, QLatin1Char('W'));
+    for (const QString &title : {ordinary, longTitle}) {
+        form().Comment = title;
+        window.dialogs->answers.append(files.filePath(QString("prompt%1.sud").arg(title.size())));
+        int shown = -1;
+        int width = 0;
+        OnNextModal([&shown, &width](QWidget *modal) {
+            auto *input = qobject_cast<QInputDialog *>(modal);
+            if (!input)
+                return;
+            auto *entry = input->findChild<QLineEdit *>();
+            // The caret at the end stands as far from the start as the text
+            // is wide when the entry did not scroll; it scrolls as it paints.
+            const auto caret = [entry] {
+                entry->repaint();
+                return entry->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            };
+            entry->home(false);
+            const int start = caret().x();
+            entry->end(false);
+            shown = caret().right() <= entry->width() ? caret().x() - start : -1;
+            width = input->frameGeometry().width();
+            input->accept();
+        });
+        form().itmSave->trigger();
+        const QFontMetrics metrics(QApplication::font("QLineEdit"));
+        if (title == ordinary) {
+            EXPECT_EQ(shown, metrics.horizontalAdvance(title));
+        }
+        EXPECT_LE(width, form().screen()->availableGeometry().width()) << title.size();
+    }
+}
+
+TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
+{
+    const QString title
+        = "A title far too long for the label above the board of the window, as read from a puzzle file";
+    load(fixture("title.sud", "; " + title.toLatin1() + "\r\n"));
+    EXPECT_EQ(form().Comment, title);
+    const QString shown = form().lblFile->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(title.startsWith(shown.chopped(1)));
+    EXPECT_LE(form().lblFile->geometry().right(), form().centralWidget()->width() - 5);
+    // A comment line of a million characters lays out only what shows.
+    form().SetFileLabel(QString(1000000, QLatin1Char('x')));
+    EXPECT_LT(form().lblFile->text().size(), 400);
+    EXPECT_TRUE(form().lblFile->text().endsWith(QChar(0x2026)));
+    form().itmNew->trigger();
+    EXPECT_EQ(form().lblFile->text(), "New puzzle");
 }
 
 TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
