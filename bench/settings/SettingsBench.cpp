@@ -1,0 +1,33 @@
+// Time to read a settings file of many sections, each with one entry, as
+// hand-edited or tool-written files may grow: it should grow with their
+// number, not with its square.
+#include "IniFile.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray ManySections(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "[Section" + QByteArray::number(i) + "]\r\nKey=" + QByteArray::number(i) + "\r\n\r\n";
+    return bytes;
+}
+
+void BM_ReadSettingsFile(benchmark::State &state)
+{
+    const QByteArray bytes = ManySections(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        IniFile ini{QString()};
+        ini.FromBytes(bytes);
+        benchmark::DoNotOptimize(ini.SectionExists(QStringLiteral("section0")));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadSettingsFile)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+
+BENCHMARK_MAIN();
