@@ -2,6 +2,7 @@
 
 #include "CellMark.h"
 #include "CellNumber.h"
+#include "MessageId.h"
 #include "SolverCore.h"
 
 #include <array>
