@@ -1,8 +1,7 @@
 #include "SolveLines.h"
 
 #include "FileInput.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "SolveBoard.h"
 
 #include <array>
 #include <atomic>
@@ -48,92 +47,53 @@ bool IsPuzzle(std::string_view line)
     return true;
 }
 
-// A host that keeps only what the result needs: one character per cell and
-// the kind of the last status text. Nothing is shown and no event is pumped.
-class LeanHost final : public SolverHost
+// The cells of an input line, row by row, as the texts of a board.
+BoardTexts toBoardTexts(std::string_view cells)
 {
-public:
-    // cells: row by row, as on the input line.
-    void Load(std::string_view cells)
-    {
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col) {
-                const char c = cells[static_cast<std::size_t>(row * 9 + col)];
-                m_cells[col * 9 + row] = (c >= '1' && c <= '9') ? c : '.';
-            }
-        }
-        m_marks.fill(0);
-        m_kind = StatusText::Kind::Empty;
-    }
-
-    std::string GetCellText(int col, int row) override
-    {
-        const char c = m_cells[col * 9 + row];
-        return c == '.' ? std::string() : std::string(1, c);
-    }
-    void SetCellText(int col, int row, std::string_view text) override
-    {
-        m_cells[col * 9 + row] = text.empty() ? '.' : text.front();
-    }
-    int GetCellMark(int col, int row) override { return m_marks[col * 9 + row]; }
-    void SetCellMark(int col, int row, int mark) override
-    {
-        m_marks[col * 9 + row] = static_cast<std::uint8_t>(mark);
-    }
-    void SetStatusText(const StatusText &text) override { m_kind = text.kind; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-    StatusText::Kind kind() const { return m_kind; }
-
-    // The board row by row, as on the output line.
-    void Store(std::array<char, 81> &board) const
-    {
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col)
-                board[static_cast<std::size_t>(row * 9 + col)] = m_cells[col * 9 + row];
+    BoardTexts texts;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const char c = cells[static_cast<std::size_t>(row * 9 + col)];
+            if (c >= '1' && c <= '9')
+                texts[col * 9 + row].assign(1, c);
         }
     }
-
-private:
-    std::array<char, 81> m_cells{}; // column by column
-    std::array<std::uint8_t, 81> m_marks{};
-    StatusText::Kind m_kind = StatusText::Kind::Empty;
-};
+    return texts;
+}
 
 // Solves items[i] for every i handed out by next, one at a time, so that a
 // thread that meets a hard puzzle does not hold up the rest.
 void SolveItems(const std::vector<Item> &items, std::vector<Result> &results, std::atomic<std::size_t> &next)
 {
-    LeanHost host;
-    SolverRun run;
     for (;;) {
         const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
         if (i >= items.size())
             return;
         if (!items[i].valid)
             continue;
-        host.Load(items[i].line);
-        run.Solve(host);
+        const SolvedBoard solved = solveBoard(toBoardTexts(items[i].line));
         Result &result = results[i];
-        host.Store(result.board);
-        switch (host.kind()) {
-        case StatusText::Kind::Solved:
+        // The board row by row, as on the output line.
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                const std::string &text = solved.texts[col * 9 + row];
+                result.board[static_cast<std::size_t>(row * 9 + col)] = text.empty() ? '.' : text.front();
+            }
+        }
+        switch (solved.outcome) {
+        case SolvedBoard::Outcome::Solved:
             result.outcome = Outcome::Solved;
             break;
-        case StatusText::Kind::Erroneous:
+        case SolvedBoard::Outcome::Erroneous:
             result.outcome = Outcome::Erroneous;
             break;
-        default:
+        case SolvedBoard::Outcome::NoSolution:
             result.outcome = Outcome::Unsolvable;
             break;
         }
-        result.rounds = run.CCount;
-        result.tries = run.TCount;
-        result.backSteps = run.BCount;
+        result.rounds = solved.rounds;
+        result.tries = solved.tries;
+        result.backSteps = solved.backSteps;
     }
 }
 
