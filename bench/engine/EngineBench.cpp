@@ -6,12 +6,10 @@
 // The data folder is $GRIDVANE_BENCH_DATA, else bench/data of the source tree,
 // which holds the three sets the README quotes; every known set the folder
 // holds is timed.
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "SolveBoard.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,42 +19,18 @@
 
 namespace {
 
-// Keeps the cells as digits: the cost of the run, not of a host's strings.
-class BenchHost : public SolverHost
+// The puzzle's digits as cell texts, '.' (or any other character) an empty
+// cell.
+BoardTexts boardTexts(const std::string &puzzle)
 {
-public:
-    void SetPuzzle(const std::string &puzzle)
-    {
-        for (int i = 0; i < 81; ++i) {
-            const char ch = puzzle[i];
-            m_digits[i % 9][i / 9] = ch >= '1' && ch <= '9' ? ch : '\0';
-            m_marks[i % 9][i / 9] = 0;
-        }
+    BoardTexts texts;
+    for (int i = 0; i < 81; ++i) {
+        const char ch = puzzle[i];
+        if (ch >= '1' && ch <= '9')
+            texts[(i % 9) * 9 + i / 9].assign(1, ch);
     }
-
-    std::string GetCellText(int col, int row) override
-    {
-        const char digit = m_digits[col][row];
-        return digit ? std::string(1, digit) : std::string();
-    }
-    void SetCellText(int col, int row, std::string_view text) override
-    {
-        m_digits[col][row] = text.empty() ? '\0' : text.front();
-    }
-    int GetCellMark(int col, int row) override { return m_marks[col][row]; }
-    void SetCellMark(int col, int row, int mark) override { m_marks[col][row] = mark; }
-    void SetStatusText(const StatusText &text) override { m_status = text; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-private:
-    std::array<std::array<char, 9>, 9> m_digits{};
-    std::array<std::array<int, 9>, 9> m_marks{};
-    StatusText m_status;
-};
+    return texts;
+}
 
 std::string DataFolder()
 {
@@ -82,15 +56,10 @@ void SolveSet(benchmark::State &state, const std::string &path)
         return;
     }
 
-    BenchHost host;
-    SolverRun run;
     double rounds = 0;
     for (auto _ : state) {
-        for (const std::string &puzzle : puzzles) {
-            host.SetPuzzle(puzzle);
-            run.Solve(host);
-            rounds += run.CCount;
-        }
+        for (const std::string &puzzle : puzzles)
+            rounds += solveBoard(boardTexts(puzzle)).rounds;
     }
     state.counters["rounds/s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
     state.counters["puzzles/s"]

@@ -8,8 +8,7 @@
 // (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
 // puzzles of each file are timed (default 10).
 #include "BoardView.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "SolveBoard.h"
 #include "SuMain.h"
 
 #include <QApplication>
@@ -19,41 +18,15 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A host that keeps the cells in arrays and shows nothing: the engine's own
-// time.
-class SilentHost : public SolverHost
-{
-public:
-    explicit SilentHost(const std::string &puzzle)
-    {
-        for (int i = 0; i < 81; ++i)
-            m_texts[i % 9][i / 9] = puzzle[i] == '.' ? std::string() : std::string(1, puzzle[i]);
-    }
-    std::string GetCellText(int col, int row) override { return m_texts[col][row]; }
-    void SetCellText(int col, int row, std::string_view text) override { m_texts[col][row] = text; }
-    int GetCellMark(int col, int row) override { return m_marks[col][row]; }
-    void SetCellMark(int col, int row, int mark) override { m_marks[col][row] = mark; }
-    void SetStatusText(const StatusText &) override { }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-private:
-    std::array<std::array<std::string, 9>, 9> m_texts;
-    std::array<std::array<int, 9>, 9> m_marks{};
-};
 
 struct Puzzle
 {
@@ -83,11 +56,14 @@ double seconds(Clock::duration d)
 
 Puzzle engineRun(const std::string &text)
 {
-    SilentHost host(text);
-    SolverRun run;
+    BoardTexts texts;
+    for (int i = 0; i < 81; ++i) {
+        if (text[i] != '.')
+            texts[(i % 9) * 9 + i / 9].assign(1, text[i]);
+    }
     const auto start = Clock::now();
-    run.Solve(host);
-    return {text, run.CCount, seconds(Clock::now() - start)};
+    const std::uint32_t rounds = solveBoard(std::move(texts)).rounds;
+    return {text, rounds, seconds(Clock::now() - start)};
 }
 
 void putPuzzle(TSuForm &form, const std::string &text)

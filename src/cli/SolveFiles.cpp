@@ -3,71 +3,46 @@
 #include "FileInput.h"
 #include "FileNames.h"
 #include "PuzzleFile.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "SolveBoard.h"
 
-#include <array>
 #include <cstdio>
-#include <string>
 
 namespace {
 
-// Keeps what the window would show: cell texts and marks, the status text.
-// No dialogs, no events, no single-step mode.
-class RecordingHost final : public SolverHost
+BoardTexts toBoardTexts(const CellTexts &texts)
 {
-public:
-    explicit RecordingHost(const CellTexts &texts)
-    {
+    BoardTexts board;
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row)
+            board[col * 9 + row] = texts[col][row].toStdString();
+    }
+    return board;
+}
+
+CellTexts toCellTexts(const BoardTexts &board)
+{
+    CellTexts texts;
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row)
+            texts[col][row] = QString::fromStdString(board[col * 9 + row]);
+    }
+    return texts;
+}
+
+// The nine lines of marks, each nine words joined by ",".
+QByteArray markLines(const SolvedBoard &solved)
+{
+    QByteArray lines;
+    for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            for (int row = 0; row < 9; ++row)
-                m_texts[col * 9 + row] = texts[col][row].toStdString();
+            if (col > 0)
+                lines += ',';
+            lines += QByteArray::number(solved.marks[col * 9 + row]);
         }
+        lines += '\n';
     }
-
-    std::string GetCellText(int col, int row) override { return m_texts[col * 9 + row]; }
-    void SetCellText(int col, int row, std::string_view text) override { m_texts[col * 9 + row] = text; }
-    int GetCellMark(int col, int row) override { return m_marks[col * 9 + row]; }
-    void SetCellMark(int col, int row, int mark) override { m_marks[col * 9 + row] = mark; }
-    void SetStatusText(const StatusText &text) override { m_status = text; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-    const StatusText &status() const { return m_status; }
-
-    CellTexts texts() const
-    {
-        CellTexts texts;
-        for (int col = 0; col < 9; ++col) {
-            for (int row = 0; row < 9; ++row)
-                texts[col][row] = QString::fromStdString(m_texts[col * 9 + row]);
-        }
-        return texts;
-    }
-
-    // The nine lines of marks, each nine words joined by ",".
-    QByteArray markLines() const
-    {
-        QByteArray lines;
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col) {
-                if (col > 0)
-                    lines += ',';
-                lines += QByteArray::number(m_marks[col * 9 + row]);
-            }
-            lines += '\n';
-        }
-        return lines;
-    }
-
-private:
-    std::array<std::string, 81> m_texts;
-    std::array<int, 81> m_marks{};
-    StatusText m_status;
-};
+    return lines;
+}
 
 void PrintError(const QByteArray &text)
 {
@@ -95,10 +70,8 @@ int SolveFiles(const QStringList &files, bool withMarks)
             continue;
         }
 
-        RecordingHost host(puzzle.cells);
-        SolverRun run;
-        run.Solve(host);
-        if (host.status().kind != StatusText::Kind::Solved)
+        const SolvedBoard solved = solveBoard(toBoardTexts(puzzle.cells));
+        if (solved.outcome != SolvedBoard::Outcome::Solved)
             status = qMax(status, 1);
 
         QByteArray block;
@@ -107,12 +80,12 @@ int SolveFiles(const QStringList &files, bool withMarks)
         firstBlock = false;
         if (files.size() > 1)
             block += "==> " + NativeFileName(file) + " <==\n";
-        block += QByteArray::fromStdString(FormatStatus(host.status()));
+        block += QByteArray::fromStdString(FormatStatus(solved.status()));
         block += '\n';
-        for (const QString &line : PuzzleFileLines(puzzle.comment, host.texts()))
+        for (const QString &line : PuzzleFileLines(puzzle.comment, toCellTexts(solved.texts)))
             block += line.toUtf8() + '\n';
         if (withMarks)
-            block += host.markLines();
+            block += markLines(solved);
         if (!WriteStandardOutput(block)) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;

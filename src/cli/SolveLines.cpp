@@ -2,8 +2,7 @@
 
 #include "FileNames.h"
 #include "LineStream.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "SolveBoard.h"
 
 #include <array>
 #include <charconv>
@@ -38,61 +37,19 @@ bool IsPuzzle(std::string_view line)
     return true;
 }
 
-// A host that keeps only what the result needs: one character per cell and
-// the kind of the last status text. Nothing is shown and no event is pumped.
-class LeanHost final : public SolverHost
+// The cells of an input line, row by row, as the texts of a board.
+BoardTexts toBoardTexts(std::string_view cells)
 {
-public:
-    // cells: row by row, as on the input line.
-    void Load(std::string_view cells)
-    {
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col) {
-                const char c = cells[static_cast<std::size_t>(row * 9 + col)];
-                m_cells[col * 9 + row] = (c >= '1' && c <= '9') ? c : '.';
-            }
-        }
-        m_marks.fill(0);
-        m_kind = StatusText::Kind::Empty;
-    }
-
-    std::string GetCellText(int col, int row) override
-    {
-        const char c = m_cells[col * 9 + row];
-        return c == '.' ? std::string() : std::string(1, c);
-    }
-    void SetCellText(int col, int row, std::string_view text) override
-    {
-        m_cells[col * 9 + row] = text.empty() ? '.' : text.front();
-    }
-    int GetCellMark(int col, int row) override { return m_marks[col * 9 + row]; }
-    void SetCellMark(int col, int row, int mark) override
-    {
-        m_marks[col * 9 + row] = static_cast<std::uint8_t>(mark);
-    }
-    void SetStatusText(const StatusText &text) override { m_kind = text.kind; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-    StatusText::Kind kind() const { return m_kind; }
-
-    // The board row by row, as on the output line.
-    void Store(std::array<char, 81> &board) const
-    {
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col)
-                board[static_cast<std::size_t>(row * 9 + col)] = m_cells[col * 9 + row];
+    BoardTexts texts;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const char c = cells[static_cast<std::size_t>(row * 9 + col)];
+            if (c >= '1' && c <= '9')
+                texts[col * 9 + row].assign(1, c);
         }
     }
-
-private:
-    std::array<char, 81> m_cells{}; // column by column
-    std::array<std::uint8_t, 81> m_marks{};
-    StatusText::Kind m_kind = StatusText::Kind::Empty;
-};
+    return texts;
+}
 
 void AppendNumber(std::string &out, std::uint32_t value)
 {
@@ -123,7 +80,7 @@ void AppendResult(std::string &out, const Result &result)
     out += '\n';
 }
 
-// Solves one puzzle line after another with a host and run of its own.
+// Solves one puzzle line after another.
 class SolveLineWorker final : public LineWorker
 {
 public:
@@ -137,31 +94,32 @@ public:
             out.append("\tinvalid\n");
             return 2;
         }
-        m_host.Load(line);
-        m_run.Solve(m_host);
+        const SolvedBoard solved = solveBoard(toBoardTexts(line));
         Result result;
-        m_host.Store(result.board);
-        switch (m_host.kind()) {
-        case StatusText::Kind::Solved:
+        // The board row by row, as on the output line.
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                const std::string &text = solved.texts[col * 9 + row];
+                result.board[static_cast<std::size_t>(row * 9 + col)] = text.empty() ? '.' : text.front();
+            }
+        }
+        switch (solved.outcome) {
+        case SolvedBoard::Outcome::Solved:
             result.outcome = Outcome::Solved;
             break;
-        case StatusText::Kind::Erroneous:
+        case SolvedBoard::Outcome::Erroneous:
             result.outcome = Outcome::Erroneous;
             break;
-        default:
+        case SolvedBoard::Outcome::NoSolution:
             result.outcome = Outcome::Unsolvable;
             break;
         }
-        result.rounds = m_run.CCount;
-        result.tries = m_run.TCount;
-        result.backSteps = m_run.BCount;
+        result.rounds = solved.rounds;
+        result.tries = solved.tries;
+        result.backSteps = solved.backSteps;
         AppendResult(out, result);
         return result.outcome == Outcome::Solved ? 0 : 1;
     }
-
-private:
-    LeanHost m_host;
-    SolverRun m_run;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CellMark.h"
 #include "CellNumber.h"
+#include "MessageId.h"
 #include "SolverCore.h"
 
 #include <array>
@@ -194,7 +195,8 @@ void SolverRun::Runner::SolveRun()
 
         // Outside single-step mode the rounds up to the next display call no
         // host operation and nothing can change Stop or Step: they run in one
-        // go (Stop is clear here, so their R1 changes nothing).
+        // go. Each round would start by setting Stop to Step; both are clear
+        // here, so leaving that out changes nothing.
         if (!m_run.Step && m_run.CCount % 10 != 0) {
             outcome
                 = m_core.RunRounds(10 - m_run.CCount % 10, m_marks, m_run.CCount, m_run.TCount, m_run.BCount);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "MessageId.h"
+
 #include <cstdint>
 #include <string>
-
-// Marks a message id for the catalog extraction without translating it.
-#define N_(text) text
 
 // A status-bar text of the solver run, kept as its message and numbers so that
 // a host formats and translates it only when it is shown.

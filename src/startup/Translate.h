@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageId.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,8 @@ QString Translate(const QString &msgid);
 const char *TranslateUtf8(const char *msgid);
 
 // Mark a text for the catalogs where it is defined; it is translated later,
-// where it is shown: N_ for the main domain, NL_ for the library chain.
-#ifndef N_
-#define N_(text) text
-#endif
+// where it is shown: N_ (from the engine's MessageId.h) for the main domain,
+// NL_ for the library chain.
 #define NL_(text) text
 
 // Looks a text of the toolkit or of the utility modules up along the chain

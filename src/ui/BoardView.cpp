@@ -53,7 +53,7 @@ QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
 
 QString QtInputMask(const QString &mask)
 {
-    // The program writes its masks with "9" for an optional digit and "0"
+    // The board view's edit masks write "9" for an optional digit and "0"
     // for a required one; Qt's input masks use the two the other way round.
     QString qtMask = mask;
     for (QChar &c : qtMask) {

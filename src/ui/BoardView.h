@@ -64,8 +64,8 @@ public:
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
-    // The edit mask of the cell editor, in the program's notation: "9" is
-    // one optional digit.
+    // The edit mask of the cell editor: "9" admits one optional digit, "0"
+    // one required digit (QtInputMask turns it into a Qt input mask).
     QString FeldGetEditMask(int ACol, int ARow) const;
 
     // Enter moves to the next cell, row by row, from the last back to the

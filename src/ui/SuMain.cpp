@@ -55,8 +55,6 @@ constexpr int EntryTextSpace = 16;
 
 // The longest file name shown in the file label's tooltip.
 constexpr int HintPathLength = 55;
-// The recent-files list holds at most this many entries.
-constexpr int HistoryMax = 20;
 
 // During a run the event loop is visited at most this often; the board and
 // the status bar are repainted at those visits, and Stop is seen there.

@@ -18,6 +18,7 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
+// The recent-files list holds at most this many entries.
 constexpr int HistoryMax = 20;
 
 void loadSettingsFile(IniFile &ini)

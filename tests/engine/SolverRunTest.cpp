@@ -211,8 +211,8 @@ TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
     host.script[2] = [&] { EXPECT_FALSE(run.Run); };
     run.Solve(host);
 
-    // Round 1 is shown; rounds 2 to 5 run without display, and E3 writes
-    // what they placed.
+    // Round 1 is shown; rounds 2 to 5 run without display, and the end of
+    // the solved run writes what they placed.
     Calls end;
     for (auto it = host.calls.rbegin(); it != host.calls.rend() && it->rfind("SetStatusText", 0) != 0; ++it)
         end.insert(end.begin(), *it);
@@ -372,7 +372,7 @@ TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
     EXPECT_FALSE(run.Run);
     EXPECT_FALSE(run.Step);
     // The round whose display handled Stop is the last one; its board is
-    // already shown, so E3 writes no cell.
+    // already shown, so the end of the stopped run writes no cell.
     const Calls after(host.calls.begin() + static_cast<long>(callsAtStop), host.calls.end());
     EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
     EXPECT_EQ(host.Grid(), shownAtStop);
@@ -390,7 +390,7 @@ TEST(SolverRun, quitDuringRunEndsItCancelled)
         refusedClose = run.Run; // the window refuses to close while Run is set
     };
     bool closes = false;
-    host.script[6] = [&] { closes = !run.Run; }; // E3's final pump: a second Quit closes
+    host.script[6] = [&] { closes = !run.Run; }; // the run's final pump: a second Quit closes
     run.Solve(host);
 
     EXPECT_TRUE(refusedClose);
@@ -489,7 +489,7 @@ TEST(SolverRun, solveInFinalPumpIsIgnored)
     host.SetPuzzle(Solution);
     SolverRun run;
     host.script[2] = [&] { run.Solve(host); }; // resumes the pause after round 1
-    host.script[3] = [&] { // E3's final pump
+    host.script[3] = [&] { // the final pump, after Run is cleared
         EXPECT_FALSE(run.Run);
         EXPECT_TRUE(run.Step);
         run.Solve(host);

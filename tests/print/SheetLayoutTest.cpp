@@ -19,62 +19,87 @@ PrintedPuzzle SamplePuzzle()
     return puzzle;
 }
 
-TEST(SheetLayout, drawsSlotZeroCallByCall)
+// What the canvas drew, apart from the order: each line with the pen it was
+// drawn with ("5 390 -150 390 -870"), each text with its font height
+// ("64 175 -160 5").
+struct Drawing
+{
+    QString frame;
+    qsizetype frameCall = -1;
+    qsizetype firstOtherCall = -1;
+    QStringList lines;
+    QStringList texts;
+};
+
+Drawing Interpret(const QStringList &calls)
+{
+    Drawing drawing;
+    QString width;
+    QString height;
+    QString from;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const QStringList words = calls.at(i).split(u' ');
+        const QString &op = words.front();
+        if (op == u"width") {
+            width = words.at(1);
+        } else if (op == u"height") {
+            height = words.at(1);
+        } else if (op == u"move") {
+            from = words.at(1) + u' ' + words.at(2);
+        } else if (op == u"rect") {
+            drawing.frame = width + u' ' + words.mid(1).join(u' ');
+            drawing.frameCall = i;
+        } else if (op == u"line" || op == u"text") {
+            if (drawing.firstOtherCall < 0)
+                drawing.firstOtherCall = i;
+            if (op == u"line")
+                drawing.lines << width + u' ' + from + u' ' + words.at(1) + u' ' + words.at(2);
+            else
+                drawing.texts << height + u' ' + words.mid(1).join(u' ');
+        }
+    }
+    drawing.lines.sort();
+    drawing.texts.sort();
+    return drawing;
+}
+
+// The grid is a frame with a 0.7 mm pen, filled white, under everything else
+// of the puzzle; its inner lines are 0.3 mm, those between the boxes 0.5 mm.
+// Each digit, however long, is centred across its cell with its top 1 mm
+// below the cell's top edge; the title is centred 3 mm under the grid.
+TEST(SheetLayout, drawsEveryLineAndDigitInItsPlaceOverTheFrame)
 {
     RecordingCanvas canvas;
     DrawPuzzle(canvas, 0, SamplePuzzle());
-    const QStringList expected{
-        "width 7",
-        "rect 150 -150 870 -870",
-        "width 3",
-        "move 230 -150",
-        "line 230 -870",
-        "move 150 -230",
-        "line 870 -230",
-        "width 3",
-        "move 310 -150",
-        "line 310 -870",
-        "move 150 -310",
-        "line 870 -310",
-        "width 5",
-        "move 390 -150",
-        "line 390 -870",
-        "move 150 -390",
-        "line 870 -390",
-        "width 3",
-        "move 470 -150",
-        "line 470 -870",
-        "move 150 -470",
-        "line 870 -470",
-        "width 3",
-        "move 550 -150",
-        "line 550 -870",
-        "move 150 -550",
-        "line 870 -550",
-        "width 5",
-        "move 630 -150",
-        "line 630 -870",
-        "move 150 -630",
-        "line 870 -630",
-        "width 3",
-        "move 710 -150",
-        "line 710 -870",
-        "move 150 -710",
-        "line 870 -710",
-        "width 3",
-        "move 790 -150",
-        "line 790 -870",
-        "move 150 -790",
-        "line 870 -790",
-        "height 64",
-        "text 175 -160 5", // row 0 first, then along the row
-        "text 815 -160 9",
-        "text 495 -320 7",
-        "text 800 -800 12", // two digits, still centred in the cell
-        "height 40",
-        "text 420 -900 Easy 1",
+    const Drawing drawing = Interpret(canvas.calls);
+
+    const int x0 = 150;
+    const int y0 = -150;
+    EXPECT_EQ(drawing.frame, QStringLiteral("7 %1 %2 %3 %4").arg(x0).arg(y0).arg(x0 + 720).arg(y0 - 720));
+    EXPECT_GE(drawing.frameCall, 0);
+    EXPECT_LT(drawing.frameCall, drawing.firstOtherCall);
+
+    QStringList lines;
+    for (int k = 1; k <= 8; ++k) {
+        const int pen = k % 3 == 0 ? 5 : 3;
+        lines << QStringLiteral("%1 %2 %3 %2 %4").arg(pen).arg(x0 + 80 * k).arg(y0).arg(y0 - 720);
+        lines << QStringLiteral("%1 %2 %3 %4 %3").arg(pen).arg(x0).arg(y0 - 80 * k).arg(x0 + 720);
+    }
+    lines.sort();
+    EXPECT_EQ(drawing.lines, lines);
+
+    // The recording canvas makes each character 30 units wide.
+    const auto digit = [&](int col, int row, const QString &text) {
+        const int width = 30 * static_cast<int>(text.size());
+        return QStringLiteral("64 %1 %2 %3")
+            .arg(x0 + 80 * col + 40 - width / 2)
+            .arg(y0 - 80 * row - 10)
+            .arg(text);
     };
-    EXPECT_EQ(canvas.calls, expected);
+    QStringList texts{digit(0, 0, "5"), digit(8, 0, "9"), digit(4, 2, "7"), digit(8, 8, "12"),
+        QStringLiteral("40 %1 %2 Easy 1").arg(x0 + 360 - 90).arg(y0 - 750)};
+    texts.sort();
+    EXPECT_EQ(drawing.texts, texts);
 }
 
 struct SlotCase

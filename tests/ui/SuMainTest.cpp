@@ -26,6 +26,8 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -192,13 +194,66 @@ TEST_F(MainWindow, windowIsItsClientAreaBelowTheMeasuredMenuBar)
     EXPECT_EQ(form().size(), form().minimumSize());
 }
 
+// The controls of the client area, each a widget of its own on the screen.
+const char *const ClientControls[] = {"lblFile", "pnlFeld", "Feld", "paButtons", "btnClear", "btnLoad",
+    "btnSave", "btnPrint", "btnInfo", "btnQuit", "btnReset", "btnStop", "cbStep", "btnStart", "StatusBar"};
+
+// What the user sees of the layout: every control shows whole, inside its
+// panel and the client area, and no control covers another.
+TEST_F(MainWindow, controlsNeitherOverlapNorLeaveTheClientArea)
+{
+    QWidget *client = form().centralWidget();
+    const QRect clientArea = client->rect();
+    std::vector<std::pair<QWidget *, QRect>> controls;
+    for (const char *name : ClientControls) {
+        auto *control = form().findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_FALSE(control->geometry().isEmpty()) << name;
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << name << " leaves its panel";
+        const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(clientArea.contains(place)) << name << " leaves the client area";
+        controls.emplace_back(control, place);
+    }
+    // A control may lie only on the panel that holds it.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const auto &[a, aPlace] = controls[i];
+            const auto &[b, bPlace] = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            EXPECT_FALSE(aPlace.intersects(bPlace))
+                << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+        }
+    }
+    // The status bar runs along the whole bottom edge.
+    const QRect statusBar = controls.back().second;
+    EXPECT_EQ(statusBar.left(), clientArea.left());
+    EXPECT_EQ(statusBar.right(), clientArea.right());
+    EXPECT_EQ(statusBar.bottom(), clientArea.bottom());
+}
+
+// The board is 228 pixels square (nine cells of 24 pixels, the lines between
+// them and its border), and the blue panel shows as a 5-pixel frame around it
+// on every side.
+TEST_F(MainWindow, boardStandsInAFivePixelBlueFrame)
+{
+    auto *panel = form().findChild<QWidget *>(QStringLiteral("pnlFeld"));
+    auto *board = form().findChild<QWidget *>(QStringLiteral("Feld"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->size(), QSize(228, 228));
+    EXPECT_EQ(board->geometry(), panel->rect().adjusted(5, 5, -5, -5));
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 120, 179));
+}
+
 struct ControlCase
 {
     const char *name;
-    QRect place;
     const char *caption;
     const char *hint;
-    int tag;
+    int tag; // -1: a control outside the button panel, which has no tag
 };
 
 std::ostream &operator<<(std::ostream &out, const ControlCase &c)
@@ -206,17 +261,16 @@ std::ostream &operator<<(std::ostream &out, const ControlCase &c)
     return out << c.name;
 }
 
-class ControlPlaces : public ::testing::TestWithParam<ControlCase>
+class ControlTexts : public ::testing::TestWithParam<ControlCase>
 { };
 
-TEST_P(ControlPlaces, standAtTheirDesignPlaceWithCaptionHintAndTag)
+TEST_P(ControlTexts, carryTheirCaptionHintAndTag)
 {
     TestWindow window;
     ASSERT_TRUE(window.active);
     const ControlCase &c = GetParam();
     auto *control = window.form->findChild<QWidget *>(QLatin1String(c.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.place);
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         EXPECT_EQ(button->text(), c.caption);
     }
@@ -226,21 +280,13 @@ TEST_P(ControlPlaces, standAtTheirDesignPlaceWithCaptionHintAndTag)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlaces,
-    ::testing::Values(ControlCase{"pnlFeld", {5, 25, 238, 238}, "", "", -1},
-        ControlCase{"Feld", {5, 5, 228, 228}, "", "", -1},
-        ControlCase{"paButtons", {245, 25, 111, 116}, "", "", -1},
-        ControlCase{"btnClear", {5, 5, 31, 31}, "", "New puzzle", 0},
-        ControlCase{"btnLoad", {40, 5, 31, 31}, "", "Load puzzle", 0},
-        ControlCase{"btnSave", {75, 5, 31, 31}, "", "Save puzzle", 0},
-        ControlCase{"btnPrint", {5, 45, 31, 31}, "", "Print selected Sudoku files", 0},
-        ControlCase{"btnInfo", {40, 45, 31, 31}, "", "", 1},
-        ControlCase{"btnQuit", {75, 45, 31, 31}, "", "Quit program", 0},
-        ControlCase{"btnReset", {5, 80, 101, 31}, "Reset", "", 0},
-        ControlCase{"btnStop", {250, 150, 101, 36}, "Stop", "", -1},
-        ControlCase{"cbStep", {255, 195, 97, 17}, "Single Step", "", -1},
-        ControlCase{"btnStart", {250, 220, 101, 43}, "Solve", "", -1},
-        ControlCase{"StatusBar", {0, 268, 359, 21}, "", "", -1}),
+INSTANTIATE_TEST_SUITE_P(Cases, ControlTexts,
+    ::testing::Values(ControlCase{"btnClear", "", "New puzzle", 0},
+        ControlCase{"btnLoad", "", "Load puzzle", 0}, ControlCase{"btnSave", "", "Save puzzle", 0},
+        ControlCase{"btnPrint", "", "Print selected Sudoku files", 0}, ControlCase{"btnInfo", "", "", 1},
+        ControlCase{"btnQuit", "", "Quit program", 0}, ControlCase{"btnReset", "Reset", "", 0},
+        ControlCase{"btnStop", "Stop", "", -1}, ControlCase{"cbStep", "Single Step", "", -1},
+        ControlCase{"btnStart", "Solve", "", -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct MenuCase

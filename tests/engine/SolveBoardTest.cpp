@@ -1,0 +1,81 @@
+#include "SolveBoard.h"
+#include "ScriptedHost.h"
+#include "SolverRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string Empty(81, '.');
+
+// A puzzle row by row ('.' an empty cell) with some cells given other texts.
+struct BoardCase
+{
+    const char *name;
+    std::string puzzle;
+    std::vector<std::pair<int, std::string>> texts; // cell index (row by row) and its text
+    SolvedBoard::Outcome outcome;
+};
+
+std::string DeadCell()
+{
+    // Cell 1,1 sees 1..4 in its column, 5..7 in its row and 8, 9 in its box.
+    std::string puzzle = Empty;
+    for (auto [index, digit] : {std::pair{1, '5'}, {2, '6'}, {3, '7'}, {11, '8'}, {20, '9'}, {27, '1'},
+             {36, '2'}, {45, '3'}, {54, '4'}})
+        puzzle[static_cast<std::size_t>(index)] = digit;
+    return puzzle;
+}
+
+class SolveBoardTest : public testing::TestWithParam<BoardCase>
+{ };
+
+// The call leaves what a window run leaves when nothing interrupts it.
+TEST_P(SolveBoardTest, endsAsAWindowRun)
+{
+    ScriptedHost host;
+    host.SetPuzzle(GetParam().puzzle);
+    for (const auto &[index, text] : GetParam().texts)
+        host.texts[index % 9][index / 9] = text;
+    BoardTexts texts;
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            texts[col * 9 + row] = host.texts[col][row];
+
+    const SolvedBoard solved = solveBoard(texts);
+    SolverRun run;
+    run.Solve(host);
+
+    EXPECT_EQ(solved.outcome, GetParam().outcome);
+    EXPECT_EQ(solved.status(), host.status);
+    EXPECT_EQ(solved.rounds, run.CCount);
+    EXPECT_EQ(solved.tries, run.TCount);
+    EXPECT_EQ(solved.backSteps, run.BCount);
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            EXPECT_EQ(solved.texts[col * 9 + row], host.texts[col][row]) << col << "," << row;
+            EXPECT_EQ(solved.marks[col * 9 + row], host.marks[col][row]) << col << "," << row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveBoardTest,
+    testing::Values(BoardCase{"byDeduction",
+                        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+                        {}, SolvedBoard::Outcome::Solved},
+        BoardCase{"withGuessesAndBackSteps",
+            "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3", {},
+            SolvedBoard::Outcome::Solved},
+        BoardCase{"numberTexts",
+            "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+            {{0, "0"}, {1, "03"}, {4, " 7\t"}, {9, "+6"}}, SolvedBoard::Outcome::Solved},
+        BoardCase{"erroneousKeepsItsTexts", Empty, {{0, "5"}, {4, "$5"}, {40, "x"}},
+            SolvedBoard::Outcome::Erroneous},
+        BoardCase{"deadCell", DeadCell(), {}, SolvedBoard::Outcome::NoSolution}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
