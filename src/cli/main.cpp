@@ -1,4 +1,5 @@
-// gridvane-cli: solves and prints puzzle files without a display.
+// gridvane-cli: solves, checks and prints puzzle files without a display.
+#include "CheckCommand.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
         return RunSolveCommand(args);
     if (command == u"print")
         return RunPrintCommand(args);
+    if (command == u"check")
+        return RunCheckCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;
