@@ -2,6 +2,10 @@
 
 #include "analysis/BasicFinders.h"
 #include "analysis/CandidateGrid.h"
+#include "analysis/Chains.h"
+#include "analysis/Colouring.h"
+#include "analysis/ForcingChains.h"
+#include "analysis/Uniqueness.h"
 
 #include <array>
 #include <optional>
@@ -25,27 +29,44 @@ struct FinderEntry
 };
 
 constexpr int ChainGroup = 100;
+constexpr int ForcingChainGroup = 101;
 
 constexpr std::array Finders = {
-    FinderEntry{FindFullHouse, 1, false}, FinderEntry{FindHiddenSingleBox, 2, false},
-    FinderEntry{FindHiddenSingleLine, 3, false}, FinderEntry{FindDirectPointing, 4, false},
-    FinderEntry{FindDirectClaiming, 5, false}, FinderEntry{FindDirectHiddenPair, 6, false},
-    FinderEntry{FindNakedSingle, 7, false}, FinderEntry{FindDirectHiddenTriple, 8, false},
-    FinderEntry{FindPointing, 9, false}, FinderEntry{FindClaiming, 10, false},
-    FinderEntry{FindNakedPair, 11, false}, FinderEntry{FindXWing, 12, false},
-    FinderEntry{FindHiddenPair, 13, false}, FinderEntry{FindNakedTriple, 14, false},
-    FinderEntry{FindSwordfish, 15, false}, FinderEntry{FindHiddenTriple, 16, false},
-    FinderEntry{FindXYWing, 17, false}, FinderEntry{FindXYZWing, 18, false},
-    // Unique rectangles, types 1 to 4 (4.5 and up), needsUniqueness: group 19.
-    FinderEntry{FindNakedQuad, 20, false}, FinderEntry{FindJellyfish, 21, false},
+    FinderEntry{FindFullHouse, 1, false},
+    FinderEntry{FindHiddenSingleBox, 2, false},
+    FinderEntry{FindHiddenSingleLine, 3, false},
+    FinderEntry{FindDirectPointing, 4, false},
+    FinderEntry{FindDirectClaiming, 5, false},
+    FinderEntry{FindDirectHiddenPair, 6, false},
+    FinderEntry{FindNakedSingle, 7, false},
+    FinderEntry{FindDirectHiddenTriple, 8, false},
+    FinderEntry{FindPointing, 9, false},
+    FinderEntry{FindClaiming, 10, false},
+    FinderEntry{FindNakedPair, 11, false},
+    FinderEntry{FindXWing, 12, false},
+    FinderEntry{FindHiddenPair, 13, false},
+    FinderEntry{FindNakedTriple, 14, false},
+    FinderEntry{FindSwordfish, 15, false},
+    FinderEntry{FindHiddenTriple, 16, false},
+    FinderEntry{FindXYWing, 17, false},
+    FinderEntry{FindXYZWing, 18, false},
+    FinderEntry{FindUniqueRectangle, 19, true},
+    FinderEntry{FindNakedQuad, 20, false},
+    FinderEntry{FindJellyfish, 21, false},
     FinderEntry{FindHiddenQuad, 22, false},
-    // BUG+1 (5.6 and up), needsUniqueness: group 23.
+    FinderEntry{FindBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
-    // length from 6.5 on: simple colouring, X-chains, XY-chains and
-    // alternating inference chains join this group.
-    FinderEntry{FindSkyscraper, ChainGroup, false}, FinderEntry{FindTwoStringKite, ChainGroup, false},
+    // length from 6.6 on.
+    FinderEntry{FindSkyscraper, ChainGroup, false},
+    FinderEntry{FindTwoStringKite, ChainGroup, false},
+    FinderEntry{FindSimpleColouring, ChainGroup, false},
+    FinderEntry{FindXChain, ChainGroup, false},
     FinderEntry{FindWWing, ChainGroup, false},
-    // Forcing chains, the last resort, follow in a group of their own.
+    FinderEntry{FindXYChain, ChainGroup, false},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
+    // The last resort.
+    FinderEntry{FindCellForcingChain, ForcingChainGroup, false},
+    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false},
 };
 
 std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
