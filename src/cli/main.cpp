@@ -1,5 +1,6 @@
-// gridvane-cli: solves, checks and prints puzzle files without a display.
+// gridvane-cli: solves, checks, makes and prints puzzle files without a display.
 #include "CheckCommand.h"
+#include "GenerateCommand.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
         return RunPrintCommand(args);
     if (command == u"check")
         return RunCheckCommand(args);
+    if (command == u"generate")
+        return RunGenerateCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;
