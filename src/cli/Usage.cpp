@@ -4,6 +4,8 @@
 
 const char *const UsageText = "Usage: gridvane-cli solve [--marks] FILE...\n"
                               "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                              "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
+                              "       gridvane-cli explain FILE | --line PUZZLE81\n"
                               "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
 int UsageError(const char *problem)

@@ -1,4 +1,5 @@
-// gridvane-cli: solves and prints puzzle files without a display.
+// gridvane-cli: solves, rates, explains and prints puzzles without a display.
+#include "AnalysisCommands.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -21,6 +22,10 @@ int main(int argc, char *argv[])
         return RunSolveCommand(args);
     if (command == u"print")
         return RunPrintCommand(args);
+    if (command == u"rate")
+        return RunRateCommand(args);
+    if (command == u"explain")
+        return RunExplainCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;

@@ -18,6 +18,8 @@ struct CliResult
 
 const QByteArray kUsage = "Usage: gridvane-cli solve [--marks] FILE...\n"
                           "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli explain FILE | --line PUZZLE81\n"
                           "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
 // A solved grid, row by row.
