@@ -1,5 +1,6 @@
 #include "AnalysisCommands.h"
 
+#include "CellNumber.h"
 #include "FileInput.h"
 #include "JobsOption.h"
 #include "PuzzleFile.h"
@@ -172,7 +173,11 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
             const QString &text = loaded.cells[col][row];
             if (text.isEmpty())
                 continue;
-            if (text.size() != 1 || text[0] < u'1' || text[0] > u'9') {
+            // Read as the solver reads a cell: "05" is a 5.
+            const QByteArray latin1 = text.toLatin1();
+            const std::optional<std::int32_t> value = ParseCellNumber(
+                std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+            if (!value || *value < 1 || *value > 9) {
                 PrintError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")
                                .arg(QDir::toNativeSeparators(file))
                                .arg(row + 1)
@@ -180,7 +185,7 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
                                .arg(text));
                 return std::nullopt;
             }
-            puzzle[row * 9 + col] = static_cast<std::uint8_t>(text[0].unicode() - u'0');
+            puzzle[row * 9 + col] = static_cast<std::uint8_t>(*value);
         }
     }
     return puzzle;
