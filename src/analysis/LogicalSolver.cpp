@@ -7,9 +7,14 @@
 #include "analysis/ForcingChains.h"
 #include "analysis/Uniqueness.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
+
+#ifndef N_
+#define N_(text) text
+#endif
 
 namespace {
 
@@ -28,6 +33,10 @@ struct FinderEntry
     // Sound only for a puzzle with exactly one solution.
     bool needsUniqueness;
 };
+
+// A puzzle that the forcing chains here cannot finish needs at least the
+// dynamic forcing chains of the community's scale, which start at 8.5.
+constexpr int TrialAndErrorFloor = 85;
 
 constexpr int ChainGroup = 100;
 constexpr int ForcingChainGroup = 101;
@@ -122,15 +131,15 @@ const char *LevelName(Level level)
 {
     switch (level) {
     case Level::Easy:
-        return "easy";
+        return N_("easy");
     case Level::Medium:
-        return "medium";
+        return N_("medium");
     case Level::Hard:
-        return "hard";
+        return N_("hard");
     case Level::Expert:
-        return "expert";
+        return N_("expert");
     case Level::Extreme:
-        return "extreme";
+        return N_("extreme");
     }
     return "";
 }
@@ -184,7 +193,9 @@ Rating RatingOf(const LogicalSolution &solution)
     }
     rating.stepCount = static_cast<int>(solution.steps.size());
     rating.needsTrialAndError = !solution.solved;
-    rating.level = rating.needsTrialAndError ? Level::Extreme : LevelOfRating(rating.tenths);
+    if (rating.needsTrialAndError)
+        rating.tenths = std::max(rating.tenths, TrialAndErrorFloor);
+    rating.level = LevelOfRating(rating.tenths);
     return rating;
 }
 

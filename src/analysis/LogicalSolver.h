@@ -11,7 +11,7 @@
 enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
 
 Level LevelOfRating(int tenths);
-// "easy", "medium", "hard", "expert" or "extreme".
+// "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
 const char *LevelName(Level level);
 
 // How a person would solve a puzzle: every step in order, and whether the
@@ -44,7 +44,8 @@ struct Rating
     // share its rating).
     Technique hardest = Technique::FullHouse;
     // No technique finished the puzzle: tenths is then the hardest step up to
-    // that point, and the level extreme.
+    // that point, but at least 8.5, where the community's scale puts the
+    // dynamic forcing chains that such a puzzle needs at least.
     bool needsTrialAndError = false;
     int stepCount = 0;
 };
