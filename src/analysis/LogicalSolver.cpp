@@ -31,6 +31,9 @@ struct FinderEntry
     int group;
     // Sound only for a puzzle with exactly one solution.
     bool needsUniqueness;
+    // The lowest rating the finder gives: a group stops asking once its best
+    // step so far is no harder than what the rest could give.
+    int lowestRating = 0;
 };
 
 // A puzzle that the forcing chains here cannot finish needs at least the
@@ -66,16 +69,16 @@ constexpr std::array Finders = {
     FinderEntry{FindBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
     // length from 6.6 on.
-    FinderEntry{FindSkyscraper, ChainGroup, false},
-    FinderEntry{FindTwoStringKite, ChainGroup, false},
-    FinderEntry{FindSimpleColouring, ChainGroup, false},
-    FinderEntry{FindXChain, ChainGroup, false},
-    FinderEntry{FindWWing, ChainGroup, false},
-    FinderEntry{FindXYChain, ChainGroup, false},
-    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
+    FinderEntry{FindSkyscraper, ChainGroup, false, 66},
+    FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
+    FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{FindXChain, ChainGroup, false, 66},
+    FinderEntry{FindWWing, ChainGroup, false, 71},
+    FinderEntry{FindXYChain, ChainGroup, false, 70},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
     // The last resort.
-    FinderEntry{FindCellForcingChain, ForcingChainGroup, false},
-    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false},
+    FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
 };
 
 std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
@@ -85,7 +88,7 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
         const FinderEntry &entry = Finders[i];
         if (best && entry.group != Finders[i - 1].group)
             break;
-        if (entry.needsUniqueness && !knownUnique)
+        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.lowestRating))
             continue;
         std::optional<Step> step = entry.find(grid);
         if (step && (!best || step->rating < best->rating))
