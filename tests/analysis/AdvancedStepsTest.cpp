@@ -2,6 +2,7 @@
 
 #include "analysis/Chains.h"
 #include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/Uniqueness.h"
@@ -27,7 +28,7 @@ struct NamedFinder
 };
 
 // From the easiest to the hardest, as a solver tries them.
-const std::array<NamedFinder, 8> Finders{{
+const std::array<NamedFinder, 9> Finders{{
     {"unique rectangle", FindUniqueRectangle},
     {"BUG+1", FindBugPlusOne},
     {"simple colouring", FindSimpleColouring},
@@ -36,6 +37,7 @@ const std::array<NamedFinder, 8> Finders{{
     {"alternating inference chain", FindAlternatingInferenceChain},
     {"cell forcing chain", FindCellForcingChain},
     {"unit forcing chain", FindUnitForcingChain},
+    {"dynamic forcing chain", FindDynamicForcingChain},
 }};
 
 std::vector<Puzzle> LoadPuzzles()
