@@ -3,31 +3,36 @@
 CandidateGrid::CandidateGrid(const Puzzle &puzzle)
 {
     m_candidates.fill(AllDigitsMask);
+    for (auto &unit : m_positions)
+        unit.fill(0x1FF);
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
             place(cell, puzzle[cell]);
     }
 }
 
-std::uint16_t CandidateGrid::positions(int unit, int digit) const
+void CandidateGrid::eliminate(int cell, int digit)
 {
     const DigitMask bit = MaskOf(digit);
-    std::uint16_t mask = 0;
-    const auto &cells = Cells().unitCells[unit];
-    for (int i = 0; i < 9; ++i) {
-        if (m_candidates[cells[i]] & bit)
-            mask = static_cast<std::uint16_t>(mask | (1u << i));
-    }
-    return mask;
+    if (!(m_candidates[cell] & bit))
+        return;
+    m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~bit);
+    auto clear = [&](int unit, int index) {
+        std::uint16_t &positions = m_positions[unit][digit - 1];
+        positions = static_cast<std::uint16_t>(positions & ~(1u << index));
+    };
+    clear(RowUnit(cell), IndexInRow(cell));
+    clear(ColumnUnit(cell), IndexInColumn(cell));
+    clear(BoxUnit(cell), IndexInBox(cell));
 }
 
 void CandidateGrid::place(int cell, int digit)
 {
+    for (int other = 1; other <= 9; ++other)
+        eliminate(cell, other);
     m_values[cell] = static_cast<std::uint8_t>(digit);
-    m_candidates[cell] = 0;
-    const DigitMask clear = static_cast<DigitMask>(~MaskOf(digit));
     for (const int peer : Cells().peers[cell])
-        m_candidates[peer] = static_cast<DigitMask>(m_candidates[peer] & clear);
+        eliminate(peer, digit);
 }
 
 int CandidateGrid::emptyCount() const

@@ -1,9 +1,11 @@
 #include "analysis/Chains.h"
 
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {

@@ -3,6 +3,7 @@
 #include "analysis/LinkGraph.h"
 
 #include <array>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -18,7 +19,7 @@ public:
     {
         for (int unit = 0; unit < 27; ++unit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (std::popcount(places) != 2)
+            if (BitCount(places) != 2)
                 continue;
             const auto [a, b] = TwoPlaces(unit, places);
             link(a, b);

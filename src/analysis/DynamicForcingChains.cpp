@@ -1,9 +1,11 @@
 #include "analysis/DynamicForcingChains.h"
 
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <vector>
 
@@ -130,7 +132,7 @@ private:
             // The cell's last candidate, with all the candidates taken from it.
             const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
             std::array<std::uint16_t, 9> parents{};
-            if (std::popcount(left) == 1) {
+            if (BitCount(left) == 1) {
                 int count = 0;
                 parents[count++] = static_cast<std::uint16_t>(state);
                 for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
@@ -147,7 +149,7 @@ private:
                     ++index;
                 const std::uint16_t rest
                     = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << index));
-                if (std::popcount(rest) != 1)
+                if (BitCount(rest) != 1)
                     continue;
                 int count = 0;
                 parents[count++] = static_cast<std::uint16_t>(state);
@@ -265,7 +267,7 @@ private:
                 if (p.contradictionOn < 0)
                     continue;
                 const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                offer(Technique::CellForcingChain, branches, 2, StateOf(node, !on));
+                offer(Technique::DynamicForcingChain, branches, 2, StateOf(node, !on));
             }
         }
     }
@@ -283,7 +285,7 @@ private:
             for (int state = 0; state < StateCount; ++state) {
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
-                    offer(Technique::CellForcingChain, branches, 2, state);
+                    offer(Technique::DynamicForcingChain, branches, 2, state);
                 }
             }
         }
@@ -322,7 +324,7 @@ private:
             for (DigitMask rest = m_grid.candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1)))
                 nodes[count++] = NodeOf(cell, std::countr_zero(rest) + 1);
-            combine(Technique::CellForcingChain, nodes, count);
+            combine(Technique::DynamicForcingChain, nodes, count);
         }
     }
 
@@ -331,13 +333,13 @@ private:
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = m_places[unit][digit - 1];
-                if (std::popcount(places) < 2)
+                if (BitCount(places) < 2)
                     continue;
                 std::array<int, 9> nodes{};
                 int count = 0;
                 for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
                     nodes[count++] = NodeOf(Cells().unitCells[unit][std::countr_zero(rest)], digit);
-                combine(Technique::UnitForcingChain, nodes, count);
+                combine(Technique::DynamicForcingChain, nodes, count);
             }
         }
     }

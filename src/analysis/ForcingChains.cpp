@@ -1,9 +1,11 @@
 #include "analysis/ForcingChains.h"
 
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -199,7 +201,7 @@ std::optional<Step> FindUnitForcingChain(const CandidateGrid &grid)
         const auto &cells = Cells().unitCells[unit];
         for (int digit = 1; digit <= 9; ++digit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (std::popcount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
+            if (BitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
                 continue;
             Branches branches;
             for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))

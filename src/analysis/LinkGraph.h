@@ -3,8 +3,8 @@
 #include "analysis/CandidateGrid.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <string>
 
 // A candidate as one number: cell * 9 + digit - 1, 0..728.
 constexpr int NodeOf(int cell, int digit)
@@ -32,9 +32,6 @@ inline std::array<int, 2> TwoPlaces(int unit, std::uint16_t places)
     }
     return cells;
 }
-
-// "r3c7" for cell 24.
-std::string CellName(int cell);
 
 // What the length of a chain adds to the base rating of its kind, in tenths:
 // nothing up to 4 links' worth of candidates, then one tenth more each time the

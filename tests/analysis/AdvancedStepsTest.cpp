@@ -5,6 +5,7 @@
 #include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 #include "analysis/Uniqueness.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,171 @@
+#include "analysis/LogicalSolver.h"
+
+#include "analysis/BasicFinders.h"
+#include "analysis/CandidateGrid.h"
+#include "analysis/Chains.h"
+#include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
+#include "analysis/ForcingChains.h"
+#include "analysis/Uniqueness.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const CandidateGrid &);
+
+// One entry of the finder table. The solver asks the groups in order and
+// takes a step from the first group that has one; within a group the step
+// with the lowest rating wins (the first entry's on a tie). Most groups hold
+// one finder; the chains share a group because their ratings depend on their
+// length, so that a short chain of a harder kind can beat a long one of an
+// easier kind.
+struct FinderEntry
+{
+    Finder find;
+    int group;
+    // Sound only for a puzzle with exactly one solution.
+    bool needsUniqueness;
+};
+
+constexpr int ChainGroup = 100;
+
+constexpr std::array Finders = {
+    FinderEntry{FindFullHouse, 1, false},
+    FinderEntry{FindHiddenSingleBox, 2, false},
+    FinderEntry{FindHiddenSingleLine, 3, false},
+    FinderEntry{FindDirectPointing, 4, false},
+    FinderEntry{FindDirectClaiming, 5, false},
+    FinderEntry{FindDirectHiddenPair, 6, false},
+    FinderEntry{FindNakedSingle, 7, false},
+    FinderEntry{FindDirectHiddenTriple, 8, false},
+    FinderEntry{FindPointing, 9, false},
+    FinderEntry{FindClaiming, 10, false},
+    FinderEntry{FindNakedPair, 11, false},
+    FinderEntry{FindXWing, 12, false},
+    FinderEntry{FindHiddenPair, 13, false},
+    FinderEntry{FindNakedTriple, 14, false},
+    FinderEntry{FindSwordfish, 15, false},
+    FinderEntry{FindHiddenTriple, 16, false},
+    FinderEntry{FindXYWing, 17, false},
+    FinderEntry{FindXYZWing, 18, false},
+    FinderEntry{FindUniqueRectangle, 19, true},
+    FinderEntry{FindNakedQuad, 20, false},
+    FinderEntry{FindJellyfish, 21, false},
+    FinderEntry{FindHiddenQuad, 22, false},
+    FinderEntry{FindBugPlusOne, 23, true},
+    // The chains and the patterns that are short chains, rated by kind and
+    // length from 6.6 on.
+    FinderEntry{FindSkyscraper, ChainGroup, false},
+    FinderEntry{FindTwoStringKite, ChainGroup, false},
+    FinderEntry{FindSimpleColouring, ChainGroup, false},
+    FinderEntry{FindXChain, ChainGroup, false},
+    FinderEntry{FindXYChain, ChainGroup, false},
+    FinderEntry{FindWWing, ChainGroup, false},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
+    // Forcing chains, the last resort: on the grid as it stands (8.0 and
+    // up), then on a copy that each assumption changes (8.5 and up).
+    FinderEntry{FindCellForcingChain, ChainGroup + 1, false},
+    FinderEntry{FindUnitForcingChain, ChainGroup + 1, false},
+    FinderEntry{FindDynamicForcingChain, ChainGroup + 2, false},
+};
+
+std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
+{
+    std::optional<Step> best;
+    for (std::size_t i = 0; i < Finders.size(); ++i) {
+        const FinderEntry &entry = Finders[i];
+        if (best && entry.group != Finders[i - 1].group)
+            break;
+        if (entry.needsUniqueness && !knownUnique)
+            continue;
+        std::optional<Step> step = entry.find(grid);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+    return best;
+}
+
+void Apply(CandidateGrid &grid, const Step &step)
+{
+    for (const CellDigit &elimination : step.eliminations)
+        grid.eliminate(elimination.cell, elimination.digit);
+    for (const CellDigit &placement : step.placements)
+        grid.place(placement.cell, placement.digit);
+}
+
+} // namespace
+
+Level LevelOfRating(int tenths)
+{
+    if (tenths <= 15)
+        return Level::Easy;
+    if (tenths <= 25)
+        return Level::Medium;
+    if (tenths <= 44)
+        return Level::Hard;
+    if (tenths <= 64)
+        return Level::Expert;
+    return Level::Extreme;
+}
+
+const char *LevelName(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return "easy";
+    case Level::Medium:
+        return "medium";
+    case Level::Hard:
+        return "hard";
+    case Level::Expert:
+        return "expert";
+    case Level::Extreme:
+        return "extreme";
+    }
+    return "";
+}
+
+LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+{
+    LogicalSolution solution;
+    CandidateGrid grid(puzzle);
+    for (;;) {
+        if (grid.contradictory()) {
+            solution.contradiction = true;
+            break;
+        }
+        if (grid.solved()) {
+            solution.solved = true;
+            break;
+        }
+        std::optional<Step> step = NextStep(grid, knownUnique);
+        if (!step)
+            break;
+        Apply(grid, *step);
+        solution.steps.push_back(std::move(*step));
+    }
+    solution.values = grid.values();
+    return solution;
+}
+
+Rating RatingOf(const LogicalSolution &solution)
+{
+    Rating rating;
+    for (const Step &step : solution.steps) {
+        if (step.rating > rating.tenths) {
+            rating.tenths = step.rating;
+            rating.hardest = step.technique;
+        }
+    }
+    rating.stepCount = static_cast<int>(solution.steps.size());
+    rating.needsTrialAndError = !solution.solved;
+    rating.level = rating.needsTrialAndError ? Level::Extreme : LevelOfRating(rating.tenths);
+    return rating;
+}
+
+Rating RatePuzzle(const Puzzle &puzzle)
+{
+    return RatingOf(SolveLogically(puzzle, true));
+}
