@@ -26,6 +26,8 @@ struct Propagation
     std::array<std::uint16_t, StateCount> parentBegin{};
     std::array<std::uint8_t, StateCount> parentCount{};
     std::vector<std::uint16_t> parents;
+    // The states reached, in the order reached.
+    std::vector<std::uint16_t> reachedStates;
     // A candidate made both true and false: its two states, else -1.
     int contradictionOn = -1;
     int contradictionOff = -1;
@@ -73,6 +75,7 @@ private:
         Propagation &p = of(node, on);
         p.parentBegin.fill(Unreached);
         p.parents.clear();
+        p.reachedStates.clear();
         p.contradictionOn = -1;
         p.contradictionOff = -1;
         std::array<DigitMask, 81> candidates{};
@@ -86,6 +89,7 @@ private:
         const int root = StateOf(node, on);
         p.parentBegin[root] = 0;
         p.parentCount[root] = 0;
+        p.reachedStates.push_back(static_cast<std::uint16_t>(root));
         (on ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(root);
 
         // Records state with its parents; false when it meets its opposite.
@@ -95,6 +99,7 @@ private:
             p.parentBegin[state] = static_cast<std::uint16_t>(p.parents.size());
             p.parentCount[state] = static_cast<std::uint8_t>(count);
             p.parents.insert(p.parents.end(), parents, parents + count);
+            p.reachedStates.push_back(static_cast<std::uint16_t>(state));
             if (p.reached(state ^ 1)) {
                 p.contradictionOn = state | 1;
                 p.contradictionOff = state & ~1;
@@ -282,7 +287,8 @@ private:
             const Propagation &off = of(node, false);
             if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
                 continue;
-            for (int state = 0; state < StateCount; ++state) {
+            const Propagation &scan = on.reachedStates.size() < off.reachedStates.size() ? on : off;
+            for (const int state : scan.reachedStates) {
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
@@ -301,7 +307,12 @@ private:
             if (of(nodes[i], true).contradictionOn >= 0)
                 return;
         }
-        for (int state = 0; state < StateCount; ++state) {
+        const Propagation *scan = &of(nodes[0], true);
+        for (int i = 1; i < count; ++i) {
+            if (of(nodes[i], true).reachedStates.size() < scan->reachedStates.size())
+                scan = &of(nodes[i], true);
+        }
+        for (const int state : scan->reachedStates) {
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
                 everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];

@@ -96,6 +96,7 @@ private:
 
     const CandidateGrid &m_grid;
     std::uint8_t m_kinds;
-    std::array<std::array<std::uint16_t, 4>, 729> m_strong{};
+    // Only the first m_strongCount[node] partners of a node are set.
+    std::array<std::array<std::uint16_t, 4>, 729> m_strong;
     std::array<std::uint8_t, 729> m_strongCount{};
 };

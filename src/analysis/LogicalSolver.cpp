@@ -27,6 +27,9 @@ struct FinderEntry
     int group;
     // Sound only for a puzzle with exactly one solution.
     bool needsUniqueness;
+    // The lowest rating the finder gives: once the group has a step rated
+    // this low, the finder cannot beat it and is not asked.
+    int floor = 0;
 };
 
 constexpr int ChainGroup = 100;
@@ -66,8 +69,8 @@ constexpr std::array Finders = {
     FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
     // Forcing chains, the last resort: on the grid as it stands (8.0 and
     // up), then on a copy that each assumption changes (8.5 and up).
-    FinderEntry{FindCellForcingChain, ChainGroup + 1, false},
-    FinderEntry{FindUnitForcingChain, ChainGroup + 1, false},
+    FinderEntry{FindCellForcingChain, ChainGroup + 1, false, 80},
+    FinderEntry{FindUnitForcingChain, ChainGroup + 1, false, 80},
     FinderEntry{FindDynamicForcingChain, ChainGroup + 2, false},
 };
 
@@ -78,7 +81,7 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
         const FinderEntry &entry = Finders[i];
         if (best && entry.group != Finders[i - 1].group)
             break;
-        if (entry.needsUniqueness && !knownUnique)
+        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
         std::optional<Step> step = entry.find(grid);
         if (step && (!best || step->rating < best->rating))
