@@ -4,6 +4,7 @@
 #include "analysis/CandidateGrid.h"
 #include "analysis/Chains.h"
 #include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/Uniqueness.h"
 
@@ -31,17 +32,19 @@ struct FinderEntry
     int group;
     // Sound only for a puzzle with exactly one solution.
     bool needsUniqueness;
-    // The lowest rating the finder gives: a group stops asking once its best
-    // step so far is no harder than what the rest could give.
-    int lowestRating = 0;
+    // The lowest rating the finder gives: once the group has a step rated
+    // this low, the finder cannot beat it and is not asked.
+    int floor = 0;
 };
 
-// A puzzle that the forcing chains here cannot finish needs at least the
-// dynamic forcing chains of the community's scale, which start at 8.5.
-constexpr int TrialAndErrorFloor = 85;
+// A puzzle that the dynamic forcing chains here cannot finish needs at least
+// the dynamic forcing chains with nested steps of the community's scale, which
+// start at 9.0.
+constexpr int TrialAndErrorFloor = 90;
 
 constexpr int ChainGroup = 100;
 constexpr int ForcingChainGroup = 101;
+constexpr int DynamicForcingChainGroup = 102;
 
 constexpr std::array Finders = {
     FinderEntry{FindFullHouse, 1, false},
@@ -76,9 +79,11 @@ constexpr std::array Finders = {
     FinderEntry{FindWWing, ChainGroup, false, 71},
     FinderEntry{FindXYChain, ChainGroup, false, 70},
     FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
-    // The last resort.
+    // Forcing chains, the last resort: on the grid as it stands (8.0 and
+    // up), then on a copy that each assumption changes (8.5 and up).
     FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
     FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
 std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
@@ -88,7 +93,7 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
         const FinderEntry &entry = Finders[i];
         if (best && entry.group != Finders[i - 1].group)
             break;
-        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.lowestRating))
+        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
         std::optional<Step> step = entry.find(grid);
         if (step && (!best || step->rating < best->rating))
