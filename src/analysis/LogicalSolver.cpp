@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #ifndef N_
@@ -45,6 +46,13 @@ constexpr int TrialAndErrorFloor = 90;
 constexpr int ChainGroup = 100;
 constexpr int ForcingChainGroup = 101;
 constexpr int DynamicForcingChainGroup = 102;
+
+// The lowest rating a step of the group can have: chains start at 6.6,
+// forcing chains at 8.0; the groups before them at once.
+constexpr int LowestRatingOf(int group)
+{
+    return group == ForcingChainGroup ? 80 : group == ChainGroup ? 66 : 0;
+}
 
 constexpr std::array Finders = {
     FinderEntry{FindFullHouse, 1, false},
@@ -86,12 +94,14 @@ constexpr std::array Finders = {
     FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
-std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
+// The easiest step, leaving out the groups whose every step is rated above
+// ceiling.
+std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
 {
     std::optional<Step> best;
     for (std::size_t i = 0; i < Finders.size(); ++i) {
         const FinderEntry &entry = Finders[i];
-        if (best && entry.group != Finders[i - 1].group)
+        if ((best && entry.group != Finders[i - 1].group) || LowestRatingOf(entry.group) > ceiling)
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
@@ -142,8 +152,13 @@ const char *LevelName(Level level)
     return "";
 }
 
-LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+namespace {
+
+// SolveLogically, ended early (with aboveCeiling set) by the first step rated
+// above ceiling or by needing one.
+LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
 {
+    aboveCeiling = false;
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
     for (;;) {
@@ -155,14 +170,24 @@ LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
             solution.solved = true;
             break;
         }
-        std::optional<Step> step = NextStep(grid, knownUnique);
-        if (!step)
+        std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
+        if (!step || step->rating > ceiling) {
+            aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;
+        }
         Apply(grid, *step);
         solution.steps.push_back(std::move(*step));
     }
     solution.values = grid.values();
     return solution;
+}
+
+} // namespace
+
+LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+{
+    bool aboveCeiling = false;
+    return SolveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
 }
 
 Rating RatingOf(const LogicalSolution &solution)
@@ -185,4 +210,13 @@ Rating RatingOf(const LogicalSolution &solution)
 Rating RatePuzzle(const Puzzle &puzzle)
 {
     return RatingOf(SolveLogically(puzzle, true));
+}
+
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
+{
+    bool aboveCeiling = false;
+    const LogicalSolution solution = SolveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    if (aboveCeiling)
+        return std::nullopt;
+    return RatingOf(solution);
 }

@@ -3,6 +3,7 @@
 #include "analysis/Puzzle.h"
 #include "analysis/Step.h"
 
+#include <optional>
 #include <vector>
 
 // The level of a puzzle by its rating: easy up to 1.5, medium up to 2.5,
@@ -53,3 +54,8 @@ Rating RatingOf(const LogicalSolution &solution);
 
 // Rates a puzzle known to have exactly one solution.
 Rating RatePuzzle(const Puzzle &puzzle);
+
+// RatePuzzle for a search that keeps only ratings up to ceilingTenths: gives
+// nothing as soon as the puzzle needs a harder step, and does not look for
+// the kinds of step that are all harder.
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths);

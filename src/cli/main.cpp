@@ -1,5 +1,7 @@
-// gridvane-cli: solves, rates, explains and prints puzzles without a display.
+// gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
 #include "AnalysisCommands.h"
+#include "CheckCommand.h"
+#include "GenerateCommand.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -22,6 +24,10 @@ int main(int argc, char *argv[])
         return RunSolveCommand(args);
     if (command == u"print")
         return RunPrintCommand(args);
+    if (command == u"check")
+        return RunCheckCommand(args);
+    if (command == u"generate")
+        return RunGenerateCommand(args);
     if (command == u"rate")
         return RunRateCommand(args);
     if (command == u"explain")
