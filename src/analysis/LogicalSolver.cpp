@@ -162,14 +162,11 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
     for (;;) {
-        if (grid.contradictory()) {
-            solution.contradiction = true;
+        // Sound steps never lead a puzzle that has a solution into a
+        // contradiction, so only a puzzle not known to be unique is checked
+        // at every step, and every puzzle once at the end.
+        if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        }
-        if (grid.solved()) {
-            solution.solved = true;
-            break;
-        }
         std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
@@ -178,6 +175,8 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
         Apply(grid, *step);
         solution.steps.push_back(std::move(*step));
     }
+    solution.contradiction = grid.contradictory();
+    solution.solved = !solution.contradiction && grid.solved();
     solution.values = grid.values();
     return solution;
 }
