@@ -3,7 +3,7 @@
 // nor comments and hold no line feed, every answer is one line of three
 // fields, and a unique answer's solution is a full grid that keeps the givens.
 #include "CheckLine.h"
-#include "PuzzleLines.h"
+#include "InputLines.h"
 #include "analysis/Geometry.h"
 #include "analysis/Puzzle.h"
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     std::size_t lastNumber = 0;
-    for (const PuzzleInputLine &line : ReadPuzzleLines(text)) {
+    for (const InputLine &line : SplitInputLines(text)) {
         Check(!line.text.empty() && line.text.front() != '#');
         Check(line.text.find('\n') == std::string_view::npos);
         Check(line.number > lastNumber);
@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t firstTab = out.rfind('\t', out.rfind('\t') - 1);
         const std::string_view puzzleField = std::string_view(out).substr(0, firstTab);
         const std::string_view rest = std::string_view(out).substr(firstTab + 1);
-        const std::optional<Puzzle> &puzzle = line.puzzle;
-        Check(puzzle == ParsePuzzleLine(line.text));
+        const std::optional<Puzzle> puzzle = ParsePuzzleLine(line.text);
         if (!puzzle) {
             Check(status == 2 && !messages.empty() && puzzleField == line.text && rest == "invalid\t-\n");
             continue;

@@ -1,19 +1,13 @@
 #include "analysis/Chains.h"
 
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
 
 namespace {
-
-constexpr int StateCount = 729 * 2;
-
-constexpr int StateOf(int node, bool on)
-{
-    return node * 2 + (on ? 1 : 0);
-}
 
 // The longest chains searched for: past 64 candidates a chain rates no better
 // than the forcing chains that find the same.
@@ -22,109 +16,236 @@ constexpr int MaxChainLength = 64;
 // The chain found by a search: its candidates in order, and what it does.
 struct FoundChain
 {
-    std::array<std::uint16_t, StateCount> nodes{};
+    std::array<std::uint16_t, MaxChainLength + 3> nodes{};
     int nodeCount = 0;
     bool placement = false;
     std::array<std::uint16_t, 32> eliminations{};
     int eliminationCount = 0;
 };
 
-// Breadth-first search from each candidate assumed false: a state is a
-// candidate and whether the assumption makes it true or false. From a false
-// candidate a strong link makes its partner true; from a true candidate weak
-// links make their partners false.
+// A set of candidates: for each digit a plane of 81 cells, in two words.
+struct CandidateSet
+{
+    std::array<std::uint64_t, 18> words{};
+
+    static int wordOf(int node) { return (DigitOfNode(node) - 1) * 2 + CellOfNode(node) / 64; }
+    static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (CellOfNode(node) % 64); }
+
+    bool has(int node) const { return (words[wordOf(node)] & bitOf(node)) != 0; }
+    void add(int node) { words[wordOf(node)] |= bitOf(node); }
+    bool empty() const
+    {
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words)
+            any |= word;
+        return any == 0;
+    }
+    bool meets(const CandidateSet &other) const
+    {
+        std::uint64_t any = 0;
+        for (int i = 0; i < 18; ++i)
+            any |= words[i] & other.words[i];
+        return any != 0;
+    }
+};
+
+template <typename Visit> void ForEachNode(const CandidateSet &set, Visit &&visit)
+{
+    for (int w = 0; w < 18; ++w) {
+        for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
+            visit(NodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
+    }
+}
+
+// The peers of each cell, as 81 bits in two words.
+constexpr auto PeerBits = [] {
+    std::array<std::array<std::uint64_t, 2>, 81> bits{};
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int other = 0; other < 81; ++other) {
+            if (SeesEachOther(cell, other))
+                bits[cell][other / 64] |= std::uint64_t{1} << (other % 64);
+        }
+    }
+    return bits;
+}();
+
+// Breadth-first search from each candidate assumed false, a layer at a time:
+// from the false candidates of a layer strong links make their partners
+// true, and from the true ones weak links make their partners false.
 class ChainSearch
 {
 public:
-    explicit ChainSearch(const LinkGraph &graph) : m_graph(graph) { }
+    explicit ChainSearch(const LinkGraph &graph)
+        : m_graph(graph), m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            for (DigitMask rest = graph.grid().candidates(cell); rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_candidates.add(NodeOf(cell, std::countr_zero(rest) + 1));
+        }
+    }
 
-    // Any chain of at most maxLength candidates; the search stops at the
-    // first one.
+    // The shortest chain of at most maxLength candidates, or rather one of
+    // those that rate as the shortest does: each start is searched only for
+    // chains that rate below the best found so far.
     bool find(int maxLength, FoundChain &found)
     {
-        for (int start = 0; start < 729; ++start) {
-            if (m_graph.strongCount(start) > 0 && searchFrom(start, maxLength, found))
-                return true;
+        bool any = false;
+        FoundChain candidate;
+        for (int start = 0; start < 729 && maxLength >= 0; ++start) {
+            if (m_graph.strongCount(start) == 0 || !searchFrom(start, maxLength, candidate))
+                continue;
+            found = candidate;
+            any = true;
+            const int length = found.placement ? found.nodeCount - 2 : found.nodeCount;
+            // The longest length that still rates lower.
+            maxLength = length;
+            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+                --maxLength;
         }
-        return false;
+        return any;
     }
 
 private:
+    // The candidates weakly linked to any of set.
+    CandidateSet weakOf(const CandidateSet &set) const
+    {
+        CandidateSet result;
+        std::array<std::uint64_t, 2> inAny{};
+        std::array<std::uint64_t, 2> inTwo{};
+        for (int d = 0; d < 9; ++d) {
+            std::array<std::uint64_t, 2> seen{};
+            for (int w = 0; w < 2; ++w) {
+                const std::uint64_t members = set.words[d * 2 + w];
+                inTwo[w] |= inAny[w] & members;
+                inAny[w] |= members;
+                for (std::uint64_t bits = members; bits; bits &= bits - 1) {
+                    const auto &peers = PeerBits[w * 64 + std::countr_zero(bits)];
+                    seen[0] |= peers[0];
+                    seen[1] |= peers[1];
+                }
+            }
+            result.words[d * 2] = seen[0] & m_candidates.words[d * 2];
+            result.words[d * 2 + 1] = seen[1] & m_candidates.words[d * 2 + 1];
+        }
+        if (m_cellLinks) {
+            // The other digits of every cell that holds a member.
+            for (int d = 0; d < 9; ++d) {
+                for (int w = 0; w < 2; ++w) {
+                    const std::uint64_t members = set.words[d * 2 + w];
+                    const std::uint64_t others = (inAny[w] & ~members) | (inTwo[w] & members);
+                    result.words[d * 2 + w] |= others & m_candidates.words[d * 2 + w];
+                }
+            }
+        }
+        return result;
+    }
+
+    CandidateSet weakOf(int node) const
+    {
+        CandidateSet single;
+        single.add(node);
+        return weakOf(single);
+    }
+
     bool searchFrom(int start, int maxLength, FoundChain &found)
     {
-        std::memset(m_depth.data(), 0, m_depth.size());
-        int head = 0;
-        int tail = 0;
-        const int first = StateOf(start, false);
-        m_depth[first] = 1;
-        m_parent[first] = -1;
-        m_queue[tail++] = static_cast<std::uint16_t>(first);
-        // A placement does not count the start twice.
-        const int maxDepth = maxLength + 2;
-        while (head < tail) {
-            const int state = m_queue[head++];
-            const int node = state >> 1;
-            const int depth = m_depth[state];
-            if (depth + 1 > maxDepth)
-                continue;
-            if ((state & 1) == 0) {
+        CandidateSet visitedOff;
+        CandidateSet visitedOn;
+        visitedOff.add(start);
+        m_layers[0] = visitedOff;
+        const CandidateSet targets = weakOf(start);
+        // Layer i holds the candidates i + 1 links from the start; the odd
+        // ones true. A placement does not count the start twice.
+        for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
+            CandidateSet on;
+            ForEachNode(m_layers[depth - 1], [&](int node) {
                 for (int i = 0; i < m_graph.strongCount(node); ++i) {
-                    const int next = StateOf(m_graph.strongPartner(node, i), true);
-                    if (m_depth[next] != 0)
-                        continue;
-                    m_depth[next] = static_cast<std::uint8_t>(depth + 1);
-                    m_parent[next] = static_cast<std::int16_t>(state);
-                    if (conclude(start, next, maxLength, found))
-                        return true;
-                    m_queue[tail++] = static_cast<std::uint16_t>(next);
+                    const int partner = m_graph.strongPartner(node, i);
+                    if (!visitedOn.has(partner))
+                        on.add(partner);
                 }
-            } else {
-                m_graph.forEachWeak(node, [&](int other) {
-                    const int next = StateOf(other, false);
-                    if (m_depth[next] != 0)
-                        return;
-                    m_depth[next] = static_cast<std::uint8_t>(depth + 1);
-                    m_parent[next] = static_cast<std::int16_t>(state);
-                    m_queue[tail++] = static_cast<std::uint16_t>(next);
-                });
+            });
+            if (on.empty())
+                return false;
+            for (int i = 0; i < 18; ++i)
+                visitedOn.words[i] |= on.words[i];
+            m_layers[depth] = on;
+            const int onDepth = depth + 1;
+            if (on.has(start) && onDepth - 2 <= maxLength) {
+                found.placement = true;
+                found.eliminationCount = 0;
+                trace(start, onDepth, found);
+                return true;
             }
+            const CandidateSet next = weakOf(on);
+            if (onDepth <= maxLength && next.meets(targets) && conclude(on, targets, onDepth, found))
+                return true;
+            CandidateSet off;
+            for (int i = 0; i < 18; ++i)
+                off.words[i] = next.words[i] & ~visitedOff.words[i];
+            if (off.empty())
+                return false;
+            for (int i = 0; i < 18; ++i)
+                visitedOff.words[i] |= off.words[i];
+            m_layers[depth + 1] = off;
         }
         return false;
     }
 
-    // The chain from start to the true candidate of state: does it place or
-    // eliminate anything?
-    bool conclude(int start, int state, int maxLength, FoundChain &found)
+    // The first true candidate of on whose weak links meet those of the
+    // start: the chain ends there and takes what both see.
+    bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
     {
-        const int end = state >> 1;
-        const int depth = m_depth[state];
-        if (end == start) {
-            if (depth - 2 > maxLength)
-                return false;
-            found.placement = true;
-        } else {
-            if (depth > maxLength)
-                return false;
-            found.eliminationCount = 0;
-            m_graph.forEachWeak(start, [&](int other) {
-                if (m_graph.weaklyLinked(other, end)
-                    && found.eliminationCount < static_cast<int>(found.eliminations.size()))
-                    found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(other);
-            });
-            if (found.eliminationCount == 0)
-                return false;
-            found.placement = false;
-        }
-        found.nodeCount = depth;
-        for (int s = state, i = depth - 1; s >= 0; s = m_parent[s], --i)
-            found.nodes[i] = static_cast<std::uint16_t>(s >> 1);
+        int end = -1;
+        ForEachNode(on, [&](int node) {
+            if (end < 0 && weakOf(node).meets(targets))
+                end = node;
+        });
+        if (end < 0)
+            return false;
+        const CandidateSet seen = weakOf(end);
+        found.placement = false;
+        found.eliminationCount = 0;
+        ForEachNode(targets, [&](int node) {
+            if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
+        });
+        trace(end, depth, found);
         return true;
     }
 
+    // The way back from end, depth candidates from the start, layer by layer.
+    void trace(int end, int depth, FoundChain &found) const
+    {
+        found.nodeCount = depth;
+        found.nodes[depth - 1] = static_cast<std::uint16_t>(end);
+        for (int i = depth - 1; i > 0; --i) {
+            const int node = found.nodes[i];
+            // Layer i - 1 false leads by a strong link to a true candidate of
+            // layer i, true by a weak link to a false one.
+            const bool onStep = (i % 2) == 1;
+            int previous = -1;
+            ForEachNode(m_layers[i - 1], [&](int candidate) {
+                if (previous >= 0)
+                    return;
+                if (onStep) {
+                    for (int k = 0; k < m_graph.strongCount(candidate); ++k) {
+                        if (m_graph.strongPartner(candidate, k) == node)
+                            previous = candidate;
+                    }
+                } else if (m_graph.weaklyLinked(candidate, node)) {
+                    previous = candidate;
+                }
+            });
+            found.nodes[i - 1] = static_cast<std::uint16_t>(previous);
+        }
+    }
+
     const LinkGraph &m_graph;
-    std::array<std::uint8_t, StateCount> m_depth{};
-    std::array<std::int16_t, StateCount> m_parent{};
-    std::array<std::uint16_t, StateCount> m_queue{};
+    bool m_cellLinks;
+    CandidateSet m_candidates;
+    std::array<CandidateSet, MaxChainLength + 3> m_layers{};
 };
 
 // "(4)r2c5=r2c8-(4)r7c8=r7c1": each strong link with its digit, or its two
@@ -181,21 +302,15 @@ Step StepOf(const FoundChain &chain, Technique technique, int tenths)
     return step;
 }
 
-// The shortest chain, searched for by lengths that rate alike: first all of
-// at most 4 candidates, then at most 6, 8, 12 and so on.
+// The chain that rates lowest.
 std::optional<Step> ShortestChain(
     const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths)
 {
     const LinkGraph graph(grid, kinds);
     ChainSearch search(graph);
     FoundChain found;
-    for (int length = 4; length <= MaxChainLength; ++length) {
-        // Only the longest length of each rating: a search finds all shorter.
-        if (ChainLengthTenths(length + 1) == ChainLengthTenths(length))
-            continue;
-        if (search.find(length, found))
-            return StepOf(found, technique, tenths);
-    }
+    if (search.find(MaxChainLength, found))
+        return StepOf(found, technique, tenths);
     return std::nullopt;
 }
 

@@ -3,11 +3,10 @@
 #include "analysis/LinkGraph.h"
 
 #include <array>
+#include <bit>
 #include <climits>
 
 namespace {
-
-constexpr int NoCell = -1;
 
 // The conjugate pairs of one digit and the distances between the cells they
 // join.
@@ -18,7 +17,7 @@ public:
     {
         for (int unit = 0; unit < 27; ++unit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (std::popcount(places) != 2)
+            if (BitCount(places) != 2)
                 continue;
             const auto [a, b] = TwoPlaces(unit, places);
             link(a, b);
@@ -149,12 +148,16 @@ private:
             chainLength[cell] = INT_MAX;
             if (!m_grid.has(cell, m_digit) || m_distance[0][cell] >= 0)
                 continue;
+            std::array<int, 81> seen;
+            int seenCount = 0;
             for (int i = 0; i < m_clusterSize; ++i) {
-                if (!SeesEachOther(cell, m_cluster[i]))
-                    continue;
-                for (int j = 0; j < m_clusterSize; ++j) {
-                    const int links = m_distance[i][m_cluster[j]];
-                    if (links % 2 == 1 && SeesEachOther(cell, m_cluster[j]))
+                if (SeesEachOther(cell, m_cluster[i]))
+                    seen[seenCount++] = i;
+            }
+            for (int a = 0; a < seenCount; ++a) {
+                for (int b = a + 1; b < seenCount; ++b) {
+                    const int links = m_distance[seen[a]][m_cluster[seen[b]]];
+                    if (links % 2 == 1)
                         chainLength[cell] = std::min(chainLength[cell], links + 1);
                 }
             }
@@ -179,8 +182,9 @@ private:
     std::array<std::uint8_t, 81> m_linkCount{};
     std::array<std::uint8_t, 81> m_cluster{};
     int m_clusterSize = 0;
-    // m_distance[i][cell]: links from the i-th cell of the cluster, -1 outside.
-    std::array<std::array<std::int8_t, 81>, 81> m_distance{};
+    // m_distance[i][cell]: links from the i-th cell of the cluster, -1 outside;
+    // filled for the cluster's cells only.
+    std::array<std::array<std::int8_t, 81>, 81> m_distance;
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "analysis/ForcingChains.h"
 
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -19,6 +21,9 @@ struct Consequences
 {
     std::array<std::uint8_t, StateCount> depth{};
     std::array<std::int16_t, StateCount> parent{};
+    // The states reached, in the order reached.
+    std::array<std::uint16_t, StateCount> reached{};
+    int reachedCount = 0;
     bool done = false;
 };
 
@@ -34,18 +39,34 @@ class ForcingSearch
 public:
     explicit ForcingSearch(const CandidateGrid &grid) : m_graph(grid, LinkGraph::AllLinks)
     {
+        // Cell and unit forcing chains follow the same assumptions on the
+        // same grid, one after the other: what the first followed is kept.
         static thread_local std::vector<Consequences> storage(729);
+        static thread_local std::array<DigitMask, 81> followedOn{};
         m_consequences = storage.data();
-        for (int node = 0; node < 729; ++node)
-            m_consequences[node].done = false;
+        std::array<DigitMask, 81> candidates{};
+        for (int cell = 0; cell < 81; ++cell)
+            candidates[cell] = grid.candidates(cell);
+        if (candidates != followedOn) {
+            followedOn = candidates;
+            for (int node = 0; node < 729; ++node)
+                m_consequences[node].done = false;
+        }
     }
 
     // Keeps the best conclusions of the branches, with technique.
     void offer(const Branches &branches, Technique technique)
     {
-        for (int i = 0; i < branches.count; ++i)
+        int fewest = 0;
+        for (int i = 0; i < branches.count; ++i) {
             follow(branches.nodes[i]);
-        for (int state = 0; state < StateCount; ++state) {
+            if (m_consequences[branches.nodes[i]].reachedCount
+                < m_consequences[branches.nodes[fewest]].reachedCount)
+                fewest = i;
+        }
+        const Consequences &scan = m_consequences[branches.nodes[fewest]];
+        for (int r = 0; r < scan.reachedCount; ++r) {
+            const int state = scan.reached[r];
             int total = 0;
             for (int i = 0; i < branches.count && total >= 0; ++i) {
                 const int depth = m_consequences[branches.nodes[i]].depth[state];
@@ -56,11 +77,13 @@ public:
             const int rating = 80 + ChainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
-            if (rating < m_bestRating || technique != m_bestTechnique || !sameSource(branches)) {
+            if (rating < m_bestRating) {
                 m_bestRating = rating;
                 m_bestTechnique = technique;
                 m_best = branches;
                 m_conclusionCount = 0;
+            } else if (technique != m_bestTechnique || !sameSource(branches)) {
+                continue;
             }
             if (m_conclusionCount < static_cast<int>(m_conclusions.size()))
                 m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
@@ -114,7 +137,7 @@ private:
             return;
         c.done = true;
         std::memset(c.depth.data(), 0, c.depth.size());
-        std::array<std::uint16_t, StateCount> queue;
+        auto &queue = c.reached;
         int head = 0;
         int tail = 0;
         const int first = start * 2 + 1;
@@ -142,6 +165,7 @@ private:
                     reach(m_graph.strongPartner(node, i) * 2 + 1);
             }
         }
+        c.reachedCount = tail;
     }
 
     void appendBranch(Step &step, int start, int target) const
@@ -199,7 +223,7 @@ std::optional<Step> FindUnitForcingChain(const CandidateGrid &grid)
         const auto &cells = Cells().unitCells[unit];
         for (int digit = 1; digit <= 9; ++digit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (std::popcount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
+            if (BitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
                 continue;
             Branches branches;
             for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))

@@ -18,7 +18,7 @@ LinkGraph::LinkGraph(const CandidateGrid &grid, std::uint8_t kinds) : m_grid(gri
     if (kinds & CellLinks) {
         for (int cell = 0; cell < 81; ++cell) {
             const DigitMask mask = grid.candidates(cell);
-            if (std::popcount(mask) != 2)
+            if (BitCount(mask) != 2)
                 continue;
             const int a = std::countr_zero(mask) + 1;
             const int b = 16 - std::countl_zero(mask);
@@ -30,7 +30,7 @@ LinkGraph::LinkGraph(const CandidateGrid &grid, std::uint8_t kinds) : m_grid(gri
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = grid.positions(unit, digit);
-                if (std::popcount(places) != 2)
+                if (BitCount(places) != 2)
                     continue;
                 const auto [a, b] = TwoPlaces(unit, places);
                 addStrong(NodeOf(a, digit), NodeOf(b, digit));

@@ -4,8 +4,8 @@
 #include "analysis/StepText.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <string>
 
 // A candidate as one number: cell * 9 + digit - 1, 0..728.
 constexpr int NodeOf(int cell, int digit)
@@ -97,6 +97,7 @@ private:
 
     const CandidateGrid &m_grid;
     std::uint8_t m_kinds;
-    std::array<std::array<std::uint16_t, 4>, 729> m_strong{};
+    // Only the first m_strongCount[node] partners of a node are set.
+    std::array<std::array<std::uint16_t, 4>, 729> m_strong;
     std::array<std::uint8_t, 729> m_strongCount{};
 };

@@ -4,6 +4,7 @@
 #include "analysis/CandidateGrid.h"
 #include "analysis/Chains.h"
 #include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/Uniqueness.h"
 
@@ -32,14 +33,19 @@ struct FinderEntry
     int group;
     // Sound only for a puzzle with exactly one solution.
     bool needsUniqueness;
+    // The lowest rating the finder gives: once the group has a step rated
+    // this low, the finder cannot beat it and is not asked.
+    int floor = 0;
 };
 
-// A puzzle that the forcing chains here cannot finish needs at least the
-// dynamic forcing chains of the community's scale, which start at 8.5.
-constexpr int TrialAndErrorFloor = 85;
+// A puzzle that the dynamic forcing chains here cannot finish needs at least
+// the dynamic forcing chains with nested steps of the community's scale, which
+// start at 9.0.
+constexpr int TrialAndErrorFloor = 90;
 
 constexpr int ChainGroup = 100;
 constexpr int ForcingChainGroup = 101;
+constexpr int DynamicForcingChainGroup = 102;
 
 // The lowest rating a step of the group can have: chains start at 6.6,
 // forcing chains at 8.0; the groups before them at once.
@@ -74,16 +80,18 @@ constexpr std::array Finders = {
     FinderEntry{FindBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
     // length from 6.6 on.
-    FinderEntry{FindSkyscraper, ChainGroup, false},
-    FinderEntry{FindTwoStringKite, ChainGroup, false},
-    FinderEntry{FindSimpleColouring, ChainGroup, false},
-    FinderEntry{FindXChain, ChainGroup, false},
-    FinderEntry{FindWWing, ChainGroup, false},
-    FinderEntry{FindXYChain, ChainGroup, false},
-    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
-    // The last resort.
-    FinderEntry{FindCellForcingChain, ForcingChainGroup, false},
-    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false},
+    FinderEntry{FindSkyscraper, ChainGroup, false, 66},
+    FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
+    FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{FindXChain, ChainGroup, false, 66},
+    FinderEntry{FindWWing, ChainGroup, false, 71},
+    FinderEntry{FindXYChain, ChainGroup, false, 70},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
+    // Forcing chains, the last resort: on the grid as it stands (8.0 and
+    // up), then on a copy that each assumption changes (8.5 and up).
+    FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
 // The easiest step, leaving out the groups whose every step is rated above
@@ -95,7 +103,7 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ce
         const FinderEntry &entry = Finders[i];
         if ((best && entry.group != Finders[i - 1].group) || LowestRatingOf(entry.group) > ceiling)
             break;
-        if (entry.needsUniqueness && !knownUnique)
+        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
         std::optional<Step> step = entry.find(grid);
         if (step && (!best || step->rating < best->rating))
@@ -154,14 +162,11 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
     for (;;) {
-        if (grid.contradictory()) {
-            solution.contradiction = true;
+        // Sound steps never lead a puzzle that has a solution into a
+        // contradiction, so only a puzzle not known to be unique is checked
+        // at every step, and every puzzle once at the end.
+        if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        }
-        if (grid.solved()) {
-            solution.solved = true;
-            break;
-        }
         std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
@@ -170,6 +175,8 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
         Apply(grid, *step);
         solution.steps.push_back(std::move(*step));
     }
+    solution.contradiction = grid.contradictory();
+    solution.solved = !solution.contradiction && grid.solved();
     solution.values = grid.values();
     return solution;
 }

@@ -47,6 +47,7 @@ enum class Technique : std::uint8_t {
     AlternatingInferenceChain,
     CellForcingChain,
     UnitForcingChain,
+    DynamicForcingChain,
 };
 
 // One candidate: a digit 1..9 in a cell 0..80.

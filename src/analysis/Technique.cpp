@@ -79,6 +79,8 @@ const char *TechniqueName(Technique technique)
         return N_("Cell Forcing Chain");
     case Technique::UnitForcingChain:
         return N_("Unit Forcing Chain");
+    case Technique::DynamicForcingChain:
+        return N_("Dynamic Forcing Chain");
     }
     return "";
 }

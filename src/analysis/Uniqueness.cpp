@@ -1,6 +1,7 @@
 #include "analysis/Uniqueness.h"
 
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -58,7 +59,7 @@ private:
         DigitMask common = AllDigitsMask;
         for (const int cell : corners)
             common = static_cast<DigitMask>(common & m_grid.candidates(cell));
-        if (std::popcount(common) < 2)
+        if (BitCount(common) < 2)
             return;
         for (int x = 1; x <= 9; ++x) {
             for (int y = x + 1; y <= 9; ++y) {
@@ -89,7 +90,7 @@ private:
         const int b = roof[1];
         const DigitMask extraA = static_cast<DigitMask>(m_grid.candidates(a) & ~pair);
         const DigitMask extraB = static_cast<DigitMask>(m_grid.candidates(b) & ~pair);
-        if (extraA == extraB && std::popcount(extraA) == 1) {
+        if (extraA == extraB && BitCount(extraA) == 1) {
             const int z = std::countr_zero(extraA) + 1;
             Step step = pattern(Technique::UniqueRectangleType2, 45, corners, pair);
             for (const int peer : Cells().peers[a]) {
@@ -138,7 +139,7 @@ private:
                 others[otherCount++] = cell;
         }
         for (unsigned subset = 1; subset < (1u << otherCount); ++subset) {
-            const int size = std::popcount(subset);
+            const int size = BitCount(subset);
             if (size > 3)
                 continue;
             DigitMask digits = extra;
@@ -146,7 +147,7 @@ private:
                 if (subset & (1u << i))
                     digits = static_cast<DigitMask>(digits | m_grid.candidates(others[i]));
             }
-            if (std::popcount(digits) != size + 1)
+            if (BitCount(digits) != size + 1)
                 continue;
             Step step = pattern(Technique::UniqueRectangleType3, 45 + size, corners, pair);
             step.units.push_back(static_cast<std::uint8_t>(unit));
@@ -213,7 +214,7 @@ std::optional<Step> FindBugPlusOne(const CandidateGrid &grid)
         bool grave = true;
         for (int unit = 0; unit < 27 && grave; ++unit) {
             for (int digit = 1; digit <= 9 && grave; ++digit) {
-                int count = std::popcount(grid.positions(unit, digit));
+                int count = BitCount(grid.positions(unit, digit));
                 if (digit == extra && grid.has(triple, digit)) {
                     const auto &cells = Cells().unitCells[unit];
                     for (const int cell : cells)

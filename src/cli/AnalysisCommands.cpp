@@ -3,8 +3,8 @@
 #include "CellNumber.h"
 #include "FileInput.h"
 #include "JobsOption.h"
+#include "LineJobs.h"
 #include "PuzzleFile.h"
-#include "PuzzleLines.h"
 #include "Usage.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
@@ -13,23 +13,11 @@
 
 #include <QDir>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
-
-// What rate prints for a puzzle after its text: the rating, the level and
-// the hardest technique, or for a puzzle without one solution "-", why, "-".
-struct RateResult
-{
-    Uniqueness uniqueness = Uniqueness::None;
-    Rating rating;
-};
 
 // The name of the hardest technique as rate and explain print it.
 std::string HardestName(const Rating &rating)
@@ -41,110 +29,41 @@ std::string HardestName(const Rating &rating)
     return TechniqueName(rating.hardest);
 }
 
-RateResult RateOne(const Puzzle &puzzle)
+// The answer of "rate --lines" for one input line:
+// "PUZZLE<TAB>RATING<TAB>LEVEL<TAB>TECHNIQUE", PUZZLE as 81 characters ('.'
+// for an empty cell). A puzzle without exactly one solution gets "-",
+// "multiple" or "none" and "-"; a line that is no puzzle the line itself with
+// "-", "invalid" and "-", and a message naming the line.
+int RateLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-    RateResult result;
-    result.uniqueness = CheckUniqueness(puzzle);
-    if (result.uniqueness == Uniqueness::Unique)
-        result.rating = RatePuzzle(puzzle);
-    return result;
-}
-
-void RateItems(const std::vector<PuzzleInputLine> &lines, std::vector<RateResult> &results,
-    std::atomic<std::size_t> &next)
-{
-    for (;;) {
-        const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= lines.size())
-            return;
-        if (lines[i].puzzle)
-            results[i] = RateOne(*lines[i].puzzle);
-    }
-}
-
-void AppendRateLine(std::string &out, const PuzzleInputLine &line, const RateResult &result)
-{
-    if (!line.puzzle) {
-        out.append(line.text);
+    const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
+    if (!puzzle) {
+        out.append(line);
         out.append("\t-\tinvalid\t-\n");
-        return;
+        messages += "gridvane-cli: line " + std::to_string(number)
+            + ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
+        return 2;
     }
-    out.append(line.text.substr(0, 81));
-    switch (result.uniqueness) {
+    out.append(PuzzleLine(*puzzle));
+    switch (CheckUniqueness(*puzzle)) {
     case Uniqueness::None:
         out.append("\t-\tnone\t-\n");
-        return;
+        return 1;
     case Uniqueness::Multiple:
         out.append("\t-\tmultiple\t-\n");
-        return;
+        return 1;
     case Uniqueness::Unique:
         break;
     }
+    const Rating rating = RatePuzzle(*puzzle);
     out += '\t';
-    out.append(RatingText(result.rating.tenths));
+    out.append(RatingText(rating.tenths));
     out += '\t';
-    out.append(LevelName(result.rating.level));
+    out.append(LevelName(rating.level));
     out += '\t';
-    out.append(HardestName(result.rating));
+    out.append(HardestName(rating));
     out += '\n';
-}
-
-bool Flush(std::string &out)
-{
-    if (!WriteStandardOutput(QByteArray::fromRawData(out.data(), static_cast<qsizetype>(out.size())))) {
-        std::perror("gridvane-cli: cannot write to standard output");
-        return false;
-    }
-    out.clear();
-    return true;
-}
-
-int RateLines(const QString &inputFile, int jobs)
-{
-    QString errorText;
-    const bool fromStdin = inputFile.isEmpty() || inputFile == u"-";
-    const std::optional<QByteArray> input
-        = fromStdin ? ReadStandardInput(errorText) : ReadWholeFile(inputFile, errorText);
-    if (!input) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.toLocal8Bit().constData());
-        return 2;
-    }
-    const std::vector<PuzzleInputLine> lines
-        = ReadPuzzleLines(std::string_view(input->constData(), static_cast<std::size_t>(input->size())));
-
-    int status = 0;
-    for (const PuzzleInputLine &line : lines) {
-        if (!line.puzzle) {
-            std::fprintf(stderr, "gridvane-cli: line %zu: not a puzzle (81 cells of 1-9, 0 or . expected)\n",
-                line.number);
-            status = 2;
-        }
-    }
-
-    std::vector<RateResult> results(lines.size());
-    std::atomic<std::size_t> next{0};
-    constexpr std::size_t MaxThreads = 256;
-    const std::size_t threads = std::min({static_cast<std::size_t>(jobs), lines.size(), MaxThreads});
-    if (threads <= 1) {
-        RateItems(lines, results, next);
-    } else {
-        std::vector<std::jthread> workers;
-        workers.reserve(threads);
-        for (std::size_t i = 0; i < threads; ++i)
-            workers.emplace_back([&] { RateItems(lines, results, next); });
-    }
-
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        AppendRateLine(out, lines[i], results[i]);
-        if (lines[i].puzzle && results[i].uniqueness != Uniqueness::Unique)
-            status = std::max(status, 1);
-        if (out.size() >= (1 << 20) && !Flush(out))
-            return 2;
-    }
-    if (!Flush(out))
-        return 2;
-    return status;
+    return 0;
 }
 
 void PrintError(const QString &text)
@@ -214,7 +133,11 @@ int Explain(const Puzzle &puzzle, const QString &name)
         out += "No technique goes on from here: the rest needs trial and error.\n";
     out += "Rating: " + RatingText(rating.tenths) + ' ' + LevelName(rating.level) + " (" + HardestName(rating)
         + ")\n";
-    return Flush(out) ? 0 : 2;
+    if (!WriteStandardOutput(QByteArray::fromStdString(out))) {
+        std::perror("gridvane-cli: cannot write to standard output");
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace
@@ -253,7 +176,7 @@ int RunRateCommand(const QStringList &args)
         return UsageError("rate needs --lines");
     if (files.size() > 1)
         return UsageError("rate --lines reads one FILE, or standard input");
-    return RateLines(files.value(0), jobs > 0 ? jobs : DefaultJobs());
+    return RunLineJobs(files.value(0), jobs > 0 ? jobs : DefaultJobs(), RateLine);
 }
 
 int RunExplainCommand(const QStringList &args)

@@ -1,7 +1,7 @@
 #include "LineJobs.h"
 
 #include "FileInput.h"
-#include "PuzzleLines.h"
+#include "InputLines.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,8 +41,8 @@ int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
         std::fprintf(stderr, "gridvane-cli: %s\n", errorText.toLocal8Bit().constData());
         return 2;
     }
-    const std::vector<PuzzleInputLine> lines
-        = ReadPuzzleLines(std::string_view(input->constData(), static_cast<std::size_t>(input->size())));
+    const std::vector<InputLine> lines
+        = SplitInputLines(std::string_view(input->constData(), static_cast<std::size_t>(input->size())));
 
     // Lines are worked on in batches, so that the output of only one batch
     // is held at a time.
@@ -62,7 +62,7 @@ int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
                 const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
                 if (i >= count)
                     return;
-                const PuzzleInputLine &line = lines[first + i];
+                const InputLine &line = lines[first + i];
                 results[i].status = work(line.text, line.number, results[i].out, results[i].messages);
             }
         };

@@ -14,7 +14,7 @@ using LineWork
     = std::function<int(std::string_view line, std::size_t number, std::string &out, std::string &messages)>;
 
 // Reads the collection in inputFile ("-" or empty for standard input), hands
-// every line that ReadPuzzleLines keeps to work on the given number of
+// every line that SplitInputLines keeps to work on the given number of
 // threads, and writes the output to standard output and the messages to
 // standard error, both in input order. Returns the highest status a line
 // asked for, or 2 when the input cannot be read or the output not written.

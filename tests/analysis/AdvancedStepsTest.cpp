@@ -2,8 +2,10 @@
 
 #include "analysis/Chains.h"
 #include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
 #include "analysis/Uniqueness.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ struct NamedFinder
 };
 
 // From the easiest to the hardest, as a solver tries them.
-const std::array<NamedFinder, 8> Finders{{
+const std::array<NamedFinder, 9> Finders{{
     {"unique rectangle", FindUniqueRectangle},
     {"BUG+1", FindBugPlusOne},
     {"simple colouring", FindSimpleColouring},
@@ -36,6 +38,7 @@ const std::array<NamedFinder, 8> Finders{{
     {"alternating inference chain", FindAlternatingInferenceChain},
     {"cell forcing chain", FindCellForcingChain},
     {"unit forcing chain", FindUnitForcingChain},
+    {"dynamic forcing chain", FindDynamicForcingChain},
 }};
 
 std::vector<Puzzle> LoadPuzzles()
@@ -189,8 +192,14 @@ const Fixture Fixtures[] = {
         Technique::CellForcingChain, 6, "r4c6<>8", 83,
         "(4)r8c6-(4)r8c1=(8)r8c1-(8)r5c1=(8)r4c2-(8)r4c6; (6)r8c6-(6)r9c6=(8)r9c6-(8)r4c6; (8)r8c6-(8)r4c6"},
     {"89..37.62.4..6298726798..3.726....9898..267..1.4798.266.927.8....28.967.4786.32.9",
-        "r4c4<>1 r5c9<>3 r8c5<>5", Technique::UnitForcingChain, 7, "r5c4<>4", 81,
-        "(4)r4c7-(4)r1c7=(4)r1c4-(4)r5c4; (4)r5c8-(4)r5c4; (4)r5c9-(4)r5c4"},
+        "r4c4<>1 r5c9<>3 r8c5<>5", Technique::UnitForcingChain, 7, "r4c7<>4", 81,
+        "(4)r5c4-(4)r1c4=(4)r1c7-(4)r4c7; (4)r5c8-(4)r4c7; (4)r5c9-(4)r4c7"},
+    {"1......8...4..1.9..6..8...1.13.7.8....8..51.77..1.8.6...1..3..8..52149764.685..1.",
+        "r1c2<>5 r1c2<>7 r1c5<>3 r1c7<>3 r1c9<>3 r2c1<>2 r2c1<>3 r2c2<>3 r2c2<>7 r2c7<>5 r4c6<>9 r4c9<>2 "
+        "r5c1<>2 "
+        "r5c8<>4 r6c7<>4 r6c9<>3 r7c7<>2 r7c8<>2 r9c2<>2 r9c2<>3",
+        Technique::DynamicForcingChain, 8, "r3c8<>5", 89,
+        "(5)r3c8-(5)r7c8=(5)r7c7-(5)r6c7=(2)r6c7; (5)r3c8-(3)r3c8=(3)r5c8-(2)r5c8=(2)r4c8-(2)r6c7"},
 };
 
 TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)

@@ -13,7 +13,7 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
             continue;
         const DigitMask free = static_cast<DigitMask>(
             AllDigitsMask & ~(used[RowUnit(cell)] | used[ColumnUnit(cell)] | used[BoxUnit(cell)]));
-        if (best < 0 || std::popcount(free) < std::popcount(bestFree)) {
+        if (best < 0 || BitCount(free) < BitCount(bestFree)) {
             best = cell;
             bestFree = free;
         }
@@ -52,7 +52,7 @@ bool HiddenSingle(CandidateGrid &grid)
     for (int unit = 0; unit < 27; ++unit) {
         for (int digit = 1; digit <= 9; ++digit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (std::popcount(places) == 1) {
+            if (BitCount(places) == 1) {
                 grid.place(Cells().unitCells[unit][std::countr_zero(places)], digit);
                 return true;
             }
@@ -106,7 +106,7 @@ bool Subsets(CandidateGrid &grid, int size)
     for (int unit = 0; unit < 27; ++unit) {
         const auto &cells = Cells().unitCells[unit];
         for (unsigned subset = 1; subset < 512; ++subset) {
-            if (std::popcount(subset) != size)
+            if (BitCount(subset) != size)
                 continue;
             DigitMask naked = 0;
             bool empty = true;
@@ -119,7 +119,7 @@ bool Subsets(CandidateGrid &grid, int size)
                 hidden = static_cast<std::uint16_t>(hidden | grid.positions(unit, i + 1));
             }
             bool changed = false;
-            if (empty && std::popcount(naked) == size) {
+            if (empty && BitCount(naked) == size) {
                 for (int i = 0; i < 9; ++i) {
                     if (!(subset & (1u << i)) && (grid.candidates(cells[i]) & naked)) {
                         for (int d = 1; d <= 9; ++d) {
@@ -136,7 +136,7 @@ bool Subsets(CandidateGrid &grid, int size)
                 if ((subset & (1u << i)) && grid.positions(unit, i + 1) == 0)
                     present = false;
             }
-            if (present && std::popcount(hidden) == size) {
+            if (present && BitCount(hidden) == size) {
                 for (int i = 0; i < 9; ++i) {
                     if (!(hidden & (1u << i)))
                         continue;

@@ -1,8 +1,8 @@
-#include "PuzzleLines.h"
+#include "InputLines.h"
 
-std::vector<PuzzleInputLine> ReadPuzzleLines(std::string_view text)
+std::vector<InputLine> SplitInputLines(std::string_view text)
 {
-    std::vector<PuzzleInputLine> lines;
+    std::vector<InputLine> lines;
     std::size_t number = 0;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
@@ -15,7 +15,7 @@ std::vector<PuzzleInputLine> ReadPuzzleLines(std::string_view text)
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        lines.push_back(PuzzleInputLine{line, number, ParsePuzzleLine(line)});
+        lines.push_back(InputLine{line, number});
     }
     return lines;
 }
