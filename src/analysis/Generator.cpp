@@ -175,7 +175,7 @@ bool Fits(const GeneratorRequest &request, const Rating &rating)
     return true;
 }
 
-int Generate(const GeneratorRequest &request, const std::function<void(const GeneratedPuzzle &)> &found,
+int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress)
 {
     // Attempts run in batches, and their puzzles are handed over in attempt
@@ -192,8 +192,9 @@ int Generate(const GeneratorRequest &request, const std::function<void(const Gen
         AttemptBatch(request, first, outcomes);
         for (std::size_t i = 0; i < outcomes.size() && count < request.count; ++i) {
             if (outcomes[i]) {
-                found(*outcomes[i]);
                 ++count;
+                if (!found(*outcomes[i]))
+                    return count;
             }
             if (progress)
                 progress(first + i + 1, count);
