@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 
 namespace {
 
@@ -26,6 +27,8 @@ struct FoundChain
     std::array<std::uint16_t, MaxChainLength + 3> nodes{};
     int nodeCount = 0;
     bool placement = false;
+    // A continuous loop: the last candidate's strong link closes on the first.
+    bool loop = false;
     std::array<std::uint16_t, 32> eliminations{};
     int eliminationCount = 0;
 };
@@ -113,6 +116,25 @@ public:
         return any;
     }
 
+    // The shortest continuous loop of at most maxLength + 2 candidates that
+    // eliminates something, searched for as find searches for chains.
+    bool findLoop(int maxLength, FoundChain &found)
+    {
+        bool any = false;
+        FoundChain candidate;
+        for (int start = 0; start < 729 && maxLength >= 0; ++start) {
+            if (m_graph.strongCount(start) == 0 || !loopFrom(start, maxLength, candidate))
+                continue;
+            found = candidate;
+            any = true;
+            const int length = found.nodeCount - 2;
+            maxLength = length;
+            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+                --maxLength;
+        }
+        return any;
+    }
+
 private:
     // The candidates weakly linked to any of set.
     CandidateSet weakOf(const CandidateSet &set) const
@@ -181,6 +203,7 @@ private:
             const int onDepth = depth + 1;
             if (on.has(start) && onDepth - 2 <= maxLength) {
                 found.placement = true;
+                found.loop = false;
                 found.eliminationCount = 0;
                 trace(start, onDepth, found);
                 return true;
@@ -200,6 +223,102 @@ private:
         return false;
     }
 
+    // The shortest loop from start assumed true back to it: in a loop each
+    // link has exactly one true end, so a candidate weakly linked to both ends
+    // of any link goes.
+    bool loopFrom(int start, int maxLength, FoundChain &found)
+    {
+        CandidateSet visitedOff;
+        CandidateSet visitedOn;
+        CandidateSet closers;
+        for (int i = 0; i < m_graph.strongCount(start); ++i)
+            closers.add(m_graph.strongPartner(start, i));
+        visitedOn.add(start);
+        m_layers[0] = visitedOn;
+        for (int depth = 1; depth - 1 <= maxLength; depth += 2) {
+            const CandidateSet next = weakOf(m_layers[depth - 1]);
+            // A weak link from this true layer to a strong partner of the
+            // start closes a loop of depth + 1 candidates.
+            if (depth >= 3 && next.meets(closers) && closeLoop(depth, closers, found))
+                return true;
+            CandidateSet off;
+            for (int i = 0; i < 18; ++i)
+                off.words[i] = next.words[i] & ~visitedOff.words[i];
+            if (off.empty())
+                return false;
+            for (int i = 0; i < 18; ++i)
+                visitedOff.words[i] |= off.words[i];
+            m_layers[depth] = off;
+            CandidateSet on;
+            ForEachNode(off, [&](int node) {
+                for (int i = 0; i < m_graph.strongCount(node); ++i) {
+                    const int partner = m_graph.strongPartner(node, i);
+                    if (!visitedOn.has(partner))
+                        on.add(partner);
+                }
+            });
+            if (on.empty())
+                return false;
+            for (int i = 0; i < 18; ++i)
+                visitedOn.words[i] |= on.words[i];
+            m_layers[depth + 1] = on;
+        }
+        return false;
+    }
+
+    bool closeLoop(int depth, const CandidateSet &closers, FoundChain &found)
+    {
+        bool closed = false;
+        ForEachNode(m_layers[depth - 1], [&](int end) {
+            if (closed)
+                return;
+            const CandidateSet seen = weakOf(end);
+            ForEachNode(closers, [&](int closer) {
+                if (!closed && seen.has(closer))
+                    closed = tryLoop(end, closer, depth, found);
+            });
+        });
+        return closed;
+    }
+
+    // The loop from the start to end, depth candidates, then closer.
+    bool tryLoop(int end, int closer, int depth, FoundChain &found)
+    {
+        FoundChain loop;
+        trace(end, depth, loop, true);
+        loop.nodes[depth] = static_cast<std::uint16_t>(closer);
+        loop.nodeCount = depth + 1;
+        CandidateSet members;
+        for (int i = 0; i < loop.nodeCount; ++i) {
+            if (members.has(loop.nodes[i]))
+                return false;
+            members.add(loop.nodes[i]);
+        }
+        found.eliminationCount = 0;
+        CandidateSet taken;
+        for (int i = 0; i < loop.nodeCount; ++i) {
+            const CandidateSet a = weakOf(loop.nodes[i]);
+            const CandidateSet b = weakOf(loop.nodes[(i + 1) % loop.nodeCount]);
+            CandidateSet both;
+            for (int w = 0; w < 18; ++w)
+                both.words[w] = a.words[w] & b.words[w] & ~members.words[w] & ~taken.words[w];
+            ForEachNode(both, [&](int node) {
+                taken.add(node);
+                if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                    found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
+            });
+        }
+        if (found.eliminationCount == 0)
+            return false;
+        // Written from the first strong link: the second candidate on.
+        found.nodeCount = loop.nodeCount;
+        for (int i = 0; i < loop.nodeCount; ++i)
+            found.nodes[i] = loop.nodes[(i + 1) % loop.nodeCount];
+        found.placement = false;
+        found.loop = true;
+        return true;
+    }
+
     // The first true candidate of on whose weak links meet those of the
     // start: the chain ends there and takes what both see.
     bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
@@ -213,6 +332,7 @@ private:
             return false;
         const CandidateSet seen = weakOf(end);
         found.placement = false;
+        found.loop = false;
         found.eliminationCount = 0;
         ForEachNode(targets, [&](int node) {
             if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
@@ -223,7 +343,7 @@ private:
     }
 
     // The way back from end, depth candidates from the start, layer by layer.
-    void trace(int end, int depth, FoundChain &found) const
+    void trace(int end, int depth, FoundChain &found, bool startOn = false) const
     {
         found.nodeCount = depth;
         found.nodes[depth - 1] = static_cast<std::uint16_t>(end);
@@ -231,7 +351,7 @@ private:
             const int node = found.nodes[i];
             // Layer i - 1 false leads by a strong link to a true candidate of
             // layer i, true by a weak link to a false one.
-            const bool onStep = (i % 2) == 1;
+            const bool onStep = ((i % 2) == 1) != startOn;
             int previous = -1;
             ForEachNode(m_layers[i - 1], [&](int candidate) {
                 if (previous >= 0)
@@ -279,6 +399,13 @@ std::string EurekaText(const FoundChain &chain)
             text += CellName(CellOfNode(b));
         }
     }
+    if (chain.loop) {
+        const int first = chain.nodes[0];
+        text += "-(";
+        text += static_cast<char>('0' + DigitOfNode(first));
+        text += ')';
+        text += CellName(CellOfNode(first));
+    }
     return text;
 }
 
@@ -287,7 +414,7 @@ Step StepOf(const FoundChain &chain, Technique technique, int tenths)
     Step step;
     step.technique = technique;
     step.rating = tenths;
-    const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
+    const int length = chain.placement || chain.loop ? chain.nodeCount - 2 : chain.nodeCount;
     step.rating += ChainLengthTenths(length);
     if (chain.placement) {
         const int node = chain.nodes[0];
@@ -310,14 +437,26 @@ Step StepOf(const FoundChain &chain, Technique technique, int tenths)
 }
 
 // The chain that rates lowest.
+// The chain or continuous loop that rates lowest; loops are rated from
+// loopTenths, with two candidates fewer counted.
 std::optional<Step> ShortestChain(
-    const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths)
+    const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths, int loopTenths)
 {
     const LinkGraph graph(grid, kinds);
     ChainSearch search(graph);
-    FoundChain found;
-    if (search.find(MaxChainLength, found))
-        return StepOf(found, technique, tenths);
+    FoundChain chain;
+    const bool chained = search.find(MaxChainLength, chain);
+    const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
+    const int chainRating = chained ? tenths + ChainLengthTenths(length) : INT_MAX;
+    // Loops, which rarely exist, only where they would rate lower.
+    int maxLength = MaxChainLength;
+    while (maxLength >= 0 && loopTenths + ChainLengthTenths(maxLength) >= chainRating)
+        --maxLength;
+    FoundChain loop;
+    if (maxLength >= 0 && search.findLoop(maxLength, loop))
+        return StepOf(loop, technique, loopTenths);
+    if (chained)
+        return StepOf(chain, technique, tenths);
     return std::nullopt;
 }
 
@@ -325,15 +464,15 @@ std::optional<Step> ShortestChain(
 
 std::optional<Step> FindXChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66);
+    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65);
 }
 
 std::optional<Step> FindXYChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70);
+    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65);
 }
 
 std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70);
+    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70);
 }
