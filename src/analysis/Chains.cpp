@@ -85,13 +85,23 @@ constexpr auto PeerBits = [] {
 class ChainSearch
 {
 public:
-    explicit ChainSearch(const LinkGraph &graph)
-        : m_graph(graph), m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
+    ChainSearch(const LinkGraph &graph, bool firstLoopsOnly)
+        : m_graph(graph)
+        , m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
+        , m_firstOnly(firstLoopsOnly)
     {
         for (int cell = 0; cell < 81; ++cell) {
             for (DigitMask rest = graph.grid().candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1)))
                 m_candidates.add(NodeOf(cell, std::countr_zero(rest) + 1));
+        }
+        // Candidates with more strong links first: they tend to start short
+        // chains, which bound the search from the others.
+        for (int links = 4; links > 0; --links) {
+            for (int node = 0; node < 729; ++node) {
+                if (graph.strongCount(node) == links)
+                    m_starts[m_startCount++] = static_cast<std::uint16_t>(node);
+            }
         }
     }
 
@@ -102,8 +112,8 @@ public:
     {
         bool any = false;
         FoundChain candidate;
-        for (int start = 0; start < 729 && maxLength >= 0; ++start) {
-            if (m_graph.strongCount(start) == 0 || !searchFrom(start, maxLength, candidate))
+        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
+            if (!searchFrom(m_starts[i], maxLength, candidate))
                 continue;
             found = candidate;
             any = true;
@@ -122,8 +132,8 @@ public:
     {
         bool any = false;
         FoundChain candidate;
-        for (int start = 0; start < 729 && maxLength >= 0; ++start) {
-            if (m_graph.strongCount(start) == 0 || !loopFrom(start, maxLength, candidate))
+        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
+            if (!loopFrom(m_starts[i], maxLength, candidate))
                 continue;
             found = candidate;
             any = true;
@@ -136,13 +146,37 @@ public:
     }
 
 private:
+    // Without cell links a chain keeps to the digit of its start: the sets
+    // are worked on in that digit's words only.
+    void focus(int start)
+    {
+        m_first = m_cellLinks ? 0 : (DigitOfNode(start) - 1) * 2;
+        m_last = m_cellLinks ? 18 : m_first + 2;
+    }
+
+    bool isEmpty(const CandidateSet &set) const
+    {
+        std::uint64_t any = 0;
+        for (int i = m_first; i < m_last; ++i)
+            any |= set.words[i];
+        return any == 0;
+    }
+
+    bool meet(const CandidateSet &a, const CandidateSet &b) const
+    {
+        std::uint64_t any = 0;
+        for (int i = m_first; i < m_last; ++i)
+            any |= a.words[i] & b.words[i];
+        return any != 0;
+    }
+
     // The candidates weakly linked to any of set.
     CandidateSet weakOf(const CandidateSet &set) const
     {
         CandidateSet result;
         std::array<std::uint64_t, 2> inAny{};
         std::array<std::uint64_t, 2> inTwo{};
-        for (int d = 0; d < 9; ++d) {
+        for (int d = m_first / 2; d < m_last / 2; ++d) {
             std::array<std::uint64_t, 2> seen{};
             for (int w = 0; w < 2; ++w) {
                 const std::uint64_t members = set.words[d * 2 + w];
@@ -179,6 +213,7 @@ private:
 
     bool searchFrom(int start, int maxLength, FoundChain &found)
     {
+        focus(start);
         CandidateSet visitedOff;
         CandidateSet visitedOn;
         visitedOff.add(start);
@@ -195,9 +230,9 @@ private:
                         on.add(partner);
                 }
             });
-            if (on.empty())
+            if (isEmpty(on))
                 return false;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 visitedOn.words[i] |= on.words[i];
             m_layers[depth] = on;
             const int onDepth = depth + 1;
@@ -209,14 +244,14 @@ private:
                 return true;
             }
             const CandidateSet next = weakOf(on);
-            if (onDepth <= maxLength && next.meets(targets) && conclude(on, targets, onDepth, found))
+            if (onDepth <= maxLength && meet(next, targets) && conclude(on, targets, onDepth, found))
                 return true;
             CandidateSet off;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 off.words[i] = next.words[i] & ~visitedOff.words[i];
-            if (off.empty())
+            if (isEmpty(off))
                 return false;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 visitedOff.words[i] |= off.words[i];
             m_layers[depth + 1] = off;
         }
@@ -228,25 +263,41 @@ private:
     // of any link goes.
     bool loopFrom(int start, int maxLength, FoundChain &found)
     {
+        focus(start);
+        // With m_firstOnly each loop is searched for from its first candidate
+        // in the order of the set's words and bits only: the candidates
+        // before the start count as visited. Faster, it finds fewer loops,
+        // as each search stops at the shortest loop through its start.
         CandidateSet visitedOff;
-        CandidateSet visitedOn;
+        if (m_firstOnly) {
+            const int startWord = CandidateSet::wordOf(start);
+            for (int w = 0; w < startWord; ++w)
+                visitedOff.words[w] = ~std::uint64_t{0};
+            visitedOff.words[startWord] = CandidateSet::bitOf(start) - 1;
+        }
+        visitedOff.add(start);
+        CandidateSet visitedOn = visitedOff;
         CandidateSet closers;
-        for (int i = 0; i < m_graph.strongCount(start); ++i)
-            closers.add(m_graph.strongPartner(start, i));
-        visitedOn.add(start);
-        m_layers[0] = visitedOn;
+        for (int i = 0; i < m_graph.strongCount(start); ++i) {
+            if (!visitedOn.has(m_graph.strongPartner(start, i)))
+                closers.add(m_graph.strongPartner(start, i));
+        }
+        if (closers.empty())
+            return false;
+        m_layers[0] = CandidateSet{};
+        m_layers[0].add(start);
         for (int depth = 1; depth - 1 <= maxLength; depth += 2) {
             const CandidateSet next = weakOf(m_layers[depth - 1]);
             // A weak link from this true layer to a strong partner of the
             // start closes a loop of depth + 1 candidates.
-            if (depth >= 3 && next.meets(closers) && closeLoop(depth, closers, found))
+            if (depth >= 3 && meet(next, closers) && closeLoop(depth, closers, found))
                 return true;
             CandidateSet off;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 off.words[i] = next.words[i] & ~visitedOff.words[i];
-            if (off.empty())
+            if (isEmpty(off))
                 return false;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 visitedOff.words[i] |= off.words[i];
             m_layers[depth] = off;
             CandidateSet on;
@@ -257,9 +308,9 @@ private:
                         on.add(partner);
                 }
             });
-            if (on.empty())
+            if (isEmpty(on))
                 return false;
-            for (int i = 0; i < 18; ++i)
+            for (int i = m_first; i < m_last; ++i)
                 visitedOn.words[i] |= on.words[i];
             m_layers[depth + 1] = on;
         }
@@ -325,7 +376,7 @@ private:
     {
         int end = -1;
         ForEachNode(on, [&](int node) {
-            if (end < 0 && weakOf(node).meets(targets))
+            if (end < 0 && meet(weakOf(node), targets))
                 end = node;
         });
         if (end < 0)
@@ -371,8 +422,13 @@ private:
 
     const LinkGraph &m_graph;
     bool m_cellLinks;
+    bool m_firstOnly;
+    int m_first = 0;
+    int m_last = 18;
     CandidateSet m_candidates;
     std::array<CandidateSet, MaxChainLength + 3> m_layers{};
+    std::array<std::uint16_t, 729> m_starts{};
+    int m_startCount = 0;
 };
 
 // "(4)r2c5=r2c8-(4)r7c8=r7c1": each strong link with its digit, or its two
@@ -443,21 +499,26 @@ std::optional<Step> ShortestChain(
     const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths, int loopTenths)
 {
     const LinkGraph graph(grid, kinds);
-    ChainSearch search(graph);
+    // Loops of both kinds of link rate at best a tenth below the chains
+    // they contain, and the graph of all links is large: the faster loop
+    // search serves there.
+    ChainSearch search(graph, kinds == LinkGraph::AllLinks);
     FoundChain chain;
-    const bool chained = search.find(MaxChainLength, chain);
+    // A loop that takes a candidate seeing both ends of one of its weak
+    // links leaves a chain between those ends that takes it too: without
+    // chains, loops are not searched for.
+    if (!search.find(MaxChainLength, chain))
+        return std::nullopt;
     const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
-    const int chainRating = chained ? tenths + ChainLengthTenths(length) : INT_MAX;
-    // Loops, which rarely exist, only where they would rate lower.
+    const int chainRating = tenths + ChainLengthTenths(length);
+    // Loops, which are rare, only where they would rate lower.
     int maxLength = MaxChainLength;
     while (maxLength >= 0 && loopTenths + ChainLengthTenths(maxLength) >= chainRating)
         --maxLength;
     FoundChain loop;
     if (maxLength >= 0 && search.findLoop(maxLength, loop))
         return StepOf(loop, technique, loopTenths);
-    if (chained)
-        return StepOf(chain, technique, tenths);
-    return std::nullopt;
+    return StepOf(chain, technique, tenths);
 }
 
 } // namespace

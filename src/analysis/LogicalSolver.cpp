@@ -59,14 +59,14 @@ constexpr std::array Finders = {
     FinderEntry{FindHiddenQuad, 22, false},
     FinderEntry{FindBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
-    // length from 6.6 on.
-    FinderEntry{FindSkyscraper, ChainGroup, false},
-    FinderEntry{FindTwoStringKite, ChainGroup, false},
-    FinderEntry{FindSimpleColouring, ChainGroup, false},
-    FinderEntry{FindXChain, ChainGroup, false},
-    FinderEntry{FindXYChain, ChainGroup, false},
-    FinderEntry{FindWWing, ChainGroup, false},
-    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false},
+    // length from 6.5 on (loops of one digit or of bivalue cells).
+    FinderEntry{FindSkyscraper, ChainGroup, false, 66},
+    FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
+    FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{FindXChain, ChainGroup, false, 65},
+    FinderEntry{FindXYChain, ChainGroup, false, 65},
+    FinderEntry{FindWWing, ChainGroup, false, 71},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
     // Forcing chains, the last resort: on the grid as it stands (8.0 and
     // up), then on a copy that each assumption changes (8.5 and up).
     FinderEntry{FindCellForcingChain, ChainGroup + 1, false, 80},
