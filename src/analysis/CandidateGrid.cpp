@@ -45,23 +45,25 @@ int CandidateGrid::emptyCount() const
 
 bool CandidateGrid::contradictory() const
 {
+    std::array<DigitMask, 27> placed{};
     for (int cell = 0; cell < 81; ++cell) {
-        if (m_values[cell] == 0 && m_candidates[cell] == 0)
-            return true;
+        const int value = m_values[cell];
+        if (value == 0) {
+            if (m_candidates[cell] == 0)
+                return true;
+            continue;
+        }
+        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+            if (placed[unit] & MaskOf(value))
+                return true;
+            placed[unit] = static_cast<DigitMask>(placed[unit] | MaskOf(value));
+        }
     }
     for (int unit = 0; unit < 27; ++unit) {
-        DigitMask present = 0;
-        DigitMask placed = 0;
-        for (const std::uint8_t cell : Cells().unitCells[unit]) {
-            present = static_cast<DigitMask>(present | m_candidates[cell]);
-            if (m_values[cell] != 0) {
-                if (placed & MaskOf(m_values[cell]))
-                    return true;
-                placed = static_cast<DigitMask>(placed | MaskOf(m_values[cell]));
-            }
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!(placed[unit] & MaskOf(digit)) && m_positions[unit][digit - 1] == 0)
+                return true;
         }
-        if ((present | placed) != AllDigitsMask)
-            return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "analysis/Puzzle.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // The pencil marks of a puzzle being solved by logic: for each cell either its

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int NoCell = -1;
-
 // The conjugate pairs of one digit and the distances between the cells they
 // join.
 class DigitColouring

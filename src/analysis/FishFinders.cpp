@@ -34,6 +34,11 @@ std::optional<Step> FindFish(const CandidateGrid &grid, int size, Technique tech
                 }
                 if (BitCount(covers) != size)
                     continue;
+                bool removes = false;
+                for (int j = 0; j < 9 && !removes; ++j)
+                    removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
+                if (!removes)
+                    continue;
                 Step step = MakeStep(technique, rating);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covers >> j & 1))

@@ -12,22 +12,25 @@ struct Intersection
     int target; // loses the digit outside source
 };
 
+// The positions within unit of the cells it shares with other, a crossing
+// unit of the other kind (a box and a line).
+std::uint16_t SegmentIn(int unit, int other)
+{
+    if (IsBoxUnit(unit)) {
+        return IsRowUnit(other) ? static_cast<std::uint16_t>(0x7 << (3 * (other % 3)))
+                                : static_cast<std::uint16_t>(0x49 << ((other - 9) % 3));
+    }
+    const int box = other - 18;
+    return static_cast<std::uint16_t>(0x7 << (3 * (IsRowUnit(unit) ? box % 3 : box / 3)));
+}
+
 // Whether digit has two or more places in source, all of them in target,
-// a crossing unit of the other kind (a box and a line).
-bool AllInside(const CandidateGrid &grid, int source, int target, int digit)
+// and target has places for it outside source.
+bool Locked(const CandidateGrid &grid, int source, int target, int digit)
 {
     const std::uint16_t positions = grid.positions(source, digit);
-    if (BitCount(positions) < 2)
-        return false;
-    std::uint16_t inside;
-    if (IsBoxUnit(source)) {
-        inside = IsRowUnit(target) ? static_cast<std::uint16_t>(0x7 << (3 * (target % 3)))
-                                   : static_cast<std::uint16_t>(0x49 << ((target - 9) % 3));
-    } else {
-        const int box = target - 18;
-        inside = static_cast<std::uint16_t>(0x7 << (3 * (IsRowUnit(source) ? box % 3 : box / 3)));
-    }
-    return (positions & ~inside) == 0;
+    return BitCount(positions) >= 2 && (positions & ~SegmentIn(source, target)) == 0
+        && (grid.positions(target, digit) & ~SegmentIn(target, source)) != 0;
 }
 
 // The other units of the source's kind that cross target and, once target
@@ -86,7 +89,7 @@ std::optional<Step> FindLocked(const CandidateGrid &grid, bool pointing, bool di
                 const Intersection pair
                     = pointing ? Intersection{18 + box, line} : Intersection{line, 18 + box};
                 for (int digit = 1; digit <= 9; ++digit) {
-                    if (!AllInside(grid, pair.source, pair.target, digit))
+                    if (!Locked(grid, pair.source, pair.target, digit))
                         continue;
                     const int single = direct ? FollowingHiddenSingle(grid, pair, digit) : -1;
                     if (direct && single < 0)
@@ -100,8 +103,6 @@ std::optional<Step> FindLocked(const CandidateGrid &grid, bool pointing, bool di
                         else
                             AddElimination(step, cell, digit);
                     }
-                    if (step.eliminations.empty())
-                        continue;
                     if (direct)
                         AddPlacement(step, single, digit);
                     AddUnit(step, pair.source);

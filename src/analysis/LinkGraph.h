@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/StepText.h"
 
 #include <array>
 #include <bit>

@@ -8,8 +8,14 @@
 #include "analysis/ForcingChains.h"
 #include "analysis/Uniqueness.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+
+#ifndef N_
+#define N_(text) text
+#endif
 
 namespace {
 
@@ -32,7 +38,25 @@ struct FinderEntry
     int floor = 0;
 };
 
+// A puzzle that the dynamic forcing chains here cannot finish needs at least
+// the dynamic forcing chains with nested steps of the community's scale, which
+// start at 9.0.
+constexpr int TrialAndErrorFloor = 90;
+
 constexpr int ChainGroup = 100;
+constexpr int ForcingChainGroup = 101;
+constexpr int DynamicForcingChainGroup = 102;
+
+// The lowest rating a step of the group can have: chains start at 6.5 (the
+// shortest loops), forcing chains at 8.0, dynamic ones at 8.5; the groups
+// before them at once.
+constexpr int LowestRatingOf(int group)
+{
+    return group == DynamicForcingChainGroup ? 85
+        : group == ForcingChainGroup         ? 80
+        : group == ChainGroup                ? 65
+                                             : 0;
+}
 
 constexpr std::array Finders = {
     FinderEntry{FindFullHouse, 1, false},
@@ -69,17 +93,19 @@ constexpr std::array Finders = {
     FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
     // Forcing chains, the last resort: on the grid as it stands (8.0 and
     // up), then on a copy that each assumption changes (8.5 and up).
-    FinderEntry{FindCellForcingChain, ChainGroup + 1, false, 80},
-    FinderEntry{FindUnitForcingChain, ChainGroup + 1, false, 80},
-    FinderEntry{FindDynamicForcingChain, ChainGroup + 2, false},
+    FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
-std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique)
+// The easiest step, leaving out the groups whose every step is rated above
+// ceiling.
+std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
 {
     std::optional<Step> best;
     for (std::size_t i = 0; i < Finders.size(); ++i) {
         const FinderEntry &entry = Finders[i];
-        if (best && entry.group != Finders[i - 1].group)
+        if ((best && entry.group != Finders[i - 1].group) || LowestRatingOf(entry.group) > ceiling)
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
@@ -117,40 +143,54 @@ const char *LevelName(Level level)
 {
     switch (level) {
     case Level::Easy:
-        return "easy";
+        return N_("easy");
     case Level::Medium:
-        return "medium";
+        return N_("medium");
     case Level::Hard:
-        return "hard";
+        return N_("hard");
     case Level::Expert:
-        return "expert";
+        return N_("expert");
     case Level::Extreme:
-        return "extreme";
+        return N_("extreme");
     }
     return "";
 }
 
-LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+namespace {
+
+// SolveLogically, ended early (with aboveCeiling set) by the first step rated
+// above ceiling or by needing one.
+LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
 {
+    aboveCeiling = false;
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
     for (;;) {
-        if (grid.contradictory()) {
-            solution.contradiction = true;
+        // Sound steps never lead a puzzle that has a solution into a
+        // contradiction, so only a puzzle not known to be unique is checked
+        // at every step, and every puzzle once at the end.
+        if ((!knownUnique && grid.contradictory()) || grid.solved())
+            break;
+        std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
+        if (!step || step->rating > ceiling) {
+            aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;
         }
-        if (grid.solved()) {
-            solution.solved = true;
-            break;
-        }
-        std::optional<Step> step = NextStep(grid, knownUnique);
-        if (!step)
-            break;
         Apply(grid, *step);
         solution.steps.push_back(std::move(*step));
     }
+    solution.contradiction = grid.contradictory();
+    solution.solved = !solution.contradiction && grid.solved();
     solution.values = grid.values();
     return solution;
+}
+
+} // namespace
+
+LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+{
+    bool aboveCeiling = false;
+    return SolveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
 }
 
 Rating RatingOf(const LogicalSolution &solution)
@@ -164,11 +204,22 @@ Rating RatingOf(const LogicalSolution &solution)
     }
     rating.stepCount = static_cast<int>(solution.steps.size());
     rating.needsTrialAndError = !solution.solved;
-    rating.level = rating.needsTrialAndError ? Level::Extreme : LevelOfRating(rating.tenths);
+    if (rating.needsTrialAndError)
+        rating.tenths = std::max(rating.tenths, TrialAndErrorFloor);
+    rating.level = LevelOfRating(rating.tenths);
     return rating;
 }
 
 Rating RatePuzzle(const Puzzle &puzzle)
 {
     return RatingOf(SolveLogically(puzzle, true));
+}
+
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
+{
+    bool aboveCeiling = false;
+    const LogicalSolution solution = SolveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    if (aboveCeiling)
+        return std::nullopt;
+    return RatingOf(solution);
 }

@@ -3,6 +3,7 @@
 #include "analysis/Puzzle.h"
 #include "analysis/Step.h"
 
+#include <optional>
 #include <vector>
 
 // The level of a puzzle by its rating: easy up to 1.5, medium up to 2.5,
@@ -10,7 +11,7 @@
 enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
 
 Level LevelOfRating(int tenths);
-// "easy", "medium", "hard", "expert" or "extreme".
+// "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
 const char *LevelName(Level level);
 
 // How a person would solve a puzzle: every step in order, and whether the
@@ -43,7 +44,8 @@ struct Rating
     // share its rating).
     Technique hardest = Technique::FullHouse;
     // No technique finished the puzzle: tenths is then the hardest step up to
-    // that point, and the level extreme.
+    // that point, but at least 8.5, where the community's scale puts the
+    // dynamic forcing chains that such a puzzle needs at least.
     bool needsTrialAndError = false;
     int stepCount = 0;
 };
@@ -52,3 +54,8 @@ Rating RatingOf(const LogicalSolution &solution);
 
 // Rates a puzzle known to have exactly one solution.
 Rating RatePuzzle(const Puzzle &puzzle);
+
+// RatePuzzle for a search that keeps only ratings up to ceilingTenths: gives
+// nothing as soon as the puzzle needs a harder step, and does not look for
+// the kinds of step that are all harder.
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths);

@@ -101,6 +101,7 @@ std::string DescribeStep(const Step &step, TranslateFunction translate)
     } else {
         const std::string where
             = NamedByUnits(step.technique) ? Joined(step.units, UnitName) : Joined(step.cells, CellName);
+        // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
         basis = Format(Tr(translate, N_("%1 in %2")), DigitList(step.digits), where);
     }
     const auto cellDigit = [](const char *relation) {

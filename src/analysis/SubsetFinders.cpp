@@ -40,6 +40,11 @@ std::optional<Step> FindNakedSet(const CandidateGrid &grid, int size)
             }
             if (BitCount(digits) != size)
                 return false;
+            bool removes = false;
+            for (int i = 0; i < 9 && !removes; ++i)
+                removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
+            if (!removes)
+                return false;
             Step step = MakeStep(NakedTechniques[size], NakedRatings[size]);
             for (int i = 0; i < 9; ++i) {
                 if (chosen >> i & 1) {
@@ -92,11 +97,14 @@ std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool dire
             if (digits & ~usable)
                 return false;
             std::uint16_t places = 0;
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (digits & MaskOf(digit))
-                    places = static_cast<std::uint16_t>(places | positions[digit]);
-            }
+            for (unsigned rest = digits; rest != 0; rest &= rest - 1)
+                places = static_cast<std::uint16_t>(places | positions[std::countr_zero(rest) + 1]);
             if (BitCount(places) != size)
+                return false;
+            bool removes = false;
+            for (int i = 0; i < 9 && !removes; ++i)
+                removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
+            if (!removes)
                 return false;
             int singleCell = -1;
             int singleDigit = 0;

@@ -8,12 +8,12 @@ namespace {
 template <std::size_t N>
 void EliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const std::array<int, N> &seen)
 {
-    for (int cell = 0; cell < 81; ++cell) {
+    for (const int cell : Cells().peers[seen[0]]) {
         if (!grid.has(cell, digit))
             continue;
         bool all = true;
-        for (const int other : seen)
-            all = all && SeesEachOther(cell, other);
+        for (std::size_t i = 1; i < N; ++i)
+            all = all && SeesEachOther(cell, seen[i]);
         if (all)
             AddElimination(step, cell, digit);
     }

@@ -1,4 +1,7 @@
-// gridvane-cli: solves and prints puzzle files without a display.
+// gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
+#include "AnalysisCommands.h"
+#include "CheckCommand.h"
+#include "GenerateCommand.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -21,6 +24,14 @@ int main(int argc, char *argv[])
         return RunSolveCommand(args);
     if (command == u"print")
         return RunPrintCommand(args);
+    if (command == u"check")
+        return RunCheckCommand(args);
+    if (command == u"generate")
+        return RunGenerateCommand(args);
+    if (command == u"rate")
+        return RunRateCommand(args);
+    if (command == u"explain")
+        return RunExplainCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;
