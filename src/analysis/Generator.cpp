@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <map>
-#include <mutex>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -68,74 +66,21 @@ std::optional<GeneratedPuzzle> Attempt(const GeneratorRequest &request, std::uin
     return made;
 }
 
-// Runs the attempts on several threads and hands them over in order. The
-// threads run at most Window attempts ahead of the one handed over next, so
-// that a slow reader of the puzzles does not pile them up.
-class ParallelAttempts
+// The outcomes of attempts first .. first + outcomes.size() - 1, worked out
+// on jobs threads.
+void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
+    std::vector<std::optional<GeneratedPuzzle>> &outcomes)
 {
-public:
-    explicit ParallelAttempts(const GeneratorRequest &request)
-        : m_request(request), m_window(static_cast<std::uint64_t>(request.jobs) * 4 + 16)
-    {
-        for (int i = 0; i < request.jobs; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
-
-    ~ParallelAttempts()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-    }
-
-    // The outcome of attempt number handed, which must be the next in order.
-    std::optional<GeneratedPuzzle> take()
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_done.contains(m_handed); });
-        const auto it = m_done.find(m_handed);
-        std::optional<GeneratedPuzzle> outcome = std::move(it->second);
-        m_done.erase(it);
-        ++m_handed;
-        lock.unlock();
-        m_changed.notify_all();
-        return outcome;
-    }
-
-private:
-    void work()
-    {
-        for (;;) {
-            std::uint64_t attempt = 0;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_stopping || m_next < m_handed + m_window; });
-                if (m_stopping || m_next >= m_request.maxAttempts)
-                    return;
-                attempt = m_next++;
-            }
-            std::optional<GeneratedPuzzle> outcome = Attempt(m_request, attempt);
-            {
-                const std::lock_guard lock(m_mutex);
-                m_done.emplace(attempt, std::move(outcome));
-            }
-            m_changed.notify_all();
-        }
-    }
-
-    const GeneratorRequest &m_request;
-    const std::uint64_t m_window;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::map<std::uint64_t, std::optional<GeneratedPuzzle>> m_done;
-    std::uint64_t m_next = 0;
-    std::uint64_t m_handed = 0;
-    bool m_stopping = false;
-    // Last, so that they are joined before the state they use goes.
-    std::vector<std::jthread> m_threads;
-};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();)
+            outcomes[i] = Attempt(request, first + i);
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 1; i < request.jobs; ++i)
+        threads.emplace_back(work);
+    work();
+}
 
 } // namespace
 
@@ -230,22 +175,30 @@ bool Fits(const GeneratorRequest &request, const Rating &rating)
     return true;
 }
 
-int Generate(const GeneratorRequest &request, const std::function<void(const GeneratedPuzzle &)> &found,
+int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress)
 {
+    // Attempts run in batches, and their puzzles are handed over in attempt
+    // order after each batch. The batches grow from a few attempts per thread,
+    // so that a few puzzles cost few attempts, to many, so that threads seldom
+    // wait for the last attempt of a batch.
+    const std::uint64_t jobs = static_cast<std::uint64_t>(std::max(request.jobs, 1));
+    std::uint64_t batchSize = jobs > 1 ? 4 * jobs : 1;
+    std::vector<std::optional<GeneratedPuzzle>> outcomes;
     int count = 0;
-    std::optional<ParallelAttempts> parallel;
-    if (request.jobs > 1)
-        parallel.emplace(request);
-    for (std::uint64_t attempt = 0; attempt < request.maxAttempts && count < request.count; ++attempt) {
-        const std::optional<GeneratedPuzzle> outcome
-            = parallel ? parallel->take() : Attempt(request, attempt);
-        if (outcome) {
-            found(*outcome);
-            ++count;
+    for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;
+         first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
+        outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
+        AttemptBatch(request, first, outcomes);
+        for (std::size_t i = 0; i < outcomes.size() && count < request.count; ++i) {
+            if (outcomes[i]) {
+                ++count;
+                if (!found(*outcomes[i]))
+                    return count;
+            }
+            if (progress)
+                progress(first + i + 1, count);
         }
-        if (progress)
-            progress(attempt + 1, count);
     }
     return count;
 }

@@ -79,8 +79,9 @@ struct GeneratedPuzzle
 bool Fits(const GeneratorRequest &request, const Rating &rating);
 
 // Makes the puzzles of request on request.jobs threads and hands each that
-// fits to found, in attempt order, on the calling thread; progress, when
-// given, hears the attempts made and puzzles found now and then. Returns the
-// number found, which is below request.count only when maxAttempts ran out.
-int Generate(const GeneratorRequest &request, const std::function<void(const GeneratedPuzzle &)> &found,
+// fits to found, in attempt order, on the calling thread, until found returns
+// false; progress, when given, hears the attempts made and puzzles found so
+// far after each attempt. Returns the number handed to found, which is below
+// request.count only when maxAttempts ran out or found asked to stop.
+int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress = {});

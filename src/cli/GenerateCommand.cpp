@@ -248,8 +248,6 @@ int RunGenerateCommand(const QStringList &args)
     const int found = Generate(
         request,
         [&](const GeneratedPuzzle &made) {
-            if (failed)
-                return;
             const int number = static_cast<int>(files.size()) + 1;
             if (folder.isEmpty()) {
                 out = PuzzleLine(made.puzzle) + '\t' + RatingText(made.rating.tenths) + '\n';
@@ -259,12 +257,12 @@ int RunGenerateCommand(const QStringList &args)
                     failed = true;
                 }
                 files.append(QString());
-                return;
+                return !failed;
             }
             const QString fileName = folder + u'/' + PuzzleFileName(number, request.count);
-            if (!SavePuzzle(fileName, PuzzleComment(made.rating, number), made.puzzle))
-                failed = true;
+            failed = !SavePuzzle(fileName, PuzzleComment(made.rating, number), made.puzzle);
             files.append(fileName);
+            return !failed;
         },
         [&](std::uint64_t attempts, int foundSoFar) { progress.update(attempts, foundSoFar); });
     progress.clear();

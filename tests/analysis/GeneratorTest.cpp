@@ -14,7 +14,10 @@ namespace {
 std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
 {
     std::vector<GeneratedPuzzle> made;
-    Generate(request, [&](const GeneratedPuzzle &puzzle) { made.push_back(puzzle); });
+    Generate(request, [&](const GeneratedPuzzle &puzzle) {
+        made.push_back(puzzle);
+        return true;
+    });
     return made;
 }
 
@@ -134,10 +137,20 @@ TEST(Generator, aRangeTooNarrowEndsAfterItsAttempts)
     request.jobs = 2;
     std::uint64_t lastAttempts = 0;
     const int found = Generate(
-        request, [](const GeneratedPuzzle &) {},
+        request, [](const GeneratedPuzzle &) { return true; },
         [&](std::uint64_t attempts, int) { lastAttempts = attempts; });
     EXPECT_EQ(found, 0);
     EXPECT_EQ(lastAttempts, 40u);
+}
+
+TEST(Generator, stopsWhenTheReceiverAsks)
+{
+    GeneratorRequest request;
+    request.count = 50;
+    request.jobs = 4;
+    int handed = 0;
+    EXPECT_EQ(Generate(request, [&](const GeneratedPuzzle &) { return ++handed < 3; }), 3);
+    EXPECT_EQ(handed, 3);
 }
 
 } // namespace
