@@ -47,11 +47,15 @@ constexpr int ChainGroup = 100;
 constexpr int ForcingChainGroup = 101;
 constexpr int DynamicForcingChainGroup = 102;
 
-// The lowest rating a step of the group can have: chains start at 6.6,
-// forcing chains at 8.0; the groups before them at once.
+// The lowest rating a step of the group can have: chains start at 6.5 (the
+// shortest loops), forcing chains at 8.0, dynamic ones at 8.5; the groups
+// before them at once.
 constexpr int LowestRatingOf(int group)
 {
-    return group == ForcingChainGroup ? 80 : group == ChainGroup ? 66 : 0;
+    return group == DynamicForcingChainGroup ? 85
+        : group == ForcingChainGroup         ? 80
+        : group == ChainGroup                ? 65
+                                             : 0;
 }
 
 constexpr std::array Finders = {
@@ -79,13 +83,13 @@ constexpr std::array Finders = {
     FinderEntry{FindHiddenQuad, 22, false},
     FinderEntry{FindBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
-    // length from 6.6 on.
+    // length from 6.5 on (loops of one digit or of bivalue cells).
     FinderEntry{FindSkyscraper, ChainGroup, false, 66},
     FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
     FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
-    FinderEntry{FindXChain, ChainGroup, false, 66},
+    FinderEntry{FindXChain, ChainGroup, false, 65},
+    FinderEntry{FindXYChain, ChainGroup, false, 65},
     FinderEntry{FindWWing, ChainGroup, false, 71},
-    FinderEntry{FindXYChain, ChainGroup, false, 70},
     FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
     // Forcing chains, the last resort: on the grid as it stands (8.0 and
     // up), then on a copy that each assumption changes (8.5 and up).

@@ -6,8 +6,8 @@
 #include <optional>
 
 // What the tests of the advanced techniques need around them: the solution
-// of a puzzle, and the basic techniques (singles, locked candidates, naked
-// and hidden pairs and triples) to bring a grid to where they are wanted.
+// of a puzzle, and the techniques up to the quads (without the uniqueness
+// ones) to bring a grid to where they are wanted.
 
 // The first solution a plain backtracker finds, or nothing.
 std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle);

@@ -48,14 +48,21 @@ bool Solves(const Puzzle &solution, const Puzzle &puzzle)
     return true;
 }
 
+// The sample is checked in slices, which the test runner runs side by side.
+constexpr int SliceCount = 8;
+
+class LogicalSolverTest : public testing::TestWithParam<int>
+{ };
+
 // Every step of the logical solutions of thousands of puzzles agrees with
 // the true solution: no placement differs from it and no elimination removes
 // one of its digits.
-TEST(LogicalSolverTest, EveryStepAgreesWithTheSolution)
+TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
 {
     const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
     ASSERT_GT(puzzles.size(), 3000u);
-    for (const auto &[puzzle, solution] : puzzles) {
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < puzzles.size(); i += SliceCount) {
+        const auto &[puzzle, solution] = puzzles[i];
         ASSERT_TRUE(Solves(solution, puzzle)) << PuzzleLine(puzzle);
         const LogicalSolution logical = SolveLogically(puzzle);
         EXPECT_FALSE(logical.contradiction) << PuzzleLine(puzzle);
@@ -75,5 +82,7 @@ TEST(LogicalSolverTest, EveryStepAgreesWithTheSolution)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, LogicalSolverTest, testing::Range(0, SliceCount));
 
 } // namespace
