@@ -3,31 +3,36 @@
 CandidateGrid::CandidateGrid(const Puzzle &puzzle)
 {
     m_candidates.fill(AllDigitsMask);
+    for (auto &unit : m_positions)
+        unit.fill(0x1FF);
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
             place(cell, puzzle[cell]);
     }
 }
 
-std::uint16_t CandidateGrid::positions(int unit, int digit) const
+void CandidateGrid::eliminate(int cell, int digit)
 {
     const DigitMask bit = MaskOf(digit);
-    std::uint16_t mask = 0;
-    const auto &cells = Cells().unitCells[unit];
-    for (int i = 0; i < 9; ++i) {
-        if (m_candidates[cells[i]] & bit)
-            mask = static_cast<std::uint16_t>(mask | (1u << i));
-    }
-    return mask;
+    if (!(m_candidates[cell] & bit))
+        return;
+    m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~bit);
+    auto clear = [&](int unit, int index) {
+        std::uint16_t &positions = m_positions[unit][digit - 1];
+        positions = static_cast<std::uint16_t>(positions & ~(1u << index));
+    };
+    clear(RowUnit(cell), IndexInRow(cell));
+    clear(ColumnUnit(cell), IndexInColumn(cell));
+    clear(BoxUnit(cell), IndexInBox(cell));
 }
 
 void CandidateGrid::place(int cell, int digit)
 {
+    for (int other = 1; other <= 9; ++other)
+        eliminate(cell, other);
     m_values[cell] = static_cast<std::uint8_t>(digit);
-    m_candidates[cell] = 0;
-    const DigitMask clear = static_cast<DigitMask>(~MaskOf(digit));
     for (const int peer : Cells().peers[cell])
-        m_candidates[peer] = static_cast<DigitMask>(m_candidates[peer] & clear);
+        eliminate(peer, digit);
 }
 
 int CandidateGrid::emptyCount() const
@@ -40,23 +45,25 @@ int CandidateGrid::emptyCount() const
 
 bool CandidateGrid::contradictory() const
 {
+    std::array<DigitMask, 27> placed{};
     for (int cell = 0; cell < 81; ++cell) {
-        if (m_values[cell] == 0 && m_candidates[cell] == 0)
-            return true;
+        const int value = m_values[cell];
+        if (value == 0) {
+            if (m_candidates[cell] == 0)
+                return true;
+            continue;
+        }
+        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+            if (placed[unit] & MaskOf(value))
+                return true;
+            placed[unit] = static_cast<DigitMask>(placed[unit] | MaskOf(value));
+        }
     }
     for (int unit = 0; unit < 27; ++unit) {
-        DigitMask present = 0;
-        DigitMask placed = 0;
-        for (const std::uint8_t cell : Cells().unitCells[unit]) {
-            present = static_cast<DigitMask>(present | m_candidates[cell]);
-            if (m_values[cell] != 0) {
-                if (placed & MaskOf(m_values[cell]))
-                    return true;
-                placed = static_cast<DigitMask>(placed | MaskOf(m_values[cell]));
-            }
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!(placed[unit] & MaskOf(digit)) && m_positions[unit][digit - 1] == 0)
+                return true;
         }
-        if ((present | placed) != AllDigitsMask)
-            return true;
     }
     return false;
 }

@@ -19,17 +19,14 @@ public:
     int value(int cell) const { return m_values[cell]; }
     DigitMask candidates(int cell) const { return m_candidates[cell]; }
     bool has(int cell, int digit) const { return (m_candidates[cell] & MaskOf(digit)) != 0; }
-    int candidateCount(int cell) const { return std::popcount(m_candidates[cell]); }
+    int candidateCount(int cell) const { return BitCount(m_candidates[cell]); }
 
     // The cells of unit that still hold digit as a candidate, as a 9-bit mask
     // of positions within Cells().unitCells[unit].
-    std::uint16_t positions(int unit, int digit) const;
+    std::uint16_t positions(int unit, int digit) const { return m_positions[unit][digit - 1]; }
 
     void place(int cell, int digit);
-    void eliminate(int cell, int digit)
-    {
-        m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~MaskOf(digit));
-    }
+    void eliminate(int cell, int digit);
 
     int emptyCount() const;
     bool solved() const { return emptyCount() == 0; }
@@ -42,4 +39,7 @@ public:
 private:
     Puzzle m_values{};
     std::array<DigitMask, 81> m_candidates{};
+    // Kept with m_candidates: the finders ask for the places of a digit in a
+    // unit far more often than the grid changes.
+    std::array<std::array<std::uint16_t, 9>, 27> m_positions{};
 };

@@ -17,6 +17,21 @@ constexpr DigitMask MaskOf(int digit)
     return static_cast<DigitMask>(1u << (digit - 1));
 }
 
+// The number of bits of a 9-bit mask, by table: the baseline x86-64 target
+// has no population-count instruction, and the finders count bits in their
+// innermost loops.
+inline constexpr auto BitCountTable = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int mask = 1; mask < 512; ++mask)
+        table[mask] = static_cast<std::uint8_t>(table[mask >> 1] + (mask & 1));
+    return table;
+}();
+
+constexpr int BitCount(std::uint16_t mask)
+{
+    return BitCountTable[mask & 0x1FF];
+}
+
 constexpr int RowOf(int cell)
 {
     return cell / 9;
@@ -42,6 +57,21 @@ constexpr int ColumnUnit(int cell)
 constexpr int BoxUnit(int cell)
 {
     return 18 + BoxIndexOf(cell);
+}
+
+// The position of a cell within its row, column and box unit (see
+// Geometry::unitCells).
+constexpr int IndexInRow(int cell)
+{
+    return ColumnOf(cell);
+}
+constexpr int IndexInColumn(int cell)
+{
+    return RowOf(cell);
+}
+constexpr int IndexInBox(int cell)
+{
+    return (RowOf(cell) % 3) * 3 + ColumnOf(cell) % 3;
 }
 
 struct Geometry

@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
-// The techniques of the logical solver, from the easiest to the hardest kind.
-// Technique.h gives each its English name and its rating.
+// The techniques of the logical solver, in the order in which the solver
+// looks for them (the order of their lowest ratings on the community's
+// scale). Technique.h gives each its English name. A "direct" technique is
+// one whose eliminations leave a hidden single, which the step places.
 enum class Technique : std::uint8_t {
     FullHouse,
     HiddenSingleBox,
     HiddenSingleRow,
     HiddenSingleColumn,
+    DirectPointing,
+    DirectClaiming,
+    DirectHiddenPair,
     NakedSingle,
+    DirectHiddenTriple,
     Pointing,
     Claiming,
     NakedPair,
@@ -22,11 +28,8 @@ enum class Technique : std::uint8_t {
     NakedTriple,
     Swordfish,
     HiddenTriple,
-    Skyscraper,
-    TwoStringKite,
     XYWing,
     XYZWing,
-    WWing,
     UniqueRectangleType1,
     UniqueRectangleType2,
     UniqueRectangleType3,
@@ -35,12 +38,16 @@ enum class Technique : std::uint8_t {
     Jellyfish,
     HiddenQuad,
     BugPlusOne,
+    Skyscraper,
+    TwoStringKite,
     SimpleColouring,
     XChain,
     XYChain,
+    WWing,
     AlternatingInferenceChain,
     CellForcingChain,
     UnitForcingChain,
+    DynamicForcingChain,
 };
 
 // One candidate: a digit 1..9 in a cell 0..80.

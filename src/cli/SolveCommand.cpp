@@ -1,22 +1,9 @@
 #include "SolveCommand.h"
 
+#include "JobsOption.h"
 #include "SolveFiles.h"
 #include "SolveLines.h"
 #include "Usage.h"
-
-#include <thread>
-
-namespace {
-
-// The value of --jobs: a whole number from 1 on, or 0 when it is none.
-int ParseJobs(const QString &text)
-{
-    bool ok = false;
-    const int jobs = text.toInt(&ok);
-    return ok && jobs > 0 && !text.startsWith(u'+') ? jobs : 0;
-}
-
-} // namespace
 
 int RunSolveCommand(const QStringList &args)
 {
@@ -68,6 +55,6 @@ int RunSolveCommand(const QStringList &args)
     if (files.size() > 1)
         return UsageError("solve --lines reads one FILE, or standard input");
     if (!jobsGiven)
-        jobs = static_cast<int>(qMax(1u, std::thread::hardware_concurrency()));
+        jobs = DefaultJobs();
     return SolveLines(files.value(0), jobs);
 }

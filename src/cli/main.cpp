@@ -1,5 +1,8 @@
-// gridvane-cli: solves and prints puzzle files without a display.
+// gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
+#include "AnalysisCommands.h"
+#include "CheckCommand.h"
 #include "FileNames.h"
+#include "GenerateCommand.h"
 #include "PrintCommand.h"
 #include "SolveCommand.h"
 #include "Usage.h"
@@ -25,6 +28,14 @@ int RunCommand(int argc, char *argv[])
         return RunSolveCommand(args);
     if (command == u"print")
         return RunPrintCommand(args);
+    if (command == u"check")
+        return RunCheckCommand(args);
+    if (command == u"generate")
+        return RunGenerateCommand(args);
+    if (command == u"rate")
+        return RunRateCommand(args);
+    if (command == u"explain")
+        return RunExplainCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;

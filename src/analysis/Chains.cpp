@@ -1,0 +1,532 @@
+#include "analysis/Chains.h"
+
+#include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+
+namespace {
+
+// The longest chains searched for: past 64 candidates a chain rates no better
+// than the forcing chains that find the same.
+constexpr int MaxChainLength = 64;
+
+// The chain found by a search: its candidates in order, and what it does.
+struct FoundChain
+{
+    std::array<std::uint16_t, MaxChainLength + 3> nodes{};
+    int nodeCount = 0;
+    bool placement = false;
+    // A continuous loop: the last candidate's strong link closes on the first.
+    bool loop = false;
+    std::array<std::uint16_t, 32> eliminations{};
+    int eliminationCount = 0;
+};
+
+// A set of candidates: for each digit a plane of 81 cells, in two words.
+struct CandidateSet
+{
+    std::array<std::uint64_t, 18> words{};
+
+    static int wordOf(int node) { return (DigitOfNode(node) - 1) * 2 + CellOfNode(node) / 64; }
+    static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (CellOfNode(node) % 64); }
+
+    bool has(int node) const { return (words[wordOf(node)] & bitOf(node)) != 0; }
+    void add(int node) { words[wordOf(node)] |= bitOf(node); }
+    bool empty() const
+    {
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words)
+            any |= word;
+        return any == 0;
+    }
+    bool meets(const CandidateSet &other) const
+    {
+        std::uint64_t any = 0;
+        for (int i = 0; i < 18; ++i)
+            any |= words[i] & other.words[i];
+        return any != 0;
+    }
+};
+
+template <typename Visit> void ForEachNode(const CandidateSet &set, Visit &&visit)
+{
+    for (int w = 0; w < 18; ++w) {
+        for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
+            visit(NodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
+    }
+}
+
+// The peers of each cell, as 81 bits in two words.
+constexpr auto PeerBits = [] {
+    std::array<std::array<std::uint64_t, 2>, 81> bits{};
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int other = 0; other < 81; ++other) {
+            if (SeesEachOther(cell, other))
+                bits[cell][other / 64] |= std::uint64_t{1} << (other % 64);
+        }
+    }
+    return bits;
+}();
+
+// Breadth-first search from each candidate assumed false, a layer at a time:
+// from the false candidates of a layer strong links make their partners
+// true, and from the true ones weak links make their partners false.
+class ChainSearch
+{
+public:
+    ChainSearch(const LinkGraph &graph, bool firstLoopsOnly)
+        : m_graph(graph)
+        , m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
+        , m_firstOnly(firstLoopsOnly)
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            for (DigitMask rest = graph.grid().candidates(cell); rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_candidates.add(NodeOf(cell, std::countr_zero(rest) + 1));
+        }
+        // Candidates with more strong links first: they tend to start short
+        // chains, which bound the search from the others.
+        for (int links = 4; links > 0; --links) {
+            for (int node = 0; node < 729; ++node) {
+                if (graph.strongCount(node) == links)
+                    m_starts[m_startCount++] = static_cast<std::uint16_t>(node);
+            }
+        }
+    }
+
+    // The shortest chain of at most maxLength candidates, or rather one of
+    // those that rate as the shortest does: each start is searched only for
+    // chains that rate below the best found so far.
+    bool find(int maxLength, FoundChain &found)
+    {
+        bool any = false;
+        FoundChain candidate;
+        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
+            if (!searchFrom(m_starts[i], maxLength, candidate))
+                continue;
+            found = candidate;
+            any = true;
+            const int length = found.placement ? found.nodeCount - 2 : found.nodeCount;
+            // The longest length that still rates lower.
+            maxLength = length;
+            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+                --maxLength;
+        }
+        return any;
+    }
+
+    // The shortest continuous loop of at most maxLength + 2 candidates that
+    // eliminates something, searched for as find searches for chains.
+    bool findLoop(int maxLength, FoundChain &found)
+    {
+        bool any = false;
+        FoundChain candidate;
+        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
+            if (!loopFrom(m_starts[i], maxLength, candidate))
+                continue;
+            found = candidate;
+            any = true;
+            const int length = found.nodeCount - 2;
+            maxLength = length;
+            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+                --maxLength;
+        }
+        return any;
+    }
+
+private:
+    // Without cell links a chain keeps to the digit of its start: the sets
+    // are worked on in that digit's words only.
+    void focus(int start)
+    {
+        m_first = m_cellLinks ? 0 : (DigitOfNode(start) - 1) * 2;
+        m_last = m_cellLinks ? 18 : m_first + 2;
+    }
+
+    bool isEmpty(const CandidateSet &set) const
+    {
+        std::uint64_t any = 0;
+        for (int i = m_first; i < m_last; ++i)
+            any |= set.words[i];
+        return any == 0;
+    }
+
+    bool meet(const CandidateSet &a, const CandidateSet &b) const
+    {
+        std::uint64_t any = 0;
+        for (int i = m_first; i < m_last; ++i)
+            any |= a.words[i] & b.words[i];
+        return any != 0;
+    }
+
+    // The candidates weakly linked to any of set.
+    CandidateSet weakOf(const CandidateSet &set) const
+    {
+        CandidateSet result;
+        std::array<std::uint64_t, 2> inAny{};
+        std::array<std::uint64_t, 2> inTwo{};
+        for (int d = m_first / 2; d < m_last / 2; ++d) {
+            std::array<std::uint64_t, 2> seen{};
+            for (int w = 0; w < 2; ++w) {
+                const std::uint64_t members = set.words[d * 2 + w];
+                inTwo[w] |= inAny[w] & members;
+                inAny[w] |= members;
+                for (std::uint64_t bits = members; bits; bits &= bits - 1) {
+                    const auto &peers = PeerBits[w * 64 + std::countr_zero(bits)];
+                    seen[0] |= peers[0];
+                    seen[1] |= peers[1];
+                }
+            }
+            result.words[d * 2] = seen[0] & m_candidates.words[d * 2];
+            result.words[d * 2 + 1] = seen[1] & m_candidates.words[d * 2 + 1];
+        }
+        if (m_cellLinks) {
+            // The other digits of every cell that holds a member.
+            for (int d = 0; d < 9; ++d) {
+                for (int w = 0; w < 2; ++w) {
+                    const std::uint64_t members = set.words[d * 2 + w];
+                    const std::uint64_t others = (inAny[w] & ~members) | (inTwo[w] & members);
+                    result.words[d * 2 + w] |= others & m_candidates.words[d * 2 + w];
+                }
+            }
+        }
+        return result;
+    }
+
+    CandidateSet weakOf(int node) const
+    {
+        CandidateSet single;
+        single.add(node);
+        return weakOf(single);
+    }
+
+    bool searchFrom(int start, int maxLength, FoundChain &found)
+    {
+        focus(start);
+        CandidateSet visitedOff;
+        CandidateSet visitedOn;
+        visitedOff.add(start);
+        m_layers[0] = visitedOff;
+        const CandidateSet targets = weakOf(start);
+        // Layer i holds the candidates i + 1 links from the start; the odd
+        // ones true. A placement does not count the start twice.
+        for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
+            CandidateSet on;
+            ForEachNode(m_layers[depth - 1], [&](int node) {
+                for (int i = 0; i < m_graph.strongCount(node); ++i) {
+                    const int partner = m_graph.strongPartner(node, i);
+                    if (!visitedOn.has(partner))
+                        on.add(partner);
+                }
+            });
+            if (isEmpty(on))
+                return false;
+            for (int i = m_first; i < m_last; ++i)
+                visitedOn.words[i] |= on.words[i];
+            m_layers[depth] = on;
+            const int onDepth = depth + 1;
+            if (on.has(start) && onDepth - 2 <= maxLength) {
+                found.placement = true;
+                found.loop = false;
+                found.eliminationCount = 0;
+                trace(start, onDepth, found);
+                return true;
+            }
+            const CandidateSet next = weakOf(on);
+            if (onDepth <= maxLength && meet(next, targets) && conclude(on, targets, onDepth, found))
+                return true;
+            CandidateSet off;
+            for (int i = m_first; i < m_last; ++i)
+                off.words[i] = next.words[i] & ~visitedOff.words[i];
+            if (isEmpty(off))
+                return false;
+            for (int i = m_first; i < m_last; ++i)
+                visitedOff.words[i] |= off.words[i];
+            m_layers[depth + 1] = off;
+        }
+        return false;
+    }
+
+    // The shortest loop from start assumed true back to it: in a loop each
+    // link has exactly one true end, so a candidate weakly linked to both ends
+    // of any link goes.
+    bool loopFrom(int start, int maxLength, FoundChain &found)
+    {
+        focus(start);
+        // With m_firstOnly each loop is searched for from its first candidate
+        // in the order of the set's words and bits only: the candidates
+        // before the start count as visited. Faster, it finds fewer loops,
+        // as each search stops at the shortest loop through its start.
+        CandidateSet visitedOff;
+        if (m_firstOnly) {
+            const int startWord = CandidateSet::wordOf(start);
+            for (int w = 0; w < startWord; ++w)
+                visitedOff.words[w] = ~std::uint64_t{0};
+            visitedOff.words[startWord] = CandidateSet::bitOf(start) - 1;
+        }
+        visitedOff.add(start);
+        CandidateSet visitedOn = visitedOff;
+        CandidateSet closers;
+        for (int i = 0; i < m_graph.strongCount(start); ++i) {
+            if (!visitedOn.has(m_graph.strongPartner(start, i)))
+                closers.add(m_graph.strongPartner(start, i));
+        }
+        if (closers.empty())
+            return false;
+        m_layers[0] = CandidateSet{};
+        m_layers[0].add(start);
+        for (int depth = 1; depth - 1 <= maxLength; depth += 2) {
+            const CandidateSet next = weakOf(m_layers[depth - 1]);
+            // A weak link from this true layer to a strong partner of the
+            // start closes a loop of depth + 1 candidates.
+            if (depth >= 3 && meet(next, closers) && closeLoop(depth, closers, found))
+                return true;
+            CandidateSet off;
+            for (int i = m_first; i < m_last; ++i)
+                off.words[i] = next.words[i] & ~visitedOff.words[i];
+            if (isEmpty(off))
+                return false;
+            for (int i = m_first; i < m_last; ++i)
+                visitedOff.words[i] |= off.words[i];
+            m_layers[depth] = off;
+            CandidateSet on;
+            ForEachNode(off, [&](int node) {
+                for (int i = 0; i < m_graph.strongCount(node); ++i) {
+                    const int partner = m_graph.strongPartner(node, i);
+                    if (!visitedOn.has(partner))
+                        on.add(partner);
+                }
+            });
+            if (isEmpty(on))
+                return false;
+            for (int i = m_first; i < m_last; ++i)
+                visitedOn.words[i] |= on.words[i];
+            m_layers[depth + 1] = on;
+        }
+        return false;
+    }
+
+    bool closeLoop(int depth, const CandidateSet &closers, FoundChain &found)
+    {
+        bool closed = false;
+        ForEachNode(m_layers[depth - 1], [&](int end) {
+            if (closed)
+                return;
+            const CandidateSet seen = weakOf(end);
+            ForEachNode(closers, [&](int closer) {
+                if (!closed && seen.has(closer))
+                    closed = tryLoop(end, closer, depth, found);
+            });
+        });
+        return closed;
+    }
+
+    // The loop from the start to end, depth candidates, then closer.
+    bool tryLoop(int end, int closer, int depth, FoundChain &found)
+    {
+        FoundChain loop;
+        trace(end, depth, loop, true);
+        loop.nodes[depth] = static_cast<std::uint16_t>(closer);
+        loop.nodeCount = depth + 1;
+        CandidateSet members;
+        for (int i = 0; i < loop.nodeCount; ++i) {
+            if (members.has(loop.nodes[i]))
+                return false;
+            members.add(loop.nodes[i]);
+        }
+        found.eliminationCount = 0;
+        CandidateSet taken;
+        for (int i = 0; i < loop.nodeCount; ++i) {
+            const CandidateSet a = weakOf(loop.nodes[i]);
+            const CandidateSet b = weakOf(loop.nodes[(i + 1) % loop.nodeCount]);
+            CandidateSet both;
+            for (int w = 0; w < 18; ++w)
+                both.words[w] = a.words[w] & b.words[w] & ~members.words[w] & ~taken.words[w];
+            ForEachNode(both, [&](int node) {
+                taken.add(node);
+                if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                    found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
+            });
+        }
+        if (found.eliminationCount == 0)
+            return false;
+        // Written from the first strong link: the second candidate on.
+        found.nodeCount = loop.nodeCount;
+        for (int i = 0; i < loop.nodeCount; ++i)
+            found.nodes[i] = loop.nodes[(i + 1) % loop.nodeCount];
+        found.placement = false;
+        found.loop = true;
+        return true;
+    }
+
+    // The first true candidate of on whose weak links meet those of the
+    // start: the chain ends there and takes what both see.
+    bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
+    {
+        int end = -1;
+        ForEachNode(on, [&](int node) {
+            if (end < 0 && meet(weakOf(node), targets))
+                end = node;
+        });
+        if (end < 0)
+            return false;
+        const CandidateSet seen = weakOf(end);
+        found.placement = false;
+        found.loop = false;
+        found.eliminationCount = 0;
+        ForEachNode(targets, [&](int node) {
+            if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
+        });
+        trace(end, depth, found);
+        return true;
+    }
+
+    // The way back from end, depth candidates from the start, layer by layer.
+    void trace(int end, int depth, FoundChain &found, bool startOn = false) const
+    {
+        found.nodeCount = depth;
+        found.nodes[depth - 1] = static_cast<std::uint16_t>(end);
+        for (int i = depth - 1; i > 0; --i) {
+            const int node = found.nodes[i];
+            // Layer i - 1 false leads by a strong link to a true candidate of
+            // layer i, true by a weak link to a false one.
+            const bool onStep = ((i % 2) == 1) != startOn;
+            int previous = -1;
+            ForEachNode(m_layers[i - 1], [&](int candidate) {
+                if (previous >= 0)
+                    return;
+                if (onStep) {
+                    for (int k = 0; k < m_graph.strongCount(candidate); ++k) {
+                        if (m_graph.strongPartner(candidate, k) == node)
+                            previous = candidate;
+                    }
+                } else if (m_graph.weaklyLinked(candidate, node)) {
+                    previous = candidate;
+                }
+            });
+            found.nodes[i - 1] = static_cast<std::uint16_t>(previous);
+        }
+    }
+
+    const LinkGraph &m_graph;
+    bool m_cellLinks;
+    bool m_firstOnly;
+    int m_first = 0;
+    int m_last = 18;
+    CandidateSet m_candidates;
+    std::array<CandidateSet, MaxChainLength + 3> m_layers{};
+    std::array<std::uint16_t, 729> m_starts{};
+    int m_startCount = 0;
+};
+
+// "(4)r2c5=r2c8-(4)r7c8=r7c1": each strong link with its digit, or its two
+// digits where it joins the digits of one cell.
+std::string EurekaText(const FoundChain &chain)
+{
+    std::string text;
+    for (int i = 0; i + 1 < chain.nodeCount; i += 2) {
+        const int a = chain.nodes[i];
+        const int b = chain.nodes[i + 1];
+        if (i > 0)
+            text += '-';
+        text += '(';
+        text += static_cast<char>('0' + DigitOfNode(a));
+        if (LinkGraph::isCellLink(a, b)) {
+            text += '=';
+            text += static_cast<char>('0' + DigitOfNode(b));
+            text += ')';
+            text += CellName(CellOfNode(a));
+        } else {
+            text += ')';
+            text += CellName(CellOfNode(a));
+            text += '=';
+            text += CellName(CellOfNode(b));
+        }
+    }
+    if (chain.loop) {
+        const int first = chain.nodes[0];
+        text += "-(";
+        text += static_cast<char>('0' + DigitOfNode(first));
+        text += ')';
+        text += CellName(CellOfNode(first));
+    }
+    return text;
+}
+
+Step StepOf(const FoundChain &chain, Technique technique, int tenths)
+{
+    Step step;
+    step.technique = technique;
+    step.rating = tenths;
+    const int length = chain.placement || chain.loop ? chain.nodeCount - 2 : chain.nodeCount;
+    step.rating += ChainLengthTenths(length);
+    if (chain.placement) {
+        const int node = chain.nodes[0];
+        step.placements.push_back(
+            {static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))});
+    }
+    for (int i = 0; i < chain.eliminationCount && !chain.placement; ++i) {
+        const int node = chain.eliminations[i];
+        step.eliminations.push_back(
+            {static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))});
+    }
+    for (int i = 0; i < chain.nodeCount; ++i) {
+        const auto cell = static_cast<std::uint8_t>(CellOfNode(chain.nodes[i]));
+        if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
+            step.cells.push_back(cell);
+        step.digits = static_cast<DigitMask>(step.digits | MaskOf(DigitOfNode(chain.nodes[i])));
+    }
+    step.chain = EurekaText(chain);
+    return step;
+}
+
+// The chain that rates lowest.
+// The chain or continuous loop that rates lowest; loops are rated from
+// loopTenths, with two candidates fewer counted.
+std::optional<Step> ShortestChain(
+    const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths, int loopTenths)
+{
+    const LinkGraph graph(grid, kinds);
+    // Loops of both kinds of link rate at best a tenth below the chains
+    // they contain, and the graph of all links is large: the faster loop
+    // search serves there.
+    ChainSearch search(graph, kinds == LinkGraph::AllLinks);
+    FoundChain chain;
+    // A loop that takes a candidate seeing both ends of one of its weak
+    // links leaves a chain between those ends that takes it too: without
+    // chains, loops are not searched for.
+    if (!search.find(MaxChainLength, chain))
+        return std::nullopt;
+    const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
+    const int chainRating = tenths + ChainLengthTenths(length);
+    // Loops, which are rare, only where they would rate lower.
+    int maxLength = MaxChainLength;
+    while (maxLength >= 0 && loopTenths + ChainLengthTenths(maxLength) >= chainRating)
+        --maxLength;
+    FoundChain loop;
+    if (maxLength >= 0 && search.findLoop(maxLength, loop))
+        return StepOf(loop, technique, loopTenths);
+    return StepOf(chain, technique, tenths);
+}
+
+} // namespace
+
+std::optional<Step> FindXChain(const CandidateGrid &grid)
+{
+    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65);
+}
+
+std::optional<Step> FindXYChain(const CandidateGrid &grid)
+{
+    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65);
+}
+
+std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid)
+{
+    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "analysis/CandidateGrid.h"
+#include "analysis/Step.h"
+
+#include <optional>
+
+// Alternating inference chains: candidates joined by strong and weak links in
+// turn, starting and ending with a strong link, so that one of the two ends is
+// true. Each finder gives the shortest chain of its kind that eliminates a
+// candidate seeing both ends, or that places a candidate at both ends, and
+// writes it in Eureka notation.
+//
+// Rating, in tenths: the base of the kind plus ChainLengthTenths of the number
+// of candidates in the chain (without the one a placement starts and ends on).
+// A chain of one digit is rated 6.6 and more (4 candidates, a turbot fish: 6.6);
+// a chain that changes digits is rated 7.0 and more, whether it changes them
+// only in bivalue cells (an XY-chain) or anywhere.
+
+// One digit, strong links in units only.
+std::optional<Step> FindXChain(const CandidateGrid &grid);
+// Strong links in bivalue cells only, weak links between cells of one digit.
+std::optional<Step> FindXYChain(const CandidateGrid &grid);
+// All strong and weak links.
+std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid);

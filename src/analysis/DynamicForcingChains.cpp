@@ -1,0 +1,376 @@
+#include "analysis/DynamicForcingChains.h"
+
+#include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <vector>
+
+namespace {
+
+constexpr int StateCount = 729 * 2;
+constexpr std::uint16_t Unreached = 0xFFFF;
+
+constexpr int StateOf(int node, bool on)
+{
+    return node * 2 + (on ? 1 : 0);
+}
+
+// Everything one assumption leads to: for each candidate made true or false,
+// the candidates that made it so.
+struct Propagation
+{
+    std::array<std::uint16_t, StateCount> parentBegin{};
+    std::array<std::uint8_t, StateCount> parentCount{};
+    std::vector<std::uint16_t> parents;
+    // The states reached, in the order reached.
+    std::vector<std::uint16_t> reachedStates;
+    // A candidate made both true and false: its two states, else -1.
+    int contradictionOn = -1;
+    int contradictionOff = -1;
+
+    bool reached(int state) const { return parentBegin[state] != Unreached; }
+};
+
+class DynamicSearch
+{
+public:
+    explicit DynamicSearch(const CandidateGrid &grid) : m_grid(grid)
+    {
+        static thread_local std::vector<Propagation> storage(StateCount);
+        m_propagations = storage.data();
+        for (int unit = 0; unit < 27; ++unit) {
+            for (int digit = 1; digit <= 9; ++digit)
+                m_places[unit][digit - 1] = grid.positions(unit, digit);
+        }
+    }
+
+    std::optional<Step> run()
+    {
+        for (int node = 0; node < 729; ++node) {
+            if (m_grid.has(CellOfNode(node), DigitOfNode(node))) {
+                propagate(node, true);
+                propagate(node, false);
+            }
+        }
+        contradictions();
+        doubles();
+        cells();
+        units();
+        return m_best;
+    }
+
+private:
+    Propagation &of(int node, bool on) { return m_propagations[StateOf(node, on)]; }
+
+    // Follows the assumption that node is on (or off): true candidates make
+    // their weak partners false first, then each false candidate is taken
+    // from the copy, and a cell or unit it leaves with one place makes that
+    // place true.
+    void propagate(int node, bool on)
+    {
+        Propagation &p = of(node, on);
+        p.parentBegin.fill(Unreached);
+        p.parents.clear();
+        p.reachedStates.clear();
+        p.contradictionOn = -1;
+        p.contradictionOff = -1;
+        std::array<DigitMask, 81> candidates{};
+        for (int cell = 0; cell < 81; ++cell)
+            candidates[cell] = m_grid.candidates(cell);
+        auto places = m_places;
+        int onHead = 0;
+        int onTail = 0;
+        int offHead = 0;
+        int offTail = 0;
+        const int root = StateOf(node, on);
+        p.parentBegin[root] = 0;
+        p.parentCount[root] = 0;
+        p.reachedStates.push_back(static_cast<std::uint16_t>(root));
+        (on ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(root);
+
+        // Records state with its parents; false when it meets its opposite.
+        auto reach = [&](int state, const std::uint16_t *parents, int count) {
+            if (p.reached(state))
+                return true;
+            p.parentBegin[state] = static_cast<std::uint16_t>(p.parents.size());
+            p.parentCount[state] = static_cast<std::uint8_t>(count);
+            p.parents.insert(p.parents.end(), parents, parents + count);
+            p.reachedStates.push_back(static_cast<std::uint16_t>(state));
+            if (p.reached(state ^ 1)) {
+                p.contradictionOn = state | 1;
+                p.contradictionOff = state & ~1;
+                return false;
+            }
+            (state & 1 ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(state);
+            return true;
+        };
+
+        while (onHead < onTail || offHead < offTail) {
+            if (onHead < onTail) {
+                const int state = m_onQueue[onHead++];
+                const int n = state >> 1;
+                const int cell = CellOfNode(n);
+                const int digit = DigitOfNode(n);
+                const std::uint16_t parent = static_cast<std::uint16_t>(state);
+                for (DigitMask rest = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit)); rest;
+                     rest = static_cast<DigitMask>(rest & (rest - 1))) {
+                    if (!reach(StateOf(NodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
+                        return;
+                }
+                for (const int peer : Cells().peers[cell]) {
+                    if ((candidates[peer] & MaskOf(digit))
+                        && !reach(StateOf(NodeOf(peer, digit), false), &parent, 1))
+                        return;
+                }
+                continue;
+            }
+            const int state = m_offQueue[offHead++];
+            const int n = state >> 1;
+            const int cell = CellOfNode(n);
+            const int digit = DigitOfNode(n);
+            if (!(candidates[cell] & MaskOf(digit)))
+                continue;
+            // The cell's last candidate, with all the candidates taken from it.
+            const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+            std::array<std::uint16_t, 9> parents{};
+            if (BitCount(left) == 1) {
+                int count = 0;
+                parents[count++] = static_cast<std::uint16_t>(state);
+                for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
+                     gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
+                    parents[count++] = static_cast<std::uint16_t>(
+                        StateOf(NodeOf(cell, std::countr_zero(gone) + 1), false));
+                if (!reach(StateOf(NodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
+                    return;
+            }
+            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+                const auto &unitCells = Cells().unitCells[unit];
+                int index = 0;
+                while (unitCells[index] != cell)
+                    ++index;
+                const std::uint16_t rest
+                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << index));
+                if (BitCount(rest) != 1)
+                    continue;
+                int count = 0;
+                parents[count++] = static_cast<std::uint16_t>(state);
+                for (std::uint16_t gone
+                     = static_cast<std::uint16_t>(m_places[unit][digit - 1] & ~places[unit][digit - 1]);
+                     gone; gone = static_cast<std::uint16_t>(gone & (gone - 1)))
+                    parents[count++] = static_cast<std::uint16_t>(
+                        StateOf(NodeOf(unitCells[std::countr_zero(gone)], digit), false));
+                if (!reach(StateOf(NodeOf(unitCells[std::countr_zero(rest)], digit), true), parents.data(),
+                        count))
+                    return;
+            }
+            candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+                const auto &unitCells = Cells().unitCells[unit];
+                for (int i = 0; i < 9; ++i) {
+                    if (unitCells[i] == cell)
+                        places[unit][digit - 1]
+                            = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << i));
+                }
+            }
+        }
+    }
+
+    // The number of candidates that lead to state in p, state included.
+    int ancestors(const Propagation &p, int state)
+    {
+        ++m_epoch;
+        int count = 0;
+        int top = 0;
+        m_stack[top++] = static_cast<std::uint16_t>(state);
+        m_seen[state] = m_epoch;
+        while (top > 0) {
+            const int s = m_stack[--top];
+            ++count;
+            for (int i = 0; i < p.parentCount[s]; ++i) {
+                const int parent = p.parents[p.parentBegin[s] + i];
+                if (m_seen[parent] != m_epoch) {
+                    m_seen[parent] = m_epoch;
+                    m_stack[top++] = static_cast<std::uint16_t>(parent);
+                }
+            }
+        }
+        return count;
+    }
+
+    struct Branch
+    {
+        const Propagation *propagation;
+        int state;
+    };
+
+    void offer(Technique technique, const Branch *branches, int count, int conclusion)
+    {
+        int complexity = 0;
+        for (int i = 0; i < count; ++i)
+            complexity += ancestors(*branches[i].propagation, branches[i].state);
+        const int rating = 85 + ChainLengthTenths(complexity - 2);
+        if (rating > m_bestRating || (rating == m_bestRating && complexity >= m_bestComplexity))
+            return;
+        m_bestRating = rating;
+        m_bestComplexity = complexity;
+        Step step;
+        step.technique = technique;
+        step.rating = rating;
+        const int node = conclusion >> 1;
+        const CellDigit candidate{
+            static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))};
+        if (conclusion & 1)
+            step.placements.push_back(candidate);
+        else
+            step.eliminations.push_back(candidate);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                step.chain += "; ";
+            appendBranch(step, *branches[i].propagation, branches[i].state);
+        }
+        m_best = std::move(step);
+    }
+
+    // The first way back from state to the assumption.
+    void appendBranch(Step &step, const Propagation &p, int state) const
+    {
+        std::array<std::uint16_t, StateCount> path;
+        int length = 0;
+        for (int s = state;; s = p.parents[p.parentBegin[s]]) {
+            path[length++] = static_cast<std::uint16_t>(s);
+            if (p.parentCount[s] == 0 || length == StateCount)
+                break;
+        }
+        for (int i = length - 1; i >= 0; --i) {
+            const int node = path[i] >> 1;
+            if (i != length - 1)
+                step.chain += (path[i] & 1) ? '=' : '-';
+            step.chain += '(';
+            step.chain += static_cast<char>('0' + DigitOfNode(node));
+            step.chain += ')';
+            step.chain += CellName(CellOfNode(node));
+            const auto cell = static_cast<std::uint8_t>(CellOfNode(node));
+            if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
+                step.cells.push_back(cell);
+            step.digits = static_cast<DigitMask>(step.digits | MaskOf(DigitOfNode(node)));
+        }
+    }
+
+    bool live(int node) const { return m_grid.has(CellOfNode(node), DigitOfNode(node)); }
+
+    void contradictions()
+    {
+        for (int node = 0; node < 729; ++node) {
+            if (!live(node))
+                continue;
+            for (const bool on : {true, false}) {
+                const Propagation &p = of(node, on);
+                if (p.contradictionOn < 0)
+                    continue;
+                const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
+                offer(Technique::DynamicForcingChain, branches, 2, StateOf(node, !on));
+            }
+        }
+    }
+
+    // What a candidate being true and its being false both lead to.
+    void doubles()
+    {
+        for (int node = 0; node < 729; ++node) {
+            if (!live(node) || m_grid.candidateCount(CellOfNode(node)) < 3)
+                continue;
+            const Propagation &on = of(node, true);
+            const Propagation &off = of(node, false);
+            if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
+                continue;
+            const Propagation &scan = on.reachedStates.size() < off.reachedStates.size() ? on : off;
+            for (const int state : scan.reachedStates) {
+                if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
+                    const Branch branches[2] = {{&on, state}, {&off, state}};
+                    offer(Technique::DynamicForcingChain, branches, 2, state);
+                }
+            }
+        }
+    }
+
+    // A state that changes the grid: a candidate made false, or one made
+    // true in a cell not yet solved.
+    bool decides(int state) const { return live(state >> 1); }
+
+    void combine(Technique technique, const std::array<int, 9> &nodes, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (of(nodes[i], true).contradictionOn >= 0)
+                return;
+        }
+        const Propagation *scan = &of(nodes[0], true);
+        for (int i = 1; i < count; ++i) {
+            if (of(nodes[i], true).reachedStates.size() < scan->reachedStates.size())
+                scan = &of(nodes[i], true);
+        }
+        for (const int state : scan->reachedStates) {
+            bool everywhere = decides(state);
+            for (int i = 0; i < count && everywhere; ++i)
+                everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];
+            if (!everywhere)
+                continue;
+            std::array<Branch, 9> branches{};
+            for (int i = 0; i < count; ++i)
+                branches[i] = {&of(nodes[i], true), state};
+            offer(technique, branches.data(), count, state);
+        }
+    }
+
+    void cells()
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (m_grid.candidateCount(cell) < 2)
+                continue;
+            std::array<int, 9> nodes{};
+            int count = 0;
+            for (DigitMask rest = m_grid.candidates(cell); rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1)))
+                nodes[count++] = NodeOf(cell, std::countr_zero(rest) + 1);
+            combine(Technique::DynamicForcingChain, nodes, count);
+        }
+    }
+
+    void units()
+    {
+        for (int unit = 0; unit < 27; ++unit) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const std::uint16_t places = m_places[unit][digit - 1];
+                if (BitCount(places) < 2)
+                    continue;
+                std::array<int, 9> nodes{};
+                int count = 0;
+                for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
+                    nodes[count++] = NodeOf(Cells().unitCells[unit][std::countr_zero(rest)], digit);
+                combine(Technique::DynamicForcingChain, nodes, count);
+            }
+        }
+    }
+
+    const CandidateGrid &m_grid;
+    Propagation *m_propagations = nullptr;
+    std::array<std::array<std::uint16_t, 9>, 27> m_places{};
+    std::array<std::uint16_t, StateCount> m_onQueue{};
+    std::array<std::uint16_t, StateCount> m_offQueue{};
+    std::array<std::uint32_t, StateCount> m_seen{};
+    std::array<std::uint16_t, StateCount> m_stack{};
+    std::uint32_t m_epoch = 0;
+    int m_bestRating = INT_MAX;
+    int m_bestComplexity = INT_MAX;
+    std::optional<Step> m_best;
+};
+
+} // namespace
+
+std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid)
+{
+    return DynamicSearch(grid).run();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/CandidateGrid.h"
+#include "analysis/Step.h"
+
+#include <optional>
+
+// Dynamic forcing chains: as forcing chains, but every assumption is followed
+// on a copy of the grid that takes away each candidate the assumption makes
+// false, so a cell or unit left with one place for a digit makes it true
+// even where the grid as it stands has no strong link. Besides cells and
+// units, a candidate assumed true and false (a double forcing chain) and a
+// candidate whose assumption leads to a candidate being both true and false
+// (a contradiction) give steps.
+//
+// Rated 8.5 plus ChainLengthTenths of the candidates of all branches, each
+// with all the candidates that led to it, less two. Chain holds, for each
+// branch, the way from its assumption to what it decides.
+std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "analysis/CandidateGrid.h"
+#include "analysis/Step.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// Small pieces shared by the finders.
+
+constexpr bool IsRowUnit(int unit)
+{
+    return unit < 9;
+}
+constexpr bool IsColumnUnit(int unit)
+{
+    return unit >= 9 && unit < 18;
+}
+constexpr bool IsBoxUnit(int unit)
+{
+    return unit >= 18;
+}
+
+// The order in which the finders look through units: boxes, then columns,
+// then rows.
+inline constexpr std::array<std::uint8_t, 27> BoxesColumnsRows
+    = {18, 19, 20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+inline int EmptyCellsOf(const CandidateGrid &grid, int unit)
+{
+    int empty = 0;
+    for (const std::uint8_t cell : Cells().unitCells[unit])
+        empty += grid.value(cell) == 0;
+    return empty;
+}
+
+// Whether the units share a cell; a unit crosses itself.
+constexpr bool UnitsCross(int a, int b)
+{
+    if (a == b)
+        return true;
+    if (IsBoxUnit(a) && IsBoxUnit(b))
+        return false;
+    if (IsBoxUnit(b))
+        return UnitsCross(b, a);
+    if (IsBoxUnit(a)) {
+        const int box = a - 18;
+        return IsRowUnit(b) ? b / 3 == box / 3 : (b - 9) / 3 == box % 3;
+    }
+    return IsRowUnit(a) != IsRowUnit(b);
+}
+
+constexpr bool UnitHasCell(int unit, int cell)
+{
+    return IsRowUnit(unit)   ? RowOf(cell) == unit
+        : IsColumnUnit(unit) ? ColumnOf(cell) == unit - 9
+                             : BoxIndexOf(cell) == unit - 18;
+}
+
+inline Step MakeStep(Technique technique, int rating)
+{
+    Step step;
+    step.technique = technique;
+    step.rating = rating;
+    return step;
+}
+
+inline void AddCell(Step &step, int cell)
+{
+    step.cells.push_back(static_cast<std::uint8_t>(cell));
+}
+inline void AddUnit(Step &step, int unit)
+{
+    step.units.push_back(static_cast<std::uint8_t>(unit));
+}
+inline void AddElimination(Step &step, int cell, int digit)
+{
+    step.eliminations.push_back(CellDigit{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+}
+inline void AddPlacement(Step &step, int cell, int digit)
+{
+    step.placements.push_back(CellDigit{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+}
+
+// The 9-bit masks of exactly size bits (size 1..4), ascending.
+template <int Size>
+inline constexpr auto Combinations = [] {
+    constexpr int count = Size == 1 ? 9 : Size == 2 ? 36 : Size == 3 ? 84 : 126;
+    std::array<std::uint16_t, count> masks{};
+    int n = 0;
+    for (int mask = 0; mask < 512; ++mask) {
+        if (BitCount(static_cast<std::uint16_t>(mask)) == Size)
+            masks[n++] = static_cast<std::uint16_t>(mask);
+    }
+    return masks;
+}();
+
+// Calls visit(mask) for every 9-bit mask of exactly size bits (2..4),
+// ascending; stops when visit returns true and returns whether it did.
+template <typename Visit> bool ForEachCombination(int size, Visit &&visit)
+{
+    const auto run = [&](const auto &masks) {
+        for (const std::uint16_t mask : masks) {
+            if (visit(mask))
+                return true;
+        }
+        return false;
+    };
+    return size == 2 ? run(Combinations<2>) : size == 3 ? run(Combinations<3>) : run(Combinations<4>);
+}

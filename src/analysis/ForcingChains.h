@@ -1,0 +1,22 @@
+#pragma once
+
+#include "analysis/CandidateGrid.h"
+#include "analysis/Step.h"
+
+#include <optional>
+
+// Forcing chains, the last resort of the logical solver: each digit of a cell
+// (a cell forcing chain), or each place of a digit in a unit (a unit forcing
+// chain), is assumed in turn, and the strong and weak links of the grid as it
+// stands are followed from it. A candidate that every assumption makes false
+// goes; one that every assumption makes true is placed.
+//
+// Rated 8.0 plus ChainLengthTenths of the candidates of all the branches
+// together, less two. Only cells of three or more digits start a cell forcing
+// chain, and a unit's places of a digit are tried when the first of them has
+// three or more: with two, the same step is an alternating inference chain.
+// Chain holds the branches, "; " between them, each from its assumption to
+// the candidate it decides, with '-' before a candidate it makes false and
+// '=' before one it makes true.
+std::optional<Step> FindCellForcingChain(const CandidateGrid &grid);
+std::optional<Step> FindUnitForcingChain(const CandidateGrid &grid);

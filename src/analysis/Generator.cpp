@@ -1,0 +1,204 @@
+#include "analysis/Generator.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The cells of each orbit of the symmetry, the orbits by their first cell.
+std::vector<std::vector<std::uint8_t>> OrbitsOf(Symmetry symmetry)
+{
+    std::vector<std::vector<std::uint8_t>> orbits;
+    std::array<bool, 81> seen{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (seen[cell])
+            continue;
+        std::vector<std::uint8_t> orbit;
+        for (int member = cell; !seen[member]; member = SymmetricCell(symmetry, member)) {
+            seen[member] = true;
+            orbit.push_back(static_cast<std::uint8_t>(member));
+        }
+        orbits.push_back(std::move(orbit));
+    }
+    return orbits;
+}
+
+std::uint64_t AttemptSeed(std::uint64_t seed, std::uint64_t attempt)
+{
+    SeededRandom mixer(seed ^ (attempt * 0xD1B54A32D192ED03u));
+    return mixer.next();
+}
+
+// The highest rating that fits the request, if there is one.
+std::optional<int> CeilingOf(const GeneratorRequest &request)
+{
+    if (request.level && *request.level != Level::Extreme) {
+        int tenths = 0;
+        while (LevelOfRating(tenths + 1) <= *request.level)
+            ++tenths;
+        return tenths;
+    }
+    if (request.range)
+        return request.range->maxTenths;
+    return std::nullopt;
+}
+
+std::optional<GeneratedPuzzle> Attempt(const GeneratorRequest &request, std::uint64_t attempt)
+{
+    GeneratedPuzzle made;
+    made.puzzle = MakePuzzle(AttemptSeed(request.seed, attempt), request.symmetry);
+    // Rating stops early at a step too hard to fit: most of the time of
+    // rating goes into the chains of the hardest puzzles.
+    if (const std::optional<int> ceiling = CeilingOf(request)) {
+        const std::optional<Rating> rating = RatePuzzleUpTo(made.puzzle, *ceiling);
+        if (!rating)
+            return std::nullopt;
+        made.rating = *rating;
+    } else {
+        made.rating = RatePuzzle(made.puzzle);
+    }
+    made.attempt = attempt;
+    if (!Fits(request, made.rating))
+        return std::nullopt;
+    return made;
+}
+
+// The outcomes of attempts first .. first + outcomes.size() - 1, worked out
+// on jobs threads.
+void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
+    std::vector<std::optional<GeneratedPuzzle>> &outcomes)
+{
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();)
+            outcomes[i] = Attempt(request, first + i);
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 1; i < request.jobs; ++i)
+        threads.emplace_back(work);
+    work();
+}
+
+} // namespace
+
+const char *SymmetryName(Symmetry symmetry)
+{
+    switch (symmetry) {
+    case Symmetry::None:
+        return "none";
+    case Symmetry::Rotate180:
+        return "rotate180";
+    case Symmetry::Rotate90:
+        return "rotate90";
+    case Symmetry::Mirror:
+        return "mirror";
+    case Symmetry::Diagonal:
+        return "diagonal";
+    }
+    return "none";
+}
+
+std::optional<Symmetry> SymmetryNamed(std::string_view name)
+{
+    for (const Symmetry symmetry :
+        {Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal}) {
+        if (name == SymmetryName(symmetry))
+            return symmetry;
+    }
+    return std::nullopt;
+}
+
+int SymmetricCell(Symmetry symmetry, int cell)
+{
+    const int row = RowOf(cell), column = ColumnOf(cell);
+    switch (symmetry) {
+    case Symmetry::None:
+        return cell;
+    case Symmetry::Rotate180:
+        return 80 - cell;
+    case Symmetry::Rotate90:
+        return column * 9 + (8 - row);
+    case Symmetry::Mirror:
+        return row * 9 + (8 - column);
+    case Symmetry::Diagonal:
+        return column * 9 + row;
+    }
+    return cell;
+}
+
+std::uint64_t SeededRandom::next()
+{
+    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t SeededRandom::below(std::uint32_t bound)
+{
+    // The high half of a 32 x 32-bit product: a bias of at most bound / 2^32.
+    return static_cast<std::uint32_t>(((next() >> 32) * bound) >> 32);
+}
+
+Puzzle MakePuzzle(std::uint64_t seed, Symmetry symmetry)
+{
+    SeededRandom random(seed);
+    Puzzle puzzle{};
+    RandomSolution(Puzzle{}, random, puzzle);
+
+    std::vector<std::vector<std::uint8_t>> orbits = OrbitsOf(symmetry);
+    for (std::size_t i = orbits.size() - 1; i > 0; --i)
+        std::swap(orbits[i], orbits[random.below(static_cast<std::uint32_t>(i + 1))]);
+    // One pass is enough: an orbit that cannot go now cannot go later either,
+    // because taking more givens away only adds solutions.
+    for (const std::vector<std::uint8_t> &orbit : orbits) {
+        Puzzle without = puzzle;
+        for (const std::uint8_t cell : orbit)
+            without[cell] = 0;
+        if (CountSolutions(without, 2) == 1)
+            puzzle = without;
+    }
+    return puzzle;
+}
+
+bool Fits(const GeneratorRequest &request, const Rating &rating)
+{
+    if (request.level)
+        return rating.level == *request.level;
+    if (request.range) {
+        return !rating.needsTrialAndError && rating.tenths >= request.range->minTenths
+            && rating.tenths <= request.range->maxTenths;
+    }
+    return true;
+}
+
+int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
+    const std::function<void(std::uint64_t attempts, int found)> &progress)
+{
+    // Attempts run in batches, and their puzzles are handed over in attempt
+    // order after each batch. The batches grow from a few attempts per thread,
+    // so that a few puzzles cost few attempts, to many, so that threads seldom
+    // wait for the last attempt of a batch.
+    const std::uint64_t jobs = static_cast<std::uint64_t>(std::max(request.jobs, 1));
+    std::uint64_t batchSize = jobs > 1 ? 4 * jobs : 1;
+    std::vector<std::optional<GeneratedPuzzle>> outcomes;
+    int count = 0;
+    for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;
+         first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
+        outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
+        AttemptBatch(request, first, outcomes);
+        for (std::size_t i = 0; i < outcomes.size() && count < request.count; ++i) {
+            if (outcomes[i]) {
+                ++count;
+                if (!found(*outcomes[i]))
+                    return count;
+            }
+            if (progress)
+                progress(first + i + 1, count);
+        }
+    }
+    return count;
+}

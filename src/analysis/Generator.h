@@ -1,0 +1,87 @@
+#pragma once
+
+#include "analysis/LogicalSolver.h"
+#include "analysis/Puzzle.h"
+#include "analysis/SolutionCounter.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// Making new puzzles: each has exactly one solution and is minimal (no given,
+// or with a symmetry no orbit of givens, can be taken away without losing
+// that), and each is made from a seed alone, so the same seed gives the
+// same puzzle on every machine.
+
+// The symmetry of the givens: none, a half turn, a quarter turn, a mirror
+// between the left and right halves, or a mirror on the main diagonal
+// (top-left to bottom-right).
+enum class Symmetry : std::uint8_t { None, Rotate180, Rotate90, Mirror, Diagonal };
+
+// "none", "rotate180", "rotate90", "mirror", "diagonal", and back.
+const char *SymmetryName(Symmetry symmetry);
+std::optional<Symmetry> SymmetryNamed(std::string_view name);
+
+// The cell that the symmetry maps cell to; applied repeatedly, it walks the
+// cell's orbit (of one, two or four cells).
+int SymmetricCell(Symmetry symmetry, int cell);
+
+// Random numbers fixed by their seed on every platform (SplitMix64).
+class SeededRandom final : public RandomSource
+{
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_state(seed) { }
+    std::uint64_t next();
+    std::uint32_t below(std::uint32_t bound) override;
+
+private:
+    std::uint64_t m_state;
+};
+
+// A unique, minimal puzzle with the symmetry, made from seed: a random
+// complete grid, from which the orbits of cells are taken away in random
+// order, each only if the puzzle stays unique.
+Puzzle MakePuzzle(std::uint64_t seed, Symmetry symmetry);
+
+// Ratings from minTenths to maxTenths, both included.
+struct RatingRange
+{
+    int minTenths = 0;
+    int maxTenths = 0;
+};
+
+// What to make: count puzzles of the level, or rated in the range (and
+// finished by logic), or of any rating when neither is given. Attempt k
+// (from 0) makes its puzzle from a seed mixed from seed and k, and the
+// puzzles kept are those of the first attempts that fit, so the result does
+// not depend on jobs.
+struct GeneratorRequest
+{
+    int count = 1;
+    std::optional<Level> level;
+    std::optional<RatingRange> range;
+    Symmetry symmetry = Symmetry::Rotate180;
+    std::uint64_t seed = 0;
+    int jobs = 1;
+    // Gives up after this many attempts.
+    std::uint64_t maxAttempts = 1000000;
+};
+
+struct GeneratedPuzzle
+{
+    Puzzle puzzle{};
+    Rating rating;
+    std::uint64_t attempt = 0;
+};
+
+// The rating decides whether a puzzle fits the request.
+bool Fits(const GeneratorRequest &request, const Rating &rating);
+
+// Makes the puzzles of request on request.jobs threads and hands each that
+// fits to found, in attempt order, on the calling thread, until found returns
+// false; progress, when given, hears the attempts made and puzzles found so
+// far after each attempt. Returns the number handed to found, which is below
+// request.count only when maxAttempts ran out or found asked to stop.
+int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
+    const std::function<void(std::uint64_t attempts, int found)> &progress = {});

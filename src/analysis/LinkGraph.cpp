@@ -1,0 +1,53 @@
+#include "analysis/LinkGraph.h"
+
+int ChainLengthTenths(int length)
+{
+    int added = 0;
+    int ceiling = 4;
+    bool byThird = false;
+    while (length > ceiling) {
+        ++added;
+        ceiling = byThird ? ceiling * 4 / 3 : ceiling * 3 / 2;
+        byThird = !byThird;
+    }
+    return added;
+}
+
+LinkGraph::LinkGraph(const CandidateGrid &grid, std::uint8_t kinds) : m_grid(grid), m_kinds(kinds)
+{
+    if (kinds & CellLinks) {
+        for (int cell = 0; cell < 81; ++cell) {
+            const DigitMask mask = grid.candidates(cell);
+            if (BitCount(mask) != 2)
+                continue;
+            const int a = std::countr_zero(mask) + 1;
+            const int b = 16 - std::countl_zero(mask);
+            addStrong(NodeOf(cell, a), NodeOf(cell, b));
+            addStrong(NodeOf(cell, b), NodeOf(cell, a));
+        }
+    }
+    if (kinds & UnitLinks) {
+        for (int unit = 0; unit < 27; ++unit) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const std::uint16_t places = grid.positions(unit, digit);
+                if (BitCount(places) != 2)
+                    continue;
+                const auto [a, b] = TwoPlaces(unit, places);
+                addStrong(NodeOf(a, digit), NodeOf(b, digit));
+                addStrong(NodeOf(b, digit), NodeOf(a, digit));
+            }
+        }
+    }
+}
+
+void LinkGraph::addStrong(int node, int other)
+{
+    auto &list = m_strong[node];
+    const int count = m_strongCount[node];
+    for (int i = 0; i < count; ++i) {
+        if (list[i] == other)
+            return;
+    }
+    list[count] = static_cast<std::uint16_t>(other);
+    m_strongCount[node] = static_cast<std::uint8_t>(count + 1);
+}

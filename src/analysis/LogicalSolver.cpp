@@ -1,0 +1,225 @@
+#include "analysis/LogicalSolver.h"
+
+#include "analysis/BasicFinders.h"
+#include "analysis/CandidateGrid.h"
+#include "analysis/Chains.h"
+#include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
+#include "analysis/ForcingChains.h"
+#include "analysis/Uniqueness.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+#ifndef N_
+#define N_(text) text
+#endif
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const CandidateGrid &);
+
+// One entry of the finder table. The solver asks the groups in order and
+// takes a step from the first group that has one; within a group the step
+// with the lowest rating wins (the first entry's on a tie). Most groups hold
+// one finder; the chains share a group because their ratings depend on their
+// length, so that a short chain of a harder kind can beat a long one of an
+// easier kind.
+struct FinderEntry
+{
+    Finder find;
+    int group;
+    // Sound only for a puzzle with exactly one solution.
+    bool needsUniqueness;
+    // The lowest rating the finder gives: once the group has a step rated
+    // this low, the finder cannot beat it and is not asked.
+    int floor = 0;
+};
+
+// A puzzle that the dynamic forcing chains here cannot finish needs at least
+// the dynamic forcing chains with nested steps of the community's scale, which
+// start at 9.0.
+constexpr int TrialAndErrorFloor = 90;
+
+constexpr int ChainGroup = 100;
+constexpr int ForcingChainGroup = 101;
+constexpr int DynamicForcingChainGroup = 102;
+
+// The lowest rating a step of the group can have: chains start at 6.5 (the
+// shortest loops), forcing chains at 8.0, dynamic ones at 8.5; the groups
+// before them at once.
+constexpr int LowestRatingOf(int group)
+{
+    return group == DynamicForcingChainGroup ? 85
+        : group == ForcingChainGroup         ? 80
+        : group == ChainGroup                ? 65
+                                             : 0;
+}
+
+constexpr std::array Finders = {
+    FinderEntry{FindFullHouse, 1, false},
+    FinderEntry{FindHiddenSingleBox, 2, false},
+    FinderEntry{FindHiddenSingleLine, 3, false},
+    FinderEntry{FindDirectPointing, 4, false},
+    FinderEntry{FindDirectClaiming, 5, false},
+    FinderEntry{FindDirectHiddenPair, 6, false},
+    FinderEntry{FindNakedSingle, 7, false},
+    FinderEntry{FindDirectHiddenTriple, 8, false},
+    FinderEntry{FindPointing, 9, false},
+    FinderEntry{FindClaiming, 10, false},
+    FinderEntry{FindNakedPair, 11, false},
+    FinderEntry{FindXWing, 12, false},
+    FinderEntry{FindHiddenPair, 13, false},
+    FinderEntry{FindNakedTriple, 14, false},
+    FinderEntry{FindSwordfish, 15, false},
+    FinderEntry{FindHiddenTriple, 16, false},
+    FinderEntry{FindXYWing, 17, false},
+    FinderEntry{FindXYZWing, 18, false},
+    FinderEntry{FindUniqueRectangle, 19, true},
+    FinderEntry{FindNakedQuad, 20, false},
+    FinderEntry{FindJellyfish, 21, false},
+    FinderEntry{FindHiddenQuad, 22, false},
+    FinderEntry{FindBugPlusOne, 23, true},
+    // The chains and the patterns that are short chains, rated by kind and
+    // length from 6.5 on (loops of one digit or of bivalue cells).
+    FinderEntry{FindSkyscraper, ChainGroup, false, 66},
+    FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
+    FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{FindXChain, ChainGroup, false, 65},
+    FinderEntry{FindXYChain, ChainGroup, false, 65},
+    FinderEntry{FindWWing, ChainGroup, false, 71},
+    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
+    // Forcing chains, the last resort: on the grid as it stands (8.0 and
+    // up), then on a copy that each assumption changes (8.5 and up).
+    FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
+};
+
+// The easiest step, leaving out the groups whose every step is rated above
+// ceiling.
+std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
+{
+    std::optional<Step> best;
+    for (std::size_t i = 0; i < Finders.size(); ++i) {
+        const FinderEntry &entry = Finders[i];
+        if ((best && entry.group != Finders[i - 1].group) || LowestRatingOf(entry.group) > ceiling)
+            break;
+        if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
+            continue;
+        std::optional<Step> step = entry.find(grid);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+    return best;
+}
+
+void Apply(CandidateGrid &grid, const Step &step)
+{
+    for (const CellDigit &elimination : step.eliminations)
+        grid.eliminate(elimination.cell, elimination.digit);
+    for (const CellDigit &placement : step.placements)
+        grid.place(placement.cell, placement.digit);
+}
+
+} // namespace
+
+Level LevelOfRating(int tenths)
+{
+    if (tenths <= 15)
+        return Level::Easy;
+    if (tenths <= 25)
+        return Level::Medium;
+    if (tenths <= 44)
+        return Level::Hard;
+    if (tenths <= 64)
+        return Level::Expert;
+    return Level::Extreme;
+}
+
+const char *LevelName(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return N_("easy");
+    case Level::Medium:
+        return N_("medium");
+    case Level::Hard:
+        return N_("hard");
+    case Level::Expert:
+        return N_("expert");
+    case Level::Extreme:
+        return N_("extreme");
+    }
+    return "";
+}
+
+namespace {
+
+// SolveLogically, ended early (with aboveCeiling set) by the first step rated
+// above ceiling or by needing one.
+LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
+{
+    aboveCeiling = false;
+    LogicalSolution solution;
+    CandidateGrid grid(puzzle);
+    for (;;) {
+        // Sound steps never lead a puzzle that has a solution into a
+        // contradiction, so only a puzzle not known to be unique is checked
+        // at every step, and every puzzle once at the end.
+        if ((!knownUnique && grid.contradictory()) || grid.solved())
+            break;
+        std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
+        if (!step || step->rating > ceiling) {
+            aboveCeiling = ceiling < std::numeric_limits<int>::max();
+            break;
+        }
+        Apply(grid, *step);
+        solution.steps.push_back(std::move(*step));
+    }
+    solution.contradiction = grid.contradictory();
+    solution.solved = !solution.contradiction && grid.solved();
+    solution.values = grid.values();
+    return solution;
+}
+
+} // namespace
+
+LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+{
+    bool aboveCeiling = false;
+    return SolveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+}
+
+Rating RatingOf(const LogicalSolution &solution)
+{
+    Rating rating;
+    for (const Step &step : solution.steps) {
+        if (step.rating > rating.tenths) {
+            rating.tenths = step.rating;
+            rating.hardest = step.technique;
+        }
+    }
+    rating.stepCount = static_cast<int>(solution.steps.size());
+    rating.needsTrialAndError = !solution.solved;
+    if (rating.needsTrialAndError)
+        rating.tenths = std::max(rating.tenths, TrialAndErrorFloor);
+    rating.level = LevelOfRating(rating.tenths);
+    return rating;
+}
+
+Rating RatePuzzle(const Puzzle &puzzle)
+{
+    return RatingOf(SolveLogically(puzzle, true));
+}
+
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
+{
+    bool aboveCeiling = false;
+    const LogicalSolution solution = SolveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    if (aboveCeiling)
+        return std::nullopt;
+    return RatingOf(solution);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analysis/Puzzle.h"
+#include "analysis/Step.h"
+
+#include <optional>
+#include <vector>
+
+// The level of a puzzle by its rating: easy up to 1.5, medium up to 2.5,
+// hard up to 4.4, expert up to 6.4, extreme from 6.5 on.
+enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
+
+Level LevelOfRating(int tenths);
+// "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
+const char *LevelName(Level level);
+
+// How a person would solve a puzzle: every step in order, and whether the
+// techniques finished it.
+struct LogicalSolution
+{
+    std::vector<Step> steps;
+    // The values at the end: the solution when solved, else the values so
+    // far.
+    Puzzle values{};
+    bool solved = false;
+    // True when the givens already conflict, or the steps ran into a cell or
+    // unit that nothing fits (a puzzle without a solution).
+    bool contradiction = false;
+};
+
+// Solves by logic alone, applying at each step the easiest step on the
+// community's scale. The uniqueness techniques are used only when
+// knownUnique: they are sound only for a puzzle with exactly one solution.
+LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique = true);
+
+// The difficulty of a puzzle: the rating of the hardest step its logical
+// solution needs.
+struct Rating
+{
+    // In tenths: 72 is a rating of 7.2. 0 for a puzzle that its givens solve.
+    int tenths = 0;
+    Level level = Level::Easy;
+    // The technique of the hardest step (the first of them when several
+    // share its rating).
+    Technique hardest = Technique::FullHouse;
+    // No technique finished the puzzle: tenths is then the hardest step up to
+    // that point, but at least 8.5, where the community's scale puts the
+    // dynamic forcing chains that such a puzzle needs at least.
+    bool needsTrialAndError = false;
+    int stepCount = 0;
+};
+
+Rating RatingOf(const LogicalSolution &solution);
+
+// Rates a puzzle known to have exactly one solution.
+Rating RatePuzzle(const Puzzle &puzzle);
+
+// RatePuzzle for a search that keeps only ratings up to ceilingTenths: gives
+// nothing as soon as the puzzle needs a harder step, and does not look for
+// the kinds of step that are all harder.
+std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths);

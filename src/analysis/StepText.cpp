@@ -1,0 +1,125 @@
+#include "analysis/StepText.h"
+
+#include "analysis/Technique.h"
+
+#ifndef N_
+#define N_(text) text
+#endif
+
+namespace {
+
+const char *Tr(TranslateFunction translate, const char *text)
+{
+    return translate ? translate(text) : text;
+}
+
+// text with %1 and %2 replaced.
+std::string Format(std::string text, const std::string &first, const std::string &second)
+{
+    for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}}) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, 2, *value);
+    }
+    return text;
+}
+
+std::string DigitList(DigitMask digits)
+{
+    std::string text;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (digits & MaskOf(digit)) {
+            if (!text.empty())
+                text += ',';
+            text += static_cast<char>('0' + digit);
+        }
+    }
+    return text;
+}
+
+template <typename List, typename Name> std::string Joined(const List &list, Name name)
+{
+    std::string text;
+    for (const auto &item : list) {
+        if (!text.empty())
+            text += ", ";
+        text += name(item);
+    }
+    return text;
+}
+
+// Whether the pattern is best named by its units (singles, intersections,
+// fish) rather than by its cells.
+bool NamedByUnits(Technique technique)
+{
+    switch (technique) {
+    case Technique::FullHouse:
+    case Technique::HiddenSingleBox:
+    case Technique::HiddenSingleRow:
+    case Technique::HiddenSingleColumn:
+    case Technique::DirectPointing:
+    case Technique::DirectClaiming:
+    case Technique::Pointing:
+    case Technique::Claiming:
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::string CellName(int cell)
+{
+    return std::string{
+        'r', static_cast<char>('1' + RowOf(cell)), 'c', static_cast<char>('1' + ColumnOf(cell))};
+}
+
+std::string UnitName(int unit)
+{
+    const char kind = unit < 9 ? 'r' : unit < 18 ? 'c' : 'b';
+    return std::string{kind, static_cast<char>('1' + unit % 9)};
+}
+
+std::string RatingText(int tenths)
+{
+    return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10);
+}
+
+std::string DescribeStep(const Step &step, TranslateFunction translate)
+{
+    std::string basis;
+    if (!step.chain.empty()) {
+        basis = step.chain;
+    } else if (step.technique == Technique::NakedSingle) {
+        basis.clear();
+    } else if (step.technique == Technique::FullHouse) {
+        basis = Joined(step.units, UnitName);
+    } else {
+        const std::string where
+            = NamedByUnits(step.technique) ? Joined(step.units, UnitName) : Joined(step.cells, CellName);
+        // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
+        basis = Format(Tr(translate, N_("%1 in %2")), DigitList(step.digits), where);
+    }
+    const auto cellDigit = [](const char *relation) {
+        return [relation](const CellDigit &cd) {
+            return CellName(cd.cell) + relation + static_cast<char>('0' + cd.digit);
+        };
+    };
+    std::string result = Joined(step.eliminations, cellDigit("<>"));
+    if (!step.placements.empty()) {
+        if (!result.empty())
+            result += ", ";
+        result += Joined(step.placements, cellDigit("="));
+    }
+    return basis.empty() ? result : basis + " => " + result;
+}
+
+std::string ExplainLine(int number, const Step &step, TranslateFunction translate)
+{
+    return std::to_string(number) + ". " + Tr(translate, TechniqueName(step.technique)) + " ("
+        + RatingText(step.rating) + "): " + DescribeStep(step, translate);
+}

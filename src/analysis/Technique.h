@@ -1,0 +1,6 @@
+#pragma once
+
+#include "analysis/Step.h"
+
+// The English name of a technique, marked for the catalogs ("Hidden Single").
+const char *TechniqueName(Technique technique);

@@ -1,0 +1,237 @@
+#include "analysis/Uniqueness.h"
+
+#include <array>
+#include <bit>
+
+namespace {
+
+void Eliminate(Step &step, int cell, DigitMask digits)
+{
+    while (digits) {
+        const int digit = std::countr_zero(digits) + 1;
+        digits = static_cast<DigitMask>(digits & (digits - 1));
+        step.eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+    }
+}
+
+// The row, column or box both cells are in, or -1.
+int SharedUnits(int a, int b, std::array<int, 2> &units)
+{
+    int count = 0;
+    if (RowOf(a) == RowOf(b))
+        units[count++] = RowUnit(a);
+    if (ColumnOf(a) == ColumnOf(b))
+        units[count++] = ColumnUnit(a);
+    if (BoxIndexOf(a) == BoxIndexOf(b))
+        units[count++] = BoxUnit(a);
+    return count;
+}
+
+class RectangleSearch
+{
+public:
+    explicit RectangleSearch(const CandidateGrid &grid) : m_grid(grid) { }
+
+    std::optional<Step> run()
+    {
+        for (int r1 = 0; r1 < 9; ++r1) {
+            for (int r2 = r1 + 1; r2 < 9; ++r2) {
+                for (int c1 = 0; c1 < 9; ++c1) {
+                    for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                        // Two boxes: the rows share a band or the columns a stack, not both.
+                        if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+                            continue;
+                        const std::array<int, 4> corners{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
+                        examine(corners);
+                        if (m_best && m_best->rating == 45
+                            && m_best->technique == Technique::UniqueRectangleType1)
+                            return m_best;
+                    }
+                }
+            }
+        }
+        return m_best;
+    }
+
+private:
+    void examine(const std::array<int, 4> &corners)
+    {
+        DigitMask common = AllDigitsMask;
+        for (const int cell : corners)
+            common = static_cast<DigitMask>(common & m_grid.candidates(cell));
+        if (BitCount(common) < 2)
+            return;
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = x + 1; y <= 9; ++y) {
+                const DigitMask pair = static_cast<DigitMask>(MaskOf(x) | MaskOf(y));
+                if ((common & pair) == pair)
+                    examinePair(corners, pair);
+            }
+        }
+    }
+
+    void examinePair(const std::array<int, 4> &corners, DigitMask pair)
+    {
+        std::array<int, 4> roof{};
+        int roofCount = 0;
+        for (const int cell : corners) {
+            if (m_grid.candidates(cell) != pair)
+                roof[roofCount++] = cell;
+        }
+        if (roofCount == 1) {
+            Step step = pattern(Technique::UniqueRectangleType1, 45, corners, pair);
+            Eliminate(step, roof[0], pair);
+            offer(std::move(step));
+            return;
+        }
+        if (roofCount != 2)
+            return;
+        const int a = roof[0];
+        const int b = roof[1];
+        const DigitMask extraA = static_cast<DigitMask>(m_grid.candidates(a) & ~pair);
+        const DigitMask extraB = static_cast<DigitMask>(m_grid.candidates(b) & ~pair);
+        if (extraA == extraB && BitCount(extraA) == 1) {
+            const int z = std::countr_zero(extraA) + 1;
+            Step step = pattern(Technique::UniqueRectangleType2, 45, corners, pair);
+            for (const int peer : Cells().peers[a]) {
+                if (peer != b && SeesEachOther(peer, b) && m_grid.has(peer, z))
+                    Eliminate(step, peer, MaskOf(z));
+            }
+            offer(std::move(step));
+        }
+        std::array<int, 2> units{};
+        const int unitCount = SharedUnits(a, b, units);
+        for (int u = 0; u < unitCount; ++u) {
+            typeFour(corners, pair, a, b, units[u]);
+            typeThree(corners, pair, a, b, units[u], static_cast<DigitMask>(extraA | extraB));
+        }
+    }
+
+    // One digit of the pair only in the roof of a unit: the roof holds it
+    // once, so neither roof cell can take the other digit.
+    void typeFour(const std::array<int, 4> &corners, DigitMask pair, int a, int b, int unit)
+    {
+        for (DigitMask rest = pair; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+            const int locked = std::countr_zero(rest) + 1;
+            const DigitMask other = static_cast<DigitMask>(pair & ~MaskOf(locked));
+            bool onlyRoof = true;
+            for (const int cell : Cells().unitCells[unit]) {
+                if (cell != a && cell != b && m_grid.has(cell, locked))
+                    onlyRoof = false;
+            }
+            if (!onlyRoof)
+                continue;
+            Step step = pattern(Technique::UniqueRectangleType4, 45, corners, pair);
+            step.units.push_back(static_cast<std::uint8_t>(unit));
+            Eliminate(step, a, other);
+            Eliminate(step, b, other);
+            offer(std::move(step));
+        }
+    }
+
+    // The roof's other digits act as one cell of a naked set in the unit.
+    void typeThree(const std::array<int, 4> &corners, DigitMask pair, int a, int b, int unit, DigitMask extra)
+    {
+        std::array<int, 9> others{};
+        int otherCount = 0;
+        for (const int cell : Cells().unitCells[unit]) {
+            if (cell != a && cell != b && m_grid.value(cell) == 0)
+                others[otherCount++] = cell;
+        }
+        for (unsigned subset = 1; subset < (1u << otherCount); ++subset) {
+            const int size = BitCount(subset);
+            if (size > 3)
+                continue;
+            DigitMask digits = extra;
+            for (int i = 0; i < otherCount; ++i) {
+                if (subset & (1u << i))
+                    digits = static_cast<DigitMask>(digits | m_grid.candidates(others[i]));
+            }
+            if (BitCount(digits) != size + 1)
+                continue;
+            Step step = pattern(Technique::UniqueRectangleType3, 45 + size, corners, pair);
+            step.units.push_back(static_cast<std::uint8_t>(unit));
+            for (int i = 0; i < otherCount; ++i) {
+                if (subset & (1u << i)) {
+                    step.cells.push_back(static_cast<std::uint8_t>(others[i]));
+                } else if (m_grid.candidates(others[i]) & digits) {
+                    Eliminate(step, others[i], static_cast<DigitMask>(m_grid.candidates(others[i]) & digits));
+                }
+            }
+            offer(std::move(step));
+        }
+    }
+
+    static Step pattern(Technique technique, int rating, const std::array<int, 4> &corners, DigitMask pair)
+    {
+        Step step;
+        step.technique = technique;
+        step.rating = rating;
+        for (const int cell : corners)
+            step.cells.push_back(static_cast<std::uint8_t>(cell));
+        step.digits = pair;
+        return step;
+    }
+
+    void offer(Step step)
+    {
+        if (step.eliminations.empty())
+            return;
+        if (!m_best || step.rating < m_best->rating
+            || (step.rating == m_best->rating && step.technique < m_best->technique))
+            m_best = std::move(step);
+    }
+
+    const CandidateGrid &m_grid;
+    std::optional<Step> m_best;
+};
+
+} // namespace
+
+std::optional<Step> FindUniqueRectangle(const CandidateGrid &grid)
+{
+    return RectangleSearch(grid).run();
+}
+
+std::optional<Step> FindBugPlusOne(const CandidateGrid &grid)
+{
+    int triple = -1;
+    for (int cell = 0; cell < 81; ++cell) {
+        const int count = grid.candidateCount(cell);
+        if (grid.value(cell) != 0)
+            continue;
+        if (count == 3 && triple < 0)
+            triple = cell;
+        else if (count != 2)
+            return std::nullopt;
+    }
+    if (triple < 0)
+        return std::nullopt;
+    // Every digit twice in every unit, once the one extra digit of the triple
+    // cell is taken away.
+    for (DigitMask rest = grid.candidates(triple); rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+        const int extra = std::countr_zero(rest) + 1;
+        bool grave = true;
+        for (int unit = 0; unit < 27 && grave; ++unit) {
+            for (int digit = 1; digit <= 9 && grave; ++digit) {
+                int count = BitCount(grid.positions(unit, digit));
+                if (digit == extra && grid.has(triple, digit)) {
+                    const auto &cells = Cells().unitCells[unit];
+                    for (const int cell : cells)
+                        count -= cell == triple;
+                }
+                grave = count == 0 || count == 2;
+            }
+        }
+        if (!grave)
+            continue;
+        Step step;
+        step.technique = Technique::BugPlusOne;
+        step.rating = 56;
+        step.placements.push_back({static_cast<std::uint8_t>(triple), static_cast<std::uint8_t>(extra)});
+        step.cells.push_back(static_cast<std::uint8_t>(triple));
+        step.digits = MaskOf(extra);
+        return step;
+    }
+    return std::nullopt;
+}

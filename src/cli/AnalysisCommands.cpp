@@ -1,0 +1,207 @@
+#include "AnalysisCommands.h"
+
+#include "CellNumber.h"
+#include "FileInput.h"
+#include "JobsOption.h"
+#include "LineJobs.h"
+#include "PuzzleFile.h"
+#include "Usage.h"
+#include "analysis/LogicalSolver.h"
+#include "analysis/SolutionCounter.h"
+#include "analysis/StepText.h"
+#include "analysis/Technique.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The name of the hardest technique as rate and explain print it.
+std::string HardestName(const Rating &rating)
+{
+    if (rating.needsTrialAndError)
+        return "Trial and error";
+    if (rating.stepCount == 0)
+        return "-";
+    return TechniqueName(rating.hardest);
+}
+
+// The answer of "rate --lines" for one input line:
+// "PUZZLE<TAB>RATING<TAB>LEVEL<TAB>TECHNIQUE", PUZZLE as 81 characters ('.'
+// for an empty cell). A puzzle without exactly one solution gets "-",
+// "multiple" or "none" and "-"; a line that is no puzzle the line itself with
+// "-", "invalid" and "-", and a message naming the line.
+int RateLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
+{
+    const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
+    if (!puzzle) {
+        out.append(line);
+        out.append("\t-\tinvalid\t-\n");
+        messages += "gridvane-cli: line " + std::to_string(number)
+            + ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
+        return 2;
+    }
+    out.append(PuzzleLine(*puzzle));
+    switch (CheckUniqueness(*puzzle)) {
+    case Uniqueness::None:
+        out.append("\t-\tnone\t-\n");
+        return 1;
+    case Uniqueness::Multiple:
+        out.append("\t-\tmultiple\t-\n");
+        return 1;
+    case Uniqueness::Unique:
+        break;
+    }
+    const Rating rating = RatePuzzle(*puzzle);
+    out += '\t';
+    out.append(RatingText(rating.tenths));
+    out += '\t';
+    out.append(LevelName(rating.level));
+    out += '\t';
+    out.append(HardestName(rating));
+    out += '\n';
+    return 0;
+}
+
+void PrintError(const QString &text)
+{
+    std::fprintf(stderr, "gridvane-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+// The puzzle of a file as Load reads it, or nothing after an error message.
+std::optional<Puzzle> LoadPuzzleFile(const QString &file)
+{
+    QString errorText;
+    const std::optional<QByteArray> bytes = ReadWholeFile(file, errorText);
+    if (!bytes) {
+        PrintError(errorText);
+        return std::nullopt;
+    }
+    const LoadedPuzzle loaded = ReadPuzzle(*bytes);
+    if (loaded.badField) {
+        std::fprintf(stderr, "Error reading data from:\n%s\n",
+            QDir::toNativeSeparators(file).toLocal8Bit().constData());
+        return std::nullopt;
+    }
+    Puzzle puzzle{};
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            const QString &text = loaded.cells[col][row];
+            if (text.isEmpty())
+                continue;
+            // Read as the solver reads a cell: "05" is a 5.
+            const QByteArray latin1 = text.toLatin1();
+            const std::optional<std::int32_t> value = ParseCellNumber(
+                std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+            if (!value || *value < 1 || *value > 9) {
+                PrintError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")
+                               .arg(QDir::toNativeSeparators(file))
+                               .arg(row + 1)
+                               .arg(col + 1)
+                               .arg(text));
+                return std::nullopt;
+            }
+            puzzle[row * 9 + col] = static_cast<std::uint8_t>(*value);
+        }
+    }
+    return puzzle;
+}
+
+int Explain(const Puzzle &puzzle, const QString &name)
+{
+    switch (CheckUniqueness(puzzle)) {
+    case Uniqueness::None:
+        PrintError(name + QStringLiteral(": no solution"));
+        return 1;
+    case Uniqueness::Multiple:
+        PrintError(name + QStringLiteral(": multiple solutions"));
+        return 1;
+    case Uniqueness::Unique:
+        break;
+    }
+    const LogicalSolution solution = SolveLogically(puzzle, true);
+    const Rating rating = RatingOf(solution);
+    std::string out;
+    for (std::size_t i = 0; i < solution.steps.size(); ++i) {
+        out += ExplainLine(static_cast<int>(i) + 1, solution.steps[i]);
+        out += '\n';
+    }
+    if (rating.needsTrialAndError)
+        out += "No technique goes on from here: the rest needs trial and error.\n";
+    out += "Rating: " + RatingText(rating.tenths) + ' ' + LevelName(rating.level) + " (" + HardestName(rating)
+        + ")\n";
+    if (!WriteStandardOutput(QByteArray::fromStdString(out))) {
+        std::perror("gridvane-cli: cannot write to standard output");
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunRateCommand(const QStringList &args)
+{
+    bool lines = false;
+    int jobs = 0;
+    QStringList files;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
+            files.append(arg);
+        } else if (arg == u"--") {
+            optionsEnded = true;
+        } else if (arg == u"--lines") {
+            lines = true;
+        } else if (arg == u"--jobs" || arg.startsWith(u"--jobs=")) {
+            QString value;
+            if (arg == u"--jobs") {
+                if (i + 1 >= args.size())
+                    return UsageError("--jobs needs a number");
+                value = args[++i];
+            } else {
+                value = arg.mid(7);
+            }
+            jobs = ParseJobs(value);
+            if (jobs == 0)
+                return UsageError("--jobs needs a whole number from 1 on");
+        } else {
+            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
+        }
+    }
+    if (!lines)
+        return UsageError("rate needs --lines");
+    if (files.size() > 1)
+        return UsageError("rate --lines reads one FILE, or standard input");
+    return RunLineJobs(files.value(0), jobs > 0 ? jobs : DefaultJobs(), RateLine);
+}
+
+int RunExplainCommand(const QStringList &args)
+{
+    if (args.size() == 2 && args[0] == u"--line") {
+        const QByteArray text = args[1].toUtf8();
+        const std::optional<Puzzle> puzzle
+            = ParsePuzzleLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (!puzzle) {
+            PrintError(QStringLiteral("not a puzzle (81 cells of 1-9, 0 or . expected)"));
+            return 2;
+        }
+        return Explain(*puzzle, QStringLiteral("the puzzle"));
+    }
+    if (args.size() == 1 && !args[0].startsWith(u'-')) {
+        const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[0]);
+        if (!puzzle)
+            return 2;
+        return Explain(*puzzle, QDir::toNativeSeparators(args[0]));
+    }
+    if (args.size() == 2 && args[0] == u"--" && args[1] != u"-") {
+        const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[1]);
+        if (!puzzle)
+            return 2;
+        return Explain(*puzzle, QDir::toNativeSeparators(args[1]));
+    }
+    return UsageError("explain needs one FILE, or --line PUZZLE81");
+}

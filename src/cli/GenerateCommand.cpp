@@ -1,0 +1,289 @@
+#include "GenerateCommand.h"
+
+#include "FileInput.h"
+#include "JobsOption.h"
+#include "PuzzleFile.h"
+#include "SaveFile.h"
+#include "SheetOutput.h"
+#include "Usage.h"
+#include "analysis/Generator.h"
+#include "analysis/StepText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A rating such as "4.5" or "6" in tenths, or -1.
+int ParseTenths(const QString &text)
+{
+    static const QRegularExpression Pattern(QStringLiteral("^([0-9]{1,2})(?:\\.([0-9]))?$"));
+    const QRegularExpressionMatch match = Pattern.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 10 + (match.capturedLength(2) ? match.captured(2).toInt() : 0);
+}
+
+std::optional<Level> LevelNamed(const QString &name)
+{
+    for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme}) {
+        if (name == QLatin1String(LevelName(level)))
+            return level;
+    }
+    return std::nullopt;
+}
+
+// "Hard 3.4 · 12": the comment of a generated puzzle file and its title on
+// a sheet.
+QString PuzzleComment(const Rating &rating, int number)
+{
+    QString level = QString::fromLatin1(LevelName(rating.level));
+    level[0] = level[0].toUpper();
+    return QStringLiteral("%1 %2 \u00b7 %3")
+        .arg(level, QString::fromStdString(RatingText(rating.tenths)))
+        .arg(number);
+}
+
+CellTexts CellTextsOf(const Puzzle &puzzle)
+{
+    CellTexts cells;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] != 0)
+            cells[ColumnOf(cell)][RowOf(cell)] = QString::number(puzzle[cell]);
+    }
+    return cells;
+}
+
+// puzzle-001.sud and on, numbered with at least as many digits as count.
+QString PuzzleFileName(int number, int count)
+{
+    const int width = std::max(3, static_cast<int>(QString::number(count).size()));
+    return QStringLiteral("puzzle-%1.sud").arg(number, width, 10, QLatin1Char('0'));
+}
+
+bool SavePuzzle(const QString &fileName, const QString &comment, const Puzzle &puzzle)
+{
+    const QFileInfo info(fileName);
+    QString reason;
+    if (info.exists() && (info.isSymLink() || !info.isFile()))
+        reason = QStringLiteral("not a regular file");
+    else if (SaveWholeFile(fileName, WritePuzzle(comment, CellTextsOf(puzzle)), reason))
+        return true;
+    std::fprintf(stderr, "gridvane-cli: cannot write %s: %s\n",
+        QDir::toNativeSeparators(fileName).toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+    return false;
+}
+
+// Shows attempts and finds on one line of a terminal, at most five times a
+// second and only once generating has taken a second.
+class ProgressLine
+{
+public:
+    ProgressLine(bool shown, int count) : m_shown(shown), m_count(count) { }
+
+    void update(std::uint64_t attempts, int found)
+    {
+        if (!m_shown)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_start < std::chrono::seconds(1) || now - m_last < std::chrono::milliseconds(200))
+            return;
+        m_last = now;
+        m_written = true;
+        std::fprintf(stderr, "\rgenerating: %d of %d found, %llu tried", found, m_count,
+            static_cast<unsigned long long>(attempts));
+        std::fflush(stderr);
+    }
+
+    void clear()
+    {
+        if (m_written)
+            std::fputs("\r\x1b[K", stderr);
+    }
+
+private:
+    bool m_shown;
+    int m_count;
+    bool m_written = false;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_last{};
+};
+
+int PrintPdf(const QString &pdfName, const QStringList &files)
+{
+    // As for print --pdf: fonts and PDF drawing need a GUI application, never
+    // a display, and its start-up warnings mean nothing here.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "gridvane-cli";
+    char *argv[] = {name, nullptr};
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+
+    QString error;
+    if (!PrintPuzzlesToPdf(pdfName, files, error)) {
+        std::fprintf(stderr, "gridvane-cli: %s\n", qPrintable(error));
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunGenerateCommand(const QStringList &args)
+{
+    GeneratorRequest request;
+    request.jobs = DefaultJobs();
+    bool seedGiven = false;
+    QString sudFolder;
+    QString pdfName;
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString option = args[i];
+        QString value;
+        const qsizetype equals = option.indexOf(u'=');
+        if (option.startsWith(u"--") && equals > 0) {
+            value = option.mid(equals + 1);
+            option.truncate(equals);
+        } else if (option.startsWith(u"--") && option != u"--" && i + 1 < args.size()) {
+            value = args[++i];
+        } else if (option.startsWith(u"--") && option != u"--") {
+            if (option == u"--count" || option == u"--level" || option == u"--rating"
+                || option == u"--symmetry" || option == u"--seed" || option == u"--jobs" || option == u"--sud"
+                || option == u"--pdf")
+                return UsageError(qPrintable(QStringLiteral("%1 needs a value").arg(option)));
+            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
+        } else {
+            return UsageError(qPrintable(QStringLiteral("generate takes no %1").arg(option)));
+        }
+
+        if (option == u"--count") {
+            bool ok = false;
+            request.count = value.toInt(&ok);
+            if (!ok || request.count < 1 || value.startsWith(u'+'))
+                return UsageError("--count needs a whole number from 1 on");
+        } else if (option == u"--level") {
+            request.level = LevelNamed(value);
+            if (!request.level)
+                return UsageError("--level needs easy, medium, hard, expert or extreme");
+        } else if (option == u"--rating") {
+            const QStringList bounds = value.split(u'-');
+            RatingRange range;
+            range.minTenths = bounds.size() == 2 ? ParseTenths(bounds[0]) : -1;
+            range.maxTenths = bounds.size() == 2 ? ParseTenths(bounds[1]) : -1;
+            if (range.minTenths < 0 || range.maxTenths < range.minTenths)
+                return UsageError("--rating needs MIN-MAX, such as 4.5-6.4");
+            request.range = range;
+        } else if (option == u"--symmetry") {
+            const std::optional<Symmetry> symmetry = SymmetryNamed(value.toStdString());
+            if (!symmetry)
+                return UsageError("--symmetry needs none, rotate180, rotate90, mirror or diagonal");
+            request.symmetry = *symmetry;
+        } else if (option == u"--seed") {
+            bool ok = false;
+            request.seed = value.toULongLong(&ok);
+            if (!ok || value.startsWith(u'+'))
+                return UsageError("--seed needs a whole number from 0 to 18446744073709551615");
+            seedGiven = true;
+        } else if (option == u"--jobs") {
+            request.jobs = ParseJobs(value);
+            if (request.jobs == 0)
+                return UsageError("--jobs needs a whole number from 1 on");
+        } else if (option == u"--sud") {
+            sudFolder = value;
+        } else if (option == u"--pdf") {
+            pdfName = value;
+        } else {
+            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
+        }
+    }
+    if (request.level && request.range)
+        return UsageError("--level and --rating do not go together");
+    if (!sudFolder.isEmpty() && !pdfName.isEmpty())
+        return UsageError("--sud and --pdf do not go together");
+
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    if (!seedGiven) {
+        std::random_device device;
+        request.seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+        if (terminal)
+            std::fprintf(stderr, "gridvane-cli: seed %llu\n", static_cast<unsigned long long>(request.seed));
+    }
+    // A range that few puzzles reach ends after a bounded number of
+    // attempts; an easy one needs about one attempt per puzzle.
+    constexpr std::uint64_t AttemptsPerPuzzle = 2000;
+    request.maxAttempts = 10000 + AttemptsPerPuzzle * static_cast<std::uint64_t>(request.count);
+
+    QTemporaryDir pdfFolder;
+    QString folder = sudFolder;
+    if (!pdfName.isEmpty()) {
+        if (!pdfFolder.isValid()) {
+            std::fprintf(stderr, "gridvane-cli: cannot create a temporary folder: %s\n",
+                qPrintable(pdfFolder.errorString()));
+            return 2;
+        }
+        folder = pdfFolder.path();
+    }
+    if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+        std::fprintf(stderr, "gridvane-cli: cannot create the folder %s\n",
+            QDir::toNativeSeparators(folder).toLocal8Bit().constData());
+        return 2;
+    }
+
+    ProgressLine progress(terminal, request.count);
+    QStringList files;
+    bool failed = false;
+    std::string out;
+    const int found = Generate(
+        request,
+        [&](const GeneratedPuzzle &made) {
+            const int number = static_cast<int>(files.size()) + 1;
+            if (folder.isEmpty()) {
+                out = PuzzleLine(made.puzzle) + '\t' + RatingText(made.rating.tenths) + '\n';
+                if (!WriteStandardOutput(QByteArray::fromStdString(out))) {
+                    progress.clear();
+                    std::perror("gridvane-cli: cannot write to standard output");
+                    failed = true;
+                }
+                files.append(QString());
+                return !failed;
+            }
+            const QString fileName = folder + u'/' + PuzzleFileName(number, request.count);
+            failed = !SavePuzzle(fileName, PuzzleComment(made.rating, number), made.puzzle);
+            files.append(fileName);
+            return !failed;
+        },
+        [&](std::uint64_t attempts, int foundSoFar) { progress.update(attempts, foundSoFar); });
+    progress.clear();
+    if (failed)
+        return 2;
+
+    int status = 0;
+    if (found < request.count) {
+        // Without a level or range every attempt fits, so one of them is given.
+        const QString range = request.level
+            ? QStringLiteral("of level %1").arg(QLatin1String(LevelName(*request.level)))
+            : QStringLiteral("rated %1-%2")
+                  .arg(QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).minTenths)),
+                      QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).maxTenths)));
+        std::fprintf(stderr,
+            "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
+            "hard\n",
+            found, request.count, qPrintable(range), static_cast<unsigned long long>(request.maxAttempts));
+        status = 1;
+    }
+    if (!pdfName.isEmpty() && !files.isEmpty() && PrintPdf(pdfName, files) != 0)
+        return 2;
+    return status;
+}

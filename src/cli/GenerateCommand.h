@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+// gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]
+//     [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]
+// args are the arguments after "generate". Makes unique, minimal puzzles and
+// writes them as lines, as puzzle files or as sheets. Returns the exit
+// status: 0 when all were made, 1 when the range ran out of attempts first,
+// 2 when output could not be written or the command line was bad.
+int RunGenerateCommand(const QStringList &args);

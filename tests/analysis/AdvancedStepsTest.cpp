@@ -1,0 +1,232 @@
+#include "BasicSteps.h"
+
+#include "analysis/Chains.h"
+#include "analysis/Colouring.h"
+#include "analysis/DynamicForcingChains.h"
+#include "analysis/ForcingChains.h"
+#include "analysis/LinkGraph.h"
+#include "analysis/StepText.h"
+#include "analysis/Uniqueness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const CandidateGrid &);
+
+struct NamedFinder
+{
+    const char *name;
+    Finder find;
+};
+
+// From the easiest to the hardest, as a solver tries them.
+const std::array<NamedFinder, 9> Finders{{
+    {"unique rectangle", FindUniqueRectangle},
+    {"BUG+1", FindBugPlusOne},
+    {"simple colouring", FindSimpleColouring},
+    {"X-chain", FindXChain},
+    {"XY-chain", FindXYChain},
+    {"alternating inference chain", FindAlternatingInferenceChain},
+    {"cell forcing chain", FindCellForcingChain},
+    {"unit forcing chain", FindUnitForcingChain},
+    {"dynamic forcing chain", FindDynamicForcingChain},
+}};
+
+std::vector<Puzzle> LoadPuzzles()
+{
+    const char *file = std::getenv("GRIDVANE_ANALYSIS_PUZZLES");
+    std::ifstream in(file ? std::string(file) : std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
+    std::vector<Puzzle> puzzles;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (auto puzzle = ParsePuzzleLine(line))
+            puzzles.push_back(*puzzle);
+    }
+    return puzzles;
+}
+
+std::string Describe(const CellDigit &candidate)
+{
+    std::string text = CellName(candidate.cell);
+    text += '=';
+    text += static_cast<char>('0' + candidate.digit);
+    return text;
+}
+
+// A step of the grid is true of the solution and changes the grid.
+void ExpectSound(
+    const Step &step, const CandidateGrid &grid, const Puzzle &solution, const std::string &where)
+{
+    EXPECT_FALSE(step.placements.empty() && step.eliminations.empty()) << where;
+    for (const CellDigit &placed : step.placements) {
+        EXPECT_EQ(solution[placed.cell], placed.digit) << where << " places " << Describe(placed);
+        EXPECT_TRUE(grid.has(placed.cell, placed.digit)) << where;
+    }
+    for (const CellDigit &removed : step.eliminations) {
+        EXPECT_NE(solution[removed.cell], removed.digit) << where << " removes " << Describe(removed);
+        EXPECT_TRUE(grid.has(removed.cell, removed.digit)) << where;
+    }
+}
+
+void Apply(const Step &step, CandidateGrid &grid)
+{
+    for (const CellDigit &removed : step.eliminations)
+        grid.eliminate(removed.cell, removed.digit);
+    for (const CellDigit &placed : step.placements)
+        grid.place(placed.cell, placed.digit);
+}
+
+// Every finder, at every point where the basic steps stop, gives only true
+// steps; the easiest that applies is applied, until the grid is solved or
+// nothing applies.
+TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
+{
+    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    ASSERT_GE(puzzles.size(), 1000u);
+    std::map<std::string, int> applied;
+    int solved = 0;
+    for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); ++p) {
+        const std::optional<Puzzle> solution = SolveByBacktracking(puzzles[p]);
+        ASSERT_TRUE(solution);
+        CandidateGrid grid(puzzles[p]);
+        for (;;) {
+            ApplyBasicSteps(grid);
+            if (grid.solved()) {
+                ++solved;
+                break;
+            }
+            std::optional<Step> first;
+            for (const NamedFinder &finder : Finders) {
+                std::optional<Step> step = finder.find(grid);
+                if (!step)
+                    continue;
+                ExpectSound(
+                    *step, grid, *solution, std::string(finder.name) + " in " + PuzzleLine(puzzles[p]));
+                if (!first) {
+                    first = std::move(step);
+                    ++applied[finder.name];
+                }
+            }
+            if (!first || HasFailure())
+                break;
+            Apply(*first, grid);
+        }
+    }
+    for (const auto &[name, count] : applied)
+        std::printf("%-30s applied %d times\n", name.c_str(), count);
+    std::printf("%d of %zu puzzles solved\n", solved, puzzles.size());
+}
+
+// A grid of pencil marks: the puzzle line's values placed, then the listed
+// candidates taken away ("r7c4<>3 r8c4<>6").
+CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
+{
+    CandidateGrid grid(*ParsePuzzleLine(line));
+    for (std::size_t at = eliminations.find('r'); at != std::string::npos;
+         at = eliminations.find('r', at + 1))
+        grid.eliminate(
+            (eliminations[at + 1] - '1') * 9 + (eliminations[at + 3] - '1'), eliminations[at + 6] - '0');
+    return grid;
+}
+
+// What a step does, sorted: "r2c8<>5 r7c7<>5", "r6c8=8".
+std::string Effect(const Step &step)
+{
+    std::vector<std::string> parts;
+    for (const CellDigit &placed : step.placements)
+        parts.push_back(CellName(placed.cell) + "=" + static_cast<char>('0' + placed.digit));
+    for (const CellDigit &removed : step.eliminations)
+        parts.push_back(CellName(removed.cell) + "<>" + static_cast<char>('0' + removed.digit));
+    std::sort(parts.begin(), parts.end());
+    std::string text;
+    for (const std::string &part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+struct Fixture
+{
+    const char *line;
+    const char *eliminations;
+    Technique technique;
+    // The first finder of Finders that gives a step.
+    std::size_t finder;
+    const char *effect;
+    int rating;
+    const char *chain;
+};
+
+// Grids met on the way through generated and published puzzles, where no
+// basic step applies and the finder is the first of Finders to find a step.
+const Fixture Fixtures[] = {
+    {"3..259817987.1..521527.8.69623981574.9.5726315714..2987...2.946....9.7232.9..7185", "r7c4<>3 r8c4<>6",
+        Technique::UniqueRectangleType1, 0, "r8c3<>4 r8c3<>8", 45, ""},
+    {".2...15.3.1.253...3.58.91242.3.97..1.9.13.7521.7.823.9..132.9.793....21...291.43.",
+        "r1c1<>4 r1c3<>4 r1c8<>6 r1c8<>8 r2c1<>6 r2c1<>8 r2c3<>6 r2c3<>8 r2c8<>6 r2c8<>8 r4c2<>8 r7c1<>6 "
+        "r7c1<>8 "
+        "r7c2<>5 r8c3<>8 r8c4<>5 r8c6<>4 r8c6<>6 r8c9<>6 r9c1<>8 r9c2<>5",
+        Technique::UniqueRectangleType2, 0, "r9c1<>6 r9c2<>6", 45, ""},
+    {"...4..7..4.....85..7....3.4518947623269...147.4.621589......46898456327162..84935", "",
+        Technique::UniqueRectangleType3, 0, "r2c5<>3", 46, ""},
+    {"164..285.8325.4..95798...2495..2..4834...5...21.4.7....9325..8.785.49....21738...", "r4c7<>3",
+        Technique::UniqueRectangleType4, 0, "r7c7<>6 r9c7<>6", 45, ""},
+    {"593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
+        Technique::BugPlusOne, 1, "r8c9=9", 56, ""},
+    {"1529387648..4163523462751894.8653.17.3.8415.6615792438.6352.8415.418.6.3.81364..5", "",
+        Technique::SimpleColouring, 2, "r4c2<>2 r5c8<>2 r8c8<>2 r9c1<>2 r9c7<>2", 66, ""},
+    {"3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4", "r2c7<>1 r7c5<>5",
+        Technique::XChain, 3, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
+    // A loop takes what sees both ends of any of its links, and counts two
+    // candidates fewer: 6.5 for a loop of one digit up to six candidates.
+    {"4862.97.1.31874.9...9.1648..47.2381..23185.471.8.47.....54.2.68..2..8.748.47.132.",
+        "r3c9<>5 r6c9<>9 r8c4<>6 r8c4<>9", Technique::XChain, 3, "r3c1<>5 r6c7<>5 r6c9<>5", 65,
+        "(5)r1c8=r6c8-(5)r6c2=r3c2-(5)r3c4=r1c5-(5)r1c8"},
+    {"479153.6.683942..75218674393.6785.2.7524193861.82367.591762...323459.67.86537....", "r9c7<>1",
+        Technique::XYChain, 4, "r9c9<>1", 68,
+        "(4=9)r4c2-(9=1)r4c7-(1=5)r2c7-(5=8)r7c7-(8=1)r8c9-(1=4)r4c9-(4)r4c2"},
+    {".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
+        Technique::AlternatingInferenceChain, 5, "r9c2<>8", 71, "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2"},
+    {".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
+        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, 6,
+        "r8c5<>1 r8c5<>8", 83,
+        "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
+    {"89..37.62.4..6298726798..3.726....9898..267..1.4798.266.927.8....28.967.4786.32.9",
+        "r4c4<>1 r5c9<>3 r8c5<>5", Technique::UnitForcingChain, 7, "r4c7<>4", 81,
+        "(4)r5c4-(4)r1c4=(4)r1c7-(4)r4c7; (4)r5c8-(4)r4c7; (4)r5c9-(4)r4c7"},
+    {"952678143..6345928483291756....3......9..73...3.9.6274.6...9.373..7..6...97.63.1.",
+        "r4c1<>1 r4c1<>2 r4c1<>5 r4c1<>8 r4c2<>1 r4c3<>4 r4c4<>5 r5c1<>1 r5c1<>5 r5c1<>8 r5c2<>1 r7c3<>1 "
+        "r8c2<>4 r9c7<>5",
+        Technique::DynamicForcingChain, 8, "r4c3<>5", 88,
+        "(5)r4c3-(5)r4c7=(5)r7c7-(5)r8c9=(5)r8c5; (5)r4c3-(5)r6c3=(5)r6c5-(5)r8c5"},
+};
+
+TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)
+{
+    for (const Fixture &fixture : Fixtures) {
+        SCOPED_TRACE(fixture.line);
+        CandidateGrid grid = PencilMarks(fixture.line, fixture.eliminations);
+        const Puzzle before = grid.values();
+        EXPECT_FALSE(ApplyBasicStep(grid));
+        ASSERT_EQ(grid.values(), before);
+        for (std::size_t i = 0; i < fixture.finder; ++i)
+            EXPECT_FALSE(Finders[i].find(grid)) << Finders[i].name;
+        const std::optional<Step> step = Finders[fixture.finder].find(grid);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->technique, fixture.technique);
+        EXPECT_EQ(Effect(*step), fixture.effect);
+        EXPECT_EQ(step->rating, fixture.rating);
+        EXPECT_EQ(step->chain, fixture.chain);
+        ExpectSound(*step, grid, *SolveByBacktracking(*ParsePuzzleLine(fixture.line)), "fixture");
+    }
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "analysis/BasicFinders.h"
+#include "analysis/LogicalSolver.h"
+#include "analysis/StepText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// For each technique, a puzzle whose logical solution meets it early: the
+// step of that number is the technique's, found before anything harder and
+// after nothing easier was left, and written as players write it.
+struct FirstUse
+{
+    const char *puzzle;
+    int step;
+    const char *expected;
+};
+
+class TechniqueInSolution : public testing::TestWithParam<FirstUse>
+{ };
+
+TEST_P(TechniqueInSolution, solverTakesItWhereNothingEasierApplies)
+{
+    const FirstUse &use = GetParam();
+    const LogicalSolution solution = SolveLogically(*ParsePuzzleLine(use.puzzle));
+    ASSERT_GE(solution.steps.size(), static_cast<std::size_t>(use.step));
+    EXPECT_EQ(ExplainLine(use.step, solution.steps[use.step - 1]), use.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
+    testing::Values(
+        FirstUse{"..9....13....9.587..5.23.9.7...49....52.3....9.87.1.........4....358.....1.......", 3,
+            "3. Full House (1.0): b3 => r3c7=6"},
+        FirstUse{"....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..", 1,
+            "1. Hidden Single in a box (1.2): 1 in b8 => r9c4=1"},
+        FirstUse{"..........8.7...95..795.3.8...819......2.7.......3...1.....6.2.6.91...3.752...6..", 1,
+            "1. Hidden Single in a row (1.5): 1 in r9 => r9c8=1"},
+        FirstUse{".7.13.92.....791.......2.4.6....3.1......54.2.2571...951...7.........2..4..6.....", 1,
+            "1. Hidden Single in a column (1.5): 2 in c1 => r2c1=2"},
+        FirstUse{"87.........53.6..1...2.9...68.......7..1..84....9.......1..42.52.....43..........", 1,
+            "1. Direct Pointing (1.7): 8 in b2, c5 => r6c5<>8, r7c5<>8, r8c5<>8, r9c5<>8, r6c6=8"},
+        FirstUse{".2...9..5..6..524..5..1.7...6....9.72..7...5..73....126......34.9............6...", 1,
+            "1. Direct Hidden Pair (2.0): 2,7 in r8c8, r9c8 => r8c8<>6, r8c8<>8, r9c8<>8, r9c8<>9, r9c9=9"},
+        FirstUse{"...2.13...7.....9.5........4...9..8.8.....1.....3..2..9...7..5...16..............", 1,
+            "1. Naked Single (2.3): r1c1=6"},
+        FirstUse{".2..5...9..618..73............5....8...938....1.....6...1....2......4....973..4..", 1,
+            "1. Direct Hidden Triple (2.5): 3,8,9 in r6c1, r6c3, r6c7 => r6c1<>2, r6c1<>4, r6c1<>5, r6c1<>7, "
+            "r6c3<>2, r6c3<>4, r6c3<>5, r6c7<>2, r6c7<>5, r6c7<>7, r6c9=5"},
+        FirstUse{"12......9.5..9.2.3........4.3.........18.........246......67.5...2.41.7.9........", 1,
+            "1. Pointing (2.6): 5 in b3, c7 => r4c7<>5, r5c7<>5"},
+        FirstUse{"..6..3....97..513..2..91.8........7.6.........41.....9...5..8.....3.47....4.16..5", 1,
+            "1. Claiming (2.8): 8 in c6, b5 => r4c4<>8, r4c5<>8, r5c4<>8, r5c5<>8, r6c4<>8, r6c5<>8"},
+        FirstUse{".....9.8.8..3....2.675.......27..6...3..45.1.....1...5..1....9...5..71..49.......", 2,
+            "2. Naked Pair (3.0): 3,4 in r3c8, r4c8 => r2c8<>4, r6c8<>3, r6c8<>4, r8c8<>3, r8c8<>4, r9c8<>3"},
+        FirstUse{"9..7..3...5..2..1...7.....93..6..7...6..5..3...2..8..61..4..6...4..6..8...6..3..4", 2,
+            "2. X-Wing (3.2): 7 in r5, r8, c1, c6 => r6c1<>7, r9c1<>7, r7c6<>7"},
+        FirstUse{"...58......7...6..3..6.42..97..2.5.3..1.5..4.5.....7..4.59...2........6.....1.3..", 1,
+            "1. Hidden Pair (3.4): 2,6 in r5c9, r6c9 => r5c9<>8, r5c9<>9, r6c9<>1, r6c9<>8, r6c9<>9"},
+        FirstUse{"....1..594...5.8...5.7........59..8..1.2.3....34........38...........6.7.729...1.", 2,
+            "2. Naked Triple (3.6): 2,6,7 in r4c1, r4c2, r4c3 => r5c1<>6, r5c1<>7, r5c3<>6, r5c3<>7, "
+            "r6c1<>2, "
+            "r6c1<>6, r6c1<>7"},
+        FirstUse{"...3..5...5..1..3...7..4..12.....4...6..9......1..6..28..7..2...9..8..5...5..9..7", 2,
+            "2. Swordfish (3.8): 2 in c2, c5, c8, r1, r3, r9 => r1c3<>2, r1c6<>2, r3c4<>2, r9c4<>2"},
+        FirstUse{".4.7...6...39............57.......3.2...8.....19...57.6...4.....5.1......2...6.84", 2,
+            "2. Hidden Triple (4.0): 1,7,9 in r4c5, r4c6, r5c6 => r4c5<>2, r4c5<>5, r4c5<>6, r4c6<>2, "
+            "r4c6<>4, "
+            "r4c6<>5, r5c6<>3, r5c6<>4, r5c6<>5"},
+        FirstUse{".2.........6..4.7.1...8.69........2.5..........91.7.56.....6...781..95....5.1...3", 4,
+            "4. XY-Wing (4.2): 2,4,8 in r9c8, r8c9, r9c6 => r8c4<>2, r8c5<>2, r9c7<>2"},
+        FirstUse{"1..5..2.7.5.2....6....7.8......3.98.5....9..3..9....1.3...86...4..9......9..4..68", 4,
+            "4. XYZ-Wing (4.4): 1,2,7 in r7c2, r7c4, r9c1 => r7c3<>7"},
+        FirstUse{".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7", 4,
+            "4. Naked Quad (5.0): 1,3,5,7 in r7c1, r7c2, r7c3, r7c6 => r7c4<>3, r7c4<>7, r7c5<>1, r7c5<>3, "
+            "r7c5<>7, r7c7<>1, r7c8<>3, r7c9<>1, r7c9<>3, r7c9<>5"},
+        FirstUse{"..........324.56.......7....279..4.3..9....68..3.782...4..2.3...9...4......8539.4", 17,
+            "17. Jellyfish (5.2): 1 in r2, r5, r6, r9, c1, c2, c8, c9 => r1c1<>1, r3c1<>1, r7c1<>1, r1c2<>1, "
+            "r3c2<>1, r7c8<>1, r1c9<>1, r3c9<>1, r7c9<>1, r8c9<>1"},
+        FirstUse{"3.81..5..52.....7.7.62..3.4.5....1.64...3.2..............4.87.......2.151...67.2.", 14,
+            "14. Hidden Quad (5.4): 1,2,4,5 in r6c3, r6c5, r6c6, r6c8 => r6c3<>3, r6c3<>7, r6c5<>8, r6c6<>6, "
+            "r6c6<>9, r6c8<>3, r6c8<>8, r6c8<>9"},
+        FirstUse{"3...9...8.2.6..5.9.......4.8.423........5...7.....12...8614...........7.15...9.6.", 4,
+            "4. Skyscraper (6.6): 7 in r4c2, r4c6, r7c1, r7c6 => r6c1<>7"},
+        FirstUse{"5..2..3......8..9...2..4..66..1..9...1.....4...7..3..87..3..4...9..7..2...5..6..9", 2,
+            "2. 2-String Kite (6.6): 9 in r3c1, r3c4, r1c3, r5c3 => r5c4<>9"},
+        FirstUse{".6.....7.2...5....7..12.9....2.....8.18...3...7..9..5.4..9.2......6..1......85..3", 4,
+            "4. W-Wing (7.1): 4,7 in r5c6, r2c6, r2c4, r9c4 => r4c4<>4, r5c4<>4, r6c4<>4, r8c6<>4"}));
+
+// Direct claiming never comes first in a solution: where a line's places for
+// a digit lie in one box and leave a hidden single in a parallel line, the
+// third box of the band points at the third line and leaves a hidden single
+// first (a direct pointing). So it is shown on pencil marks: in row 1 the 1
+// can go only in r1c1 and r1c2, in row 2 only in r2c1 and r2c5.
+TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
+{
+    CandidateGrid grid(Puzzle{});
+    for (int column = 2; column < 9; ++column)
+        grid.eliminate(column, 1);
+    for (int column = 1; column < 9; ++column) {
+        if (column != 4)
+            grid.eliminate(9 + column, 1);
+    }
+    const std::optional<Step> step = FindDirectClaiming(grid);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(DescribeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
+    // And, as always with a direct claiming, a direct pointing is there too.
+    EXPECT_TRUE(FindDirectPointing(grid));
+}
+
+} // namespace

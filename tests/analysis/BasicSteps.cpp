@@ -1,0 +1,84 @@
+#include "BasicSteps.h"
+
+#include "analysis/BasicFinders.h"
+
+#include <bit>
+
+namespace {
+
+bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
+{
+    int best = -1;
+    DigitMask bestFree = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (values[cell] != 0)
+            continue;
+        const DigitMask free = static_cast<DigitMask>(
+            AllDigitsMask & ~(used[RowUnit(cell)] | used[ColumnUnit(cell)] | used[BoxUnit(cell)]));
+        if (best < 0 || BitCount(free) < BitCount(bestFree)) {
+            best = cell;
+            bestFree = free;
+        }
+    }
+    if (best < 0)
+        return true;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const DigitMask bit = MaskOf(digit);
+        if (!(bestFree & bit))
+            continue;
+        values[best] = static_cast<std::uint8_t>(digit);
+        for (const int unit : {RowUnit(best), ColumnUnit(best), BoxUnit(best)})
+            used[unit] = static_cast<DigitMask>(used[unit] | bit);
+        if (Backtrack(values, used))
+            return true;
+        for (const int unit : {RowUnit(best), ColumnUnit(best), BoxUnit(best)})
+            used[unit] = static_cast<DigitMask>(used[unit] & ~bit);
+    }
+    values[best] = 0;
+    return false;
+}
+
+} // namespace
+
+std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
+{
+    Puzzle values = puzzle;
+    std::array<DigitMask, 27> used{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (values[cell] == 0)
+            continue;
+        const DigitMask bit = MaskOf(values[cell]);
+        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+            if (used[unit] & bit)
+                return std::nullopt;
+            used[unit] = static_cast<DigitMask>(used[unit] | bit);
+        }
+    }
+    if (!Backtrack(values, used))
+        return std::nullopt;
+    return values;
+}
+
+bool ApplyBasicStep(CandidateGrid &grid)
+{
+    using Finder = std::optional<Step> (*)(const CandidateGrid &);
+    static constexpr Finder Basic[]
+        = {FindFullHouse, FindHiddenSingleBox, FindHiddenSingleLine, FindNakedSingle, FindPointing,
+            FindClaiming, FindNakedPair, FindXWing, FindHiddenPair, FindNakedTriple, FindSwordfish,
+            FindHiddenTriple, FindXYWing, FindXYZWing, FindNakedQuad, FindJellyfish, FindHiddenQuad};
+    for (const Finder find : Basic) {
+        if (const std::optional<Step> step = find(grid)) {
+            for (const CellDigit &removed : step->eliminations)
+                grid.eliminate(removed.cell, removed.digit);
+            for (const CellDigit &placed : step->placements)
+                grid.place(placed.cell, placed.digit);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ApplyBasicSteps(CandidateGrid &grid)
+{
+    while (ApplyBasicStep(grid)) { }
+}

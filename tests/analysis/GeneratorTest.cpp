@@ -1,0 +1,157 @@
+// The generator: every puzzle it makes is unique, minimal and symmetric, has
+// the rating asked for, and depends on the seed alone.
+#include "analysis/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
+{
+    std::vector<GeneratedPuzzle> made;
+    Generate(request, [&](const GeneratedPuzzle &puzzle) {
+        made.push_back(puzzle);
+        return true;
+    });
+    return made;
+}
+
+// What makes a puzzle wrong, or empty when it is none of that.
+std::string Fault(const Puzzle &puzzle, Symmetry symmetry)
+{
+    if (CheckUniqueness(puzzle) != Uniqueness::Unique)
+        return "not unique";
+    std::array<bool, 81> tried{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] == 0 || tried[cell])
+            continue;
+        Puzzle without = puzzle;
+        for (int member = cell; !tried[member]; member = SymmetricCell(symmetry, member)) {
+            tried[member] = true;
+            if (puzzle[member] == 0)
+                return "orbit of r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1)
+                    + " only partly given";
+            without[member] = 0;
+        }
+        if (CheckUniqueness(without) == Uniqueness::Unique)
+            return "not minimal";
+    }
+    return {};
+}
+
+struct LevelCase
+{
+    std::optional<Level> level;
+    std::optional<RatingRange> range;
+    int count;
+};
+
+TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
+{
+    const LevelCase cases[] = {
+        {std::nullopt, std::nullopt, 200},
+        {Level::Easy, std::nullopt, 100},
+        {Level::Medium, std::nullopt, 50},
+        {Level::Hard, std::nullopt, 25},
+        {Level::Expert, std::nullopt, 10},
+        {Level::Extreme, std::nullopt, 15},
+        {std::nullopt, RatingRange{20, 30}, 6},
+    };
+    int checked = 0;
+    for (const Symmetry symmetry :
+        {Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal}) {
+        for (const LevelCase &c : cases) {
+            GeneratorRequest request;
+            request.count = c.count;
+            request.level = c.level;
+            request.range = c.range;
+            request.symmetry = symmetry;
+            request.seed = 2026 + checked;
+            request.jobs = 4;
+            const std::vector<GeneratedPuzzle> made = Make(request);
+            ASSERT_EQ(static_cast<int>(made.size()), c.count) << SymmetryName(symmetry);
+            for (const GeneratedPuzzle &puzzle : made) {
+                const std::string line = PuzzleLine(puzzle.puzzle);
+                EXPECT_EQ(Fault(puzzle.puzzle, symmetry), "") << SymmetryName(symmetry) << " " << line;
+                const Rating rating = RatePuzzle(puzzle.puzzle);
+                EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
+                EXPECT_TRUE(Fits(request, rating)) << line << " rated " << rating.tenths;
+                ++checked;
+            }
+        }
+    }
+}
+
+TEST(Generator, theSeedAloneDecides)
+{
+    GeneratorRequest request;
+    request.count = 12;
+    request.level = Level::Medium;
+    request.seed = 77;
+    std::vector<std::string> lines;
+    for (const GeneratedPuzzle &puzzle : Make(request))
+        lines.push_back(PuzzleLine(puzzle.puzzle));
+    for (const int jobs : {1, 3, 8}) {
+        request.jobs = jobs;
+        std::vector<std::string> again;
+        for (const GeneratedPuzzle &puzzle : Make(request))
+            again.push_back(PuzzleLine(puzzle.puzzle));
+        EXPECT_EQ(again, lines) << jobs << " jobs";
+    }
+    request.seed = 78;
+    EXPECT_NE(PuzzleLine(Make(request).front().puzzle), lines.front());
+}
+
+TEST(Generator, gridsHaveNoFavouriteDigits)
+{
+    // A fixed grid shuffled by a few moves would keep patterns; among random
+    // grids every digit takes the corner and the centre about as often as
+    // any other.
+    std::array<std::array<int, 10>, 2> seen{};
+    constexpr int Grids = 900;
+    for (int i = 0; i < Grids; ++i) {
+        SeededRandom random(static_cast<std::uint64_t>(i));
+        Puzzle grid{};
+        ASSERT_TRUE(RandomSolution(Puzzle{}, random, grid));
+        ++seen[0][grid[0]];
+        ++seen[1][grid[40]];
+    }
+    for (const auto &counts : seen) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            EXPECT_GT(counts[digit], Grids / 9 / 2) << digit;
+            EXPECT_LT(counts[digit], Grids / 9 * 2) << digit;
+        }
+    }
+}
+
+TEST(Generator, aRangeTooNarrowEndsAfterItsAttempts)
+{
+    GeneratorRequest request;
+    request.count = 3;
+    request.range = RatingRange{119, 120};
+    request.maxAttempts = 40;
+    request.jobs = 2;
+    std::uint64_t lastAttempts = 0;
+    const int found = Generate(
+        request, [](const GeneratedPuzzle &) { return true; },
+        [&](std::uint64_t attempts, int) { lastAttempts = attempts; });
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(lastAttempts, 40u);
+}
+
+TEST(Generator, stopsWhenTheReceiverAsks)
+{
+    GeneratorRequest request;
+    request.count = 50;
+    request.jobs = 4;
+    int handed = 0;
+    EXPECT_EQ(Generate(request, [&](const GeneratedPuzzle &) { return ++handed < 3; }), 3);
+    EXPECT_EQ(handed, 3);
+}
+
+} // namespace

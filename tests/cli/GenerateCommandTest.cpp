@@ -1,0 +1,166 @@
+// gridvane-cli generate: its lines, files and sheets, and its end when a
+// range cannot be filled.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GenerateResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class Generate : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    GenerateResult Run(const QString &command, const QStringList &args)
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(GRIDVANE_CLI), QStringList{command} + args);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        GenerateResult result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QByteArray Read(const QString &name)
+    {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Generate, linesHoldPuzzleAndRatingAndDependOnTheSeedAlone)
+{
+    const GenerateResult result = Run("generate", {"--count", "4", "--seed", "5", "--jobs", "1"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const QRegularExpression line(QStringLiteral("^[1-9.]{81}\t[0-9]+\\.[0-9]$"));
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.last(), "");
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_TRUE(line.match(QString::fromLatin1(lines[i])).hasMatch()) << lines[i].data();
+
+    EXPECT_EQ(Run("generate", {"--count=4", "--seed=5", "--jobs=3"}).out, result.out);
+    EXPECT_NE(Run("generate", {"--count", "4", "--seed", "6"}).out, result.out);
+}
+
+TEST_F(Generate, levelAndSymmetryAreKept)
+{
+    const GenerateResult result
+        = Run("generate", {"--count", "3", "--level", "hard", "--symmetry", "mirror", "--seed", "9"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const QByteArray &line : result.out.trimmed().split('\n')) {
+        const double rating = line.mid(82).toDouble();
+        EXPECT_GE(rating, 2.6) << line.data();
+        EXPECT_LE(rating, 4.4) << line.data();
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col)
+                EXPECT_EQ(line[row * 9 + col] == '.', line[row * 9 + 8 - col] == '.') << line.data();
+        }
+    }
+}
+
+TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
+{
+    const QStringList options{"--count", "2", "--level", "easy", "--seed", "11"};
+    const QList<QByteArray> lines = Run("generate", options).out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+
+    ASSERT_EQ(Run("generate", options + QStringList{"--sud", "set"}).exitCode, 0);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray &line = lines[i];
+        QByteArray expected = "; Easy " + line.mid(82) + " \xb7 " + QByteArray::number(i + 1) + "\r\n";
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                const char cell = line[row * 9 + col];
+                if (col > 0)
+                    expected += ',';
+                if (cell != '.')
+                    expected += cell;
+            }
+            expected += "\r\n";
+        }
+        EXPECT_EQ(Read(QStringLiteral("set/puzzle-00%1.sud").arg(i + 1)), expected);
+    }
+
+    // The sheets are those of print --pdf on the files, up to the time of
+    // writing.
+    ASSERT_EQ(Run("generate", options + QStringList{"--pdf", "generated.pdf"}).exitCode, 0);
+    ASSERT_EQ(Run("print", {"--pdf", "printed.pdf", "set/puzzle-001.sud", "set/puzzle-002.sud"}).exitCode, 0);
+    const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    const QString generated = QString::fromLatin1(Read("generated.pdf")).remove(date);
+    const QString printed = QString::fromLatin1(Read("printed.pdf")).remove(date);
+    EXPECT_GT(generated.size(), 1000);
+    EXPECT_EQ(generated, printed);
+}
+
+TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
+{
+    const GenerateResult result = Run("generate", {"--rating", "1.0-1.0", "--seed", "1"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+        "gridvane-cli: found only 0 of 1 puzzles rated 1.0-1.0 in 12000 attempts; the range is too narrow or "
+        "too hard\n");
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList args;
+    QByteArray problem;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GenerateUsage : public Generate, public testing::WithParamInterface<UsageCase>
+{ };
+
+TEST_P(GenerateUsage, badCommandLineNamesTheProblem)
+{
+    const GenerateResult result = Run("generate", GetParam().args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.startsWith("gridvane-cli: " + GetParam().problem + "\nUsage: "))
+        << result.err.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GenerateUsage,
+    testing::Values(UsageCase{"countZero", {"--count", "0"}, "--count needs a whole number from 1 on"},
+        UsageCase{
+            "unknownLevel", {"--level", "fiendish"}, "--level needs easy, medium, hard, expert or extreme"},
+        UsageCase{"ratingUpsideDown", {"--rating", "6.4-4.5"}, "--rating needs MIN-MAX, such as 4.5-6.4"},
+        UsageCase{"ratingTwoDecimals", {"--rating", "4.55-6.4"}, "--rating needs MIN-MAX, such as 4.5-6.4"},
+        UsageCase{"levelAndRating", {"--level", "hard", "--rating", "3.0-4.0"},
+            "--level and --rating do not go together"},
+        UsageCase{"unknownSymmetry", {"--symmetry", "spiral"},
+            "--symmetry needs none, rotate180, rotate90, mirror or diagonal"},
+        UsageCase{"seedNotANumber", {"--seed", "abc"},
+            "--seed needs a whole number from 0 to 18446744073709551615"},
+        UsageCase{"sudAndPdf", {"--sud", "a", "--pdf", "b.pdf"}, "--sud and --pdf do not go together"},
+        UsageCase{"valueMissing", {"--count"}, "--count needs a value"},
+        UsageCase{"unknownOption", {"--fast", "1"}, "unknown option --fast"},
+        UsageCase{"fileName", {"out.txt"}, "generate takes no out.txt"}),
+    [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+} // namespace
