@@ -1,9 +1,11 @@
-// Feeds arbitrary bytes to the line reader of the line commands and checks
-// each kept line's answer from "check --lines": kept lines are neither empty
-// nor comments and hold no line feed, every answer is one line of three
-// fields, and a unique answer's solution is a full grid that keeps the givens.
+// Feeds arbitrary bytes to the line splitter of the line commands, in blocks
+// of a size the first byte chooses (so that a CR LF may fall across two
+// reads), and checks each kept line's answer from "check --lines": kept lines
+// are neither empty nor comments and hold no line end, every answer is one
+// line of three fields, and a unique answer's solution is a full grid that
+// keeps the givens.
 #include "CheckLine.h"
-#include "InputLines.h"
+#include "LineSplitter.h"
 #include "analysis/Geometry.h"
 #include "analysis/Puzzle.h"
 
@@ -40,25 +42,28 @@ bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    if (size == 0)
+        return 0;
+    const std::size_t blockSize = data[0] % 97 + 1;
+    const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
     std::size_t lastNumber = 0;
-    for (const InputLine &line : SplitInputLines(text)) {
-        Check(!line.text.empty() && line.text.front() != '#');
-        Check(line.text.find('\n') == std::string_view::npos);
-        Check(line.number > lastNumber);
-        lastNumber = line.number;
+    const auto onLine = [&lastNumber](std::string_view line, std::size_t number) {
+        Check(!line.empty() && line.front() != '#');
+        Check(line.find_first_of("\r\n") == std::string_view::npos);
+        Check(number > lastNumber);
+        lastNumber = number;
 
         std::string out;
         std::string messages;
-        const int status = CheckLine(line.text, line.number, out, messages);
+        const int status = CheckLine(line, number, out, messages);
         Check(!out.empty() && out.back() == '\n');
         const std::size_t firstTab = out.rfind('\t', out.rfind('\t') - 1);
         const std::string_view puzzleField = std::string_view(out).substr(0, firstTab);
         const std::string_view rest = std::string_view(out).substr(firstTab + 1);
-        const std::optional<Puzzle> puzzle = ParsePuzzleLine(line.text);
+        const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
         if (!puzzle) {
-            Check(status == 2 && !messages.empty() && puzzleField == line.text && rest == "invalid\t-\n");
-            continue;
+            Check(status == 2 && !messages.empty() && puzzleField == line && rest == "invalid\t-\n");
+            return;
         }
         Check(messages.empty() && puzzleField == PuzzleLine(*puzzle));
         if (rest.starts_with("unique\t")) {
@@ -68,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } else {
             Check(status == 1 && (rest == "multiple\t-\n" || rest == "none\t-\n"));
         }
-    }
+    };
+    LineSplitter splitter;
+    for (std::size_t at = 0; at < text.size(); at += blockSize)
+        splitter.Feed(text.substr(at, blockSize), onLine);
+    splitter.Finish(onLine);
     return 0;
 }

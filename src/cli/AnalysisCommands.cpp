@@ -2,6 +2,7 @@
 
 #include "CellNumber.h"
 #include "FileInput.h"
+#include "FileNames.h"
 #include "JobsOption.h"
 #include "LineJobs.h"
 #include "PuzzleFile.h"
@@ -74,16 +75,15 @@ void PrintError(const QString &text)
 // The puzzle of a file as Load reads it, or nothing after an error message.
 std::optional<Puzzle> LoadPuzzleFile(const QString &file)
 {
-    QString errorText;
-    const std::optional<QByteArray> bytes = ReadWholeFile(file, errorText);
+    QByteArray errorText;
+    const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
     if (!bytes) {
-        PrintError(errorText);
+        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
         return std::nullopt;
     }
     const LoadedPuzzle loaded = ReadPuzzle(*bytes);
     if (loaded.badField) {
-        std::fprintf(stderr, "Error reading data from:\n%s\n",
-            QDir::toNativeSeparators(file).toLocal8Bit().constData());
+        std::fprintf(stderr, "Error reading data from:\n%s\n", NativeFileName(file).constData());
         return std::nullopt;
     }
     Puzzle puzzle{};

@@ -3,6 +3,7 @@
 #include "CellNumber.h"
 #include "CheckLine.h"
 #include "FileInput.h"
+#include "FileNames.h"
 #include "JobsOption.h"
 #include "LineJobs.h"
 #include "PuzzleFile.h"
@@ -41,17 +42,16 @@ int CheckFiles(const QStringList &files)
 {
     int status = 0;
     for (const QString &file : files) {
-        QString errorText;
-        const std::optional<QByteArray> bytes = ReadWholeFile(file, errorText);
+        QByteArray errorText;
+        const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
         if (!bytes) {
-            std::fprintf(stderr, "gridvane-cli: %s\n", errorText.toLocal8Bit().constData());
+            std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
             status = 2;
             continue;
         }
         const LoadedPuzzle loaded = ReadPuzzle(*bytes);
         if (loaded.badField) {
-            std::fprintf(stderr, "Error reading data from:\n%s\n",
-                QDir::toNativeSeparators(file).toLocal8Bit().constData());
+            std::fprintf(stderr, "Error reading data from:\n%s\n", NativeFileName(file).constData());
             status = 2;
             continue;
         }
@@ -68,7 +68,7 @@ int CheckFiles(const QStringList &files)
             status = qMax(status, 1);
             break;
         }
-        if (!WriteStandardOutput(file.toUtf8() + ": " + answer + '\n')) {
+        if (!WriteStandardOutput(NativeFileName(file) + ": " + answer + '\n')) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;
         }

@@ -13,9 +13,8 @@
 using LineWork
     = std::function<int(std::string_view line, std::size_t number, std::string &out, std::string &messages)>;
 
-// Reads the collection in inputFile ("-" or empty for standard input), hands
-// every line that SplitInputLines keeps to work on the given number of
-// threads, and writes the output to standard output and the messages to
-// standard error, both in input order. Returns the highest status a line
-// asked for, or 2 when the input cannot be read or the output not written.
+// A line command from start to end: opens inputFile as OpenLineInput does
+// ("-" or empty for standard input), streams its lines to work on the given
+// number of threads as StreamLines does, and returns its status; a failed
+// open gives a message and status 2.
 int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work);

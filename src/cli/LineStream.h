@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineSplitter.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,10 +15,6 @@
 // as a stream: lines are read in small batches, worked on by several
 // threads, and their output is written in input order, with no more lines
 // in memory than the batches in flight.
-
-// The longest line kept; the rest of a longer line is dropped unread. A
-// puzzle line needs 81 bytes.
-inline constexpr std::size_t MaxLineLength = 64 * 1024;
 
 // Turns one input line into its output. Every thread has a worker of its
 // own, so a worker may keep state from line to line (a solver).

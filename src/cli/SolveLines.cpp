@@ -1,7 +1,6 @@
 #include "SolveLines.h"
 
-#include "FileNames.h"
-#include "LineStream.h"
+#include "LineJobs.h"
 #include "SolveBoard.h"
 
 #include <array>
@@ -80,62 +79,47 @@ void AppendResult(std::string &out, const Result &result)
     out += '\n';
 }
 
-// Solves one puzzle line after another.
-class SolveLineWorker final : public LineWorker
+// The answer of one input line.
+int SolveLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-public:
-    int Work(std::string_view line, std::size_t number, std::string &out, std::string &messages) override
-    {
-        if (!IsPuzzle(line)) {
-            messages += "gridvane-cli: line ";
-            messages += std::to_string(number);
-            messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
-            out.append(line);
-            out.append("\tinvalid\n");
-            return 2;
-        }
-        const SolvedBoard solved = solveBoard(toBoardTexts(line));
-        Result result;
-        // The board row by row, as on the output line.
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col) {
-                const std::string &text = solved.texts[col * 9 + row];
-                result.board[static_cast<std::size_t>(row * 9 + col)] = text.empty() ? '.' : text.front();
-            }
-        }
-        switch (solved.outcome) {
-        case SolvedBoard::Outcome::Solved:
-            result.outcome = Outcome::Solved;
-            break;
-        case SolvedBoard::Outcome::Erroneous:
-            result.outcome = Outcome::Erroneous;
-            break;
-        case SolvedBoard::Outcome::NoSolution:
-            result.outcome = Outcome::Unsolvable;
-            break;
-        }
-        result.rounds = solved.rounds;
-        result.tries = solved.tries;
-        result.backSteps = solved.backSteps;
-        AppendResult(out, result);
-        return result.outcome == Outcome::Solved ? 0 : 1;
+    if (!IsPuzzle(line)) {
+        messages += "gridvane-cli: line ";
+        messages += std::to_string(number);
+        messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
+        out.append(line);
+        out.append("\tinvalid\n");
+        return 2;
     }
-};
+    const SolvedBoard solved = solveBoard(toBoardTexts(line));
+    Result result;
+    // The board row by row, as on the output line.
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const std::string &text = solved.texts[col * 9 + row];
+            result.board[static_cast<std::size_t>(row * 9 + col)] = text.empty() ? '.' : text.front();
+        }
+    }
+    switch (solved.outcome) {
+    case SolvedBoard::Outcome::Solved:
+        result.outcome = Outcome::Solved;
+        break;
+    case SolvedBoard::Outcome::Erroneous:
+        result.outcome = Outcome::Erroneous;
+        break;
+    case SolvedBoard::Outcome::NoSolution:
+        result.outcome = Outcome::Unsolvable;
+        break;
+    }
+    result.rounds = solved.rounds;
+    result.tries = solved.tries;
+    result.backSteps = solved.backSteps;
+    AppendResult(out, result);
+    return result.outcome == Outcome::Solved ? 0 : 1;
+}
 
 } // namespace
 
 int SolveLines(const QString &inputFile, int jobs)
 {
-    QByteArray errorText;
-    const int fd = OpenLineInput(inputFile, errorText);
-    if (fd < 0) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
-        return 2;
-    }
-    const QByteArray inputName
-        = fd == STDIN_FILENO ? QByteArray("standard input") : NativeFileName(inputFile);
-    const int status = StreamLines(fd, inputName, jobs, [] { return std::make_unique<SolveLineWorker>(); });
-    if (fd != STDIN_FILENO)
-        ::close(fd);
-    return status;
+    return RunLineJobs(inputFile, jobs, SolveLine);
 }

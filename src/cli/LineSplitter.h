@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The longest line kept; the rest of a longer line is dropped unread. A
+// puzzle line needs 81 bytes.
+inline constexpr std::size_t MaxLineLength = 64 * 1024;
+
+// Cuts a stream of bytes into lines at LF, CR LF and lone CR, counting
+// every line and passing on those that are neither empty nor comments.
+class LineSplitter
+{
+public:
+    template <typename OnLine> void Feed(std::string_view bytes, OnLine &&onLine)
+    {
+        std::size_t at = 0;
+        if (m_afterCr && !bytes.empty() && bytes.front() == '\n')
+            at = 1;
+        m_afterCr = false;
+        while (at < bytes.size()) {
+            const std::size_t end = bytes.find_first_of("\r\n", at);
+            if (end == std::string_view::npos) {
+                keep(bytes.substr(at));
+                return;
+            }
+            keep(bytes.substr(at, end - at));
+            endLine(onLine);
+            at = end + 1;
+            if (bytes[end] == '\r') {
+                if (at == bytes.size())
+                    m_afterCr = true;
+                else if (bytes[at] == '\n')
+                    ++at;
+            }
+        }
+    }
+
+    // The last line, when the input does not end with a line end.
+    template <typename OnLine> void Finish(OnLine &&onLine)
+    {
+        if (!m_line.empty())
+            endLine(onLine);
+    }
+
+private:
+    void keep(std::string_view part)
+    {
+        const std::size_t room = MaxLineLength - m_line.size();
+        m_line.append(part.substr(0, std::min(room, part.size())));
+    }
+
+    template <typename OnLine> void endLine(OnLine &&onLine)
+    {
+        ++m_number;
+        if (!m_line.empty() && m_line.front() != '#')
+            onLine(std::string_view(m_line), m_number);
+        m_line.clear();
+    }
+
+    std::string m_line;
+    std::size_t m_number = 0;
+    bool m_afterCr = false; // the last block ended with CR: a LF next is its line end
+};
