@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileDialogs.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "engine/SolverHost.h"
+#include "engine/SolverRun.h"
+#include "ui/FileDialogs.h"
 
 #include <QMainWindow>
 #include <QString>

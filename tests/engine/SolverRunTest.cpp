@@ -1,6 +1,6 @@
-#include "SolverRun.h"
-#include "CellMark.h"
+#include "engine/SolverRun.h"
 #include "ScriptedHost.h"
+#include "engine/CellMark.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FileDialogs.h"
 #include "QStringPrinter.h"
-#include "SuMain.h"
+#include "ui/FileDialogs.h"
+#include "ui/SuMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileDialogs.h"
-#include "SuMain.h"
+#include "ui/FileDialogs.h"
+#include "ui/SuMain.h"
 
 #include <QApplication>
 #include <QStringList>
