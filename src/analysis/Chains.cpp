@@ -10,13 +10,6 @@
 
 namespace {
 
-constexpr int StateCount = 729 * 2;
-
-constexpr int StateOf(int node, bool on)
-{
-    return node * 2 + (on ? 1 : 0);
-}
-
 // The longest chains searched for: past 64 candidates a chain rates no better
 // than the forcing chains that find the same.
 constexpr int MaxChainLength = 64;
