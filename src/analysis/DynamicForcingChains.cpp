@@ -23,7 +23,12 @@ constexpr int StateOf(int node, bool on)
 // the candidates that made it so.
 struct Propagation
 {
-    std::array<std::uint16_t, StateCount> parentBegin{};
+    // Unreached for every state not in reachedStates.
+    std::array<std::uint16_t, StateCount> parentBegin = [] {
+        std::array<std::uint16_t, StateCount> begin{};
+        begin.fill(Unreached);
+        return begin;
+    }();
     std::array<std::uint8_t, StateCount> parentCount{};
     std::vector<std::uint16_t> parents;
     // The states reached, in the order reached.
@@ -75,7 +80,8 @@ private:
     void propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        p.parentBegin.fill(Unreached);
+        for (const std::uint16_t state : p.reachedStates)
+            p.parentBegin[state] = Unreached;
         p.parents.clear();
         p.reachedStates.clear();
         p.contradictionOn = -1;
@@ -150,13 +156,13 @@ private:
                 if (!reach(StateOf(NodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
                     return;
             }
-            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+            const std::array<int, 3> units{RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)};
+            const std::array<int, 3> indexes{IndexInRow(cell), IndexInColumn(cell), IndexInBox(cell)};
+            for (int u = 0; u < 3; ++u) {
+                const int unit = units[u];
                 const auto &unitCells = Cells().unitCells[unit];
-                int index = 0;
-                while (unitCells[index] != cell)
-                    ++index;
                 const std::uint16_t rest
-                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << index));
+                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << indexes[u]));
                 if (BitCount(rest) != 1)
                     continue;
                 int count = 0;
@@ -171,14 +177,9 @@ private:
                     return;
             }
             candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
-            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
-                const auto &unitCells = Cells().unitCells[unit];
-                for (int i = 0; i < 9; ++i) {
-                    if (unitCells[i] == cell)
-                        places[unit][digit - 1]
-                            = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << i));
-                }
-            }
+            for (int u = 0; u < 3; ++u)
+                places[units[u]][digit - 1]
+                    = static_cast<std::uint16_t>(places[units[u]][digit - 1] & ~(1u << indexes[u]));
         }
     }
 
