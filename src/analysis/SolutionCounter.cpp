@@ -17,9 +17,9 @@
 // every such matching are cleared. That one table look-up does box-line
 // reductions both ways and finds hidden singles in boxes and rows. A row left
 // with one cell places the digit: its column is cleared in the other bands
-// and the other digits leave the cell. Naked singles and hidden singles in
-// columns are found once the segments are settled, and the search guesses on
-// a cell with the fewest candidates.
+// and the other digits leave the cell. Once the segments are settled, the
+// same matching runs on the stacks (bands against columns), naked singles are
+// placed, and the search guesses on a cell with the fewest candidates.
 
 namespace {
 
@@ -223,10 +223,11 @@ private:
         return true;
     }
 
-    // Places naked singles and hidden singles in columns and clears what the
-    // stacks rule out, in the bands and digits of the words touched since
-    // the last call; false when a cell has no candidate or a column lacks a
-    // digit.
+    // Places naked singles and clears what the stacks rule out, in the bands
+    // and digits of the words touched since the last call; false when a cell
+    // has no candidate or a column lacks a digit. Hidden singles in columns
+    // are not looked for: the stacks find most of them, and looking costs
+    // more than the guesses it saves.
     bool findSingles(std::uint32_t touched, std::uint32_t &changed)
     {
         for (int band = 0; band < 3; ++band) {
@@ -255,13 +256,9 @@ private:
         for (int digit = 0; digit < 9; ++digit) {
             if (!(touched & (01001001u << digit)))
                 continue;
-            std::array<std::uint32_t, 3> columns{}, once{};
-            for (int band = 0; band < 3; ++band) {
-                const std::uint32_t cells = digitCells[WordOf(digit, band)];
-                const std::uint32_t a = cells & RowCells, b = cells >> 9 & RowCells, c = cells >> 18;
-                columns[band] = a | b | c;
-                once[band] = (a ^ b ^ c) & ~(a & b & c);
-            }
+            std::array<std::uint32_t, 3> columns{};
+            for (int band = 0; band < 3; ++band)
+                columns[band] = ColumnsOf(digitCells[WordOf(digit, band)]);
             if ((columns[0] | columns[1] | columns[2]) != RowCells)
                 return false;
             // In a stack the digit takes one column of each band's box and
@@ -285,13 +282,6 @@ private:
                     columns[band] &= ~(lost << shift);
                     changed |= 1u << word;
                 }
-            }
-            for (int band = 0; band < 3; ++band) {
-                const std::uint32_t elsewhere = columns[(band + 1) % 3] | columns[(band + 2) % 3];
-                const std::uint32_t alone = once[band] & ~elsewhere;
-                std::uint32_t cells = digitCells[WordOf(digit, band)] & InAllRows(alone) & unsolved[band];
-                for (; cells; cells &= cells - 1)
-                    changed |= 1u << place(digit, band, std::countr_zero(cells));
             }
         }
         return true;

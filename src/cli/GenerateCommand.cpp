@@ -271,11 +271,12 @@ int RunGenerateCommand(const QStringList &args)
 
     int status = 0;
     if (found < request.count) {
+        // Without a level or range every attempt fits, so one of them is given.
         const QString range = request.level
             ? QStringLiteral("of level %1").arg(QLatin1String(LevelName(*request.level)))
             : QStringLiteral("rated %1-%2")
-                  .arg(QString::fromStdString(RatingText(request.range->minTenths)),
-                      QString::fromStdString(RatingText(request.range->maxTenths)));
+                  .arg(QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).minTenths)),
+                      QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).maxTenths)));
         std::fprintf(stderr,
             "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
             "hard\n",

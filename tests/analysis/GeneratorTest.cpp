@@ -54,12 +54,12 @@ struct LevelCase
 TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
 {
     const LevelCase cases[] = {
-        {std::nullopt, std::nullopt, 120},
-        {Level::Easy, std::nullopt, 40},
-        {Level::Medium, std::nullopt, 20},
-        {Level::Hard, std::nullopt, 10},
-        {Level::Expert, std::nullopt, 4},
-        {Level::Extreme, std::nullopt, 8},
+        {std::nullopt, std::nullopt, 200},
+        {Level::Easy, std::nullopt, 100},
+        {Level::Medium, std::nullopt, 50},
+        {Level::Hard, std::nullopt, 25},
+        {Level::Expert, std::nullopt, 10},
+        {Level::Extreme, std::nullopt, 15},
         {std::nullopt, RatingRange{20, 30}, 6},
     };
     int checked = 0;
@@ -72,6 +72,7 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
             request.range = c.range;
             request.symmetry = symmetry;
             request.seed = 2026 + checked;
+            request.jobs = 4;
             const std::vector<GeneratedPuzzle> made = Make(request);
             ASSERT_EQ(static_cast<int>(made.size()), c.count) << SymmetryName(symmetry);
             for (const GeneratedPuzzle &puzzle : made) {
