@@ -23,7 +23,12 @@ constexpr int StateOf(int node, bool on)
 // the candidates that made it so.
 struct Propagation
 {
-    std::array<std::uint16_t, StateCount> parentBegin{};
+    // Unreached for every state not in reachedStates.
+    std::array<std::uint16_t, StateCount> parentBegin = [] {
+        std::array<std::uint16_t, StateCount> begin{};
+        begin.fill(Unreached);
+        return begin;
+    }();
     std::array<std::uint8_t, StateCount> parentCount{};
     std::vector<std::uint16_t> parents;
     // The states reached, in the order reached.
@@ -38,7 +43,7 @@ struct Propagation
 class DynamicSearch
 {
 public:
-    explicit DynamicSearch(const CandidateGrid &grid) : m_grid(grid)
+    DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
     {
         static thread_local std::vector<Propagation> storage(StateCount);
         m_propagations = storage.data();
@@ -57,9 +62,11 @@ public:
             }
         }
         contradictions();
-        doubles();
-        cells();
-        units();
+        if (!m_nishio) {
+            doubles();
+            cells();
+            units();
+        }
         return m_best;
     }
 
@@ -73,7 +80,8 @@ private:
     void propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        p.parentBegin.fill(Unreached);
+        for (const std::uint16_t state : p.reachedStates)
+            p.parentBegin[state] = Unreached;
         p.parents.clear();
         p.reachedStates.clear();
         p.contradictionOn = -1;
@@ -116,8 +124,9 @@ private:
                 const int cell = CellOfNode(n);
                 const int digit = DigitOfNode(n);
                 const std::uint16_t parent = static_cast<std::uint16_t>(state);
-                for (DigitMask rest = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit)); rest;
-                     rest = static_cast<DigitMask>(rest & (rest - 1))) {
+                const DigitMask others
+                    = m_nishio ? 0 : static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+                for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
                     if (!reach(StateOf(NodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
                         return;
                 }
@@ -137,7 +146,7 @@ private:
             // The cell's last candidate, with all the candidates taken from it.
             const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
             std::array<std::uint16_t, 9> parents{};
-            if (BitCount(left) == 1) {
+            if (!m_nishio && BitCount(left) == 1) {
                 int count = 0;
                 parents[count++] = static_cast<std::uint16_t>(state);
                 for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
@@ -147,13 +156,13 @@ private:
                 if (!reach(StateOf(NodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
                     return;
             }
-            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+            const std::array<int, 3> units{RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)};
+            const std::array<int, 3> indexes{IndexInRow(cell), IndexInColumn(cell), IndexInBox(cell)};
+            for (int u = 0; u < 3; ++u) {
+                const int unit = units[u];
                 const auto &unitCells = Cells().unitCells[unit];
-                int index = 0;
-                while (unitCells[index] != cell)
-                    ++index;
                 const std::uint16_t rest
-                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << index));
+                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << indexes[u]));
                 if (BitCount(rest) != 1)
                     continue;
                 int count = 0;
@@ -168,14 +177,9 @@ private:
                     return;
             }
             candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
-            for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
-                const auto &unitCells = Cells().unitCells[unit];
-                for (int i = 0; i < 9; ++i) {
-                    if (unitCells[i] == cell)
-                        places[unit][digit - 1]
-                            = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << i));
-                }
-            }
+            for (int u = 0; u < 3; ++u)
+                places[units[u]][digit - 1]
+                    = static_cast<std::uint16_t>(places[units[u]][digit - 1] & ~(1u << indexes[u]));
         }
     }
 
@@ -212,7 +216,7 @@ private:
         int complexity = 0;
         for (int i = 0; i < count; ++i)
             complexity += ancestors(*branches[i].propagation, branches[i].state);
-        const int rating = 85 + ChainLengthTenths(complexity - 2);
+        const int rating = (m_nishio ? 75 : 85) + ChainLengthTenths(complexity - 2);
         if (rating > m_bestRating || (rating == m_bestRating && complexity >= m_bestComplexity))
             return;
         m_bestRating = rating;
@@ -272,7 +276,8 @@ private:
                 if (p.contradictionOn < 0)
                     continue;
                 const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                offer(Technique::DynamicForcingChain, branches, 2, StateOf(node, !on));
+                offer(m_nishio ? Technique::NishioForcingChain : Technique::DynamicForcingChain, branches, 2,
+                    StateOf(node, !on));
             }
         }
     }
@@ -356,6 +361,8 @@ private:
     }
 
     const CandidateGrid &m_grid;
+    // Nishio: one digit at a time, no cell's other digits, contradictions only.
+    bool m_nishio;
     Propagation *m_propagations = nullptr;
     std::array<std::array<std::uint16_t, 9>, 27> m_places{};
     std::array<std::uint16_t, StateCount> m_onQueue{};
@@ -372,5 +379,10 @@ private:
 
 std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid)
 {
-    return DynamicSearch(grid).run();
+    return DynamicSearch(grid, false).run();
+}
+
+std::optional<Step> FindNishioForcingChain(const CandidateGrid &grid)
+{
+    return DynamicSearch(grid, true).run();
 }

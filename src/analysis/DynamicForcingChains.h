@@ -17,3 +17,10 @@
 // with all the candidates that led to it, less two. Chain holds, for each
 // branch, the way from its assumption to what it decides.
 std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid);
+
+// Nishio forcing chains: the same for one digit alone, without the other
+// digits of a cell, and for contradictions only: a candidate whose being
+// true (or false) leaves a unit without its digit or makes a candidate of it
+// both true and false is false (or true). Rated 7.5 plus ChainLengthTenths of
+// the candidates of both ways to the contradiction, less two.
+std::optional<Step> FindNishioForcingChain(const CandidateGrid &grid);

@@ -85,7 +85,11 @@ public:
             } else if (technique != m_bestTechnique || !sameSource(branches)) {
                 continue;
             }
-            if (m_conclusionCount < static_cast<int>(m_conclusions.size()))
+            // A row or column whose places lie in one box gives the box's
+            // branches again.
+            const auto end = m_conclusions.begin() + m_conclusionCount;
+            if (m_conclusionCount < static_cast<int>(m_conclusions.size())
+                && std::find(m_conclusions.begin(), end, state) == end)
                 m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
         }
     }

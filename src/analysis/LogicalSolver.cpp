@@ -44,16 +44,18 @@ struct FinderEntry
 constexpr int TrialAndErrorFloor = 90;
 
 constexpr int ChainGroup = 100;
-constexpr int ForcingChainGroup = 101;
-constexpr int DynamicForcingChainGroup = 102;
+constexpr int NishioForcingChainGroup = 101;
+constexpr int ForcingChainGroup = 102;
+constexpr int DynamicForcingChainGroup = 103;
 
 // The lowest rating a step of the group can have: chains start at 6.5 (the
-// shortest loops), forcing chains at 8.0, dynamic ones at 8.5; the groups
-// before them at once.
+// shortest loops), Nishio forcing chains at 7.5, forcing chains at 8.0,
+// dynamic ones at 8.5; the groups before them at once.
 constexpr int LowestRatingOf(int group)
 {
     return group == DynamicForcingChainGroup ? 85
         : group == ForcingChainGroup         ? 80
+        : group == NishioForcingChainGroup   ? 75
         : group == ChainGroup                ? 65
                                              : 0;
 }
@@ -91,8 +93,10 @@ constexpr std::array Finders = {
     FinderEntry{FindXYChain, ChainGroup, false, 65},
     FinderEntry{FindWWing, ChainGroup, false, 71},
     FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
-    // Forcing chains, the last resort: on the grid as it stands (8.0 and
-    // up), then on a copy that each assumption changes (8.5 and up).
+    // Forcing chains, the last resort: of one digit on a copy that each
+    // assumption changes (7.5 and up), of all on the grid as it stands (8.0
+    // and up), then of all on a changing copy (8.5 and up).
+    FinderEntry{FindNishioForcingChain, NishioForcingChainGroup, false, 75},
     FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
     FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
     FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},

@@ -45,6 +45,7 @@ enum class Technique : std::uint8_t {
     XYChain,
     WWing,
     AlternatingInferenceChain,
+    NishioForcingChain,
     CellForcingChain,
     UnitForcingChain,
     DynamicForcingChain,

@@ -75,6 +75,8 @@ const char *TechniqueName(Technique technique)
         return N_("W-Wing");
     case Technique::AlternatingInferenceChain:
         return N_("Alternating Inference Chain");
+    case Technique::NishioForcingChain:
+        return N_("Nishio Forcing Chain");
     case Technique::CellForcingChain:
         return N_("Cell Forcing Chain");
     case Technique::UnitForcingChain:

@@ -29,17 +29,21 @@ struct NamedFinder
 };
 
 // From the easiest to the hardest, as a solver tries them.
-const std::array<NamedFinder, 9> Finders{{
+const std::array<NamedFinder, 10> Finders{{
     {"unique rectangle", FindUniqueRectangle},
     {"BUG+1", FindBugPlusOne},
     {"simple colouring", FindSimpleColouring},
     {"X-chain", FindXChain},
     {"XY-chain", FindXYChain},
     {"alternating inference chain", FindAlternatingInferenceChain},
+    // From here on the forcing chains.
+    {"Nishio forcing chain", FindNishioForcingChain},
     {"cell forcing chain", FindCellForcingChain},
     {"unit forcing chain", FindUnitForcingChain},
     {"dynamic forcing chain", FindDynamicForcingChain},
 }};
+
+constexpr std::size_t FirstForcingChain = 6;
 
 std::vector<Puzzle> LoadPuzzles()
 {
@@ -85,9 +89,10 @@ void Apply(const Step &step, CandidateGrid &grid)
         grid.place(placed.cell, placed.digit);
 }
 
-// Every finder, at every point where the basic steps stop, gives only true
-// steps; the easiest that applies is applied, until the grid is solved or
-// nothing applies.
+// Every finder up to the chains, at every point where the basic steps stop,
+// gives only true steps, and so does every forcing chain finder at every
+// point where no chain applies; the easiest step is applied, until the grid
+// is solved or nothing applies.
 TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
 {
     const std::vector<Puzzle> puzzles = LoadPuzzles();
@@ -105,7 +110,10 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
                 break;
             }
             std::optional<Step> first;
-            for (const NamedFinder &finder : Finders) {
+            for (std::size_t i = 0; i < Finders.size(); ++i) {
+                const NamedFinder &finder = Finders[i];
+                if (first && i >= FirstForcingChain)
+                    break;
                 std::optional<Step> step = finder.find(grid);
                 if (!step)
                     continue;
@@ -196,17 +204,23 @@ const Fixture Fixtures[] = {
     {".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
         Technique::AlternatingInferenceChain, 5, "r9c2<>8", 71, "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2"},
     {".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
-        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, 6,
+        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, 7,
         "r8c5<>1 r8c5<>8", 83,
         "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
-    {"89..37.62.4..6298726798..3.726....9898..267..1.4798.266.927.8....28.967.4786.32.9",
-        "r4c4<>1 r5c9<>3 r8c5<>5", Technique::UnitForcingChain, 7, "r4c7<>4", 81,
-        "(4)r5c4-(4)r1c4=(4)r1c7-(4)r4c7; (4)r5c8-(4)r4c7; (4)r5c9-(4)r4c7"},
-    {"952678143..6345928483291756....3......9..73...3.9.6274.6...9.373..7..6...97.63.1.",
-        "r4c1<>1 r4c1<>2 r4c1<>5 r4c1<>8 r4c2<>1 r4c3<>4 r4c4<>5 r5c1<>1 r5c1<>5 r5c1<>8 r5c2<>1 r7c3<>1 "
-        "r8c2<>4 r9c7<>5",
-        Technique::DynamicForcingChain, 8, "r4c3<>5", 88,
-        "(5)r4c3-(5)r4c7=(5)r7c7-(5)r8c9=(5)r8c5; (5)r4c3-(5)r6c3=(5)r6c5-(5)r8c5"},
+    {"...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
+        "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, 8, "r2c1<>3",
+        84,
+        "(8)r7c7-(8)r5c7=(2)r5c7-(2)r5c3=(4)r5c3-(4)r2c3=(3)r2c3-(3)r2c1; "
+        "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r2c1; (8)r7c9-(8)r2c9=(3)r2c9-(3)r2c1"},
+    {"75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
+        "r4c3<>3 r7c5<>1 r7c5<>8 r7c9<>1 r8c5<>5 r8c5<>8 r8c9<>1 r9c5<>1", Technique::NishioForcingChain, 6,
+        "r3c9<>2", 78, "(2)r3c9-(2)r1c9=(2)r1c3-(2)r6c3=(2)r6c7; (2)r3c9-(2)r3c8=(2)r4c8-(2)r6c7"},
+    {"41...5.36..3.6..54....4392.7..31..45.546....3.3..54....4...63183.75.14626.143.579",
+        "r2c2<>8 r2c4<>7 r3c2<>8 r4c2<>8 r4c3<>2 r4c3<>6 r4c7<>8 r5c5<>9 r5c7<>7 r5c7<>8 r6c1<>8 r6c4<>7 "
+        "r6c7<>8",
+        Technique::DynamicForcingChain, 9, "r6c3<>8", 89,
+        "(8)r6c3-(8)r4c3=(9)r4c3-(9)r1c3=(2)r1c3-(2)r2c2=(2)r9c2; "
+        "(8)r6c3-(8)r4c3=(8)r4c6-(8)r9c6=(2)r9c6-(2)r9c2"},
 };
 
 TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)

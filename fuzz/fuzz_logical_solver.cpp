@@ -1,0 +1,58 @@
+// Feeds arbitrary grids to the logical solver, without the promise that they
+// have one solution, and checks what it gives back: every step places or
+// removes a candidate that was there, a solved grid is a solution of the
+// givens, and the rating never falls below that of any step.
+#include "analysis/CandidateGrid.h"
+#include "analysis/LogicalSolver.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // One byte a cell, read as a puzzle line where it is one ('1'..'9' a
+    // given, '.' or '0' empty), else as its value modulo 10, so that any
+    // input is a grid.
+    Puzzle puzzle{};
+    for (std::size_t i = 0; i < 81 && i < size; ++i) {
+        const std::uint8_t c = data[i];
+        puzzle[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0'
+                : c == '.' || c == '0'                             ? 0
+                                                                   : c % 10);
+    }
+
+    const LogicalSolution solution = SolveLogically(puzzle, false);
+    CandidateGrid grid(puzzle);
+    for (const Step &step : solution.steps) {
+        Check(!step.placements.empty() || !step.eliminations.empty());
+        Check(step.rating >= 10);
+        for (const CellDigit &removed : step.eliminations) {
+            Check(grid.has(removed.cell, removed.digit));
+            grid.eliminate(removed.cell, removed.digit);
+        }
+        for (const CellDigit &placed : step.placements) {
+            Check(grid.value(placed.cell) == 0);
+            grid.place(placed.cell, placed.digit);
+        }
+    }
+    Check(grid.values() == solution.values);
+    if (solution.solved) {
+        Check(!grid.contradictory());
+        for (int cell = 0; cell < 81; ++cell)
+            Check(puzzle[cell] == 0 || puzzle[cell] == solution.values[cell]);
+    }
+    const Rating rating = RatingOf(solution);
+    for (const Step &step : solution.steps)
+        Check(rating.tenths >= step.rating);
+    return 0;
+}
