@@ -389,8 +389,6 @@ void TSuForm::FormCreate()
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);
     SetFileLabel(Translate("New puzzle"));
-    run.Step = false;
-    run.Run = false;
     DataLoaded = false;
     btnReset->setEnabled(false);
     if (!HistList.isEmpty())
@@ -407,7 +405,7 @@ void TSuForm::FormShow()
 
 bool TSuForm::FormCloseQuery()
 {
-    return !run.Run;
+    return !run.isRunning();
 }
 
 void TSuForm::FormDestroy()
@@ -473,7 +471,7 @@ void TSuForm::btnClearClick()
 void TSuForm::LoadPuzzle(const QString &FileName)
 {
     const LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(FileName));
-    if (puzzle.rowsRead > 0 && run.Run)
+    if (puzzle.rowsRead > 0 && run.isRunning())
         run.CellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
@@ -494,8 +492,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         EnableControls(true);
         SetStatusText({});
     }
-    run.Step = false;
-    Feld->SyncRunFlags();
+    run.leaveSingleStep();
 }
 
 void TSuForm::btnLoadClick()
@@ -512,8 +509,7 @@ void TSuForm::btnLoadClick()
 void TSuForm::LoadChosenPuzzle(const QString &fileName)
 {
     LastPath = FileFolder(fileName);
-    run.Stop = true;
-    run.Step = false;
+    run.RequestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
     AddToHistoryMenu(fileName);
@@ -575,9 +571,7 @@ void TSuForm::itmTitelClick()
 
 void TSuForm::itmQuitClick()
 {
-    run.Stop = true;
-    run.Step = false;
-    Feld->SyncRunFlags();
+    run.RequestStop();
     close();
 }
 
@@ -589,7 +583,6 @@ void TSuForm::btnStartClick()
 void TSuForm::btnStopClick()
 {
     run.RequestStop();
-    Feld->SyncRunFlags();
 }
 
 void TSuForm::itmInfoClick()
@@ -655,9 +648,9 @@ void TSuForm::ProcessMessages()
     // pending, so that a Solve given during a run is not left over to start
     // a second one after it.
     const qint64 now = pumpClock();
-    if (run.Run && !run.Step && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
+    if (run.isRunning() && !run.isSingleStep()
+        && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
-    Feld->SyncRunFlags();
     QCoreApplication::processEvents();
     m_lastPump = pumpClock();
 }

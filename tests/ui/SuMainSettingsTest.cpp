@@ -103,7 +103,7 @@ TEST_F(WindowSettings, recentFileItemLoadsItAndMovesItToTheFront)
     EXPECT_EQ(window.form->lblFile->text(), "Alpha");
     EXPECT_EQ(window.form->Feld->GetCellText(0, 0), "1");
     EXPECT_TRUE(window.form->btnReset->isEnabled());
-    EXPECT_TRUE(window.form->run.Stop);
+    EXPECT_TRUE(window.form->run.stopRequested());
     EXPECT_EQ(ItemNames(window.form->itmList), QStringList({"itmFile00=" + a, "itmFile01=" + b}));
     // The clicked item is freed once its click has been handled.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,7 @@
 #include "CellMark.h"
 #include "MsgDialogs.h"
 #include "PathUtils.h"
+#include "SolverRunTestAccess.h"
 #include "StatusBarPanel.h"
 #include "UiTestSupport.h"
 
@@ -789,7 +790,7 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     EXPECT_TRUE(form().DataLoaded);
     EXPECT_TRUE(form().btnReset->isEnabled());
     EXPECT_TRUE(form().statusText().isEmpty());
-    EXPECT_TRUE(form().run.Stop);
+    EXPECT_TRUE(form().run.stopRequested());
     EXPECT_TRUE(form().itmList->menuAction()->isVisible());
     ASSERT_EQ(form().itmList->actions().size(), 1);
     EXPECT_EQ(form().itmList->actions()[0]->objectName(), "itmFile00");
@@ -1074,7 +1075,7 @@ TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.text, "The puzzle has errors!");
     EXPECT_EQ(form().statusText(), " Puzzle is erroneous!");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
     EXPECT_TRUE(form().close());
 }
 
@@ -1086,8 +1087,8 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
     QTimer::singleShot(300, &form(), [&] {
         checked = true;
         BoardView *feld = form().Feld;
-        EXPECT_TRUE(form().run.Run);
-        EXPECT_TRUE(form().run.Step);
+        EXPECT_TRUE(form().run.isRunning());
+        EXPECT_TRUE(form().run.isSingleStep());
         EXPECT_EQ(form().statusText(), " Solving puzzle - Round: 1");
         EXPECT_FALSE(feld->EditorState());
         EXPECT_TRUE(form().btnStop->isEnabled());
@@ -1117,7 +1118,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
     form().btnStart->click();
     EXPECT_TRUE(checked);
     EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
     EXPECT_TRUE(form().Feld->EditorState());
     EXPECT_FALSE(form().btnStop->isEnabled());
     EXPECT_TRUE(form().btnReset->isEnabled());
@@ -1130,7 +1131,7 @@ TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
     QStringList seen;
     auto *timer = new QTimer(&form());
     QObject::connect(timer, &QTimer::timeout, &form(), [&] {
-        if (!form().run.Run)
+        if (!form().run.isRunning())
             return;
         seen << form().statusText();
         if (seen.size() < 3)
@@ -1153,7 +1154,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     PutPuzzle(form(), LongPuzzle);
     bool refused = false;
     QTimer::singleShot(20, &form(), [&] {
-        EXPECT_TRUE(form().run.Run);
+        EXPECT_TRUE(form().run.isRunning());
         EXPECT_EQ(QColor(PixelOf(form().Feld, form().Feld->CellRect(0, 0).bottomLeft() + QPoint(1, -1))),
             QColor(255, 200, 200));
         refused = !form().close();
@@ -1163,7 +1164,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     form().btnStart->click();
     EXPECT_TRUE(refused);
     EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
     EXPECT_GT(form().run.CCount, 0u);
     // The board of the stopped run is written back: more than the givens.
     EXPECT_LT(BoardText(form()).count('.'), 81 - 17);
@@ -1175,8 +1176,7 @@ TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
     // Run cleared: the pump at the end of a run. Run and Step: a single-step
     // run. Only a run going on outside single-step mode may skip a pump.
     for (const bool step : {false, true}) {
-        form().run.Run = step;
-        form().run.Step = step;
+        SolverRunTestAccess::setFlags(form().run, step, step, false);
         form().ProcessMessages();
         bool delivered = false;
         QMetaObject::invokeMethod(
@@ -1184,8 +1184,7 @@ TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
         form().ProcessMessages();
         EXPECT_TRUE(delivered) << "step " << step;
     }
-    form().run.Run = false;
-    form().run.Step = false;
+    SolverRunTestAccess::setFlags(form().run, false, false, false);
 }
 
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
@@ -1210,7 +1209,7 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
     EXPECT_EQ(BoardText(form()).left(9), "987......");
     EXPECT_EQ(form().lblFile->text(), "During");
     EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
     EXPECT_TRUE(form().Feld->EditorState());
 }
 
@@ -1219,12 +1218,12 @@ TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
     load(fixture("title.sud", "; Only a title\r\n"));
     PutPuzzle(form(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
-        EXPECT_TRUE(form().run.Run);
+        EXPECT_TRUE(form().run.isRunning());
         form().itmReset->trigger();
     });
     form().btnStart->click();
     EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
     EXPECT_EQ(form().lblFile->text(), "Only a title");
 }
 
@@ -1235,7 +1234,7 @@ TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
     QTimer::singleShot(300, &form(), [&] { form().itmNew->trigger(); });
     form().btnStart->click();
     EXPECT_EQ(BoardText(form()), QString(81, '.'));
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(form().run.isRunning());
 }
 
 } // namespace
