@@ -172,7 +172,7 @@ void TSuForm::createControls()
     blue.setColor(QPalette::Window, QColor(0, 120, 179));
     pnlFeld->setPalette(blue);
 
-    Feld = new BoardView(run, pnlFeld);
+    Feld = new BoardView(m_run, pnlFeld);
     Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
@@ -385,13 +385,11 @@ void TSuForm::FormCreate()
 {
     SetDesignTexts();
     TranslateComponent(this);
-    HistList.clear();
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);
     SetFileLabel(Translate("New puzzle"));
-    DataLoaded = false;
     btnReset->setEnabled(false);
-    if (!HistList.isEmpty())
+    if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
     else
         itmList->menuAction()->setVisible(false);
@@ -405,7 +403,7 @@ void TSuForm::FormShow()
 
 bool TSuForm::FormCloseQuery()
 {
-    return !run.isRunning();
+    return !m_run.isRunning();
 }
 
 void TSuForm::FormDestroy()
@@ -414,7 +412,6 @@ void TSuForm::FormDestroy()
         return;
     m_destroyed = true;
     runGuarded([this] { WriteSettings(); });
-    HistList.clear();
 }
 
 void TSuForm::showEvent(QShowEvent *event)
@@ -443,7 +440,7 @@ void TSuForm::EnableControls(bool on)
             control->setEnabled(on);
     }
     // Without a printer the Print button stays disabled after a load or a
-    // solver run.
+    // solver m_run.
     if (on && !HasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
@@ -452,11 +449,10 @@ void TSuForm::EnableControls(bool on)
 
 void TSuForm::btnClearClick()
 {
-    DataLoaded = false;
+    m_document.startNew();
     SetFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
-    Comment.clear();
-    run.CellsReplaced();
+    m_run.CellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -470,9 +466,9 @@ void TSuForm::btnClearClick()
 
 void TSuForm::LoadPuzzle(const QString &FileName)
 {
-    const LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(FileName));
-    if (puzzle.rowsRead > 0 && run.isRunning())
-        run.CellsReplaced();
+    const LoadedPuzzle puzzle = m_document.load(FileName);
+    if (puzzle.rowsRead > 0 && m_run.isRunning())
+        m_run.CellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
             Feld->SetCellMark(col, row, 0);
@@ -484,21 +480,17 @@ void TSuForm::LoadPuzzle(const QString &FileName)
             Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
             DialogMonitor::ActiveWindow);
     } else {
-        TextName = FileName;
-        lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-        Comment = puzzle.comment;
-        SetFileLabel(Comment);
-        DataLoaded = true;
+        lblFile->setToolTip(ShortenPath(m_document.textName(), HintPathLength));
+        SetFileLabel(m_document.comment());
         EnableControls(true);
         SetStatusText({});
     }
-    run.leaveSingleStep();
+    m_run.leaveSingleStep();
 }
 
 void TSuForm::btnLoadClick()
 {
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), folder);
+    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
     LoadChosenPuzzle(fileName);
@@ -509,7 +501,7 @@ void TSuForm::btnLoadClick()
 void TSuForm::LoadChosenPuzzle(const QString &fileName)
 {
     LastPath = FileFolder(fileName);
-    run.RequestStop();
+    m_run.RequestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
     AddToHistoryMenu(fileName);
@@ -517,83 +509,85 @@ void TSuForm::LoadChosenPuzzle(const QString &fileName)
 
 void TSuForm::btnResetClick()
 {
-    const QFileInfo file(TextName);
-    if (TextName.isEmpty() || !file.exists() || file.isDir())
+    // A copy: loading the file may change the document's name.
+    const QString fileName = m_document.textName();
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.exists() || file.isDir())
         return;
-    LoadPuzzle(TextName);
+    LoadPuzzle(fileName);
     // The board is the file's again: a run ends as cancelled, also when the
     // file has no data lines and no cell changed.
-    run.CellsReplaced();
+    m_run.CellsReplaced();
 }
 
 void TSuForm::btnSaveClick()
 {
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QString offered = DataLoaded ? QFileInfo(TextName).fileName() : QString();
-    const QString fileName = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), folder, offered);
+    const QString offered = m_document.dataLoaded() ? QFileInfo(m_document.textName()).fileName() : QString();
+    const QString fileName
+        = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), dialogFolder(), offered);
     if (fileName.isEmpty())
         return;
     LastPath = FileFolder(fileName);
-    QString commentToWrite = Comment;
+    // A new file, or one without a title, asks for the title to write.
     const QLocale locale;
-    const bool sameFile = locale.toLower(fileName) == locale.toLower(TextName);
-    if (!sameFile || Comment.isEmpty()) {
-        QString entered = Comment;
-        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered)) {
-            Comment = entered;
-            commentToWrite = entered;
-        }
+    const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
+    if (!sameFile || m_document.comment().isEmpty()) {
+        QString entered = m_document.comment();
+        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+            m_document.setComment(entered);
     }
-    TextName = fileName;
+    m_document.save(fileName, boardTexts());
 
+    AddToHistoryMenu(fileName);
+    btnReset->setEnabled(true);
+    lblFile->setToolTip(ShortenPath(fileName, HintPathLength));
+    SetFileLabel(m_document.comment());
+}
+
+QString TSuForm::dialogFolder() const
+{
+    return m_document.textName().isEmpty() ? LastPath : FileFolder(m_document.textName());
+}
+
+CellTexts TSuForm::boardTexts() const
+{
     CellTexts cells;
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row)
             cells[col][row] = Feld->GetCellText(col, row);
     }
-    WriteFileOrThrow(TextName, WritePuzzle(commentToWrite, cells));
-
-    AddToHistoryMenu(TextName);
-    btnReset->setEnabled(true);
-    lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-    SetFileLabel(Comment);
-    DataLoaded = true;
+    return cells;
 }
 
 void TSuForm::itmTitelClick()
 {
-    QString entered = Comment;
+    QString entered = m_document.comment();
     if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
         return;
-    Comment = entered;
-    SetFileLabel(Comment);
+    m_document.setComment(entered);
+    SetFileLabel(entered);
 }
 
 void TSuForm::itmQuitClick()
 {
-    run.RequestStop();
+    m_run.RequestStop();
     close();
 }
 
 void TSuForm::btnStartClick()
 {
-    run.Solve(*this);
+    m_run.Solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
-    run.RequestStop();
+    m_run.RequestStop();
 }
 
 void TSuForm::itmInfoClick()
 {
     const QPoint point = BottomRightPos(btnInfo);
     InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
-}
-
-QString TSuForm::statusText() const
-{
-    return StatusPanel->Text();
 }
 
 std::string TSuForm::GetCellText(int col, int row)
@@ -648,7 +642,7 @@ void TSuForm::ProcessMessages()
     // pending, so that a Solve given during a run is not left over to start
     // a second one after it.
     const qint64 now = pumpClock();
-    if (run.isRunning() && !run.isSingleStep()
+    if (m_run.isRunning() && !m_run.isSingleStep()
         && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
     QCoreApplication::processEvents();

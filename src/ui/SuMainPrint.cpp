@@ -22,9 +22,8 @@ void TSuForm::btnPrintClick()
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QStringList files
-        = Dialogs().OpenPuzzles(this, Translate("Select one or more Sudoku puzzles for printing"), folder);
+    const QStringList files = Dialogs().OpenPuzzles(
+        this, Translate("Select one or more Sudoku puzzles for printing"), dialogFolder());
     if (files.isEmpty())
         return;
     // A file that cannot be read ends the job with the pages drawn so far;

@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "SuMain.h"
+#include "WindowAccess.h"
 
 #include <QApplication>
 #include <QStringList>
