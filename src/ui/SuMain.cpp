@@ -92,7 +92,7 @@ QMenu *makeMenu(QWidget *parent, const char *name)
 // A one-line input box; false when the user cancels. Its entry shows a
 // title of ordinary length whole and widens for a longer one, up to half the
 // screen.
-bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
+bool inputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputQuery"));
@@ -324,7 +324,7 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     try {
         command();
     } catch (const FileError &error) {
-        ShowFileError(error);
+        showFileError(error);
     } catch (const std::bad_alloc &) {
         ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
             DialogMonitor::ActiveWindow);
@@ -333,12 +333,12 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     }
 }
 
-void TSuForm::ShowFileError(const FileError &error)
+void TSuForm::showFileError(const FileError &error)
 {
     ::ErrorDialog(windowTitle(), error.message, DialogMonitor::ActiveWindow);
 }
 
-void TSuForm::SetDesignTexts()
+void TSuForm::setDesignTexts()
 {
     setWindowTitle(N_("Gridvane"));
     btnClear->setToolTip(N_("New puzzle"));
@@ -370,7 +370,7 @@ void TSuForm::SetDesignTexts()
     itmInfo->setText(N_("&Info"));
 }
 
-void TSuForm::SetFileLabel(const QString &caption)
+void TSuForm::setFileLabel(const QString &caption)
 {
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
@@ -383,11 +383,11 @@ void TSuForm::SetFileLabel(const QString &caption)
 
 void TSuForm::FormCreate()
 {
-    SetDesignTexts();
+    setDesignTexts();
     TranslateComponent(this);
-    runGuarded([this] { ReadSettings(); });
+    runGuarded([this] { readSettings(); });
     EnableControls(true);
-    SetFileLabel(Translate("New puzzle"));
+    setFileLabel(Translate("New puzzle"));
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -397,7 +397,7 @@ void TSuForm::FormCreate()
 
 void TSuForm::FormShow()
 {
-    runGuarded([this] { SelectPrinter(); });
+    runGuarded([this] { selectPrinter(); });
     Feld->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -411,7 +411,7 @@ void TSuForm::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    runGuarded([this] { WriteSettings(); });
+    runGuarded([this] { writeSettings(); });
 }
 
 void TSuForm::showEvent(QShowEvent *event)
@@ -441,7 +441,7 @@ void TSuForm::EnableControls(bool on)
     }
     // Without a printer the Print button stays disabled after a load or a
     // solver m_run.
-    if (on && !HasPrinter())
+    if (on && !hasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
@@ -450,7 +450,7 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     m_document.startNew();
-    SetFileLabel(Translate("New puzzle"));
+    setFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
     m_run.CellsReplaced();
     for (int col = 0; col < 9; ++col) {
@@ -481,7 +481,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
             DialogMonitor::ActiveWindow);
     } else {
         lblFile->setToolTip(ShortenPath(m_document.textName(), HintPathLength));
-        SetFileLabel(m_document.comment());
+        setFileLabel(m_document.comment());
         EnableControls(true);
         SetStatusText({});
     }
@@ -493,18 +493,18 @@ void TSuForm::btnLoadClick()
     const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
-    LoadChosenPuzzle(fileName);
+    loadChosenPuzzle(fileName);
 }
 
 // Load and a recent-files entry: a run still going ends at its next check,
 // and the file moves to the front of the list also when it held a bad field.
-void TSuForm::LoadChosenPuzzle(const QString &fileName)
+void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
     LastPath = FileFolder(fileName);
     m_run.RequestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
-    AddToHistoryMenu(fileName);
+    addToHistoryMenu(fileName);
 }
 
 void TSuForm::btnResetClick()
@@ -533,15 +533,15 @@ void TSuForm::btnSaveClick()
     const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
     if (!sameFile || m_document.comment().isEmpty()) {
         QString entered = m_document.comment();
-        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+        if (inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
             m_document.setComment(entered);
     }
     m_document.save(fileName, boardTexts());
 
-    AddToHistoryMenu(fileName);
+    addToHistoryMenu(fileName);
     btnReset->setEnabled(true);
     lblFile->setToolTip(ShortenPath(fileName, HintPathLength));
-    SetFileLabel(m_document.comment());
+    setFileLabel(m_document.comment());
 }
 
 QString TSuForm::dialogFolder() const
@@ -562,10 +562,10 @@ CellTexts TSuForm::boardTexts() const
 void TSuForm::itmTitelClick()
 {
     QString entered = m_document.comment();
-    if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+    if (!inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
         return;
     m_document.setComment(entered);
-    SetFileLabel(entered);
+    setFileLabel(entered);
 }
 
 void TSuForm::itmQuitClick()

@@ -88,7 +88,7 @@ private:
 
     // Gives every caption, hint and menu text of the window its design text,
     // the untranslated English that window translation starts from.
-    void SetDesignTexts();
+    void setDesignTexts();
 
     // The window's lifetime steps.
     void FormCreate();
@@ -98,32 +98,32 @@ private:
 
     // The reading steps of the settings file at creation, from the folders
     // to the recent-files list (SuMainSettings.cpp).
-    void ReadSettings();
+    void readSettings();
     // The writing steps of the settings file at destruction, from the window
     // position to the write-back of the whole file (SuMainSettings.cpp).
-    void WriteSettings();
+    void writeSettings();
     // Loads a file chosen by Load or from the recent-files list.
-    void LoadChosenPuzzle(const QString &fileName);
+    void loadChosenPuzzle(const QString &fileName);
     // Moves fileName to the front of the recent-files list and rebuilds its
     // menu (SuMainSettings.cpp).
-    void AddToHistoryMenu(const QString &fileName);
+    void addToHistoryMenu(const QString &fileName);
     // Rebuilds the items of itmList from the recent-files list
     // (SuMainSettings.cpp).
     void BuildHistoryMenu();
     // The printer selection when the window is shown (SuMainPrint.cpp).
-    void SelectPrinter();
+    void selectPrinter();
     // Whether a printer is selected for this run (SuMainPrint.cpp).
-    bool HasPrinter() const;
+    bool hasPrinter() const;
     // ChangeLanguage and the refresh of what the window sets at run time
     // (SuMainLanguage.cpp).
     void switchLanguage(const char *code);
 
     // The one handler of file errors: an error dialog that names the file and
     // the system's reason.
-    void ShowFileError(const FileError &error);
+    void showFileError(const FileError &error);
 
     // The dialogs that ask for puzzle file names.
-    FileDialogs &Dialogs() { return *m_dialogs; }
+    FileDialogs &dialogs() { return *m_dialogs; }
     // The folder the file dialogs open in: the current file's, or the last
     // one used.
     QString dialogFolder() const;
@@ -132,7 +132,7 @@ private:
 
     // Shows a puzzle's title, or "New puzzle", in the file label; a title
     // too long for the window ends in "…".
-    void SetFileLabel(const QString &caption);
+    void setFileLabel(const QString &caption);
 
     // Runs command so that a file error or any other failure inside it ends
     // the command with an error dialog instead of leaving the event handler.
@@ -160,7 +160,7 @@ private:
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.
-    std::unique_ptr<QPrinter> Printer;
+    std::unique_ptr<QPrinter> m_printer;
 
     // Controls, named as the window names them.
     QLabel *lblFile = nullptr;

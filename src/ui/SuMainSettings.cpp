@@ -27,7 +27,7 @@ void loadSettingsFile(IniFile &ini)
 
 } // namespace
 
-void TSuForm::ReadSettings()
+void TSuForm::readSettings()
 {
     const UserFolders folders = GetUserFolders();
     AppPath = folders.AppPath;
@@ -49,7 +49,7 @@ void TSuForm::ReadSettings()
     m_document.setRecentFiles(recent);
 }
 
-void TSuForm::WriteSettings()
+void TSuForm::writeSettings()
 {
     // Loaded again, so that entries written by others since the start remain.
     IniFile ini(IniName);
@@ -64,7 +64,7 @@ void TSuForm::WriteSettings()
         throw FileError{IniName, ini.ErrorString()};
 }
 
-void TSuForm::AddToHistoryMenu(const QString &fileName)
+void TSuForm::addToHistoryMenu(const QString &fileName)
 {
     m_document.addRecentFile(fileName);
     BuildHistoryMenu();
@@ -103,5 +103,5 @@ void TSuForm::HistItemClick(QAction *Sender)
         return;
     // A copy: moving the entry to the front rearranges the list.
     const QString fileName = recent[index];
-    LoadChosenPuzzle(fileName);
+    loadChosenPuzzle(fileName);
 }

@@ -220,7 +220,7 @@ TEST_F(WindowLanguage, hugeTitleIsShownAgainOnlyAsFarAsItCanBeSeen)
 TEST_F(WindowLanguage, germanFileErrorsReadAsOneSentence)
 {
     TSuForm &form = start({"/lang:de"});
-    auto &dialogs = static_cast<ScriptedDialogs &>(stateOf(form).Dialogs());
+    auto &dialogs = static_cast<ScriptedDialogs &>(stateOf(form).dialogs());
     const QString missing = m_config.filePath("gone.sud");
     const struct
     {

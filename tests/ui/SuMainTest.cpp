@@ -966,7 +966,7 @@ TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
     EXPECT_TRUE(title.startsWith(shown.chopped(1)));
     EXPECT_LE(controlsOf(form()).lblFile->geometry().right(), form().centralWidget()->width() - 5);
     // A comment line of a million characters lays out only what shows.
-    stateOf(form()).SetFileLabel(QString(1000000, QLatin1Char('x')));
+    stateOf(form()).setFileLabel(QString(1000000, QLatin1Char('x')));
     EXPECT_LT(controlsOf(form()).lblFile->text().size(), 400);
     EXPECT_TRUE(controlsOf(form()).lblFile->text().endsWith(QChar(0x2026)));
     controlsOf(form()).itmNew->trigger();

@@ -112,8 +112,8 @@ struct TSuFormTestAccess
     QString &LastPath;
     QString &PrtName;
 
-    FileDialogs &Dialogs() { return m_form.Dialogs(); }
-    void SetFileLabel(const QString &caption) { m_form.SetFileLabel(caption); }
+    FileDialogs &dialogs() { return m_form.dialogs(); }
+    void setFileLabel(const QString &caption) { m_form.setFileLabel(caption); }
     void runGuarded(const std::function<void()> &command) { m_form.runGuarded(command); }
 
 private:
