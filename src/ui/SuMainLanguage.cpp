@@ -1,6 +1,6 @@
 // Switching the interface language.
 #include "i18n/Translate.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "ui/FileIo.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"

@@ -1,6 +1,6 @@
 // The language switch of the real window, offscreen.
 #include "UiTestSupport.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 #include "ui/StatusBarPanel.h"
