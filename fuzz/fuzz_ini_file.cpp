@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the INI reader of the settings and language files.
 // What the program writes back must read as the same file: a second round
 // trip gives the same bytes, and a value written is read back unchanged.
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstdint>
 #include <cstdlib>

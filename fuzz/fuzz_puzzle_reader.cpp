@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the Load reader and checks what it gives back: at
 // most nine rows, only trimmed non-zero numbers in the cells, and a file
 // written from the result reads back the same.
-#include "CellNumber.h"
-#include "PuzzleFile.h"
-#include "StringUtils.h"
+#include "common/StringUtils.h"
+#include "engine/CellNumber.h"
+#include "files/PuzzleFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // The data folder is $GRIDVANE_BENCH_DATA, else bench/data of the source tree,
 // which holds the three sets the README quotes; every known set the folder
 // holds is timed.
-#include "SolveBoard.h"
+#include "engine/SolveBoard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Time to read a settings file of many sections, each with one entry, as
 // hand-edited or tool-written files may grow: it should grow with their
 // number, not with its square.
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,10 @@ void BM_ReadSettingsFile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadSettingsFile)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadSettingsFile)
+    ->RangeMultiplier(4)
+    ->Range(2500, 40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

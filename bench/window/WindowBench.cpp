@@ -7,10 +7,10 @@
 // The data folder holds forum_hardest_1106.txt and 17_clue_every100.txt
 // (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
 // puzzles of each file are timed (default 10).
-#include "BoardView.h"
-#include "SolveBoard.h"
-#include "StatusBarPanel.h"
-#include "SuMain.h"
+#include "engine/SolveBoard.h"
+#include "ui/BoardView.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

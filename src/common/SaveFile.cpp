@@ -1,7 +1,7 @@
-#include "SaveFile.h"
+#include "common/SaveFile.h"
 
-#include "FileNames.h"
-#include "ReadFile.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <cerrno>
 #include <climits>

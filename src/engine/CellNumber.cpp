@@ -1,4 +1,4 @@
-#include "CellNumber.h"
+#include "engine/CellNumber.h"
 
 namespace {
 

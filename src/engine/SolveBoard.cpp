@@ -1,7 +1,7 @@
-#include "SolveBoard.h"
+#include "engine/SolveBoard.h"
 
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "engine/SolverHost.h"
+#include "engine/SolverRun.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "SolverCore.h"
+#include "engine/SolverCore.h"
 
-#include "CellMark.h"
+#include "engine/CellMark.h"
 
 #include <bit>
 #include <cstring>

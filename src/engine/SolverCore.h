@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DigitSet.h"
-#include "SolverState.h"
+#include "engine/DigitSet.h"
+#include "engine/SolverState.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusText.h"
+#include "engine/StatusText.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "SolverRun.h"
+#include "engine/SolverRun.h"
 
-#include "CellMark.h"
-#include "CellNumber.h"
-#include "MessageId.h"
-#include "SolverCore.h"
+#include "engine/CellMark.h"
+#include "engine/CellNumber.h"
+#include "engine/MessageId.h"
+#include "engine/SolverCore.h"
 
 #include <array>
 #include <bit>

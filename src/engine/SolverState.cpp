@@ -1,4 +1,4 @@
-#include "SolverState.h"
+#include "engine/SolverState.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "DigitSet.h"
+#include "engine/Board.h"
+#include "engine/DigitSet.h"
 
 #include <array>
 

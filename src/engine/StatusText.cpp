@@ -1,4 +1,4 @@
-#include "StatusText.h"
+#include "engine/StatusText.h"
 
 #include <cstdio>
 

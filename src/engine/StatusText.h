@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageId.h"
+#include "engine/MessageId.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "History.h"
+#include "files/History.h"
 
 void AddToHistory(QStringList &list, const QString &fileName, int maxCount)
 {

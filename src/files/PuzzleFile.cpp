@@ -1,9 +1,9 @@
-#include "PuzzleFile.h"
+#include "files/PuzzleFile.h"
 
-#include "CellNumber.h"
-#include "LineReader.h"
-#include "StringUtils.h"
-#include "Windows1252.h"
+#include "common/StringUtils.h"
+#include "common/Windows1252.h"
+#include "engine/CellNumber.h"
+#include "files/LineReader.h"
 
 #include <optional>
 

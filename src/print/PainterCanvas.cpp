@@ -1,6 +1,6 @@
-#include "PainterCanvas.h"
+#include "print/PainterCanvas.h"
 
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
-#include "PrintJob.h"
+#include "print/PrintJob.h"
 
-#include "PageCanvas.h"
-#include "PathUtils.h"
-#include "PuzzleFile.h"
-#include "ReadFile.h"
-#include "SheetLayout.h"
-#include "Translate.h"
+#include "common/PathUtils.h"
+#include "common/ReadFile.h"
+#include "files/PuzzleFile.h"
+#include "i18n/Translate.h"
+#include "print/PageCanvas.h"
+#include "print/SheetLayout.h"
 
 #include <QFileInfo>
 

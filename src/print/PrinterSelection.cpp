@@ -1,4 +1,4 @@
-#include "PrinterSelection.h"
+#include "print/PrinterSelection.h"
 
 #include <QLocale>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "SheetLayout.h"
+#include "print/SheetLayout.h"
 
-#include "PageCanvas.h"
+#include "print/PageCanvas.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PuzzleFile.h"
+#include "files/PuzzleFile.h"
 
 class PageCanvas;
 

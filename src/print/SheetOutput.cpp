@@ -1,8 +1,8 @@
-#include "SheetOutput.h"
+#include "print/SheetOutput.h"
 
-#include "PainterCanvas.h"
-#include "SaveFile.h"
-#include "Translate.h"
+#include "common/SaveFile.h"
+#include "i18n/Translate.h"
+#include "print/PainterCanvas.h"
 
 #include <QBuffer>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
-#include "BoardView.h"
+#include "ui/BoardView.h"
 
-#include "CellMark.h"
-#include "DesignFont.h"
-#include "SolverRun.h"
+#include "engine/CellMark.h"
+#include "engine/SolverRun.h"
+#include "ui/DesignFont.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueuedRepaint.h"
+#include "ui/QueuedRepaint.h"
 
 #include <QColor>
 #include <QRect>

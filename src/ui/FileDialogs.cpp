@@ -1,6 +1,6 @@
-#include "FileDialogs.h"
+#include "ui/FileDialogs.h"
 
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QFileDialog>
 

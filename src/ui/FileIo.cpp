@@ -1,9 +1,9 @@
-#include "FileIo.h"
+#include "ui/FileIo.h"
 
-#include "PathUtils.h"
-#include "ReadFile.h"
-#include "SaveFile.h"
-#include "Translate.h"
+#include "common/PathUtils.h"
+#include "common/ReadFile.h"
+#include "common/SaveFile.h"
+#include "i18n/Translate.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "MsgDialogs.h"
+#include "ui/MsgDialogs.h"
 
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "PuzzleDocument.h"
+#include "ui/PuzzleDocument.h"
 
-#include "FileIo.h"
-#include "History.h"
+#include "files/History.h"
+#include "ui/FileIo.h"
 
 void PuzzleDocument::startNew()
 {

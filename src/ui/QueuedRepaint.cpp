@@ -1,4 +1,4 @@
-#include "QueuedRepaint.h"
+#include "ui/QueuedRepaint.h"
 
 #include <QMetaObject>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "StatusBarPanel.h"
+#include "ui/StatusBarPanel.h"
 
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QueuedRepaint.h"
-#include "StatusText.h"
+#include "engine/StatusText.h"
+#include "ui/QueuedRepaint.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,16 +1,16 @@
-#include "SuMain.h"
+#include "ui/SuMain.h"
 
-#include "BoardView.h"
-#include "DesignFont.h"
-#include "FileDialogs.h"
-#include "FileIo.h"
-#include "MsgDialogs.h"
-#include "PathUtils.h"
-#include "PuzzleFile.h"
-#include "StatusBarPanel.h"
-#include "Translate.h"
-#include "VersionInfo.h"
-#include "WindowTranslator.h"
+#include "common/PathUtils.h"
+#include "files/PuzzleFile.h"
+#include "i18n/Translate.h"
+#include "settings/VersionInfo.h"
+#include "ui/BoardView.h"
+#include "ui/DesignFont.h"
+#include "ui/FileDialogs.h"
+#include "ui/FileIo.h"
+#include "ui/MsgDialogs.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/WindowTranslator.h"
 
 #include <QAction>
 #include <QApplication>

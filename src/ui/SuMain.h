@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FileDialogs.h"
-#include "PuzzleDocument.h"
-#include "SolverHost.h"
-#include "SolverRun.h"
+#include "engine/SolverHost.h"
+#include "engine/SolverRun.h"
+#include "ui/FileDialogs.h"
+#include "ui/PuzzleDocument.h"
 
 #include <QMainWindow>
 #include <QString>

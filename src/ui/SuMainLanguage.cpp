@@ -1,10 +1,10 @@
 // Switching the interface language.
-#include "FileIo.h"
-#include "LangUtils.h"
-#include "StatusBarPanel.h"
-#include "SuMain.h"
-#include "Translate.h"
-#include "WindowTranslator.h"
+#include "i18n/Translate.h"
+#include "language/LangUtils.h"
+#include "ui/FileIo.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
+#include "ui/WindowTranslator.h"
 
 #include <QLabel>
 

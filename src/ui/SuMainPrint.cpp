@@ -1,11 +1,11 @@
 // Printing puzzle sheets and choosing the printer.
-#include "SuMain.h"
+#include "ui/SuMain.h"
 
-#include "FileIo.h"
-#include "MsgDialogs.h"
-#include "PrinterSelection.h"
-#include "SheetOutput.h"
-#include "Translate.h"
+#include "i18n/Translate.h"
+#include "print/PrinterSelection.h"
+#include "print/SheetOutput.h"
+#include "ui/FileIo.h"
+#include "ui/MsgDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

@@ -1,13 +1,13 @@
 // The settings file and the recent-files menu of the window.
-#include "SuMain.h"
+#include "ui/SuMain.h"
 
-#include "FileIo.h"
-#include "Folders.h"
-#include "History.h"
-#include "IniFile.h"
-#include "PathUtils.h"
-#include "Translate.h"
-#include "VersionInfo.h"
+#include "common/PathUtils.h"
+#include "files/History.h"
+#include "i18n/Translate.h"
+#include "settings/Folders.h"
+#include "settings/IniFile.h"
+#include "settings/VersionInfo.h"
+#include "ui/FileIo.h"
 
 #include <QAction>
 #include <QMenu>

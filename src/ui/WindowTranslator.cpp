@@ -1,6 +1,6 @@
-#include "WindowTranslator.h"
+#include "ui/WindowTranslator.h"
 
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>

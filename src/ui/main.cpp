@@ -1,8 +1,8 @@
 // The program's entry: prepares translation, creates the main window and
 // runs the event loop.
-#include "LangUtils.h"
-#include "SuMain.h"
-#include "Translate.h"
+#include "i18n/Translate.h"
+#include "language/LangUtils.h"
+#include "ui/SuMain.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "PathUtils.h"
+#include "common/PathUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ReadFile.h"
+#include "common/ReadFile.h"
 
-#include "FileNames.h"
+#include "common/FileNames.h"
 
 #include <QDir>
 #include <QFile>

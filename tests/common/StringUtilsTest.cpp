@@ -1,4 +1,4 @@
-#include "StringUtils.h"
+#include "common/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Board.h"
-#include "DigitSet.h"
-#include "SolverState.h"
+#include "engine/Board.h"
+#include "engine/DigitSet.h"
+#include "engine/SolverState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ReferenceSolver.h"
 
-#include "DigitSet.h"
-#include "SolverState.h"
+#include "engine/DigitSet.h"
+#include "engine/SolverState.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SolverHost.h"
+#include "engine/SolverHost.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "SolveBoard.h"
+#include "engine/SolveBoard.h"
 #include "ScriptedHost.h"
-#include "SolverRun.h"
+#include "engine/SolverRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ReferenceSolver.h"
 #include "ScriptedHost.h"
-#include "SolverRun.h"
-#include "SolverState.h"
+#include "engine/SolverRun.h"
+#include "engine/SolverState.h"
 
 #include <gtest/gtest.h>
 

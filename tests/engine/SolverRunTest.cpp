@@ -1,7 +1,7 @@
-#include "SolverRun.h"
-#include "CellMark.h"
+#include "engine/SolverRun.h"
 #include "ScriptedHost.h"
 #include "SolverRunTestAccess.h"
+#include "engine/CellMark.h"
 
 #include <gtest/gtest.h>
 

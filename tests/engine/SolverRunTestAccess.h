@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SolverRun.h"
+#include "engine/SolverRun.h"
 
 // Sets a run's flags as no sequence of its commands leaves them, so that the
 // tests can start a run (or a pump) from such leftovers.

@@ -1,4 +1,4 @@
-#include "History.h"
+#include "files/History.h"
 
 #include <QMap>
 

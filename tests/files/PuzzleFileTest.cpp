@@ -1,4 +1,4 @@
-#include "PuzzleFile.h"
+#include "files/PuzzleFile.h"
 
 #include <QStringList>
 

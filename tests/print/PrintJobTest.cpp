@@ -1,7 +1,7 @@
-#include "PrintJob.h"
-#include "PageCanvas.h"
+#include "print/PrintJob.h"
 #include "QStringPrinter.h"
 #include "RecordingCanvas.h"
+#include "print/PageCanvas.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PrinterSelection.h"
 #include "QStringPrinter.h"
-#include "SheetOutput.h"
+#include "print/PrinterSelection.h"
+#include "print/SheetOutput.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

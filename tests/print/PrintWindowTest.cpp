@@ -1,7 +1,7 @@
-#include "FileDialogs.h"
 #include "QStringPrinter.h"
-#include "SuMain.h"
 #include "WindowAccess.h"
+#include "ui/FileDialogs.h"
+#include "ui/SuMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageCanvas.h"
-#include "PrintJob.h"
+#include "print/PageCanvas.h"
+#include "print/PrintJob.h"
 
 #include <QStringList>
 

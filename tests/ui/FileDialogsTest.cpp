@@ -1,5 +1,5 @@
 // The real file dialogs of the window, answered from the test.
-#include "FileDialogs.h"
+#include "ui/FileDialogs.h"
 #include "UiTestSupport.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // The language switch of the real window, offscreen.
-#include "BoardView.h"
-#include "LangUtils.h"
-#include "MsgDialogs.h"
-#include "StatusBarPanel.h"
-#include "SuMain.h"
 #include "UiTestSupport.h"
-#include "WindowTranslator.h"
+#include "language/LangUtils.h"
+#include "ui/BoardView.h"
+#include "ui/MsgDialogs.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
+#include "ui/WindowTranslator.h"
 
 #include <QAbstractButton>
 #include <QAction>

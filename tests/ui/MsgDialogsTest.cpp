@@ -1,7 +1,7 @@
-#include "MsgDialogs.h"
+#include "ui/MsgDialogs.h"
 
-#include "Catalogs.h"
-#include "Translate.h"
+#include "i18n/Translate.h"
+#include "language/Catalogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "BoardView.h"
-#include "MsgDialogs.h"
-#include "SuMain.h"
 #include "UiTestSupport.h"
+#include "ui/BoardView.h"
+#include "ui/MsgDialogs.h"
+#include "ui/SuMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "SuMain.h"
-#include "BoardView.h"
-#include "CellMark.h"
-#include "MsgDialogs.h"
-#include "PathUtils.h"
+#include "ui/SuMain.h"
 #include "SolverRunTestAccess.h"
-#include "StatusBarPanel.h"
 #include "UiTestSupport.h"
+#include "common/PathUtils.h"
+#include "engine/CellMark.h"
+#include "ui/BoardView.h"
+#include "ui/MsgDialogs.h"
+#include "ui/StatusBarPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

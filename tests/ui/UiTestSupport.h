@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileDialogs.h"
-#include "SuMain.h"
 #include "WindowAccess.h"
+#include "ui/FileDialogs.h"
+#include "ui/SuMain.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The window with files that are not what they seem: FIFOs and devices in
 // the place of puzzle files, titles of megabytes, commands that run out of
 // memory.
-#include "SuMain.h"
 #include "UiTestSupport.h"
+#include "ui/SuMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BoardView.h"
-#include "StatusBarPanel.h"
-#include "SuMain.h"
+#include "ui/BoardView.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// Where a choice of language can come from, without any state: the command
+// line, the place of the language file, the stored language number and the
+// environment. LangUtils.h makes the choice from them.
+
 // What the command line says about the language and the language file.
 struct CommandLineChoice
 {

@@ -1,10 +1,10 @@
-#include "LangUtils.h"
+#include "language/LangUtils.h"
 
-#include "Catalogs.h"
-#include "Folders.h"
-#include "IniFile.h"
-#include "LanguageChoice.h"
-#include "Translate.h"
+#include "i18n/Translate.h"
+#include "language/Catalogs.h"
+#include "language/LanguageSources.h"
+#include "settings/Folders.h"
+#include "settings/IniFile.h"
 
 #include <QDir>
 

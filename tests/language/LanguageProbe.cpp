@@ -1,9 +1,9 @@
 // A small program for the translation tests: starts the translation layer
 // as the real program does and prints what the texts come out as, before
 // and after switches of the language.
-#include "LangUtils.h"
-#include "Translate.h"
-#include "VersionInfo.h"
+#include "i18n/Translate.h"
+#include "language/LangUtils.h"
+#include "settings/VersionInfo.h"
 
 #include <QCoreApplication>
 

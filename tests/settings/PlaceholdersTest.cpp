@@ -1,7 +1,7 @@
-#include "Placeholders.h"
-#include "Folders.h"
-#include "QtPrinters.h"
-#include "TempHome.h"
+#include "settings/Placeholders.h"
+#include "settings/Folders.h"
+#include "support/QtPrinters.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Catalogs.h"
-#include "Folders.h"
-#include "LangUtils.h"
-#include "QtPrinters.h"
-#include "TempHome.h"
-#include "Translate.h"
+#include "i18n/Translate.h"
+#include "language/Catalogs.h"
+#include "language/LangUtils.h"
+#include "settings/Folders.h"
+#include "support/QtPrinters.h"
+#include "support/TempHome.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -145,7 +145,7 @@ protected:
     void TearDown() override { SetVendorFolder(QString()); }
 
     QString vendorFolder() const { return m_home.path() + "/config/Hollowmere"; }
-    QString defaultFile() const { return vendorFolder() + "/startup_tests.cfg"; }
+    QString defaultFile() const { return vendorFolder() + "/language_tests.cfg"; }
 
     static void init(const QStringList &arguments)
     {
@@ -225,7 +225,7 @@ TEST_F(LanguageFileTest, empty_language_option_reads_the_file_and_stores_switche
 TEST_F(LanguageFileTest, portable_puts_the_file_beside_the_executable)
 {
     init({"/portable"});
-    EXPECT_EQ(LanguageFile(), ProgramFolder() + "startup_tests.cfg");
+    EXPECT_EQ(LanguageFile(), ProgramFolder() + "language_tests.cfg");
     init({"/portable", "/ini:%apppath%/elsewhere.ini"});
     EXPECT_EQ(LanguageFile(), m_home.path() + "/config/elsewhere.cfg");
 }
@@ -233,9 +233,9 @@ TEST_F(LanguageFileTest, portable_puts_the_file_beside_the_executable)
 TEST_F(LanguageFileTest, ini_path_with_placeholder_in_capitals)
 {
     init({"/ini:%PERSPATH%/cfg/"});
-    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/startup_tests.cfg");
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/language_tests.cfg");
     init({"/ini:%PersPath%\\cfg\\"});
-    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/startup_tests.cfg");
+    EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/language_tests.cfg");
     init({"/portable", "/ini:sub\\my.ini"});
     EXPECT_EQ(LanguageFile(), ProgramFolder() + "sub/my.cfg");
     init({"/ini:my.ini"});
@@ -272,7 +272,7 @@ TEST_F(LanguageFileTest, failed_write_keeps_the_previous_language)
     EXPECT_FALSE(ChangeLanguage("de", error));
     EXPECT_EQ(error,
         "Cannot create file \"" + m_home.path()
-            + "/missing/folder/startup_tests.cfg\". No such file or directory");
+            + "/missing/folder/language_tests.cfg\". No such file or directory");
     EXPECT_EQ(CurrentLanguage(), before);
 }
 

@@ -1,6 +1,6 @@
-#include "VersionInfo.h"
-#include "Folders.h"
-#include "QtPrinters.h"
+#include "settings/VersionInfo.h"
+#include "settings/Folders.h"
+#include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "Folders.h"
-#include "QtPrinters.h"
-#include "TempHome.h"
+#include "settings/Folders.h"
+#include "support/QtPrinters.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ protected:
 TEST(ProgramFolderTest, names_the_running_executable)
 {
     EXPECT_TRUE(ProgramFolder().endsWith('/'));
-    EXPECT_EQ(ProgramBaseName(), "startup_tests");
+    EXPECT_EQ(ProgramBaseName(), "settings_tests");
     EXPECT_TRUE(QFileInfo(ProgramFolder() + ProgramBaseName()).isExecutable());
 }
 

@@ -1,6 +1,6 @@
-#include "Placeholders.h"
+#include "settings/Placeholders.h"
 
-#include "Folders.h"
+#include "settings/Folders.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "Catalogs.h"
+#include "language/Catalogs.h"
 
-#include "Folders.h"
+#include "settings/Folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

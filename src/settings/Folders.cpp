@@ -1,4 +1,4 @@
-#include "Folders.h"
+#include "settings/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>

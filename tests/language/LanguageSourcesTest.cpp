@@ -1,6 +1,6 @@
-#include "LanguageChoice.h"
-#include "QtPrinters.h"
-#include "TempHome.h"
+#include "language/LanguageSources.h"
+#include "support/QtPrinters.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "QtPrinters.h"
+#include "settings/IniFile.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

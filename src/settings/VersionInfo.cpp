@@ -1,7 +1,7 @@
-#include "VersionInfo.h"
+#include "settings/VersionInfo.h"
 
-#include "Translate.h"
-#include "VersionRecord.h"
+#include "i18n/Translate.h"
+#include "settings/VersionRecord.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Translate.h"
+#include "i18n/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
-#include "ReadFile.h"
-#include "SaveFile.h"
-#include "Translate.h"
-#include "Windows1252.h"
+#include "common/ReadFile.h"
+#include "common/SaveFile.h"
+#include "common/Windows1252.h"
+#include "i18n/Translate.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

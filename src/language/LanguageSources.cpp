@@ -1,7 +1,7 @@
-#include "LanguageChoice.h"
+#include "language/LanguageSources.h"
 
-#include "Folders.h"
-#include "Placeholders.h"
+#include "settings/Folders.h"
+#include "settings/Placeholders.h"
 
 #include <QDir>
 
