@@ -326,7 +326,7 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     } catch (const FileError &error) {
         ShowFileError(error);
     } catch (const std::bad_alloc &) {
-        ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
+        ::ErrorDialog(windowTitle(), translate("There is not enough memory for this command."),
             DialogMonitor::ActiveWindow);
     } catch (const std::exception &error) {
         ::ErrorDialog(windowTitle(), QString::fromLocal8Bit(error.what()), DialogMonitor::ActiveWindow);
@@ -388,7 +388,7 @@ void TSuForm::FormCreate()
     HistList.clear();
     runGuarded([this] { ReadSettings(); });
     EnableControls(true);
-    SetFileLabel(Translate("New puzzle"));
+    SetFileLabel(translate("New puzzle"));
     run.Step = false;
     run.Run = false;
     DataLoaded = false;
@@ -401,7 +401,7 @@ void TSuForm::FormCreate()
 
 void TSuForm::FormShow()
 {
-    runGuarded([this] { SelectPrinter(); });
+    runGuarded([this] { selectPrinter(); });
     Feld->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -455,10 +455,10 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     DataLoaded = false;
-    SetFileLabel(Translate("New puzzle"));
+    SetFileLabel(translate("New puzzle"));
     lblFile->setToolTip(QString());
     Comment.clear();
-    run.CellsReplaced();
+    run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -472,9 +472,9 @@ void TSuForm::btnClearClick()
 
 void TSuForm::LoadPuzzle(const QString &FileName)
 {
-    const LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(FileName));
+    const LoadedPuzzle puzzle = readPuzzle(ReadFileOrThrow(FileName));
     if (puzzle.rowsRead > 0 && run.Run)
-        run.CellsReplaced();
+        run.cellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
             Feld->SetCellMark(col, row, 0);
@@ -483,7 +483,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
     }
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
-            Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
+            translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
             DialogMonitor::ActiveWindow);
     } else {
         TextName = FileName;
@@ -501,7 +501,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 void TSuForm::btnLoadClick()
 {
     const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), folder);
+    const QString fileName = m_dialogs->OpenPuzzle(this, translate("Load Sudoku puzzle"), folder);
     if (fileName.isEmpty())
         return;
     LoadChosenPuzzle(fileName);
@@ -527,14 +527,14 @@ void TSuForm::btnResetClick()
     LoadPuzzle(TextName);
     // The board is the file's again: a run ends as cancelled, also when the
     // file has no data lines and no cell changed.
-    run.CellsReplaced();
+    run.cellsReplaced();
 }
 
 void TSuForm::btnSaveClick()
 {
     const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
     const QString offered = DataLoaded ? QFileInfo(TextName).fileName() : QString();
-    const QString fileName = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), folder, offered);
+    const QString fileName = m_dialogs->SavePuzzle(this, translate("Save Sudoku puzzle"), folder, offered);
     if (fileName.isEmpty())
         return;
     LastPath = FileFolder(fileName);
@@ -543,7 +543,7 @@ void TSuForm::btnSaveClick()
     const bool sameFile = locale.toLower(fileName) == locale.toLower(TextName);
     if (!sameFile || Comment.isEmpty()) {
         QString entered = Comment;
-        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered)) {
+        if (InputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered)) {
             Comment = entered;
             commentToWrite = entered;
         }
@@ -555,7 +555,7 @@ void TSuForm::btnSaveClick()
         for (int row = 0; row < 9; ++row)
             cells[col][row] = Feld->GetCellText(col, row);
     }
-    WriteFileOrThrow(TextName, WritePuzzle(commentToWrite, cells));
+    WriteFileOrThrow(TextName, writePuzzle(commentToWrite, cells));
 
     AddToHistoryMenu(TextName);
     btnReset->setEnabled(true);
@@ -567,7 +567,7 @@ void TSuForm::btnSaveClick()
 void TSuForm::itmTitelClick()
 {
     QString entered = Comment;
-    if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+    if (!InputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered))
         return;
     Comment = entered;
     SetFileLabel(Comment);
@@ -583,19 +583,19 @@ void TSuForm::itmQuitClick()
 
 void TSuForm::btnStartClick()
 {
-    run.Solve(*this);
+    run.solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
-    run.RequestStop();
+    run.requestStop();
     Feld->SyncRunFlags();
 }
 
 void TSuForm::itmInfoClick()
 {
     const QPoint point = BottomRightPos(btnInfo);
-    InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
+    InfoDialog(point, ::infoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
 }
 
 QString TSuForm::statusText() const
@@ -643,7 +643,7 @@ void TSuForm::SetStatusText(const ::StatusText &text)
 
 void TSuForm::ErrorDialog(const char *messageId)
 {
-    ::ErrorDialog(windowTitle(), Translate(messageId), DialogMonitor::ActiveWindow);
+    ::ErrorDialog(windowTitle(), translate(messageId), DialogMonitor::ActiveWindow);
 }
 
 void TSuForm::ProcessMessages()

@@ -143,7 +143,7 @@ public:
     // Rebuilds the items of itmList from HistList (SuMainSettings.cpp).
     void BuildHistoryMenu();
     // The printer selection when the window is shown (SuMainPrint.cpp).
-    void SelectPrinter();
+    void selectPrinter();
     // Whether a printer is selected for this run (SuMainPrint.cpp).
     bool HasPrinter() const;
 

@@ -25,7 +25,7 @@ void SwitchLanguage(TSuForm &form, const char *code)
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
-    form.SetFileLabel(form.DataLoaded || !form.Comment.isEmpty() ? form.Comment : Translate("New puzzle"));
+    form.SetFileLabel(form.DataLoaded || !form.Comment.isEmpty() ? form.Comment : translate("New puzzle"));
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
