@@ -64,7 +64,7 @@ public:
     QStringList titles;
     QStringList folders;
 
-    QStringList OpenPuzzles(QWidget *, const QString &title, const QString &folder) override
+    QStringList openPuzzles(QWidget *, const QString &title, const QString &folder) override
     {
         titles << title;
         folders << folder;
