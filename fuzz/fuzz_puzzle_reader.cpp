@@ -16,9 +16,9 @@ void Check(bool condition)
         std::abort();
 }
 
-bool IsTrimmed(const QString &text)
+bool isTrimmed(const QString &text)
 {
-    return text.isEmpty() || (!IsBlank(text.front()) && !IsBlank(text.back()));
+    return text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()));
 }
 
 } // namespace
@@ -26,10 +26,10 @@ bool IsTrimmed(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const LoadedPuzzle puzzle = ReadPuzzle(bytes);
+    const LoadedPuzzle puzzle = readPuzzle(bytes);
 
     Check(puzzle.rowsRead >= 0 && puzzle.rowsRead <= 9);
-    Check(IsTrimmed(puzzle.comment));
+    Check(isTrimmed(puzzle.comment));
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             const QString &cell = puzzle.cells[col][row];
@@ -40,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (cell.isEmpty())
                 continue;
             const QByteArray latin1 = cell.toLatin1();
-            const std::optional<std::int32_t> value = ParseCellNumber(
+            const std::optional<std::int32_t> value = parseCellNumber(
                 std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
             Check(value.has_value() && *value != 0);
         }
     }
 
-    const LoadedPuzzle back = ReadPuzzle(WritePuzzle(puzzle.comment, puzzle.cells));
+    const LoadedPuzzle back = readPuzzle(writePuzzle(puzzle.comment, puzzle.cells));
     Check(!back.badField);
     Check(back.rowsRead == 9);
     Check(back.comment == puzzle.comment);

@@ -20,8 +20,8 @@ void BM_ReadSettingsFile(benchmark::State &state)
     const QByteArray bytes = ManySections(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         IniFile ini{QString()};
-        ini.FromBytes(bytes);
-        benchmark::DoNotOptimize(ini.SectionExists(QStringLiteral("section0")));
+        ini.fromBytes(bytes);
+        benchmark::DoNotOptimize(ini.sectionExists(QStringLiteral("section0")));
     }
     state.SetComplexityN(state.range(0));
 }

@@ -133,7 +133,7 @@ int SolveLines(const QString &inputFile, int jobs)
         return 2;
     }
     const QByteArray inputName
-        = fd == STDIN_FILENO ? QByteArray("standard input") : NativeFileName(inputFile);
+        = fd == STDIN_FILENO ? QByteArray("standard input") : nativeFileName(inputFile);
     const int status = StreamLines(fd, inputName, jobs, [] { return std::make_unique<SolveLineWorker>(); });
     if (fd != STDIN_FILENO)
         ::close(fd);

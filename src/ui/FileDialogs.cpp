@@ -22,7 +22,7 @@ void preparePuzzleDialog(QFileDialog &dialog, const char *name, const QString &t
 QString puzzleFileFilter()
 {
     // "*", not "*.*": on Linux many files have no dot in their names.
-    return Translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + Translate("all")
+    return translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + translate("all")
         + QStringLiteral(" (*)");
 }
 

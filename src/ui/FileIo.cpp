@@ -11,16 +11,16 @@ QByteArray readFileOrThrow(const QString &fileName)
 {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(fileName, bytes, reason))
-        throw FileError{fileName, CannotOpenFileText(fileName, reason)};
+    if (!readWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, cannotOpenFileText(fileName, reason)};
     return bytes;
 }
 
 void writeFileOrThrow(const QString &fileName, const QByteArray &bytes)
 {
     QString reason;
-    if (!SaveWholeFile(fileName, bytes, reason))
-        throw FileError{fileName, CannotCreateFileText(fileName, reason)};
+    if (!saveWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, cannotCreateFileText(fileName, reason)};
 }
 
 QString fileFolder(const QString &fileName)

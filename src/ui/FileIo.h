@@ -12,11 +12,11 @@ struct FileError
 };
 
 // The whole contents of a regular file of at most MaxWholeFileSize bytes
-// (ReadWholeFile); throws FileError.
+// (readWholeFile); throws FileError.
 QByteArray readFileOrThrow(const QString &fileName);
 
 // Replaces the file by bytes at once: a failed write leaves the earlier
-// file as it was, and a device or FIFO is never replaced (SaveWholeFile).
+// file as it was, and a device or FIFO is never replaced (saveWholeFile).
 // Throws FileError.
 void writeFileOrThrow(const QString &fileName, const QByteArray &bytes);
 

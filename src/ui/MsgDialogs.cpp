@@ -23,13 +23,13 @@ QString StandardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
-        return LibraryText("Warning");
+        return libraryText("Warning");
     case QMessageBox::Critical:
-        return LibraryText("Error");
+        return libraryText("Error");
     case QMessageBox::Information:
-        return LibraryText("Information");
+        return libraryText("Information");
     case QMessageBox::Question:
-        return LibraryText("Confirm");
+        return libraryText("Confirm");
     case QMessageBox::NoIcon:
         break;
     }
@@ -59,7 +59,7 @@ void translateButtons(QMessageBox &box)
     };
     for (const auto &entry : captions) {
         if (QAbstractButton *button = box.button(entry.button))
-            button->setText(LibraryText(entry.caption));
+            button->setText(libraryText(entry.caption));
     }
 }
 

@@ -21,7 +21,7 @@ void StatusBarPanel::setText(const StatusText &text)
 
 QString StatusBarPanel::text() const
 {
-    return QString::fromStdString(FormatStatus(m_text, TranslateUtf8));
+    return QString::fromStdString(formatStatus(m_text, translateUtf8));
 }
 
 void StatusBarPanel::paintEvent(QPaintEvent *)

@@ -326,7 +326,7 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     } catch (const FileError &error) {
         showFileError(error);
     } catch (const std::bad_alloc &) {
-        ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
+        ::ErrorDialog(windowTitle(), translate("There is not enough memory for this command."),
             DialogMonitor::ActiveWindow);
     } catch (const std::exception &error) {
         ::ErrorDialog(windowTitle(), QString::fromLocal8Bit(error.what()), DialogMonitor::ActiveWindow);
@@ -387,7 +387,7 @@ void TSuForm::FormCreate()
     translateComponent(this);
     runGuarded([this] { readSettings(); });
     EnableControls(true);
-    setFileLabel(Translate("New puzzle"));
+    setFileLabel(translate("New puzzle"));
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -450,9 +450,9 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     m_document.startNew();
-    setFileLabel(Translate("New puzzle"));
+    setFileLabel(translate("New puzzle"));
     lblFile->setToolTip(QString());
-    m_run.CellsReplaced();
+    m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -468,7 +468,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 {
     const LoadedPuzzle puzzle = m_document.load(FileName);
     if (puzzle.rowsRead > 0 && m_run.isRunning())
-        m_run.CellsReplaced();
+        m_run.cellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
             Feld->SetCellMark(col, row, 0);
@@ -477,7 +477,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
     }
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
-            Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
+            translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
             DialogMonitor::ActiveWindow);
     } else {
         lblFile->setToolTip(ShortenPath(m_document.textName(), HintPathLength));
@@ -490,7 +490,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 
 void TSuForm::btnLoadClick()
 {
-    const QString fileName = m_dialogs->openPuzzle(this, Translate("Load Sudoku puzzle"), dialogFolder());
+    const QString fileName = m_dialogs->openPuzzle(this, translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
     loadChosenPuzzle(fileName);
@@ -501,7 +501,7 @@ void TSuForm::btnLoadClick()
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
     LastPath = fileFolder(fileName);
-    m_run.RequestStop();
+    m_run.requestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
     addToHistoryMenu(fileName);
@@ -517,14 +517,14 @@ void TSuForm::btnResetClick()
     LoadPuzzle(fileName);
     // The board is the file's again: a run ends as cancelled, also when the
     // file has no data lines and no cell changed.
-    m_run.CellsReplaced();
+    m_run.cellsReplaced();
 }
 
 void TSuForm::btnSaveClick()
 {
     const QString offered = m_document.dataLoaded() ? QFileInfo(m_document.textName()).fileName() : QString();
     const QString fileName
-        = m_dialogs->savePuzzle(this, Translate("Save Sudoku puzzle"), dialogFolder(), offered);
+        = m_dialogs->savePuzzle(this, translate("Save Sudoku puzzle"), dialogFolder(), offered);
     if (fileName.isEmpty())
         return;
     LastPath = fileFolder(fileName);
@@ -533,7 +533,7 @@ void TSuForm::btnSaveClick()
     const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
     if (!sameFile || m_document.comment().isEmpty()) {
         QString entered = m_document.comment();
-        if (inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+        if (inputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered))
             m_document.setComment(entered);
     }
     m_document.save(fileName, boardTexts());
@@ -562,7 +562,7 @@ CellTexts TSuForm::boardTexts() const
 void TSuForm::itmTitelClick()
 {
     QString entered = m_document.comment();
-    if (!inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+    if (!inputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered))
         return;
     m_document.setComment(entered);
     setFileLabel(entered);
@@ -570,24 +570,24 @@ void TSuForm::itmTitelClick()
 
 void TSuForm::itmQuitClick()
 {
-    m_run.RequestStop();
+    m_run.requestStop();
     close();
 }
 
 void TSuForm::btnStartClick()
 {
-    m_run.Solve(*this);
+    m_run.solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
-    m_run.RequestStop();
+    m_run.requestStop();
 }
 
 void TSuForm::itmInfoClick()
 {
     const QPoint point = BottomRightPos(btnInfo);
-    InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
+    InfoDialog(point, ::infoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
 }
 
 std::string TSuForm::GetCellText(int col, int row)
@@ -630,7 +630,7 @@ void TSuForm::SetStatusText(const ::StatusText &text)
 
 void TSuForm::ErrorDialog(const char *messageId)
 {
-    ::ErrorDialog(windowTitle(), Translate(messageId), DialogMonitor::ActiveWindow);
+    ::ErrorDialog(windowTitle(), translate(messageId), DialogMonitor::ActiveWindow);
 }
 
 void TSuForm::ProcessMessages()

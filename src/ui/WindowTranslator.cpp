@@ -82,7 +82,7 @@ void translateObject(QObject *object, bool keepNewTexts)
             untranslated = current;
             object->setProperty(kept.constData(), untranslated);
         }
-        object->setProperty(property, Translate(untranslated.toString()));
+        object->setProperty(property, translate(untranslated.toString()));
     }
 }
 

@@ -29,7 +29,7 @@ struct Reference
     std::uint8_t &Mark(int c, int r) { return result.marks[(c - 1) * 9 + r - 1]; }
 
     // The guessing phase; false when nothing is left to try.
-    bool Guess()
+    bool guess()
     {
         ++result.TCount;
         int bound = 10;
@@ -67,7 +67,7 @@ struct Reference
         return true;
     }
 
-    void Solve(const Board &givens)
+    void solve(const Board &givens)
     {
         s.board = givens;
         result.shown = givens;
@@ -97,7 +97,7 @@ struct Reference
                     }
                 }
             const bool solved = s.CheckBoard() == CheckResult::Solved;
-            if (!changed && !solved && !Guess()) {
+            if (!changed && !solved && !guess()) {
                 result.outcome = ReferenceResult::Outcome::NoSolution;
                 return;
             }
@@ -119,6 +119,6 @@ ReferenceResult ReferenceSolve(const Board &givens)
 {
     // About 20 KB of stack slots: kept off the test's call stack.
     auto reference = std::make_unique<Reference>();
-    reference->Solve(givens);
+    reference->solve(givens);
     return reference->result;
 }

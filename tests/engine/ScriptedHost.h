@@ -91,7 +91,7 @@ public:
     {
         status = text;
         statusHistory.push_back(text);
-        Record("SetStatusText " + FormatStatus(text));
+        Record("SetStatusText " + formatStatus(text));
     }
     void ErrorDialog(const char *messageId) override { Record(std::string("ErrorDialog ") + messageId); }
     void ProcessMessages() override

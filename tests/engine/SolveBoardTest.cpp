@@ -48,7 +48,7 @@ TEST_P(SolveBoardTest, endsAsAWindowRun)
 
     const SolvedBoard solved = solveBoard(texts);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(solved.outcome, GetParam().outcome);
     EXPECT_EQ(solved.status(), host.status);

@@ -68,7 +68,7 @@ void ExpectSameAsReference(const std::string &puzzle)
     ScriptedHost host;
     host.SetPuzzle(puzzle);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.status.kind, KindOf(expected.outcome)) << puzzle;
     EXPECT_EQ(run.CCount, expected.CCount) << puzzle;
@@ -96,7 +96,7 @@ TEST(SolverCore, matchesReferenceOnPuzzlesWithoutSolution)
         ScriptedHost solver;
         solver.SetPuzzle(puzzles[i]);
         SolverRun run;
-        run.Solve(solver);
+        run.solve(solver);
         const std::string solution = solver.Grid();
         std::string puzzle = puzzles[i];
         const std::size_t cell = puzzle.find('.', i);

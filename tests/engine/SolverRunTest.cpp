@@ -46,7 +46,7 @@ TEST(SolverRun, completeBoardSolvesInOneRound)
     ScriptedHost host;
     host.SetPuzzle(Solution);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", SolvedInOne,
@@ -58,7 +58,7 @@ TEST(SolverRun, completeBoardSolvesInOneRound)
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
     EXPECT_FALSE(run.stopRequested());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 TEST(SolverRun, oneEmptyCellIsDeducedAsSure)
@@ -66,7 +66,7 @@ TEST(SolverRun, oneEmptyCellIsDeducedAsSure)
     ScriptedHost host;
     host.SetPuzzle("." + Solution.substr(1));
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
     EXPECT_EQ(host.Grid(), Solution);
@@ -84,9 +84,9 @@ TEST(SolverRun, emptyBoardGuessesOneInFirstCell)
         EXPECT_EQ(run.CCount, 0u);
         EXPECT_EQ(host.Grid(), "1" + Empty.substr(1));
         EXPECT_EQ(host.MarkGrid(), "4" + AllMarks('0').substr(1));
-        run.RequestStop();
+        run.requestStop();
     };
-    run.Solve(host);
+    run.solve(host);
     EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, Cancelled}));
     EXPECT_EQ(run.CCount, 1u);
 }
@@ -96,13 +96,13 @@ TEST(SolverRun, hardPuzzleCountsAndShowsEveryTenthRound)
     ScriptedHost host;
     host.SetPuzzle(Hard);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Grid(), HardSolution);
     EXPECT_EQ(run.CCount, 14796u);
     EXPECT_EQ(run.TCount, 3844u);
     EXPECT_EQ(run.BCount, 3828u);
-    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 14796 rounds, 3844 tries, 3828 back steps");
+    EXPECT_EQ(formatStatus(host.status), "  Solution found: 14796 rounds, 3844 tries, 3828 back steps");
     ASSERT_EQ(host.statusHistory.size(), 1480u + 1u);
     for (std::size_t i = 0; i < 1480; ++i)
         ASSERT_EQ(host.statusHistory[i],
@@ -117,7 +117,7 @@ TEST(SolverRun, writesOnlyTextsAndMarksThatChange)
     for (int i = 0; i < 81; ++i)
         host.marks[i % 9][i / 9] = Hard[i] == '.' ? 0 : CellMark::Given | CellMark::Sure;
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Grid(), HardSolution);
     EXPECT_EQ(host.unchangedTextWrites, 0);
@@ -153,7 +153,7 @@ TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
     run.CCount = 5;
     run.TCount = 6;
     run.BCount = 7;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", "SetStatusText  Puzzle is erroneous!",
@@ -168,7 +168,7 @@ TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
     EXPECT_EQ(run.BCount, 0u);
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ErroneousPuzzle,
@@ -193,7 +193,7 @@ TEST(SolverRun, readsNumberTextsAndWritesThemCanonically)
     host.texts[4][0] = "$7";
     host.texts[5][0] = "";
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Grid(), Solution);
     EXPECT_EQ(host.MarkGrid().substr(0, 9), "733336333");
@@ -210,7 +210,7 @@ TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
     host.SetPuzzle(Easy);
     SolverRun run;
     host.script[2] = [&] { EXPECT_FALSE(run.isRunning()); };
-    run.Solve(host);
+    run.solve(host);
 
     // Round 1 is shown; rounds 2 to 5 run without display, and the end of
     // the solved run writes what they placed.
@@ -239,7 +239,7 @@ TEST(SolverRun, deadCellEndsWithoutSolution)
     ScriptedHost host;
     host.SetPuzzle(puzzle);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     const Calls statusAndEnd = {
         "SetStatusText  No solution found!", "ErrorDialog Could not find any solution!", "EnableControls 1"};
@@ -257,7 +257,7 @@ TEST(SolverRun, deadCellEndsWithoutSolution)
 
     // The window can edit and solve again.
     host.SetPuzzle(Solution);
-    run.Solve(host);
+    run.solve(host);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 1, 0, 0}));
 }
 
@@ -285,11 +285,11 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
             before = now;
             sleepsAtRound = host.sleeps;
         } else if (host.sleeps == sleepsAtRound + 3) {
-            run.Solve(host); // resumes; the wait ends
+            run.solve(host); // resumes; the wait ends
             EXPECT_FALSE(run.stopRequested());
         }
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(rounds, 5);
     EXPECT_EQ(host.sleeps, 5 * 3);
@@ -318,10 +318,10 @@ TEST(SolverRun, retriedFirstGuessIsSure)
             firstCellMarks.push_back(host.marks[0][0]);
             backSteps.push_back(run.BCount);
         } else {
-            run.Solve(host);
+            run.solve(host);
         }
     };
-    run.Solve(host);
+    run.solve(host);
 
     ASSERT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 18, 3, 1}));
     const auto retry = std::find(backSteps.begin(), backSteps.end(), 1u) - backSteps.begin();
@@ -342,8 +342,8 @@ TEST(SolverRun, singleStepStopAfterSolvingRoundCancels)
     host.singleStep = true;
     host.SetPuzzle("." + Solution.substr(1));
     SolverRun run;
-    host.script[3] = [&] { run.RequestStop(); }; // the second pump of the pause
-    run.Solve(host);
+    host.script[3] = [&] { run.requestStop(); }; // the second pump of the pause
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
@@ -362,11 +362,11 @@ TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
     std::size_t callsAtStop = 0;
     std::string shownAtStop;
     host.script[2] = [&] {
-        run.RequestStop();
+        run.requestStop();
         callsAtStop = host.calls.size();
         shownAtStop = host.Grid();
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(run.CCount, 11u);
     EXPECT_TRUE(run.stopRequested());
@@ -387,12 +387,12 @@ TEST(SolverRun, quitDuringRunEndsItCancelled)
     SolverRun run;
     bool refusedClose = false;
     host.script[5] = [&] {
-        run.RequestStop();
+        run.requestStop();
         refusedClose = run.isRunning(); // the window refuses to close while Run is set
     };
     bool closes = false;
     host.script[6] = [&] { closes = !run.isRunning(); }; // the run's final pump: a second Quit closes
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_TRUE(refusedClose);
     EXPECT_TRUE(closes);
@@ -411,12 +411,12 @@ TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
         host.SetPuzzle(Easy); // Load: new texts, marks of the rows read cleared
         for (auto &column : host.marks)
             column.fill(0);
-        run.CellsReplaced();
+        run.cellsReplaced();
         EXPECT_TRUE(run.stopRequested());
         EXPECT_FALSE(run.isSingleStep());
         callsAtLoad = host.calls.size();
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Grid(), Easy);
     EXPECT_EQ(host.MarkGrid(), AllMarks('0'));
@@ -427,7 +427,7 @@ TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
 
     // A later run works normally again.
     host.SetPuzzle(Easy);
-    run.Solve(host);
+    run.solve(host);
     EXPECT_EQ(host.Grid(), Solution);
 }
 
@@ -439,9 +439,9 @@ TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
     SolverRun run;
     host.script[3] = [&] {
         host.SetPuzzle(Empty); // New
-        run.CellsReplaced();
+        run.cellsReplaced();
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Grid(), Empty);
     EXPECT_EQ(host.status.kind, StatusText::Kind::Cancelled);
@@ -453,13 +453,13 @@ TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
 TEST(SolverRun, cellsReplacedOutsideRunDoesNothing)
 {
     SolverRun run;
-    run.CellsReplaced();
+    run.cellsReplaced();
     EXPECT_FALSE(run.stopRequested());
     EXPECT_FALSE(run.isSingleStep());
 
     ScriptedHost host;
     host.SetPuzzle("." + Solution.substr(1));
-    run.Solve(host);
+    run.solve(host);
     EXPECT_EQ(host.Grid(), Solution);
 }
 
@@ -469,12 +469,12 @@ TEST(SolverRun, solveOutsideSingleStepDuringRunIsIgnored)
     host.SetPuzzle(Hard);
     SolverRun run;
     host.script[2] = [&] {
-        run.Solve(host);
+        run.solve(host);
         EXPECT_TRUE(run.isRunning());
-        EXPECT_TRUE(run.Active());
+        EXPECT_TRUE(run.active());
         EXPECT_FALSE(run.stopRequested());
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.Calls("EnableControls"), (Calls{"EnableControls 0", "EnableControls 1"}));
@@ -489,21 +489,21 @@ TEST(SolverRun, solveInFinalPumpIsIgnored)
     host.singleStep = true;
     host.SetPuzzle(Solution);
     SolverRun run;
-    host.script[2] = [&] { run.Solve(host); }; // resumes the pause after round 1
+    host.script[2] = [&] { run.solve(host); }; // resumes the pause after round 1
     host.script[3] = [&] { // the final pump, after Run is cleared
         EXPECT_FALSE(run.isRunning());
         EXPECT_TRUE(run.isSingleStep());
-        run.Solve(host);
+        run.solve(host);
         EXPECT_FALSE(run.isRunning());
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
             "ProcessMessages", SolvedInOne, "ProcessMessages", "EnableControls 1"}));
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 TEST(SolverRun, leftoverFlagsDoNotKeepANewRunFromStarting)
@@ -513,7 +513,7 @@ TEST(SolverRun, leftoverFlagsDoNotKeepANewRunFromStarting)
     SolverRun run;
     // Step without a run is no paused run; Load sets Stop also outside a run.
     SolverRunTestAccess::setFlags(run, false, true, true);
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
@@ -529,10 +529,10 @@ TEST(SolverRun, showResultReadsStopAndCounters)
     run.TCount = 2;
     run.BCount = 1;
     run.ShowResult(host);
-    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 3 rounds, 2 tries, 1 back steps");
-    run.RequestStop();
+    EXPECT_EQ(formatStatus(host.status), "  Solution found: 3 rounds, 2 tries, 1 back steps");
+    run.requestStop();
     run.ShowResult(host);
-    EXPECT_EQ(FormatStatus(host.status), " Solving cancelled by user");
+    EXPECT_EQ(formatStatus(host.status), " Solving cancelled by user");
 }
 
 } // namespace

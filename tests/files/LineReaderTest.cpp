@@ -11,7 +11,7 @@ QByteArrayList ReadAll(QByteArrayView bytes)
     LineReader reader(bytes);
     QByteArrayList lines;
     QByteArray line;
-    while (reader.Next(line))
+    while (reader.next(line))
         lines.append(line);
     return lines;
 }

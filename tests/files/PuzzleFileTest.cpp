@@ -46,7 +46,7 @@ class ReadPuzzleTest : public testing::TestWithParam<LoadCase>
 TEST_P(ReadPuzzleTest, readsLikeLoadPuzzle)
 {
     const LoadCase &c = GetParam();
-    const LoadedPuzzle puzzle = ReadPuzzle(c.bytes);
+    const LoadedPuzzle puzzle = readPuzzle(c.bytes);
     EXPECT_EQ(puzzle.comment, c.comment);
     EXPECT_EQ(puzzle.badField, c.badField);
     ASSERT_EQ(puzzle.rowsRead, c.rows.size());
@@ -110,7 +110,7 @@ class ReadPrintPuzzleTest : public testing::TestWithParam<PrintCase>
 TEST_P(ReadPrintPuzzleTest, readsLikeThePrintReader)
 {
     const PrintCase &c = GetParam();
-    const PrintedPuzzle puzzle = ReadPrintPuzzle(c.bytes);
+    const PrintedPuzzle puzzle = readPrintPuzzle(c.bytes);
     EXPECT_EQ(puzzle.title, c.title);
     for (int row = 0; row < 9; ++row)
         EXPECT_EQ(RowValues(puzzle, row), row < c.rows.size() ? c.rows[row] : "0,0,0,0,0,0,0,0,0")
@@ -142,8 +142,8 @@ TEST(PuzzleReaders, differOnFilesTheWriterDidNotProduce)
                             "1,bad,3\n"
                             "4,5\n"
                             ";\n";
-    const LoadedPuzzle loaded = ReadPuzzle(file);
-    const PrintedPuzzle printed = ReadPrintPuzzle(file);
+    const LoadedPuzzle loaded = readPuzzle(file);
+    const PrintedPuzzle printed = readPrintPuzzle(file);
 
     // Several comment lines.
     EXPECT_EQ(loaded.comment, "first title");
@@ -176,7 +176,7 @@ CellTexts SampleCells()
 
 TEST(WritePuzzle, emptyGridWithoutCommentIsNineLinesOfCommas)
 {
-    EXPECT_EQ(WritePuzzle(QString(), CellTexts()), QByteArray(",,,,,,,,\r\n").repeated(9));
+    EXPECT_EQ(writePuzzle(QString(), CellTexts()), QByteArray(",,,,,,,,\r\n").repeated(9));
 }
 
 TEST(WritePuzzle, writesCommentLineAndRows)
@@ -191,7 +191,7 @@ TEST(WritePuzzle, writesCommentLineAndRows)
                                 ",,$A,,,,,,\r\n"
                                 ",,,,,,,,\r\n"
                                 ",,,,,,,,9\r\n";
-    EXPECT_EQ(WritePuzzle("Easy one", SampleCells()), expected);
+    EXPECT_EQ(writePuzzle("Easy one", SampleCells()), expected);
 }
 
 TEST(WritePuzzle, trimsCells)
@@ -199,15 +199,15 @@ TEST(WritePuzzle, trimsCells)
     CellTexts cells;
     cells[0][0] = " 5\t";
     cells[1][0] = "  ";
-    EXPECT_EQ(WritePuzzle(QString(), cells).left(10), "5,,,,,,,,\r");
+    EXPECT_EQ(writePuzzle(QString(), cells).left(10), "5,,,,,,,,\r");
 }
 
 TEST(WritePuzzle, unrepresentableCharacterIsQuestionMarkAndFileStaysWhole)
 {
-    const QByteArray bytes = WritePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), SampleCells());
+    const QByteArray bytes = writePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), SampleCells());
     EXPECT_TRUE(bytes.startsWith("; Pfeil ? \x80\r\n"));
     EXPECT_FALSE(bytes.contains('\x1a'));
-    const LoadedPuzzle back = ReadPuzzle(bytes);
+    const LoadedPuzzle back = readPuzzle(bytes);
     EXPECT_EQ(back.comment, QStringLiteral("Pfeil ? \u20ac"));
     EXPECT_EQ(back.rowsRead, 9);
     EXPECT_EQ(back.cells, SampleCells());
@@ -215,15 +215,15 @@ TEST(WritePuzzle, unrepresentableCharacterIsQuestionMarkAndFileStaysWhole)
 
 TEST(WritePuzzle, lineBreaksInCommentBecomeSpaces)
 {
-    const QByteArray bytes = WritePuzzle(QStringLiteral("two\nlines\r\x1a"), CellTexts());
+    const QByteArray bytes = writePuzzle(QStringLiteral("two\nlines\r\x1a"), CellTexts());
     EXPECT_TRUE(bytes.startsWith("; two lines  \r\n,,,,,,,,\r\n"));
-    EXPECT_EQ(ReadPuzzle(bytes).rowsRead, 9);
+    EXPECT_EQ(readPuzzle(bytes).rowsRead, 9);
 }
 
 TEST(WritePuzzle, roundTripGivesBackCellsAndTrimmedComment)
 {
     const LoadedPuzzle back
-        = ReadPuzzle(WritePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), SampleCells()));
+        = readPuzzle(writePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), SampleCells()));
     EXPECT_FALSE(back.badField);
     EXPECT_EQ(back.comment, QStringLiteral("Caf\u00e9 \u201cx\u201d"));
     EXPECT_EQ(back.rowsRead, 9);
@@ -235,15 +235,15 @@ TEST(PuzzleReaders, readFiftyMegabyteLines)
     const QByteArray longComment = "; " + QByteArray(50 * 1024 * 1024, 'c') + "\r\n";
     const QByteArray longField = "1," + QByteArray(50 * 1024 * 1024, '7') + ",3\n";
 
-    const LoadedPuzzle comment = ReadPuzzle(longComment + "2\n");
+    const LoadedPuzzle comment = readPuzzle(longComment + "2\n");
     EXPECT_EQ(comment.comment.size(), 50 * 1024 * 1024);
     EXPECT_EQ(comment.rowsRead, 1);
 
-    const LoadedPuzzle field = ReadPuzzle(longField);
+    const LoadedPuzzle field = readPuzzle(longField);
     EXPECT_TRUE(field.badField);
     EXPECT_EQ(RowText(field, 0), "1,,,,,,,,");
 
-    const PrintedPuzzle printed = ReadPrintPuzzle(longComment + longField);
+    const PrintedPuzzle printed = readPrintPuzzle(longComment + longField);
     EXPECT_EQ(printed.title.size(), 50 * 1024 * 1024);
     EXPECT_EQ(RowValues(printed, 0), "1,0,3,0,0,0,0,0,0");
 }

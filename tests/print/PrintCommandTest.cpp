@@ -162,7 +162,7 @@ TEST_P(PlacementTest, textSitsWhereTheSheetPutsIt)
 // Grids start 15 mm from the page's edges, 98 mm apart across and 92 mm
 // down; cells are 8 mm, digits start 1 mm below a cell's top and titles
 // 3 mm below the grid.
-INSTANTIATE_TEST_SUITE_P(Sheets, PlacementTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest,
     testing::Values(Placement{"digitTopLeftCell", 2, "1", 19, 16, 6.4},
         Placement{"digitBottomRightOfSlot1", 1, "2", 181, 80, 6.4},
         Placement{"digitBottomRightOfSlot2", 1, "3", 83, 172, 6.4},
@@ -277,7 +277,7 @@ TEST_P(PrintUsageTest, badCommandLineShowsTheUsage)
         << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, PrintUsageTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrintUsageTest,
     testing::Values(UsageCase{"noPdf", {"a.sud"}, "print needs --pdf OUT.pdf"},
         UsageCase{"pdfWithoutName", {"--pdf"}, "--pdf needs the name of the PDF file"},
         UsageCase{"noFile", {"--pdf", "out.pdf"}, "print needs at least one FILE"},

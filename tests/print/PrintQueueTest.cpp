@@ -127,7 +127,7 @@ TEST_F(PrintQueueTest, findsTheQueueByItsStoredNameInAnotherCase)
 {
     ASSERT_EQ(QPrinterInfo::availablePrinterNames(), (QStringList{"GridvaneMargins", "GridvaneTest"}));
     QPrinter printer(QPrinter::HighResolution);
-    EXPECT_EQ(SelectPrinter(printer, "gridvanetest").name, "GridvaneTest");
+    EXPECT_EQ(selectPrinter(printer, "gridvanetest").name, "GridvaneTest");
     EXPECT_EQ(printer.printerName(), "GridvaneTest");
 }
 
@@ -135,7 +135,7 @@ TEST_F(PrintQueueTest, unknownStoredPrinterSelectsTheDefault)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    const SelectedPrinter selected = SelectPrinter(printer, "Gone since yesterday");
+    const SelectedPrinter selected = selectPrinter(printer, "Gone since yesterday");
     EXPECT_EQ(selected.name, "GridvaneTest");
     EXPECT_TRUE(selected.listObtained);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
@@ -146,9 +146,9 @@ TEST_F(PrintQueueTest, sevenFilesGiveOneTwoPageDocument)
     QTemporaryDir dir;
     const QStringList files = WritePuzzles(dir, "Week", 7);
     QPrinter printer(QPrinter::HighResolution);
-    ASSERT_EQ(SelectPrinter(printer, QString()).name, "GridvaneTest");
+    ASSERT_EQ(selectPrinter(printer, QString()).name, "GridvaneTest");
     QString error;
-    ASSERT_TRUE(PrintPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
 
     const QStringList pdfs = finishedPdfs(qEnvironmentVariable("GRIDVANE_CUPS_OUT"));
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(' ').toStdString();
@@ -183,9 +183,9 @@ TEST_P(PrintableAreaTest, firstFrameStandsFifteenMillimetresInside)
     QTemporaryDir dir;
     const QStringList files = WritePuzzles(dir, GetParam().queue, 1);
     QPrinter printer(QPrinter::HighResolution);
-    ASSERT_EQ(SelectPrinter(printer, GetParam().queue).name, GetParam().queue);
+    ASSERT_EQ(selectPrinter(printer, GetParam().queue).name, GetParam().queue);
     QString error;
-    ASSERT_TRUE(PrintPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
     // cups-pdf names the file after the job, which is named after the file.
     const QStringList pdfs = finishedPdfs(qEnvironmentVariable(GetParam().outVariable))
                                  .filter(QRegularExpression(QStringLiteral("/%1_1_").arg(GetParam().queue)));
@@ -201,7 +201,7 @@ TEST_P(PrintableAreaTest, firstFrameStandsFifteenMillimetresInside)
     EXPECT_NEAR(corner.y(), expected.y(), 0.2);
 
     const QString direct = dir.filePath("direct.pdf");
-    ASSERT_TRUE(PrintPuzzlesToPdf(direct, files, error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzlesToPdf(direct, files, error)) << error.toStdString();
     const QPointF directCorner = FrameCorner(RenderFirstPage(direct, dir.filePath("direct")));
     EXPECT_NEAR(directCorner.x(), 15, 0.2);
     EXPECT_NEAR(directCorner.y(), 15, 0.2);
@@ -209,7 +209,7 @@ TEST_P(PrintableAreaTest, firstFrameStandsFifteenMillimetresInside)
 
 constexpr double MillimetresPerPoint = 25.4 / 72;
 
-INSTANTIATE_TEST_SUITE_P(Queues, PrintableAreaTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrintableAreaTest,
     testing::Values(QueueCase{"GridvaneTest", "GRIDVANE_CUPS_OUT", {0, 0}},
         QueueCase{"GridvaneMargins", "GRIDVANE_CUPS_MARGINS_OUT",
             {34 * MillimetresPerPoint, (842 - 785) * MillimetresPerPoint}}),

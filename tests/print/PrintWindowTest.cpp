@@ -389,7 +389,7 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     EXPECT_EQ(stateOf(*m_form).PrtName, GetParam().prtName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PrinterSetupTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterSetupTest,
     testing::Values(SetupCase{"ok", true, "GridvaneTest"}, SetupCase{"cancel", false, "Before"}),
     [](const testing::TestParamInfo<SetupCase> &info) { return std::string(info.param.name); });
 

@@ -74,13 +74,13 @@ protected:
         if (m_form)
             m_form->close();
         m_form.reset();
-        StartTranslation({"/lang:en"});
+        startTranslation({"/lang:en"});
     }
 
     // Starts translation as the program's entry does, then the window.
     TSuForm &start(const QStringList &arguments)
     {
-        StartTranslation(arguments);
+        startTranslation(arguments);
         m_form.emplace(std::make_unique<ScriptedDialogs>());
         m_form->show();
         QApplication::setActiveWindow(&*m_form);
@@ -338,7 +338,7 @@ TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)
 
 TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
 {
-    StartTranslation({"/lang:en"});
+    startTranslation({"/lang:en"});
     QWidget window;
     window.setWindowTitle("Gridvane");
     auto *button = new QPushButton("Solve", &window);
