@@ -8,7 +8,7 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     IniFile again{QString()};
     again.fromBytes(written);
-    Check(again.toBytes() == written);
+    check(again.toBytes() == written);
 
     again.writeString(QStringLiteral("History"), QStringLiteral("File0"), QStringLiteral("/tmp/a b.sud"));
-    Check(again.readString(QStringLiteral("history"), QStringLiteral("FILE0"), QString()) == "/tmp/a b.sud");
+    check(again.readString(QStringLiteral("history"), QStringLiteral("FILE0"), QString()) == "/tmp/a b.sud");
     return 0;
 }

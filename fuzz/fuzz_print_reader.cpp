@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     : parseCellNumber(
                         std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
                           .value_or(-1);
-                Check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
+                check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
             }
         }
     }
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     const PrintedPuzzle back = readPrintPuzzle(writePuzzle(printed.title, texts));
-    Check(back.title == printed.title);
-    Check(back.cells == printed.cells);
+    check(back.title == printed.title);
+    check(back.cells == printed.cells);
     return 0;
 }

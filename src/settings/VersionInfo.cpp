@@ -124,8 +124,8 @@ ProgramInfoTexts GetProgramInfo(
     const QString executable = executableFile();
     const bool recordRead = ReadVersionInfo(executable, info);
     ProgramInfoTexts texts;
-    texts.NameText = programNameText(info, recordRead, title, defaultVersion, defaultCopyright, parts);
-    texts.DateText = fileDateText(executable);
+    texts.nameText = programNameText(info, recordRead, title, defaultVersion, defaultCopyright, parts);
+    texts.dateText = fileDateText(executable);
     return texts;
 }
 

@@ -58,8 +58,8 @@ QString fileDateText(const QString &fileName);
 
 struct ProgramInfoTexts
 {
-    QString NameText;
-    QString DateText;
+    QString nameText;
+    QString dateText;
 };
 // Prepares ProgramVersionInfo() from the executable and returns the texts
 // for ProgVersName and ProgVersDate.

@@ -34,8 +34,8 @@ void TSuForm::readSettings()
     UserPath = folders.UserPath;
     const ProgramInfoTexts info = GetProgramInfo(
         translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
-    ProgVersName = info.NameText;
-    ProgVersDate = info.DateText;
+    ProgVersName = info.nameText;
+    ProgVersDate = info.dateText;
     IniName = MakeFileName(AppPath, ProgramBaseName(), QStringLiteral("ini"));
 
     IniFile ini(IniName);

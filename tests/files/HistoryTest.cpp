@@ -26,7 +26,7 @@ public:
 
 static_assert(HistoryIniFile<MapIniFile>);
 
-QStringList Numbered(int count)
+QStringList numbered(int count)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
@@ -34,10 +34,10 @@ QStringList Numbered(int count)
     return list;
 }
 
-// A full list after front came in: front, then the first nineteen of Numbered(20).
-QStringList AllButLast(const QString &front)
+// A full list after front came in: front, then the first nineteen of numbered(20).
+QStringList allButLast(const QString &front)
 {
-    QStringList list = Numbered(19);
+    QStringList list = numbered(19);
     list.prepend(front);
     return list;
 }
@@ -69,7 +69,7 @@ TEST_P(AddToHistoryTest, updatesTheList)
 INSTANTIATE_TEST_SUITE_P(Cases, AddToHistoryTest,
     testing::Values(
         AddCase{"newFileGoesToFront", {"/a.sud", "/b.sud"}, "/c.sud", {"/c.sud", "/a.sud", "/b.sud"}},
-        AddCase{"twentyFirstFileDropsOldest", Numbered(20), "/new.sud", AllButLast("/new.sud")},
+        AddCase{"twentyFirstFileDropsOldest", numbered(20), "/new.sud", allButLast("/new.sud")},
         AddCase{"knownFileInOtherCaseMovesToFrontWithNewCase",
             {"/a.sud", "/b.sud", "/Puzzles/C.sud", "/d.sud"}, "/puzzles/c.SUD",
             {"/puzzles/c.SUD", "/a.sud", "/b.sud", "/d.sud"}},
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddToHistoryTest,
         AddCase{"emptyNameChangesNothing", {"/a.sud"}, QString(), {"/a.sud"}},
         AddCase{"actsOnFirstOfDuplicates", {"/a.sud", "/B.sud", "/b.sud"}, "/b.sud",
             {"/b.sud", "/a.sud", "/b.sud"}},
-        AddCase{"fullListWithKnownFileKeepsAllOthers", Numbered(20), "/p/19.sud", AllButLast("/p/19.sud")}),
+        AddCase{"fullListWithKnownFileKeepsAllOthers", numbered(20), "/p/19.sud", allButLast("/p/19.sud")}),
     [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.name); });
 
 TEST(ReadHistory, withoutSectionListStaysAsItWas)
@@ -157,7 +157,7 @@ TEST(WriteHistory, withoutEraseKeepsOtherKeysAndStopsAtMaxCount)
 {
     MapIniFile ini;
     ini.writeString("History", "File5", "/stays.sud");
-    WriteHistory(ini, "History", "", false, Numbered(4), 2);
+    WriteHistory(ini, "History", "", false, numbered(4), 2);
     const QMap<QString, QString> expected
         = {{"File5", "/stays.sud"}, {"History0", "/p/0.sud"}, {"History1", "/p/1.sud"}};
     EXPECT_EQ(ini.m_sections.value("History"), expected);

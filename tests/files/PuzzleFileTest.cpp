@@ -7,7 +7,7 @@
 namespace {
 
 // A row of the loaded grid as the writer would put it: nine texts joined by ",".
-QString RowText(const LoadedPuzzle &puzzle, int row)
+QString rowText(const LoadedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
@@ -16,7 +16,7 @@ QString RowText(const LoadedPuzzle &puzzle, int row)
 }
 
 // A row of the print table as nine decimal values joined by ",".
-QString RowValues(const PrintedPuzzle &puzzle, int row)
+QString rowValues(const PrintedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
@@ -51,7 +51,7 @@ TEST_P(ReadPuzzleTest, readsLikeLoadPuzzle)
     EXPECT_EQ(puzzle.badField, c.badField);
     ASSERT_EQ(puzzle.rowsRead, c.rows.size());
     for (int row = 0; row < 9; ++row)
-        EXPECT_EQ(RowText(puzzle, row), row < c.rows.size() ? c.rows[row] : kEmptyRow) << "row " << row;
+        EXPECT_EQ(rowText(puzzle, row), row < c.rows.size() ? c.rows[row] : kEmptyRow) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
@@ -113,7 +113,7 @@ TEST_P(ReadPrintPuzzleTest, readsLikeThePrintReader)
     const PrintedPuzzle puzzle = readPrintPuzzle(c.bytes);
     EXPECT_EQ(puzzle.title, c.title);
     for (int row = 0; row < 9; ++row)
-        EXPECT_EQ(RowValues(puzzle, row), row < c.rows.size() ? c.rows[row] : "0,0,0,0,0,0,0,0,0")
+        EXPECT_EQ(rowValues(puzzle, row), row < c.rows.size() ? c.rows[row] : "0,0,0,0,0,0,0,0,0")
             << "row " << row;
 }
 
@@ -149,20 +149,20 @@ TEST(PuzzleReaders, differOnFilesTheWriterDidNotProduce)
     EXPECT_EQ(loaded.comment, "first title");
     EXPECT_EQ(printed.title, "");
     // A non-zero number: the trimmed text, or the low eight bits.
-    EXPECT_EQ(RowText(loaded, 0), "05,12,7,,,,,,");
-    EXPECT_EQ(RowValues(printed, 0), "5,12,7,0,0,0,0,0,0");
+    EXPECT_EQ(rowText(loaded, 0), "05,12,7,,,,,,");
+    EXPECT_EQ(rowValues(printed, 0), "5,12,7,0,0,0,0,0,0");
     // A bad field: reported, and the rest emptied; or just that cell 0.
     EXPECT_TRUE(loaded.badField);
-    EXPECT_EQ(RowText(loaded, 1), "1,,,,,,,,");
-    EXPECT_EQ(RowText(loaded, 2), kEmptyRow);
-    EXPECT_EQ(RowValues(printed, 1), "1,0,3,0,0,0,0,0,0");
-    EXPECT_EQ(RowValues(printed, 2), "4,5,0,0,0,0,0,0,0");
+    EXPECT_EQ(rowText(loaded, 1), "1,,,,,,,,");
+    EXPECT_EQ(rowText(loaded, 2), kEmptyRow);
+    EXPECT_EQ(rowValues(printed, 1), "1,0,3,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 2), "4,5,0,0,0,0,0,0,0");
     // Fewer than nine data lines: Load reports how many rows it reached.
     EXPECT_EQ(loaded.rowsRead, 3);
-    EXPECT_EQ(RowValues(printed, 3), "0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 3), "0,0,0,0,0,0,0,0,0");
 }
 
-CellTexts SampleCells()
+CellTexts sampleCells()
 {
     CellTexts cells;
     cells[0][0] = "5";
@@ -191,7 +191,7 @@ TEST(WritePuzzle, writesCommentLineAndRows)
                                 ",,$A,,,,,,\r\n"
                                 ",,,,,,,,\r\n"
                                 ",,,,,,,,9\r\n";
-    EXPECT_EQ(writePuzzle("Easy one", SampleCells()), expected);
+    EXPECT_EQ(writePuzzle("Easy one", sampleCells()), expected);
 }
 
 TEST(WritePuzzle, trimsCells)
@@ -204,13 +204,13 @@ TEST(WritePuzzle, trimsCells)
 
 TEST(WritePuzzle, unrepresentableCharacterIsQuestionMarkAndFileStaysWhole)
 {
-    const QByteArray bytes = writePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), SampleCells());
+    const QByteArray bytes = writePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), sampleCells());
     EXPECT_TRUE(bytes.startsWith("; Pfeil ? \x80\r\n"));
     EXPECT_FALSE(bytes.contains('\x1a'));
     const LoadedPuzzle back = readPuzzle(bytes);
     EXPECT_EQ(back.comment, QStringLiteral("Pfeil ? \u20ac"));
     EXPECT_EQ(back.rowsRead, 9);
-    EXPECT_EQ(back.cells, SampleCells());
+    EXPECT_EQ(back.cells, sampleCells());
 }
 
 TEST(WritePuzzle, lineBreaksInCommentBecomeSpaces)
@@ -223,11 +223,11 @@ TEST(WritePuzzle, lineBreaksInCommentBecomeSpaces)
 TEST(WritePuzzle, roundTripGivesBackCellsAndTrimmedComment)
 {
     const LoadedPuzzle back
-        = readPuzzle(writePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), SampleCells()));
+        = readPuzzle(writePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), sampleCells()));
     EXPECT_FALSE(back.badField);
     EXPECT_EQ(back.comment, QStringLiteral("Caf\u00e9 \u201cx\u201d"));
     EXPECT_EQ(back.rowsRead, 9);
-    EXPECT_EQ(back.cells, SampleCells());
+    EXPECT_EQ(back.cells, sampleCells());
 }
 
 TEST(PuzzleReaders, readFiftyMegabyteLines)
@@ -241,11 +241,11 @@ TEST(PuzzleReaders, readFiftyMegabyteLines)
 
     const LoadedPuzzle field = readPuzzle(longField);
     EXPECT_TRUE(field.badField);
-    EXPECT_EQ(RowText(field, 0), "1,,,,,,,,");
+    EXPECT_EQ(rowText(field, 0), "1,,,,,,,,");
 
     const PrintedPuzzle printed = readPrintPuzzle(longComment + longField);
     EXPECT_EQ(printed.title.size(), 50 * 1024 * 1024);
-    EXPECT_EQ(RowValues(printed, 0), "1,0,3,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 0), "1,0,3,0,0,0,0,0,0");
 }
 
 } // namespace

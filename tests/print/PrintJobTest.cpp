@@ -36,7 +36,7 @@ protected:
     }
 
     // The slots drawn, in order, with "|" for each new page.
-    static QString SlotsAndPages(const QStringList &calls)
+    static QString slotsAndPages(const QStringList &calls)
     {
         static const QStringList frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
             "rect 1130 -1070 ", "rect 150 -1990 ", "rect 1130 -1990 "};
@@ -86,7 +86,7 @@ TEST_P(PageBreakTest, startsAPageAtEverySixth)
     RecordingDocument document;
     QString error;
     ASSERT_TRUE(printPuzzleFiles(document, writePuzzles(GetParam().files), error)) << error.toStdString();
-    EXPECT_EQ(SlotsAndPages(document.recorder.calls), GetParam().drawn);
+    EXPECT_EQ(slotsAndPages(document.recorder.calls), GetParam().drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageBreakTest,
@@ -192,7 +192,7 @@ TEST_F(PrintJobTest, missingFileAbandonsTheJobWithTheSystemsReason)
     QString error;
     EXPECT_FALSE(printPuzzleFiles(document, files, error));
     EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
-    EXPECT_EQ(SlotsAndPages(document.recorder.calls), "0");
+    EXPECT_EQ(slotsAndPages(document.recorder.calls), "0");
     EXPECT_EQ(document.recorder.calls.last(), "abandon");
     EXPECT_FALSE(document.recorder.calls.contains("end"));
 

@@ -8,7 +8,7 @@ namespace {
 
 // Every character of the recording canvas is 30 units wide, so a digit is
 // 30 wide, "12" 60 and the title "Easy 1" 180.
-PrintedPuzzle SamplePuzzle()
+PrintedPuzzle samplePuzzle()
 {
     PrintedPuzzle puzzle;
     puzzle.title = QStringLiteral("Easy 1");
@@ -31,7 +31,7 @@ struct Drawing
     QStringList texts;
 };
 
-Drawing Interpret(const QStringList &calls)
+Drawing interpret(const QStringList &calls)
 {
     Drawing drawing;
     QString width;
@@ -70,8 +70,8 @@ Drawing Interpret(const QStringList &calls)
 TEST(SheetLayout, drawsEveryLineAndDigitInItsPlaceOverTheFrame)
 {
     RecordingCanvas canvas;
-    drawPuzzle(canvas, 0, SamplePuzzle());
-    const Drawing drawing = Interpret(canvas.calls);
+    drawPuzzle(canvas, 0, samplePuzzle());
+    const Drawing drawing = interpret(canvas.calls);
 
     const int x0 = 150;
     const int y0 = -150;

@@ -105,11 +105,11 @@ TEST(VersionInfo, noRecordFallsBackToTitleDefaultVersionAndCopyright)
 TEST(VersionInfo, programInfoNamesThisVersion)
 {
     const ProgramInfoTexts texts = GetProgramInfo("Gridvane", "Vers. 3.0", CopyrightLine, 2);
-    EXPECT_EQ(texts.NameText, "Gridvane (Version 3.4)");
-    EXPECT_FALSE(texts.DateText.isEmpty());
+    EXPECT_EQ(texts.nameText, "Gridvane (Version 3.4)");
+    EXPECT_FALSE(texts.dateText.isEmpty());
     EXPECT_EQ(ProgramVersionInfo().Comments, "Version 3.4");
-    EXPECT_EQ(infoText(texts.NameText, texts.DateText),
-        "Gridvane (Version 3.4) - " + texts.DateText + "\r\n" + QString::fromUtf8(CopyrightLine)
+    EXPECT_EQ(infoText(texts.nameText, texts.dateText),
+        "Gridvane (Version 3.4) - " + texts.dateText + "\r\n" + QString::fromUtf8(CopyrightLine)
             + "\r\nE-Mail: " + ContactAddress);
 }
 
