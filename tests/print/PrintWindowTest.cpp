@@ -1,5 +1,5 @@
 #include "QStringPrinter.h"
-#include "WindowAccess.h"
+#include "support/WindowAccess.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
