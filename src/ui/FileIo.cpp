@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-QByteArray ReadFileOrThrow(const QString &fileName)
+QByteArray readFileOrThrow(const QString &fileName)
 {
     QByteArray bytes;
     QString reason;
@@ -16,14 +16,14 @@ QByteArray ReadFileOrThrow(const QString &fileName)
     return bytes;
 }
 
-void WriteFileOrThrow(const QString &fileName, const QByteArray &bytes)
+void writeFileOrThrow(const QString &fileName, const QByteArray &bytes)
 {
     QString reason;
     if (!saveWholeFile(fileName, bytes, reason))
         throw FileError{fileName, cannotCreateFileText(fileName, reason)};
 }
 
-QString FileFolder(const QString &fileName)
+QString fileFolder(const QString &fileName)
 {
     QString folder = QFileInfo(fileName).absolutePath();
     if (!folder.endsWith(PathDelimiter))

@@ -129,7 +129,7 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     // Tahoma, regular, 11 pixels high; the controls inherit it.
-    setFont(DesignFont(11));
+    setFont(designFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -203,7 +203,7 @@ void TSuForm::createControls()
     statusBar->addWidget(StatusPanel, 1);
     StatusBar = statusBar;
 
-    QWidget *const order[] = {Feld, Feld->Editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
+    QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
         btnReset, btnPrint, btnInfo, btnQuit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -384,7 +384,7 @@ void TSuForm::setFileLabel(const QString &caption)
 void TSuForm::FormCreate()
 {
     setDesignTexts();
-    TranslateComponent(this);
+    translateComponent(this);
     runGuarded([this] { readSettings(); });
     EnableControls(true);
     setFileLabel(translate("New puzzle"));
@@ -433,7 +433,7 @@ void TSuForm::closeEvent(QCloseEvent *event)
 
 void TSuForm::EnableControls(bool on)
 {
-    Feld->SetEditorState(on);
+    Feld->setEditorState(on);
     const auto controls = paButtons->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         if (control->property("tag").toInt() == 0)
@@ -490,7 +490,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 
 void TSuForm::btnLoadClick()
 {
-    const QString fileName = m_dialogs->OpenPuzzle(this, translate("Load Sudoku puzzle"), dialogFolder());
+    const QString fileName = m_dialogs->openPuzzle(this, translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
     loadChosenPuzzle(fileName);
@@ -500,7 +500,7 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
-    LastPath = FileFolder(fileName);
+    LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
@@ -524,10 +524,10 @@ void TSuForm::btnSaveClick()
 {
     const QString offered = m_document.dataLoaded() ? QFileInfo(m_document.textName()).fileName() : QString();
     const QString fileName
-        = m_dialogs->SavePuzzle(this, translate("Save Sudoku puzzle"), dialogFolder(), offered);
+        = m_dialogs->savePuzzle(this, translate("Save Sudoku puzzle"), dialogFolder(), offered);
     if (fileName.isEmpty())
         return;
-    LastPath = FileFolder(fileName);
+    LastPath = fileFolder(fileName);
     // A new file, or one without a title, asks for the title to write.
     const QLocale locale;
     const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
@@ -546,7 +546,7 @@ void TSuForm::btnSaveClick()
 
 QString TSuForm::dialogFolder() const
 {
-    return m_document.textName().isEmpty() ? LastPath : FileFolder(m_document.textName());
+    return m_document.textName().isEmpty() ? LastPath : fileFolder(m_document.textName());
 }
 
 CellTexts TSuForm::boardTexts() const
@@ -625,7 +625,7 @@ void TSuForm::SetCellMark(int col, int row, int mark)
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->SetText(text);
+    StatusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)

@@ -19,7 +19,7 @@ void TSuForm::switchLanguage(const char *code)
         showFileError(FileError{LanguageFile(), error});
         return;
     }
-    RetranslateAllWindows();
+    retranslateAllWindows();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.

@@ -22,7 +22,7 @@ void TSuForm::btnPrintClick()
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    const QStringList files = dialogs().OpenPuzzles(
+    const QStringList files = dialogs().openPuzzles(
         this, translate("Select one or more Sudoku puzzles for printing"), dialogFolder());
     if (files.isEmpty())
         return;

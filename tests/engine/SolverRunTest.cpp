@@ -1,7 +1,7 @@
 #include "engine/SolverRun.h"
 #include "ScriptedHost.h"
-#include "SolverRunTestAccess.h"
 #include "engine/CellMark.h"
+#include "support/SolverRunTestAccess.h"
 
 #include <gtest/gtest.h>
 

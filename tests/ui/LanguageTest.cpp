@@ -348,10 +348,10 @@ TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
     edit->setText("Stop");
     auto *action = new QAction("&Quit", &window);
     auto *empty = new QLabel(&window);
-    TranslateComponent(&window);
+    translateComponent(&window);
     QString error;
     ASSERT_TRUE(ChangeLanguage("de", error));
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
     EXPECT_EQ(button->toolTip(), QString::fromUtf8("Rätsel laden"));
     EXPECT_EQ(button->objectName(), "Solve");
@@ -361,11 +361,11 @@ TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
     // A text set at run time after the translation is its owner's.
     empty->setText("Stop");
     button->setText("changed");
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(empty->text(), "Stop");
     EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
     ASSERT_TRUE(ChangeLanguage("en", error));
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(button->text(), "Solve");
     EXPECT_EQ(action->text(), "&Quit");
     EXPECT_EQ(window.windowTitle(), "Gridvane");
