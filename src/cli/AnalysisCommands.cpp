@@ -1,16 +1,16 @@
-#include "AnalysisCommands.h"
+#include "cli/AnalysisCommands.h"
 
-#include "CellNumber.h"
-#include "FileInput.h"
-#include "FileNames.h"
-#include "JobsOption.h"
-#include "LineJobs.h"
-#include "PuzzleFile.h"
-#include "Usage.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/LineJobs.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "engine/CellNumber.h"
+#include "files/PuzzleFile.h"
 
 #include <QDir>
 

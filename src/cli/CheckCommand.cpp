@@ -1,14 +1,14 @@
-#include "CheckCommand.h"
+#include "cli/CheckCommand.h"
 
-#include "CellNumber.h"
-#include "CheckLine.h"
-#include "FileInput.h"
-#include "FileNames.h"
-#include "JobsOption.h"
-#include "LineJobs.h"
-#include "PuzzleFile.h"
-#include "Usage.h"
 #include "analysis/SolutionCounter.h"
+#include "cli/CheckLine.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/LineJobs.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "engine/CellNumber.h"
+#include "files/PuzzleFile.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "FileInput.h"
+#include "cli/FileInput.h"
 
-#include "FileNames.h"
-#include "ReadFile.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,13 +1,13 @@
-#include "GenerateCommand.h"
+#include "cli/GenerateCommand.h"
 
-#include "FileInput.h"
-#include "JobsOption.h"
-#include "PuzzleFile.h"
-#include "SaveFile.h"
-#include "SheetOutput.h"
-#include "Usage.h"
 #include "analysis/Generator.h"
 #include "analysis/StepText.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/Usage.h"
+#include "common/SaveFile.h"
+#include "files/PuzzleFile.h"
+#include "print/SheetOutput.h"
 
 #include <QDir>
 #include <QFileInfo>

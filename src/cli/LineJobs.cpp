@@ -1,7 +1,7 @@
-#include "LineJobs.h"
+#include "cli/LineJobs.h"
 
-#include "FileNames.h"
-#include "LineStream.h"
+#include "cli/LineStream.h"
+#include "common/FileNames.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "LineStream.h"
+#include "cli/LineStream.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "LineSplitter.h"
-#include "ReadFile.h"
+#include "cli/FileInput.h"
+#include "cli/LineSplitter.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <algorithm>
 #include <atomic>

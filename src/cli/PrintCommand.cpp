@@ -1,9 +1,9 @@
-#include "PrintCommand.h"
+#include "cli/PrintCommand.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "SheetOutput.h"
-#include "Usage.h"
+#include "cli/FileInput.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "print/SheetOutput.h"
 
 #include <QGuiApplication>
 

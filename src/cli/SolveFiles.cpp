@@ -1,9 +1,9 @@
-#include "SolveFiles.h"
+#include "cli/SolveFiles.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "PuzzleFile.h"
-#include "SolveBoard.h"
+#include "cli/FileInput.h"
+#include "common/FileNames.h"
+#include "engine/SolveBoard.h"
+#include "files/PuzzleFile.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 // gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
-#include "AnalysisCommands.h"
-#include "CheckCommand.h"
-#include "FileNames.h"
-#include "GenerateCommand.h"
-#include "PrintCommand.h"
-#include "SolveCommand.h"
-#include "Usage.h"
+#include "cli/AnalysisCommands.h"
+#include "cli/CheckCommand.h"
+#include "cli/GenerateCommand.h"
+#include "cli/PrintCommand.h"
+#include "cli/SolveCommand.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
 
 #include <QStringList>
 
