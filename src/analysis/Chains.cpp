@@ -119,6 +119,17 @@ public:
         return any;
     }
 
+    // Whether there is a chain of at most maxLength candidates at all.
+    bool findAny(int maxLength)
+    {
+        FoundChain candidate;
+        for (int i = 0; i < m_startCount; ++i) {
+            if (searchFrom(m_starts[i], maxLength, candidate))
+                return true;
+        }
+        return false;
+    }
+
     // The shortest continuous loop of at most maxLength + 2 candidates that
     // eliminates something, searched for as find searches for chains.
     bool findLoop(int maxLength, FoundChain &found)
@@ -170,6 +181,8 @@ private:
         std::array<std::uint64_t, 2> inAny{};
         std::array<std::uint64_t, 2> inTwo{};
         for (int d = m_first / 2; d < m_last / 2; ++d) {
+            if ((set.words[d * 2] | set.words[d * 2 + 1]) == 0)
+                continue;
             std::array<std::uint64_t, 2> seen{};
             for (int w = 0; w < 2; ++w) {
                 const std::uint64_t members = set.words[d * 2 + w];
@@ -195,6 +208,26 @@ private:
             }
         }
         return result;
+    }
+
+    // Whether node is weakly linked to any candidate of set: weakOf(node)
+    // meets set, without building weakOf(node).
+    bool weakToAny(int node, const CandidateSet &set) const
+    {
+        const int cell = CellOfNode(node);
+        const int digit = DigitOfNode(node);
+        const auto &peers = PeerBits[cell];
+        const int word = (digit - 1) * 2;
+        if ((peers[0] & set.words[word]) != 0 || (peers[1] & set.words[word + 1]) != 0)
+            return true;
+        if (!m_cellLinks)
+            return false;
+        const std::uint64_t cellBit = std::uint64_t{1} << (cell % 64);
+        for (int d = 0; d < 9; ++d) {
+            if (d != digit - 1 && (set.words[d * 2 + cell / 64] & cellBit) != 0)
+                return true;
+        }
+        return false;
     }
 
     CandidateSet weakOf(int node) const
@@ -369,7 +402,7 @@ private:
     {
         int end = -1;
         ForEachNode(on, [&](int node) {
-            if (end < 0 && meet(weakOf(node), targets))
+            if (end < 0 && weakToAny(node, targets))
                 end = node;
         });
         if (end < 0)
@@ -485,11 +518,25 @@ Step StepOf(const FoundChain &chain, Technique technique, int tenths)
     return step;
 }
 
-// The chain that rates lowest.
-// The chain or continuous loop that rates lowest; loops are rated from
-// loopTenths, with two candidates fewer counted.
-std::optional<Step> ShortestChain(
-    const CandidateGrid &grid, std::uint8_t kinds, Technique technique, int tenths, int loopTenths)
+// The longest chain length, at most MaxChainLength, whose rating from tenths
+// stays below ratedBelow; -1 when none does.
+int LongestRatedBelow(int tenths, int ratedBelow)
+{
+    int length = MaxChainLength;
+    while (length >= 0 && tenths + ChainLengthTenths(length) >= ratedBelow)
+        --length;
+    return length;
+}
+
+// The chain or continuous loop that rates lowest, if it rates below
+// ratedBelow; loops are rated from loopTenths, with two candidates fewer
+// counted.
+//
+// Each search gives, from each start, the shortest chain or loop there is, if
+// it is short enough: a bound only drops starts, so the bounded searches find
+// exactly what the unbounded ones would where that rates below the bound.
+std::optional<Step> ShortestChain(const CandidateGrid &grid, std::uint8_t kinds, Technique technique,
+    int tenths, int loopTenths, int ratedBelow)
 {
     const LinkGraph graph(grid, kinds);
     // Loops of both kinds of link rate at best a tenth below the chains
@@ -497,36 +544,57 @@ std::optional<Step> ShortestChain(
     // search serves there.
     ChainSearch search(graph, kinds == LinkGraph::AllLinks);
     FoundChain chain;
-    // A loop that takes a candidate seeing both ends of one of its weak
-    // links leaves a chain between those ends that takes it too: without
-    // chains, loops are not searched for.
-    if (!search.find(MaxChainLength, chain))
+    const int chainBound = LongestRatedBelow(tenths, ratedBelow);
+    if (chainBound >= 0 && search.find(chainBound, chain)) {
+        const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
+        // Loops, which are rare, only where they would rate lower.
+        const int loopBound = LongestRatedBelow(loopTenths, tenths + ChainLengthTenths(length));
+        FoundChain loop;
+        if (loopBound >= 0 && search.findLoop(loopBound, loop))
+            return StepOf(loop, technique, loopTenths);
+        return StepOf(chain, technique, tenths);
+    }
+    // No chain rates below the bound, so only a loop can. A loop that takes a
+    // candidate seeing both ends of one of its weak links leaves a chain
+    // between those ends that takes it too: without chains, loops are not
+    // searched for.
+    const int loopBound = LongestRatedBelow(loopTenths, ratedBelow);
+    if (chainBound == MaxChainLength || loopBound < 0)
         return std::nullopt;
-    const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
-    const int chainRating = tenths + ChainLengthTenths(length);
-    // Loops, which are rare, only where they would rate lower.
-    int maxLength = MaxChainLength;
-    while (maxLength >= 0 && loopTenths + ChainLengthTenths(maxLength) >= chainRating)
-        --maxLength;
     FoundChain loop;
-    if (maxLength >= 0 && search.findLoop(maxLength, loop))
+    if (search.findLoop(loopBound, loop) && search.findAny(MaxChainLength))
         return StepOf(loop, technique, loopTenths);
-    return StepOf(chain, technique, tenths);
+    return std::nullopt;
 }
 
 } // namespace
 
+std::optional<Step> FindXChain(const CandidateGrid &grid, int ratedBelow)
+{
+    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow);
+}
+
+std::optional<Step> FindXYChain(const CandidateGrid &grid, int ratedBelow)
+{
+    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65, ratedBelow);
+}
+
+std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow)
+{
+    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70, ratedBelow);
+}
+
 std::optional<Step> FindXChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65);
+    return FindXChain(grid, INT_MAX);
 }
 
 std::optional<Step> FindXYChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65);
+    return FindXYChain(grid, INT_MAX);
 }
 
 std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid)
 {
-    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70);
+    return FindAlternatingInferenceChain(grid, INT_MAX);
 }

@@ -16,10 +16,17 @@
 // A chain of one digit is rated 6.6 and more (4 candidates, a turbot fish: 6.6);
 // a chain that changes digits is rated 7.0 and more, whether it changes them
 // only in bivalue cells (an XY-chain) or anywhere.
+//
+// With ratedBelow, a finder looks only for a step rated below it and gives
+// nothing where its step would rate that or higher (else the same step): the
+// solver, holding a step already, needs none that cannot beat it.
 
 // One digit, strong links in units only.
 std::optional<Step> FindXChain(const CandidateGrid &grid);
+std::optional<Step> FindXChain(const CandidateGrid &grid, int ratedBelow);
 // Strong links in bivalue cells only, weak links between cells of one digit.
 std::optional<Step> FindXYChain(const CandidateGrid &grid);
+std::optional<Step> FindXYChain(const CandidateGrid &grid, int ratedBelow);
 // All strong and weak links.
 std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid);
+std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow);

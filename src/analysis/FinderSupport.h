@@ -96,6 +96,32 @@ inline constexpr auto Combinations = [] {
     return masks;
 }();
 
+// Calls visit(mask) for every mask of exactly size bits (2..4) taken from the
+// 9-bit pool, ascending, as ForEachCombination would but without passing over
+// the masks that leave the pool; stops when visit returns true and returns
+// whether it did.
+template <typename Visit> bool ForEachCombinationWithin(std::uint16_t pool, int size, Visit &&visit)
+{
+    std::array<std::uint16_t, 9> bits{};
+    int count = 0;
+    for (unsigned rest = pool; rest != 0; rest &= rest - 1)
+        bits[count++] = static_cast<std::uint16_t>(rest & -rest);
+    // The picks of size of the pool's bits, as masks of their indices in
+    // ascending order (the next one with as many bits: Gosper's step), give
+    // the masks in ascending order, as the pool's bits keep their order.
+    for (unsigned pick = (1u << size) - 1; pick < (1u << count);) {
+        std::uint16_t mask = 0;
+        for (unsigned rest = pick; rest != 0; rest &= rest - 1)
+            mask = static_cast<std::uint16_t>(mask | bits[std::countr_zero(rest)]);
+        if (visit(mask))
+            return true;
+        const unsigned lowest = pick & -pick;
+        const unsigned ripple = pick + lowest;
+        pick = (((ripple ^ pick) >> 2) / lowest) | ripple;
+    }
+    return false;
+}
+
 // Calls visit(mask) for every 9-bit mask of exactly size bits (2..4),
 // ascending; stops when visit returns true and returns whether it did.
 template <typename Visit> bool ForEachCombination(int size, Visit &&visit)

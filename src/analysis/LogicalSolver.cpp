@@ -20,6 +20,8 @@
 namespace {
 
 using Finder = std::optional<Step> (*)(const CandidateGrid &);
+// A finder that looks only for steps rated below its second argument.
+using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
 
 // One entry of the finder table. The solver asks the groups in order and
 // takes a step from the first group that has one; within a group the step
@@ -36,6 +38,9 @@ struct FinderEntry
     // The lowest rating the finder gives: once the group has a step rated
     // this low, the finder cannot beat it and is not asked.
     int floor = 0;
+    // In place of find, for the costly searches: asked only for a step that
+    // beats the group's best so far.
+    BoundedFinder findBelow = nullptr;
 };
 
 // A puzzle that the dynamic forcing chains here cannot finish needs at least
@@ -89,10 +94,10 @@ constexpr std::array Finders = {
     FinderEntry{FindSkyscraper, ChainGroup, false, 66},
     FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
     FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
-    FinderEntry{FindXChain, ChainGroup, false, 65},
-    FinderEntry{FindXYChain, ChainGroup, false, 65},
+    FinderEntry{nullptr, ChainGroup, false, 65, FindXChain},
+    FinderEntry{nullptr, ChainGroup, false, 65, FindXYChain},
     FinderEntry{FindWWing, ChainGroup, false, 71},
-    FinderEntry{FindAlternatingInferenceChain, ChainGroup, false, 70},
+    FinderEntry{nullptr, ChainGroup, false, 70, FindAlternatingInferenceChain},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes (7.5 and up), of all on the grid as it stands (8.0
     // and up), then of all on a changing copy (8.5 and up).
@@ -113,7 +118,9 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ce
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
-        std::optional<Step> step = entry.find(grid);
+        std::optional<Step> step = entry.findBelow
+            ? entry.findBelow(grid, best ? best->rating : std::numeric_limits<int>::max())
+            : entry.find(grid);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }

@@ -30,9 +30,7 @@ std::optional<Step> FindNakedSet(const CandidateGrid &grid, int size)
         if (BitCount(usable) < size)
             continue;
         std::optional<Step> found;
-        ForEachCombination(size, [&](std::uint16_t chosen) {
-            if (chosen & ~usable)
-                return false;
+        ForEachCombinationWithin(usable, size, [&](std::uint16_t chosen) {
             DigitMask digits = 0;
             for (int i = 0; i < 9; ++i) {
                 if (chosen >> i & 1)
@@ -92,10 +90,8 @@ std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool dire
         if (BitCount(usable) < size)
             continue;
         std::optional<Step> found;
-        ForEachCombination(size, [&](std::uint16_t digitBits) {
+        ForEachCombinationWithin(usable, size, [&](std::uint16_t digitBits) {
             const DigitMask digits = digitBits;
-            if (digits & ~usable)
-                return false;
             std::uint16_t places = 0;
             for (unsigned rest = digits; rest != 0; rest &= rest - 1)
                 places = static_cast<std::uint16_t>(places | positions[std::countr_zero(rest) + 1]);

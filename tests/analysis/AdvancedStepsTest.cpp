@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,51 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
     for (const auto &[name, count] : applied)
         std::printf("%-30s applied %d times\n", name.c_str(), count);
     std::printf("%d of %zu puzzles solved\n", solved, puzzles.size());
+}
+
+// A chain finder asked for a step below a rating gives the step it gives
+// unasked when that rates below, else nothing, at every point where the basic
+// steps stop; the bounds hug the step's own rating, where a search that
+// stopped too early or too late would show.
+TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
+{
+    using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
+    const std::array<std::pair<Finder, BoundedFinder>, 3> chainFinders{{
+        {FindXChain, FindXChain},
+        {FindXYChain, FindXYChain},
+        {FindAlternatingInferenceChain, FindAlternatingInferenceChain},
+    }};
+    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    int compared = 0;
+    for (std::size_t p = 0; p < puzzles.size() && p < 300 && !HasFailure(); ++p) {
+        CandidateGrid grid(puzzles[p]);
+        for (;;) {
+            ApplyBasicSteps(grid);
+            std::optional<Step> first;
+            for (const auto &[find, findBelow] : chainFinders) {
+                const std::optional<Step> unbounded = find(grid);
+                const int rating = unbounded ? unbounded->rating : 75;
+                for (const int below : {rating - 2, rating - 1, rating, rating + 1, rating + 5}) {
+                    const std::optional<Step> bounded = findBelow(grid, below);
+                    const std::string where = PuzzleLine(puzzles[p]) + " below " + std::to_string(below);
+                    if (!unbounded || unbounded->rating >= below) {
+                        EXPECT_FALSE(bounded) << where << ": " << DescribeStep(*bounded);
+                        continue;
+                    }
+                    ASSERT_TRUE(bounded) << where;
+                    EXPECT_EQ(DescribeStep(*bounded), DescribeStep(*unbounded)) << where;
+                    EXPECT_EQ(bounded->rating, unbounded->rating) << where;
+                    ++compared;
+                }
+                if (!first)
+                    first = unbounded;
+            }
+            if (!first || grid.solved())
+                break;
+            Apply(*first, grid);
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // A grid of pencil marks: the puzzle line's values placed, then the listed
