@@ -11,6 +11,8 @@ QString PuzzleFileArgument(const QStringList &arguments)
     for (auto argument = arguments.crbegin(); argument != arguments.crend(); ++argument) {
         if (argument->isEmpty() || IsCommandLineOption(*argument))
             continue;
+        // A device or a FIFO goes to Load too, which refuses it with its
+        // message without opening it.
         const QFileInfo file(*argument);
         if (file.exists() && !file.isDir())
             return file.absoluteFilePath();

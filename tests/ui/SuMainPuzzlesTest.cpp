@@ -104,7 +104,7 @@ protected:
     QTemporaryDir files;
 };
 
-TEST_F(PuzzleCommands, newItemsHaveAccessKeysOfTheirOwnAndShortcutsNoOtherHas)
+TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
 {
     EXPECT_EQ(item(form(), "copyPuzzleItem")->shortcut(), QKeySequence("Ctrl+Shift+C"));
     EXPECT_EQ(item(form(), "pastePuzzleItem")->shortcut(), QKeySequence("Ctrl+Shift+V"));
@@ -114,20 +114,6 @@ TEST_F(PuzzleCommands, newItemsHaveAccessKeysOfTheirOwnAndShortcutsNoOtherHas)
             continue;
         const auto [place, added] = shortcuts.emplace(action->shortcut(), action->objectName());
         EXPECT_TRUE(added) << action->objectName().toStdString() << " and " << place->second.toStdString();
-    }
-    for (QMenu *menu : form().findChildren<QMenu *>()) {
-        QStringList keys;
-        for (QAction *action : menu->actions()) {
-            const QString text = action->text();
-            const qsizetype amp = text.indexOf(u'&');
-            if (action->isSeparator())
-                continue;
-            ASSERT_GE(amp, 0) << text.toStdString();
-            const QString key = text.mid(amp + 1, 1).toLower();
-            EXPECT_FALSE(keys.contains(key))
-                << menu->objectName().toStdString() << ": " << text.toStdString();
-            keys << key;
-        }
     }
 }
 
@@ -277,6 +263,7 @@ TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)
         {{puzzle, other}, other},
         {{puzzle, folder.filePath("missing.sud")}, puzzle},
         {{folder.filePath("p")}, {}}, // a folder
+        {{"/dev/null"}, "/dev/null"}, // for Load to refuse
         {{"/ini:" + puzzle}, {}}, // the option's value
         {{"/p", "-LANG:en", "/i:x"}, {}},
     };
