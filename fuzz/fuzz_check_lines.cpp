@@ -4,10 +4,10 @@
 // are neither empty nor comments and hold no line end, every answer is one
 // line of three fields, and a unique answer's solution is a full grid that
 // keeps the givens.
-#include "CheckLine.h"
-#include "LineSplitter.h"
 #include "analysis/Geometry.h"
 #include "analysis/Puzzle.h"
+#include "cli/CheckLine.h"
+#include "cli/LineSplitter.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -185,7 +185,7 @@ bool Fits(const GeneratorRequest &request, const Rating &rating)
     return true;
 }
 
-std::string GeneratedPuzzleTitle(const Rating &rating, int number)
+std::string generatedPuzzleTitle(const Rating &rating, int number)
 {
     std::string level = LevelName(rating.level);
     level[0] = static_cast<char>(level[0] - 'a' + 'A');

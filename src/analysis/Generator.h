@@ -82,7 +82,7 @@ struct GeneratedPuzzle
 
 // "Hard 3.4 · 12" (UTF-8): the level and rating of a made puzzle and its
 // number among those made together; the title of generated puzzle files.
-std::string GeneratedPuzzleTitle(const Rating &rating, int number);
+std::string generatedPuzzleTitle(const Rating &rating, int number);
 
 // The rating decides whether a puzzle fits the request.
 bool Fits(const GeneratorRequest &request, const Rating &rating);

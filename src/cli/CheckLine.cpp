@@ -1,4 +1,4 @@
-#include "CheckLine.h"
+#include "cli/CheckLine.h"
 
 #include "analysis/SolutionCounter.h"
 

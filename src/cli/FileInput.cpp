@@ -1,7 +1,7 @@
-#include "FileInput.h"
+#include "cli/FileInput.h"
 
-#include "FileNames.h"
-#include "ReadFile.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -10,8 +10,8 @@ std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &err
 {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(fileName, bytes, reason)) {
-        errorText = "cannot read " + NativeFileName(fileName) + ": " + reason.toLocal8Bit();
+    if (!readWholeFile(fileName, bytes, reason)) {
+        errorText = "cannot read " + nativeFileName(fileName) + ": " + reason.toLocal8Bit();
         return std::nullopt;
     }
     return bytes;

@@ -1,13 +1,13 @@
-#include "GenerateCommand.h"
+#include "cli/GenerateCommand.h"
 
-#include "FileInput.h"
-#include "JobsOption.h"
-#include "PuzzleFile.h"
-#include "SaveFile.h"
-#include "SheetOutput.h"
-#include "Usage.h"
 #include "analysis/Generator.h"
 #include "analysis/StepText.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/Usage.h"
+#include "common/SaveFile.h"
+#include "files/PuzzleFile.h"
+#include "print/SheetOutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ std::optional<Level> LevelNamed(const QString &name)
 // The comment of a generated puzzle file and its title on a sheet.
 QString PuzzleComment(const Rating &rating, int number)
 {
-    return QString::fromStdString(GeneratedPuzzleTitle(rating, number));
+    return QString::fromStdString(generatedPuzzleTitle(rating, number));
 }
 
 CellTexts CellTextsOf(const Puzzle &puzzle)
@@ -71,7 +71,7 @@ bool SavePuzzle(const QString &fileName, const QString &comment, const Puzzle &p
     QString reason;
     if (info.exists() && (info.isSymLink() || !info.isFile()))
         reason = QStringLiteral("not a regular file");
-    else if (SaveWholeFile(fileName, WritePuzzle(comment, CellTextsOf(puzzle)), reason))
+    else if (saveWholeFile(fileName, writePuzzle(comment, CellTextsOf(puzzle)), reason))
         return true;
     std::fprintf(stderr, "gridvane-cli: cannot write %s: %s\n",
         QDir::toNativeSeparators(fileName).toLocal8Bit().constData(), reason.toLocal8Bit().constData());
@@ -127,7 +127,7 @@ int PrintPdf(const QString &pdfName, const QStringList &files)
     qInstallMessageHandler(previous);
 
     QString error;
-    if (!PrintPuzzlesToPdf(pdfName, files, error)) {
+    if (!printPuzzlesToPdf(pdfName, files, error)) {
         std::fprintf(stderr, "gridvane-cli: %s\n", qPrintable(error));
         return 2;
     }

@@ -1,4 +1,4 @@
-#include "JobsOption.h"
+#include "cli/JobsOption.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,7 +1,7 @@
-#include "LineJobs.h"
+#include "cli/LineJobs.h"
 
-#include "FileNames.h"
-#include "LineStream.h"
+#include "cli/LineStream.h"
+#include "common/FileNames.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,7 +34,7 @@ int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
         return 2;
     }
     const QByteArray inputName
-        = fd == STDIN_FILENO ? QByteArray("standard input") : NativeFileName(inputFile);
+        = fd == STDIN_FILENO ? QByteArray("standard input") : nativeFileName(inputFile);
     const int status
         = StreamLines(fd, inputName, jobs, [&work] { return std::make_unique<FunctionWorker>(work); });
     if (fd != STDIN_FILENO)

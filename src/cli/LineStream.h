@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineSplitter.h"
+#include "cli/LineSplitter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "SolveCommand.h"
+#include "cli/SolveCommand.h"
 
-#include "JobsOption.h"
-#include "SolveFiles.h"
-#include "SolveLines.h"
-#include "Usage.h"
+#include "cli/JobsOption.h"
+#include "cli/SolveFiles.h"
+#include "cli/SolveLines.h"
+#include "cli/Usage.h"
 
 int RunSolveCommand(const QStringList &args)
 {

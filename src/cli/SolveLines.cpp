@@ -1,7 +1,7 @@
-#include "SolveLines.h"
+#include "cli/SolveLines.h"
 
-#include "LineJobs.h"
-#include "SolveBoard.h"
+#include "cli/LineJobs.h"
+#include "engine/SolveBoard.h"
 
 #include <array>
 #include <charconv>

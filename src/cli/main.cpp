@@ -1,11 +1,11 @@
 // gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
-#include "AnalysisCommands.h"
-#include "CheckCommand.h"
-#include "FileNames.h"
-#include "GenerateCommand.h"
-#include "PrintCommand.h"
-#include "SolveCommand.h"
-#include "Usage.h"
+#include "cli/AnalysisCommands.h"
+#include "cli/CheckCommand.h"
+#include "cli/GenerateCommand.h"
+#include "cli/PrintCommand.h"
+#include "cli/SolveCommand.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
 
 #include <QStringList>
 
@@ -19,7 +19,7 @@ int RunCommand(int argc, char *argv[])
     // By their bytes: a file name need not be UTF-8.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(DecodeFileName(QByteArray(argv[i])));
+        args.append(decodeFileName(QByteArray(argv[i])));
 
     if (args.isEmpty())
         return UsageError("no command given");

@@ -49,7 +49,7 @@ std::optional<PastedPuzzle> readGrid(const QStringList &lines)
 
 } // namespace
 
-std::optional<PastedPuzzle> ReadPastedText(const QString &text)
+std::optional<PastedPuzzle> readPastedText(const QString &text)
 {
     QStringList lines;
     for (const QString &line : text.split(u'\n')) {
@@ -63,18 +63,18 @@ std::optional<PastedPuzzle> ReadPastedText(const QString &text)
     }
     if (std::optional<PastedPuzzle> puzzle = readGrid(lines))
         return puzzle;
-    return ReadPastedFile(EncodeWindows1252(text));
+    return readPastedFile(encodeWindows1252(text));
 }
 
-std::optional<PastedPuzzle> ReadPastedFile(QByteArrayView bytes)
+std::optional<PastedPuzzle> readPastedFile(QByteArrayView bytes)
 {
-    const LoadedPuzzle loaded = ReadPuzzle(bytes);
+    const LoadedPuzzle loaded = readPuzzle(bytes);
     if (loaded.badField || loaded.rowsRead != 9)
         return std::nullopt;
     return PastedPuzzle{loaded.comment, loaded.cells};
 }
 
-QString PuzzleLineOf(const CellTexts &cells)
+QString puzzleLineOf(const CellTexts &cells)
 {
     QString line;
     line.reserve(81);

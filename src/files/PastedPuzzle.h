@@ -27,12 +27,12 @@ struct PastedPuzzle
 //   data lines and no bad field.
 // Blank lines and spaces around the text do not count. Anything else gives
 // nothing.
-std::optional<PastedPuzzle> ReadPastedText(const QString &text);
+std::optional<PastedPuzzle> readPastedText(const QString &text);
 
-// Reads the bytes of a puzzle file (Windows-1252) as ReadPastedText reads
+// Reads the bytes of a puzzle file (Windows-1252) as readPastedText reads
 // its third form.
-std::optional<PastedPuzzle> ReadPastedFile(QByteArrayView bytes);
+std::optional<PastedPuzzle> readPastedFile(QByteArrayView bytes);
 
 // The 81-character line of cells: a cell holding one digit 1 to 9 gives
 // that digit, any other cell ".".
-QString PuzzleLineOf(const CellTexts &cells);
+QString puzzleLineOf(const CellTexts &cells);

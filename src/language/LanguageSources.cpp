@@ -101,13 +101,13 @@ OptionKind optionOf(const QString &argument, QString &value)
 
 } // namespace
 
-bool IsCommandLineOption(const QString &argument)
+bool isCommandLineOption(const QString &argument)
 {
     QString value;
     return optionOf(argument, value) != OptionKind::None;
 }
 
-CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &programFolder)
+CommandLineChoice parseCommandLine(const QStringList &arguments, const QString &programFolder)
 {
     CommandLineChoice choice;
     for (const QString &argument : arguments) {
@@ -128,7 +128,7 @@ CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &
     return choice;
 }
 
-QString LanguageFileLocation(const QString &path, const QString &defaultFile, bool portable,
+QString languageFileLocation(const QString &path, const QString &defaultFile, bool portable,
     const QString &programFolder, const QString &workingFolder)
 {
     const QString defaultName = namePart(defaultFile);
@@ -159,7 +159,7 @@ QString UiLanguageCode()
 {
     QString locale;
     for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = EnvironmentVariable(QString::fromLatin1(variable));
+        locale = environmentVariable(QString::fromLatin1(variable));
         if (!locale.isEmpty())
             break;
     }

@@ -37,7 +37,7 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
+QColor cellBackground(bool editorState, bool run, bool step, int mark)
 {
     if (editorState)
         return White;
@@ -52,7 +52,7 @@ QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
     return LightRed;
 }
 
-QString QtInputMask(const QString &mask)
+QString qtInputMask(const QString &mask)
 {
     // The board view's edit masks write "9" for an optional digit and "0"
     // for a required one; Qt's input masks use the two the other way round.
@@ -66,7 +66,7 @@ QString QtInputMask(const QString &mask)
     return qtMask;
 }
 
-QColor FeldCellTextColor(int mark)
+QColor cellTextColor(int mark)
 {
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
@@ -82,7 +82,7 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tahoma, bold, 13 pixels high.
-    setFont(DesignFont(13, true));
+    setFont(designFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
@@ -127,7 +127,7 @@ void BoardView::SetCellMark(int col, int row, int mark)
     m_repaint.request();
 }
 
-void BoardView::SetCurrentCell(int col, int row)
+void BoardView::setCurrentCell(int col, int row)
 {
     if (col == m_col && row == m_row)
         return;
@@ -136,7 +136,7 @@ void BoardView::SetCurrentCell(int col, int row)
     placeEditor();
 }
 
-void BoardView::SetEditorState(bool on)
+void BoardView::setEditorState(bool on)
 {
     if (m_editorState == on)
         return;
@@ -145,12 +145,12 @@ void BoardView::SetEditorState(bool on)
     update();
 }
 
-bool BoardView::EditorOpen() const
+bool BoardView::editorOpen() const
 {
     return m_editorState && m_editingOption;
 }
 
-QRect BoardView::CellRect(int col, int row) const
+QRect BoardView::cellRect(int col, int row) const
 {
     return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
 }
@@ -178,9 +178,9 @@ bool BoardView::FeldKeyDown(int Key)
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return false;
     if (m_col < 8)
-        SetCurrentCell(m_col + 1, m_row);
+        setCurrentCell(m_col + 1, m_row);
     else
-        SetCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
+        setCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
     return true;
 }
 
@@ -217,7 +217,7 @@ void BoardView::followFocus()
 
 void BoardView::placeEditor()
 {
-    if (!EditorOpen()) {
+    if (!editorOpen()) {
         if (m_editor->isVisible()) {
             // Keep the focus in the view while its editor closes.
             if (m_editor->hasFocus())
@@ -240,7 +240,7 @@ bool BoardView::fitsEditMask(const QString &text)
 void BoardView::loadEditor()
 {
     const QString &text = m_texts[m_col][m_row];
-    QRect place = CellRect(m_col, m_row);
+    QRect place = cellRect(m_col, m_row);
     // A longer text from a file is shown whole: the editor widens over the
     // cells beside it and takes no keys until a digit or a deletion
     // replaces the text.
@@ -253,7 +253,7 @@ void BoardView::loadEditor()
             place.moveRight(inner.right());
         m_editor->setInputMask(QString());
     } else {
-        m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
+        m_editor->setInputMask(qtInputMask(FeldGetEditMask(m_col, m_row)));
     }
     m_editor->setReadOnly(m_wholeText);
     m_editor->setGeometry(place);
@@ -336,7 +336,7 @@ bool BoardView::moveByKey(const QKeyEvent &event)
     }
     if (ctrl && event.key() != Qt::Key_Home && event.key() != Qt::Key_End)
         return false;
-    SetCurrentCell(col, row);
+    setCurrentCell(col, row);
     return true;
 }
 
@@ -423,7 +423,7 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (EditorOpen() && m_editor->isVisible()) {
+    if (editorOpen() && m_editor->isVisible()) {
         m_editor->setFocus(event->reason());
         // The line edit puts its caret before the mask's blank when the
         // focus comes by Tab.
@@ -455,7 +455,7 @@ void BoardView::moveToCellAt(QPoint point)
     const int col = p.x() / Pitch;
     const int row = p.y() / Pitch;
     if (col < 9 && row < 9)
-        SetCurrentCell(col, row);
+        setCurrentCell(col, row);
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -480,15 +480,14 @@ void BoardView::paintEvent(QPaintEvent *)
     painter.setFont(font());
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            FeldDrawCell(painter, col, row, CellRect(col, row));
+            FeldDrawCell(painter, col, row, cellRect(col, row));
     }
 }
 
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
     const int mark = m_marks[ACol][ARow];
-    const QColor background
-        = FeldCellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
+    const QColor background = cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
     const int top = Rect.top();
@@ -506,7 +505,7 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
     }
     const QString &text = m_texts[ACol][ARow];
     if (!text.isEmpty()) {
-        painter.setPen(FeldCellTextColor(mark));
+        painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
         painter.drawText(
             QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);

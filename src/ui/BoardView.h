@@ -16,11 +16,11 @@ class SolverRun;
 // The background of a cell as the board view draws it: white in the editor
 // state; during a run light red, and in a single-step run light green for a
 // Recent cell and light yellow for a Sure one; light yellow otherwise.
-QColor FeldCellBackground(bool editorState, bool run, bool step, int mark);
+QColor cellBackground(bool editorState, bool run, bool step, int mark);
 // Red for a Given cell, black for every other.
-QColor FeldCellTextColor(int mark);
+QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
-QString QtInputMask(const QString &mask);
+QString qtInputMask(const QString &mask);
 
 // The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
 // with one always-open cell editor over the current cell while the view has
@@ -42,26 +42,26 @@ public:
     int GetCellMark(int col, int row) const { return m_marks[col][row]; }
     void SetCellMark(int col, int row, int mark);
 
-    int Col() const { return m_col; }
-    int Row() const { return m_row; }
-    void SetCurrentCell(int col, int row);
+    int currentCol() const { return m_col; }
+    int currentRow() const { return m_row; }
+    void setCurrentCell(int col, int row);
 
     // On in the window's editing state; switching it off closes the editor.
-    bool EditorState() const { return m_editorState; }
-    void SetEditorState(bool on);
+    bool editorState() const { return m_editorState; }
+    void setEditorState(bool on);
     // On while the view (or its editor) has the keyboard focus.
-    bool EditingOption() const { return m_editingOption; }
+    bool editingOption() const { return m_editingOption; }
 
-    QLineEdit *Editor() const { return m_editor; }
-    bool EditorOpen() const;
+    QLineEdit *editor() const { return m_editor; }
+    bool editorOpen() const;
     // The rectangle of a cell in the view's coordinates.
-    QRect CellRect(int col, int row) const;
+    QRect cellRect(int col, int row) const;
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
-    // one required digit (QtInputMask turns it into a Qt input mask).
+    // one required digit (qtInputMask turns it into a Qt input mask).
     QString FeldGetEditMask(int ACol, int ARow) const;
 
     // Enter moves to the next cell, row by row, from the last back to the

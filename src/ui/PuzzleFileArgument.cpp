@@ -4,12 +4,12 @@
 
 #include <QFileInfo>
 
-QString PuzzleFileArgument(const QStringList &arguments)
+QString puzzleFileArgument(const QStringList &arguments)
 {
     // A file manager passes absolute names, which begin with "/" as the
     // options do: only the options' own names are taken as options.
     for (auto argument = arguments.crbegin(); argument != arguments.crend(); ++argument) {
-        if (argument->isEmpty() || IsCommandLineOption(*argument))
+        if (argument->isEmpty() || isCommandLineOption(*argument))
             continue;
         // A device or a FIFO goes to Load too, which refuses it with its
         // message without opening it.

@@ -9,4 +9,4 @@
 // an existing file other than a folder, as an absolute name. Whether the
 // file can be read, and is a regular one, is Load's to find out. Other arguments are ignored;
 // empty when none names a file.
-QString PuzzleFileArgument(const QStringList &arguments);
+QString puzzleFileArgument(const QStringList &arguments);

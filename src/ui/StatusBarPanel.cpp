@@ -11,7 +11,7 @@ StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("StatusPanel"));
 }
 
-void StatusBarPanel::SetText(const StatusText &text)
+void StatusBarPanel::setText(const StatusText &text)
 {
     if (text == m_text)
         return;
@@ -19,9 +19,9 @@ void StatusBarPanel::SetText(const StatusText &text)
     m_repaint.request();
 }
 
-QString StatusBarPanel::Text() const
+QString StatusBarPanel::text() const
 {
-    return QString::fromStdString(FormatStatus(m_text, TranslateUtf8));
+    return QString::fromStdString(formatStatus(m_text, translateUtf8));
 }
 
 void StatusBarPanel::paintEvent(QPaintEvent *)
@@ -38,5 +38,5 @@ void StatusBarPanel::paintEvent(QPaintEvent *)
     // rather than being cut off.
     const QRect room = rect().adjusted(2, 0, -2, 0);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        fontMetrics().elidedText(Text(), Qt::ElideRight, room.width()));
+        fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }

@@ -14,9 +14,9 @@ class StatusBarPanel : public QWidget
 public:
     explicit StatusBarPanel(QWidget *parent);
 
-    void SetText(const StatusText &text);
+    void setText(const StatusText &text);
     // The text as the panel shows it.
-    QString Text() const;
+    QString text() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

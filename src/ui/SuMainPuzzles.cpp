@@ -88,7 +88,7 @@ CellTexts cellTextsOf(const Puzzle &puzzle)
 
 QString titleOf(const GeneratedPuzzle &made, int number)
 {
-    return QString::fromStdString(GeneratedPuzzleTitle(made.rating, number));
+    return QString::fromStdString(generatedPuzzleTitle(made.rating, number));
 }
 
 // The level and count that Print random puzzles asks for; false on Cancel.
@@ -96,24 +96,24 @@ bool askLevelAndCount(QWidget *parent, Level &level, int &count)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("PrintRandomDialog"));
-    dialog.setWindowTitle(Translate("Print random puzzles"));
+    dialog.setWindowTitle(translate("Print random puzzles"));
     auto *levels = new QComboBox(&dialog);
     levels->setObjectName(QStringLiteral("levelChoice"));
     for (const LevelItem &item : LevelItems)
-        levels->addItem(QString(Translate(item.caption)).remove(u'&'), static_cast<int>(item.level));
+        levels->addItem(QString(translate(item.caption)).remove(u'&'), static_cast<int>(item.level));
     levels->setCurrentIndex(levels->findData(static_cast<int>(level)));
     auto *counts = new QSpinBox(&dialog);
     counts->setObjectName(QStringLiteral("countChoice"));
     counts->setRange(1, MaxPrintCount);
     counts->setValue(count);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(LibraryText("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(LibraryText("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(libraryText("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(libraryText("Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QFormLayout(&dialog);
-    layout->addRow(Translate("&Level:"), levels);
-    layout->addRow(Translate("&Count:"), counts);
+    layout->addRow(translate("&Level:"), levels);
+    layout->addRow(translate("&Count:"), counts);
     layout->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -174,8 +174,8 @@ void TSuForm::openPuzzleFile(const QString &fileName)
 void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
 {
     // As Load does: a run still going ends at its next check.
-    m_run.RequestStop();
-    m_run.CellsReplaced();
+    m_run.requestStop();
+    m_run.cellsReplaced();
     m_document.startNew();
     m_document.setComment(comment);
     for (int col = 0; col < 9; ++col) {
@@ -186,7 +186,7 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset has no
     // file of it to go back to.
-    setFileLabel(comment.isEmpty() ? Translate("New puzzle") : comment);
+    setFileLabel(comment.isEmpty() ? translate("New puzzle") : comment);
     lblFile->setToolTip(QString());
     EnableControls(true);
     btnReset->setEnabled(false);
@@ -198,8 +198,8 @@ void TSuForm::copyPuzzle()
 {
     const CellTexts cells = boardTexts();
     auto *data = new QMimeData;
-    data->setText(PuzzleLineOf(cells) + u'\n');
-    data->setData(QLatin1String(PuzzleMimeType), WritePuzzle(m_document.comment(), cells));
+    data->setText(puzzleLineOf(cells) + u'\n');
+    data->setData(QLatin1String(PuzzleMimeType), writePuzzle(m_document.comment(), cells));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -209,12 +209,12 @@ void TSuForm::pastePuzzle()
     std::optional<PastedPuzzle> puzzle;
     // The file text of a copied puzzle keeps its title.
     if (data && data->hasFormat(QLatin1String(PuzzleMimeType)))
-        puzzle = ReadPastedFile(data->data(QLatin1String(PuzzleMimeType)));
+        puzzle = readPastedFile(data->data(QLatin1String(PuzzleMimeType)));
     if (!puzzle && data && data->hasText())
-        puzzle = ReadPastedText(data->text());
+        puzzle = readPastedText(data->text());
     if (!puzzle) {
         ::ErrorDialog(windowTitle(),
-            Translate("The clipboard holds no Sudoku puzzle. Paste puzzle takes a line of 81 digits "
+            translate("The clipboard holds no Sudoku puzzle. Paste puzzle takes a line of 81 digits "
                       "(. or 0 for an empty cell), nine lines of nine, or the text of a puzzle file."),
             DialogMonitor::ActiveWindow);
         return;
@@ -233,8 +233,8 @@ void TSuForm::newRandomPuzzle(Level level)
 void TSuForm::printRandomPuzzles()
 {
     if (!hasPrinter()) {
-        const QString why = PrintSystemReachable() ? Translate("No printer is installed.")
-                                                   : Translate("The print system cannot be reached.");
+        const QString why = printSystemReachable() ? translate("No printer is installed.")
+                                                   : translate("The print system cannot be reached.");
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
@@ -249,16 +249,16 @@ void TSuForm::printRandomPuzzles()
     // printed exactly as Print prints files, their titles under them.
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw FileError{folder.path(), CannotCreateFileText(folder.path(), folder.errorString())};
+        throw FileError{folder.path(), cannotCreateFileText(folder.path(), folder.errorString())};
     QStringList files;
     for (std::size_t i = 0; i < made.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const QString fileName = folder.filePath(QStringLiteral("puzzle-%1.sud").arg(number));
-        WriteFileOrThrow(fileName, WritePuzzle(titleOf(made[i], number), cellTextsOf(made[i].puzzle)));
+        writeFileOrThrow(fileName, writePuzzle(titleOf(made[i], number), cellTextsOf(made[i].puzzle)));
         files.append(fileName);
     }
     QString error;
-    if (!PrintPuzzlesOnPrinter(*m_printer, files, error))
+    if (!printPuzzlesOnPrinter(*m_printer, files, error))
         showFileError({QString(), error});
 }
 
@@ -323,7 +323,7 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
             if (ownControls)
                 EnableControls(false);
         }
-        progress->setText(Translate(" Making random puzzles: %1 of %2 found, %3 attempts")
+        progress->setText(translate(" Making random puzzles: %1 of %2 found, %3 attempts")
                               .arg(found.load())
                               .arg(count)
                               .arg(attempts.load()));
@@ -354,7 +354,7 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
     if (m_stopGenerating)
         return false;
     if (static_cast<int>(made.size()) < count) {
-        ::ErrorDialog(windowTitle(), Translate("No puzzle of this level was found. Please try again."),
+        ::ErrorDialog(windowTitle(), translate("No puzzle of this level was found. Please try again."),
             DialogMonitor::ActiveWindow);
         return false;
     }

@@ -183,7 +183,7 @@ TEST(Generator, titleNamesLevelRatingAndNumber)
     Rating rating;
     rating.level = Level::Hard;
     rating.tenths = 34;
-    EXPECT_EQ(GeneratedPuzzleTitle(rating, 12), "Hard 3.4 \u00b7 12");
+    EXPECT_EQ(generatedPuzzleTitle(rating, 12), "Hard 3.4 \u00b7 12");
 }
 
 } // namespace

@@ -29,13 +29,13 @@ class ReadPastedTextTest : public testing::TestWithParam<PasteCase>
 TEST_P(ReadPastedTextTest, reads)
 {
     const PasteCase &c = GetParam();
-    const std::optional<PastedPuzzle> puzzle = ReadPastedText(c.text);
+    const std::optional<PastedPuzzle> puzzle = readPastedText(c.text);
     if (c.line.isEmpty()) {
         EXPECT_FALSE(puzzle.has_value());
         return;
     }
     ASSERT_TRUE(puzzle.has_value());
-    EXPECT_EQ(PuzzleLineOf(puzzle->cells), c.line);
+    EXPECT_EQ(puzzleLineOf(puzzle->cells), c.line);
     EXPECT_EQ(puzzle->comment, c.comment);
 }
 
@@ -87,12 +87,12 @@ TEST(PuzzleLineOf, takesSingleDigitsOnlyAndIsReadBack)
     cells[0][0] = QStringLiteral("5");
     cells[8][0] = QStringLiteral("05"); // loaded from a file, not a single digit
     cells[4][8] = QStringLiteral("9");
-    const QString line = PuzzleLineOf(cells);
+    const QString line = puzzleLineOf(cells);
     QString expected(81, u'.');
     expected[0] = u'5';
     expected[8 * 9 + 4] = u'9';
     EXPECT_EQ(line, expected);
-    const std::optional<PastedPuzzle> back = ReadPastedText(line);
+    const std::optional<PastedPuzzle> back = readPastedText(line);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->cells[0][0], QStringLiteral("5"));
     EXPECT_EQ(back->cells[8][0], QString());

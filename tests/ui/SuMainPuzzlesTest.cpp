@@ -31,7 +31,7 @@ namespace {
 const QString Puzzle1
     = QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
 
-QString BoardLine(const TSuForm &form)
+QString boardLine(const TSuForm &form)
 {
     QString text;
     for (int row = 0; row < 9; ++row) {
@@ -43,7 +43,7 @@ QString BoardLine(const TSuForm &form)
     return text;
 }
 
-void PutLine(TSuForm &form, const QString &line)
+void putLine(TSuForm &form, const QString &line)
 {
     for (int i = 0; i < 81; ++i)
         controlsOf(form).Feld->SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
@@ -54,13 +54,13 @@ QAction *item(const TSuForm &form, const char *name)
     return WindowControls::find<QAction>(form, name);
 }
 
-void SetClipboardText(const QString &text)
+void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
 }
 
 // Answers the next message box and keeps its text; empty when none came.
-void AnswerNextBox(QString &text)
+void answerNextBox(QString &text)
 {
     OnNextModal([&text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -119,21 +119,21 @@ TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
 
 TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 {
-    PutLine(form(), Puzzle1);
+    putLine(form(), Puzzle1);
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), Puzzle1 + u'\n');
-    const std::optional<PastedPuzzle> file = ReadPastedFile(data->data(QLatin1String(PuzzleMimeType)));
+    const std::optional<PastedPuzzle> file = readPastedFile(data->data(QLatin1String(PuzzleMimeType)));
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->comment, "Morning");
-    EXPECT_EQ(PuzzleLineOf(file->cells), Puzzle1);
+    EXPECT_EQ(puzzleLineOf(file->cells), Puzzle1);
 }
 
 TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
 {
-    PutLine(form(), Puzzle1);
+    putLine(form(), Puzzle1);
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
@@ -141,7 +141,7 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     const QString textName = stateOf(form()).TextName;
     item(form(), "pastePuzzleItem")->trigger();
-    EXPECT_EQ(BoardLine(form()), Puzzle1);
+    EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
     expectNewPuzzle("Morning", "Morning");
     EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
@@ -150,24 +150,24 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
 TEST_F(PuzzleCommands, pasteOfALineFromElsewhereGivesAnUntitledNewPuzzle)
 {
     loadAFile();
-    SetClipboardText(QString(Puzzle1).replace(u'.', u'0'));
+    setClipboardText(QString(Puzzle1).replace(u'.', u'0'));
     item(form(), "pastePuzzleItem")->trigger();
-    EXPECT_EQ(BoardLine(form()), Puzzle1);
+    EXPECT_EQ(boardLine(form()), Puzzle1);
     expectNewPuzzle(QString(), "New puzzle");
 }
 
 TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
 {
     loadAFile();
-    PutLine(form(), Puzzle1);
-    SetClipboardText(QStringLiteral("see you at nine"));
+    putLine(form(), Puzzle1);
+    setClipboardText(QStringLiteral("see you at nine"));
     QString message;
-    AnswerNextBox(message);
+    answerNextBox(message);
     item(form(), "pastePuzzleItem")->trigger();
     EXPECT_EQ(message,
         "The clipboard holds no Sudoku puzzle. Paste puzzle takes a line of 81 digits (. or 0 for an empty "
         "cell), nine lines of nine, or the text of a puzzle file.");
-    EXPECT_EQ(BoardLine(form()), Puzzle1);
+    EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_TRUE(stateOf(form()).DataLoaded);
 }
@@ -180,7 +180,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
-        const std::optional<::Puzzle> puzzle = ParsePuzzleLine(BoardLine(form()).toStdString());
+        const std::optional<::Puzzle> puzzle = ParsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(CheckUniqueness(*puzzle), Uniqueness::Unique) << names[i];
         const QRegularExpression title(
@@ -195,7 +195,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
 TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
-    PutLine(form(), Puzzle1);
+    putLine(form(), Puzzle1);
     bool progressShown = false;
     bool stopEnabled = false;
     bool closeRefused = false;
@@ -211,7 +211,7 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(stopEnabled);
     EXPECT_TRUE(closeRefused);
-    EXPECT_EQ(BoardLine(form()), Puzzle1);
+    EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
     EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
@@ -227,14 +227,14 @@ TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
     file.write("; Given\r\n5,3\r\n");
     file.close();
     form().openPuzzleFile(file.fileName());
-    EXPECT_EQ(BoardLine(form()).left(3), "53.");
+    EXPECT_EQ(boardLine(form()).left(3), "53.");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Given");
     EXPECT_EQ(stateOf(form()).TextName, file.fileName());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_EQ(stateOf(form()).HistList, QStringList{file.fileName()});
 
     QString message;
-    AnswerNextBox(message);
+    answerNextBox(message);
     form().openPuzzleFile(files.filePath("gone.sud"));
     EXPECT_TRUE(message.contains(files.filePath("gone.sud"))) << message.toStdString();
 }
@@ -268,7 +268,7 @@ TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)
         {{"/p", "-LANG:en", "/i:x"}, {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(PuzzleFileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(puzzleFileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
 }
 
 } // namespace
