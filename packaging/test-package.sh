@@ -101,8 +101,11 @@ check_window() { # check_window BIN: the window program starts and keeps running
   [ "$status" -eq 124 ] || fail "$bin ended after less than 4 s with status $status"
 }
 
-# The command of the desktop entry, found on PATH as a launcher finds it.
+# The command of the desktop entry, found on PATH as a launcher finds it,
+# with the file a launcher puts for %f: a puzzle file, opened at start.
 desktop_command() { sed -n 's/^Exec=//p' "$1/usr/share/applications/gridvane.desktop"; }
+printf '; Given\r\n5,3\r\n' >"$work/given.sud"
+with_file() { local command=$1; echo "${command/\%f/$work/given.sud}"; }
 
 for program in "${programs[@]}"; do
   echo "== $program from the unpacked root"
@@ -110,8 +113,14 @@ for program in "${programs[@]}"; do
     gridvane-cli) check_cli "$root/usr/bin/gridvane-cli" ;;
     gridvane)
       command=$(desktop_command "$root")
-      [ "$command" = gridvane ] || fail "the desktop entry runs '$command', not gridvane"
-      PATH=$root/usr/bin:$PATH check_window "$command"
+      [ "$command" = "gridvane %f" ] || fail "the desktop entry runs '$command', not 'gridvane %f'"
+      # A double click on a puzzle file opens it: the entry declares the
+      # type that the MIME package defines.
+      mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/gridvane.xml")
+      grep -q "^MimeType=\(.*;\)\?$mime;" "$root/usr/share/applications/gridvane.desktop" \
+        || fail "the desktop entry does not declare the puzzle type '$mime'"
+      # shellcheck disable=SC2086 # the command is split into words as a launcher splits it
+      PATH=$root/usr/bin:$PATH check_window $(with_file "$command")
       ;;
   esac
 done
@@ -131,7 +140,8 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     for program in "${programs[@]}"; do
       case $program in
         gridvane-cli) check_cli /usr/bin/gridvane-cli ;;
-        gridvane) check_window "$(desktop_command "")" ;;
+        # shellcheck disable=SC2046 # split into words as a launcher splits it
+        gridvane) check_window $(with_file "$(desktop_command "")") ;;
       esac
     done
     dpkg -r gridvane || fail "dpkg -r failed"

@@ -11,7 +11,7 @@ packages=(
   clang-format-14
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox xclip
   # printing
   fonts-liberation cups cups-client printer-driver-cups-pdf poppler-utils ghostscript
   # the window's face: Tahoma, metric-compatible

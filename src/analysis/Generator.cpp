@@ -1,5 +1,7 @@
 #include "analysis/Generator.h"
 
+#include "analysis/StepText.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -66,6 +68,11 @@ std::optional<GeneratedPuzzle> Attempt(const GeneratorRequest &request, std::uin
     return made;
 }
 
+bool cancelled(const GeneratorRequest &request)
+{
+    return request.cancel && request.cancel->load(std::memory_order_relaxed);
+}
+
 // The outcomes of attempts first .. first + outcomes.size() - 1, worked out
 // on jobs threads.
 void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
@@ -73,8 +80,11 @@ void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
 {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();)
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
+            if (cancelled(request))
+                return;
             outcomes[i] = Attempt(request, first + i);
+        }
     };
     std::vector<std::jthread> threads;
     for (int i = 1; i < request.jobs; ++i)
@@ -175,6 +185,13 @@ bool Fits(const GeneratorRequest &request, const Rating &rating)
     return true;
 }
 
+std::string generatedPuzzleTitle(const Rating &rating, int number)
+{
+    std::string level = LevelName(rating.level);
+    level[0] = static_cast<char>(level[0] - 'a' + 'A');
+    return level + ' ' + RatingText(rating.tenths) + " \u00b7 " + std::to_string(number);
+}
+
 int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress)
 {
@@ -190,6 +207,8 @@ int Generate(const GeneratorRequest &request, const std::function<bool(const Gen
          first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
         outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
         AttemptBatch(request, first, outcomes);
+        if (cancelled(request))
+            return count;
         for (std::size_t i = 0; i < outcomes.size() && count < request.count; ++i) {
             if (outcomes[i]) {
                 ++count;

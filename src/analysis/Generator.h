@@ -4,9 +4,11 @@
 #include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Making new puzzles: each has exactly one solution and is minimal (no given,
@@ -66,6 +68,9 @@ struct GeneratorRequest
     int jobs = 1;
     // Gives up after this many attempts.
     std::uint64_t maxAttempts = 1000000;
+    // When given, Generate gives up once it reads true: no attempt starts
+    // after that, and the puzzles of the attempts under way are dropped.
+    const std::atomic<bool> *cancel = nullptr;
 };
 
 struct GeneratedPuzzle
@@ -75,6 +80,10 @@ struct GeneratedPuzzle
     std::uint64_t attempt = 0;
 };
 
+// "Hard 3.4 · 12" (UTF-8): the level and rating of a made puzzle and its
+// number among those made together; the title of generated puzzle files.
+std::string generatedPuzzleTitle(const Rating &rating, int number);
+
 // The rating decides whether a puzzle fits the request.
 bool Fits(const GeneratorRequest &request, const Rating &rating);
 
@@ -82,6 +91,7 @@ bool Fits(const GeneratorRequest &request, const Rating &rating);
 // fits to found, in attempt order, on the calling thread, until found returns
 // false; progress, when given, hears the attempts made and puzzles found so
 // far after each attempt. Returns the number handed to found, which is below
-// request.count only when maxAttempts ran out or found asked to stop.
+// request.count only when maxAttempts ran out, found asked to stop or
+// request.cancel was set.
 int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress = {});

@@ -42,15 +42,10 @@ std::optional<Level> LevelNamed(const QString &name)
     return std::nullopt;
 }
 
-// "Hard 3.4 · 12": the comment of a generated puzzle file and its title on
-// a sheet.
+// The comment of a generated puzzle file and its title on a sheet.
 QString puzzleComment(const Rating &rating, int number)
 {
-    QString level = QString::fromLatin1(LevelName(rating.level));
-    level[0] = level[0].toUpper();
-    return QStringLiteral("%1 %2 \u00b7 %3")
-        .arg(level, QString::fromStdString(RatingText(rating.tenths)))
-        .arg(number);
+    return QString::fromStdString(generatedPuzzleTitle(rating, number));
 }
 
 CellTexts cellTextsOf(const Puzzle &puzzle)

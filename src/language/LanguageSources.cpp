@@ -77,23 +77,49 @@ QString withConfigExtension(const QString &name)
 
 } // namespace
 
+namespace {
+
+enum class OptionKind { None, Language, Ini, Portable };
+
+// Which option argument is, and in value the text after its colon.
+OptionKind optionOf(const QString &argument, QString &value)
+{
+    if (!argument.startsWith(u'/') && !argument.startsWith(u'-'))
+        return OptionKind::None;
+    const QString option = argument.mid(1);
+    const qsizetype colon = option.indexOf(u':');
+    const QString name = colon < 0 ? QString() : option.left(colon);
+    value = colon < 0 ? QString() : option.mid(colon + 1);
+    if (colon >= 0 && matchesOption(name, "lang"))
+        return OptionKind::Language;
+    if (colon >= 0 && matchesOption(name, "ini"))
+        return OptionKind::Ini;
+    if (matchesOption(option, "portable"))
+        return OptionKind::Portable;
+    return OptionKind::None;
+}
+
+} // namespace
+
+bool isCommandLineOption(const QString &argument)
+{
+    QString value;
+    return optionOf(argument, value) != OptionKind::None;
+}
+
 CommandLineChoice parseCommandLine(const QStringList &arguments, const QString &programFolder)
 {
     CommandLineChoice choice;
     for (const QString &argument : arguments) {
-        if (!argument.startsWith(u'/') && !argument.startsWith(u'-'))
-            continue;
-        const QString option = argument.mid(1);
-        const qsizetype colon = option.indexOf(u':');
-        const QString name = colon < 0 ? QString() : option.left(colon);
-        const QString value = colon < 0 ? QString() : option.mid(colon + 1);
-        if (colon >= 0 && matchesOption(name, "lang")) {
+        QString value;
+        const OptionKind kind = optionOf(argument, value);
+        if (kind == OptionKind::Language) {
             choice.language = value.left(2);
-        } else if (colon >= 0 && matchesOption(name, "ini")) {
+        } else if (kind == OptionKind::Ini) {
             // Paths written for other systems ("%perspath%\cfg\") mean
             // the same folders here.
             choice.iniPath = ExpandPlaceholders(value).replace(u'\\', u'/');
-        } else if (matchesOption(option, "portable")) {
+        } else if (kind == OptionKind::Portable) {
             choice.portable = true;
             if (choice.iniPath.isEmpty())
                 choice.iniPath = programFolder;

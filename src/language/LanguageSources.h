@@ -25,6 +25,9 @@ struct CommandLineChoice
 // Backslashes in an /ini: path count as folder separators.
 CommandLineChoice parseCommandLine(const QStringList &arguments, const QString &programFolder);
 
+// True when ParseCommandLine takes argument as one of its options.
+bool isCommandLineOption(const QString &argument);
+
 // Where the language file goes when the command line gave an /ini: path
 // or /portable: path is that path, defaultFile the language file as it
 // would be without them.

@@ -262,6 +262,8 @@ void TSuForm::createMenu()
 
     itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
 
+    createPuzzleItems();
+
     MainMenu->addMenu(itmPuzzle);
     MainMenu->addMenu(itmSolve);
     MainMenu->addMenu(itmPrefs);
@@ -368,6 +370,7 @@ void TSuForm::setDesignTexts()
     itmEnglish->setText(N_("&English"));
     itmGerman->setText(N_("&German"));
     itmInfo->setText(N_("&Info"));
+    setPuzzleItemTexts();
 }
 
 void TSuForm::setFileLabel(const QString &caption)
@@ -403,7 +406,7 @@ void TSuForm::FormShow()
 
 bool TSuForm::FormCloseQuery()
 {
-    return !m_run.isRunning();
+    return !m_run.isRunning() && !m_generating;
 }
 
 void TSuForm::FormDestroy()
@@ -571,6 +574,7 @@ void TSuForm::itmTitelClick()
 void TSuForm::itmQuitClick()
 {
     m_run.requestStop();
+    m_stopGenerating = true;
     close();
 }
 
@@ -582,6 +586,7 @@ void TSuForm::btnStartClick()
 void TSuForm::btnStopClick()
 {
     m_run.requestStop();
+    m_stopGenerating = true;
 }
 
 void TSuForm::itmInfoClick()

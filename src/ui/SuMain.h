@@ -8,10 +8,15 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BoardView;
+enum class Level : std::uint8_t;
+struct GeneratedPuzzle;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -58,6 +63,19 @@ public:
     void itmPrinterSetClick(); // SuMainPrint.cpp
     void itmEnuClick(); // SuMainLanguage.cpp
     void itmGerClick(); // SuMainLanguage.cpp
+
+    // The commands around the board's puzzle (SuMainPuzzles.cpp). A pasted
+    // or generated puzzle fills the board as a new puzzle with its title.
+    // Loads fileName as Load does; for the file given on the command line.
+    void openPuzzleFile(const QString &fileName);
+    // The board's cells as an 81-character line and as puzzle file text.
+    void copyPuzzle();
+    // A puzzle from the clipboard, or a message that it holds none.
+    void pastePuzzle();
+    // A new puzzle of level; for the hardest level with progress and Stop.
+    void newRandomPuzzle(Level level);
+    // Asks for a level and a count, then prints that many new puzzles.
+    void printRandomPuzzles();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -140,6 +158,15 @@ private:
 
     void createControls();
     void createMenu();
+    // The menu items of SuMainPuzzles.cpp: made and placed in the Puzzle
+    // menu, and given their design texts.
+    void createPuzzleItems();
+    void setPuzzleItemTexts();
+    // Fills the board with cells as a new puzzle titled comment.
+    void showNewPuzzle(const QString &comment, const CellTexts &cells);
+    // Makes count puzzles of level on a worker thread while the window goes
+    // on; false when Stop or Quit cancelled them, or too few were found.
+    bool generatePuzzles(Level level, int count, std::vector<GeneratedPuzzle> &made);
     void leaveMenuBarKeyboardMode();
     void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
@@ -198,6 +225,14 @@ private:
     QAction *itmEnglish = nullptr;
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
+
+    QAction *m_copyPuzzleItem = nullptr;
+    QAction *m_pastePuzzleItem = nullptr;
+    QMenu *m_randomPuzzleMenu = nullptr;
+    QAction *m_printRandomItem = nullptr;
+    // Set by Stop and Quit while random puzzles are being made.
+    std::atomic<bool> m_stopGenerating{false};
+    bool m_generating = false;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

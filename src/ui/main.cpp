@@ -2,10 +2,12 @@
 // runs the event loop.
 #include "i18n/Translate.h"
 #include "language/LangUtils.h"
+#include "ui/PuzzleFileArgument.h"
 #include "ui/SuMain.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +70,11 @@ int main(int argc, char *argv[])
     try {
         TSuForm form;
         form.show();
+        // The file given on the command line is loaded once the window is
+        // up, so that an error about it shows over the window.
+        const QString fileName = puzzleFileArgument(QCoreApplication::arguments().mid(1));
+        if (!fileName.isEmpty())
+            QTimer::singleShot(0, &form, [&form, fileName] { form.openPuzzleFile(fileName); });
         return QApplication::exec();
     } catch (const std::bad_alloc &) {
         std::fprintf(stderr, "%s: out of memory\n", ProgramName);

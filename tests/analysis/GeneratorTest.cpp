@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,37 @@ TEST(Generator, stopsWhenTheReceiverAsks)
     int handed = 0;
     EXPECT_EQ(Generate(request, [&](const GeneratedPuzzle &) { return ++handed < 3; }), 3);
     EXPECT_EQ(handed, 3);
+}
+
+TEST(Generator, aCancelSetWhileItWorksEndsItWithoutAnotherPuzzle)
+{
+    // The range fits no puzzle, so only the cancel can end it early; the
+    // progress of the third attempt sets it.
+    GeneratorRequest request;
+    request.count = 3;
+    request.range = RatingRange{119, 120};
+    request.jobs = 2;
+    std::atomic<bool> cancel{false};
+    request.cancel = &cancel;
+    std::uint64_t lastAttempts = 0;
+    const int found = Generate(
+        request, [](const GeneratedPuzzle &) { return true; },
+        [&](std::uint64_t attempts, int) {
+            lastAttempts = attempts;
+            if (attempts == 3)
+                cancel = true;
+        });
+    EXPECT_EQ(found, 0);
+    // The batch under way finishes its attempts, no further batch starts.
+    EXPECT_LT(lastAttempts, 100u);
+}
+
+TEST(Generator, titleNamesLevelRatingAndNumber)
+{
+    Rating rating;
+    rating.level = Level::Hard;
+    rating.tenths = 34;
+    EXPECT_EQ(generatedPuzzleTitle(rating, 12), "Hard 3.4 \u00b7 12");
 }
 
 } // namespace

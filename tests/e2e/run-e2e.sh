@@ -14,7 +14,10 @@
 #      on filled cells, after menus closed with Esc and after buttons, over
 #      longer texts read from a file, and find every digit in saved files;
 #   6. start with /lang:de and find the German open dialog, so the installed
-#      program finds its catalogs under the prefix.
+#      program finds its catalogs under the prefix;
+#   7. start with a puzzle file, which is loaded, copy the board to the
+#      clipboard, paste a puzzle from it (put there by xclip) and find it in
+#      a saved file, and see a text that is no puzzle refused.
 # Screenshots go to $GRIDVANE_E2E_SHOTS (default: <build>/e2e-shots).
 #   run-e2e.sh BUILD_DIR
 # Exit 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is
@@ -23,9 +26,9 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shots=${GRIDVANE_E2E_SHOTS:-$build/e2e-shots}
 
-for tool in Xvfb openbox xdotool import; do
+for tool in Xvfb openbox xdotool import xclip; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian: xvfb, openbox, xdotool, imagemagick)"
+    echo "SKIP: $tool is not installed (Debian: xvfb, openbox, xdotool, imagemagick, xclip)"
     exit 77
   fi
 done
@@ -429,4 +432,45 @@ sleep 0.3
 focus "$main"
 quit_program alt+r b
 [ ! -e "$home/.config/Hollowmere/gridvane.cfg" ] || fail "/lang:de wrote the language file"
+echo "== fifth run: a file given at start, Copy puzzle and Paste puzzle"
+# clipboard: what the clipboard holds as text.
+clipboard() { xclip -o -selection clipboard; }
+# to_clipboard TEXT: xclip owns the clipboard until the next copy.
+to_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
+printf '; Given at start\r\n5,3,,,7\r\n' >"$work/given.sud"
+start_program "$work/run5.log" "$work/given.sud"
+keys ctrl+shift+c
+sleep 0.3
+[ "$(clipboard)" = "53..7$(printf '.%.0s' $(seq 76))" ] \
+  || fail "Copy puzzle after a start with a file gave '$(clipboard)'"
+xclip -o -selection clipboard -t application/x-gridvane-puzzle | tr -d '\r' | head -n 2 >"$work/copied.txt"
+[ "$(cat "$work/copied.txt")" = "$(printf '; Given at start\n5,3,,,7,,,,')" ] \
+  || fail "the copied puzzle file text is $(cat "$work/copied.txt")"
+# Nine lines of nine, as puzzles are often written down.
+to_clipboard "$(printf '%s\n' "${puzzle[@]}")"
+keys ctrl+shift+v
+sleep 0.3
+shot pasted "$main"
+save_as "$home/Documents/pasted.sud" "Pasted"
+[ "$(tr -d '\r' <"$home/Documents/pasted.sud" | sed -n '2,10p' | tr -d ',\n')" = "$(printf '%s' "${puzzle[@]}" | tr -d '.')" ] \
+  || fail "the pasted puzzle was saved as $(tr -d '\r' <"$home/Documents/pasted.sud")"
+# A text that is no puzzle is refused with a message; the board stays.
+to_clipboard "see you at nine"
+keys ctrl+shift+v
+sleep 0.5
+[ "$(xdotool search --onlyvisible --name '^Gridvane$' | wc -l)" -eq 2 ] || fail "no message about a text that is no puzzle"
+shot paste-refused
+keys Return
+wait_active "$main"
+keys ctrl+shift+c
+sleep 0.3
+[ "$(clipboard)" = "$(printf '%s' "${puzzle[@]}")" ] || fail "a refused paste changed the board to '$(clipboard)'"
+# The Puzzle menu with its levels of random puzzles.
+keys alt+p m
+sleep 0.5
+shot_area puzzle-menu "$main" 420 330
+keys Escape Escape Escape
+sleep 0.3
+quit_program
+echo "copy and paste: ok"
 echo "end-to-end: ok"

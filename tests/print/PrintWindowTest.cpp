@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +342,52 @@ TEST_F(PrintWindowTest, printMenuItemRunsPrint)
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     controlsOf(*m_form).irmPrint->trigger();
     EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
+}
+
+// Print random puzzles asks for the level and the count, six unless
+// changed, and prints that many new puzzles as one job.
+TEST_F(PrintWindowTest, printRandomPuzzlesPrintsTheCountAskedForAsOneJob)
+{
+    if (!hasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    const int before = static_cast<int>(queuedPdfs(0).size());
+    auto *item = WindowControls::find<QAction>(*m_form, "printRandomItem");
+    emit controlsOf(*m_form).itmPuzzle->aboutToShow();
+    EXPECT_TRUE(item->isEnabled());
+    int offered = 0;
+    onNextDialog([&](QDialog *dialog) {
+        auto *levels = dialog->findChild<QComboBox *>("levelChoice");
+        auto *counts = dialog->findChild<QSpinBox *>("countChoice");
+        offered = counts->value();
+        levels->setCurrentIndex(levels->findText("Easy"));
+        counts->setValue(7);
+        dialog->accept();
+    });
+    item->trigger();
+    EXPECT_EQ(offered, 6);
+    const QStringList pdfs = queuedPdfs(before + 1);
+    ASSERT_EQ(pdfs.size(), before + 1);
+    // Seven puzzles, six to a page.
+    EXPECT_EQ(pageCount(pdfs.last()), 2);
+}
+
+TEST_F(PrintWindowTest, withoutPrintSystemPrintRandomPuzzlesIsDisabledAndExplained)
+{
+    if (mode() != Without)
+        GTEST_SKIP() << "a print system runs";
+    auto *item = WindowControls::find<QAction>(*m_form, "printRandomItem");
+    emit controlsOf(*m_form).itmPuzzle->aboutToShow();
+    EXPECT_FALSE(item->isEnabled());
+    // A trigger that comes all the same asks nothing and says why.
+    QString text;
+    onNextDialog([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            text = box->text();
+        dialog->reject();
+    });
+    item->setEnabled(true);
+    item->trigger();
+    EXPECT_EQ(text, "The print system cannot be reached.");
 }
 
 struct SetupCase

@@ -121,6 +121,33 @@ TEST_F(WindowLanguage, germanAndBackGivesEveryDesignTextAgain)
     EXPECT_EQ(CurrentLanguage(), "en");
 }
 
+// In both languages every item of a menu has an access key, and no two
+// items of one menu share theirs; the recent files are named by their paths.
+TEST_F(WindowLanguage, everyMenuItemHasAnAccessKeyOfItsOwnInBothLanguages)
+{
+    TSuForm &form = start({"/lang:en"});
+    for (QAction *language : {controlsOf(form).itmEnglish, controlsOf(form).itmGerman}) {
+        language->trigger();
+        QList<QMenu *> menus = form.findChildren<QMenu *>();
+        menus.append(nullptr); // the menu bar
+        menus.removeOne(controlsOf(form).itmList);
+        for (QMenu *menu : menus) {
+            const QList<QAction *> items = menu ? menu->actions() : controlsOf(form).MainMenu->actions();
+            QStringList keys;
+            for (QAction *item : items) {
+                if (item->isSeparator() || !item->isVisible())
+                    continue;
+                const QString text = item->text();
+                const qsizetype amp = text.indexOf(u'&');
+                ASSERT_GE(amp, 0) << text.toStdString();
+                const QString key = text.mid(amp + 1, 1).toLower();
+                EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+                keys << key;
+            }
+        }
+    }
+}
+
 TEST_F(WindowLanguage, windowStartedInGermanSwitchesToEveryDesignText)
 {
     const std::map<QString, QString> english = windowTexts(start({"/lang:en"}));

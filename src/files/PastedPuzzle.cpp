@@ -1,0 +1,89 @@
+#include "files/PastedPuzzle.h"
+
+#include "common/Windows1252.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+bool isCellChar(QChar c)
+{
+    return c == u'.' || (c >= u'0' && c <= u'9');
+}
+
+// Fills cells[column][row] from nine characters of a row.
+void fillRow(CellTexts &cells, int row, QStringView characters)
+{
+    for (int col = 0; col < 9; ++col) {
+        const QChar c = characters[col];
+        cells[col][row] = c == u'.' || c == u'0' ? QString() : QString(c);
+    }
+}
+
+std::optional<PastedPuzzle> readLine(const QString &line)
+{
+    if (line.size() != 81 || !std::all_of(line.begin(), line.end(), isCellChar))
+        return std::nullopt;
+    PastedPuzzle puzzle;
+    for (int row = 0; row < 9; ++row)
+        fillRow(puzzle.cells, row, QStringView(line).mid(row * 9, 9));
+    return puzzle;
+}
+
+std::optional<PastedPuzzle> readGrid(const QStringList &lines)
+{
+    if (lines.size() != 9)
+        return std::nullopt;
+    PastedPuzzle puzzle;
+    for (int row = 0; row < 9; ++row) {
+        QString line = lines[row];
+        line.remove(u' ');
+        if (line.size() != 9 || !std::all_of(line.begin(), line.end(), isCellChar))
+            return std::nullopt;
+        fillRow(puzzle.cells, row, line);
+    }
+    return puzzle;
+}
+
+} // namespace
+
+std::optional<PastedPuzzle> readPastedText(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    if (lines.size() == 1) {
+        if (std::optional<PastedPuzzle> puzzle = readLine(lines.first()))
+            return puzzle;
+    }
+    if (std::optional<PastedPuzzle> puzzle = readGrid(lines))
+        return puzzle;
+    return readPastedFile(encodeWindows1252(text));
+}
+
+std::optional<PastedPuzzle> readPastedFile(QByteArrayView bytes)
+{
+    const LoadedPuzzle loaded = readPuzzle(bytes);
+    if (loaded.badField || loaded.rowsRead != 9)
+        return std::nullopt;
+    return PastedPuzzle{loaded.comment, loaded.cells};
+}
+
+QString puzzleLineOf(const CellTexts &cells)
+{
+    QString line;
+    line.reserve(81);
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString &text = cells[col][row];
+            const bool digit = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
+            line += digit ? text[0] : QChar(u'.');
+        }
+    }
+    return line;
+}

@@ -1,0 +1,274 @@
+// Copying and pasting the board, random puzzles and the file given on the
+// command line.
+#include "UiTestSupport.h"
+#include "analysis/Puzzle.h"
+#include "analysis/SolutionCounter.h"
+#include "engine/CellMark.h"
+#include "files/PastedPuzzle.h"
+#include "ui/BoardView.h"
+#include "ui/PuzzleFileArgument.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString Puzzle1
+    = QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+
+QString boardLine(const TSuForm &form)
+{
+    QString text;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString cell = controlsOf(form).Feld->GetCellText(col, row);
+            text += cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+    }
+    return text;
+}
+
+void putLine(TSuForm &form, const QString &line)
+{
+    for (int i = 0; i < 81; ++i)
+        controlsOf(form).Feld->SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
+}
+
+QAction *item(const TSuForm &form, const char *name)
+{
+    return WindowControls::find<QAction>(form, name);
+}
+
+void setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// Answers the next message box and keeps its text; empty when none came.
+void answerNextBox(QString &text)
+{
+    OnNextModal([&text](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+}
+
+class PuzzleCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(window.active); }
+
+    TSuForm &form() { return *window.form; }
+    // Loads a file of Puzzle1 titled "Loaded", so that a paste has a
+    // loaded puzzle to replace.
+    void loadAFile()
+    {
+        QFile file(files.filePath("loaded.sud"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("; Loaded\r\n1\r\n");
+        file.close();
+        window.dialogs->answers.append(file.fileName());
+        controlsOf(form()).itmLoad->trigger();
+        ASSERT_TRUE(stateOf(form()).DataLoaded);
+    }
+    // The state a new puzzle with title shows: no file behind it.
+    void expectNewPuzzle(const QString &title, const QString &label)
+    {
+        EXPECT_EQ(stateOf(form()).Comment, title);
+        EXPECT_EQ(controlsOf(form()).lblFile->text(), label);
+        EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
+        EXPECT_FALSE(stateOf(form()).DataLoaded);
+        EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+        EXPECT_TRUE(controlsOf(form()).btnLoad->isEnabled());
+        EXPECT_TRUE(statusOf(form()).isEmpty());
+    }
+
+    TestWindow window;
+    QTemporaryDir files;
+};
+
+TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
+{
+    EXPECT_EQ(item(form(), "copyPuzzleItem")->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    EXPECT_EQ(item(form(), "pastePuzzleItem")->shortcut(), QKeySequence("Ctrl+Shift+V"));
+    std::map<QKeySequence, QString> shortcuts;
+    for (QAction *action : form().findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        const auto [place, added] = shortcuts.emplace(action->shortcut(), action->objectName());
+        EXPECT_TRUE(added) << action->objectName().toStdString() << " and " << place->second.toStdString();
+    }
+}
+
+TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
+{
+    putLine(form(), Puzzle1);
+    stateOf(form()).Comment = QStringLiteral("Morning");
+    item(form(), "copyPuzzleItem")->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), Puzzle1 + u'\n');
+    const std::optional<PastedPuzzle> file = readPastedFile(data->data(QLatin1String(PuzzleMimeType)));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->comment, "Morning");
+    EXPECT_EQ(puzzleLineOf(file->cells), Puzzle1);
+}
+
+TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
+{
+    putLine(form(), Puzzle1);
+    stateOf(form()).Comment = QStringLiteral("Morning");
+    item(form(), "copyPuzzleItem")->trigger();
+    loadAFile();
+    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
+    const QString textName = stateOf(form()).TextName;
+    item(form(), "pastePuzzleItem")->trigger();
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    expectNewPuzzle("Morning", "Morning");
+    EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
+}
+
+TEST_F(PuzzleCommands, pasteOfALineFromElsewhereGivesAnUntitledNewPuzzle)
+{
+    loadAFile();
+    setClipboardText(QString(Puzzle1).replace(u'.', u'0'));
+    item(form(), "pastePuzzleItem")->trigger();
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    expectNewPuzzle(QString(), "New puzzle");
+}
+
+TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
+{
+    loadAFile();
+    putLine(form(), Puzzle1);
+    setClipboardText(QStringLiteral("see you at nine"));
+    QString message;
+    answerNextBox(message);
+    item(form(), "pastePuzzleItem")->trigger();
+    EXPECT_EQ(message,
+        "The clipboard holds no Sudoku puzzle. Paste puzzle takes a line of 81 digits (. or 0 for an empty "
+        "cell), nine lines of nine, or the text of a puzzle file.");
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
+    EXPECT_TRUE(stateOf(form()).DataLoaded);
+}
+
+TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator)
+{
+    QMenu *levels = WindowControls::find<QMenu>(form(), "randomPuzzleMenu");
+    ASSERT_EQ(levels->actions().size(), 5);
+    const char *names[] = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
+    for (int i = 0; i < 5; ++i) {
+        loadAFile();
+        levels->actions()[i]->trigger();
+        const std::optional<::Puzzle> puzzle = ParsePuzzleLine(boardLine(form()).toStdString());
+        ASSERT_TRUE(puzzle.has_value());
+        EXPECT_EQ(CheckUniqueness(*puzzle), Uniqueness::Unique) << names[i];
+        const QRegularExpression title(
+            QStringLiteral("^%1 \\d+\\.\\d \u00b7 1$").arg(QLatin1String(names[i])));
+        EXPECT_TRUE(title.match(stateOf(form()).Comment).hasMatch()) << stateOf(form()).Comment.toStdString();
+        expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
+        EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+        EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    }
+}
+
+TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
+{
+    loadAFile();
+    putLine(form(), Puzzle1);
+    bool progressShown = false;
+    bool stopEnabled = false;
+    bool closeRefused = false;
+    QTimer::singleShot(0, [&] {
+        auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
+        progressShown
+            = progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: ");
+        stopEnabled = controlsOf(form()).btnStop->isEnabled();
+        closeRefused = !form().close();
+        controlsOf(form()).btnStop->click();
+    });
+    item(form(), "randomExtremeItem")->trigger();
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
+    EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
+    EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+    EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).Feld->isEnabled());
+}
+
+TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
+{
+    QFile file(files.filePath("given.sud"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; Given\r\n5,3\r\n");
+    file.close();
+    form().openPuzzleFile(file.fileName());
+    EXPECT_EQ(boardLine(form()).left(3), "53.");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Given");
+    EXPECT_EQ(stateOf(form()).TextName, file.fileName());
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_EQ(stateOf(form()).HistList, QStringList{file.fileName()});
+
+    QString message;
+    answerNextBox(message);
+    form().openPuzzleFile(files.filePath("gone.sud"));
+    EXPECT_TRUE(message.contains(files.filePath("gone.sud"))) << message.toStdString();
+}
+
+TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)
+{
+    QTemporaryDir folder;
+    const QString puzzle = folder.filePath("a.sud");
+    const QString other = folder.filePath("b.sud");
+    for (const QString &name : {puzzle, other}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir("p"));
+    const QString relative = QDir::current().relativeFilePath(puzzle);
+    struct Case
+    {
+        QStringList arguments;
+        QString file;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{puzzle}, puzzle},
+        {{"/lang:de", puzzle, "-portable"}, puzzle},
+        {{relative}, puzzle},
+        {{puzzle, other}, other},
+        {{puzzle, folder.filePath("missing.sud")}, puzzle},
+        {{folder.filePath("p")}, {}}, // a folder
+        {{"/dev/null"}, "/dev/null"}, // for Load to refuse
+        {{"/ini:" + puzzle}, {}}, // the option's value
+        {{"/p", "-LANG:en", "/i:x"}, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(puzzleFileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
+}
+
+} // namespace
