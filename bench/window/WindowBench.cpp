@@ -9,6 +9,7 @@
 // puzzles of each file are timed (default 10).
 #include "engine/SolveBoard.h"
 #include "ui/BoardView.h"
+#include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
 #include <QApplication>
@@ -69,9 +70,10 @@ Puzzle engineRun(const std::string &text)
 void putPuzzle(TSuForm &form, const std::string &text)
 {
     form.btnClearClick();
+    auto *board = form.findChild<BoardView *>(QStringLiteral("Feld"));
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            form.Feld->SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
+            board->SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
     }
 }
 
@@ -82,7 +84,7 @@ double windowRun(TSuForm &form, const std::string &text, QString &result)
     const auto start = Clock::now();
     form.btnStartClick();
     const double elapsed = seconds(Clock::now() - start);
-    result = form.statusText();
+    result = form.findChild<StatusBarPanel *>(QStringLiteral("StatusPanel"))->Text();
     return elapsed;
 }
 

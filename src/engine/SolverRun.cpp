@@ -113,8 +113,8 @@ void SolverRun::Solve(SolverHost &host)
 
     m_active = true;
     m_cellsReplaced = false;
-    Run = true;
-    Step = host.SingleStepChecked();
+    setRun(true);
+    setStep(host.SingleStepChecked());
     Runner(*this, host).SolveRun();
     m_active = false;
 }
@@ -122,7 +122,30 @@ void SolverRun::Solve(SolverHost &host)
 void SolverRun::RequestStop()
 {
     Stop = true;
-    Step = false;
+    setStep(false);
+}
+
+void SolverRun::leaveSingleStep()
+{
+    setStep(false);
+}
+
+void SolverRun::setRun(bool on)
+{
+    if (Run == on)
+        return;
+    Run = on;
+    if (m_runOrStepChanged)
+        m_runOrStepChanged();
+}
+
+void SolverRun::setStep(bool on)
+{
+    if (Step == on)
+        return;
+    Step = on;
+    if (m_runOrStepChanged)
+        m_runOrStepChanged();
 }
 
 void SolverRun::CellsReplaced()
@@ -130,7 +153,7 @@ void SolverRun::CellsReplaced()
     if (!Run)
         return;
     Stop = true;
-    Step = false;
+    setStep(false);
     m_cellsReplaced = true;
 }
 
@@ -283,18 +306,18 @@ void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
 {
     m_host.SetStatusText(StatusText{kind});
     m_host.ErrorDialog(message);
-    m_run.Step = false;
-    m_run.Run = false;
+    m_run.setStep(false);
+    m_run.setRun(false);
     m_host.EnableControls(true);
 }
 
 void SolverRun::Runner::EndSolvedOrStopped()
 {
     m_run.ShowResult(m_host);
-    m_run.Run = false;
+    m_run.setRun(false);
     WriteBoard();
     WriteMarks();
     m_host.ProcessMessages();
-    m_run.Step = false;
+    m_run.setStep(false);
     m_host.EnableControls(true);
 }

@@ -3,16 +3,14 @@
 #include "engine/SolverHost.h"
 
 #include <cstdint>
+#include <functional>
 
 // The solver run of the main window: its flags and counters and the commands
 // that act on them. The window owns one SolverRun and implements SolverHost.
 class SolverRun
 {
 public:
-    // The window's run fields; all false or 0 when the window is created.
-    bool Stop = false;
-    bool Step = false;
-    bool Run = false;
+    // The window's counters; 0 when the window is created.
     std::uint32_t TCount = 0;
     std::uint32_t BCount = 0;
     std::uint32_t CCount = 0;
@@ -33,6 +31,9 @@ public:
     // The Stop command (btnStopClick): Stop := true, Step := false.
     void RequestStop();
 
+    // Step := false: a paused single-step run goes on as an ordinary run.
+    void leaveSingleStep();
+
     // Load, a recent-files entry, Reset or New replaced the cell texts during
     // a run: while Run is set, Stop := true and Step := false, and the run
     // writes no cell text and no mark from now on, so it ends as cancelled
@@ -47,8 +48,29 @@ public:
     // returns, its final event pump included.
     bool Active() const { return m_active; }
 
+    // The run's flags, which only the run and its commands set: Run from the
+    // start of a run until its end, Step while it goes in single steps, Stop
+    // once it is to stop (or to pause after this round, in single steps).
+    bool isRunning() const { return Run; }
+    bool isSingleStep() const { return Step; }
+    bool stopRequested() const { return Stop; }
+
+    // listener is called whenever Run or Step changes, so that what shows
+    // them (the board's colours) is drawn again.
+    void onRunOrStepChanged(std::function<void()> listener) { m_runOrStepChanged = std::move(listener); }
+
 private:
     class Runner;
+    // The tests set flags that no command sets in that combination.
+    friend struct SolverRunTestAccess;
+
+    void setRun(bool on);
+    void setStep(bool on);
+
+    bool Stop = false;
+    bool Step = false;
+    bool Run = false;
+    std::function<void()> m_runOrStepChanged;
 
     bool m_active = false;
     bool m_cellsReplaced = false;

@@ -5,7 +5,7 @@
 
 // Where a choice of language can come from, without any state: the command
 // line, the place of the language file, the stored language number and the
-// environment. ProgramLanguage.h makes the choice from them.
+// environment. LangUtils.h makes the choice from them.
 
 // What the command line says about the language and the language file.
 struct CommandLineChoice

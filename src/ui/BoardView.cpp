@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -70,8 +71,13 @@ QColor FeldCellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
-BoardView::BoardView(const SolverRun &run, QWidget *parent) : QWidget(parent), m_run(run)
+BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(run)
 {
+    // The run may outlive the view, or the view the run.
+    run.onRunOrStepChanged([view = QPointer<BoardView>(this)] {
+        if (view)
+            view->runOrStepChanged();
+    });
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -149,9 +155,9 @@ QRect BoardView::CellRect(int col, int row) const
     return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
 }
 
-void BoardView::SyncRunFlags()
+void BoardView::runOrStepChanged()
 {
-    if (m_paintedRun != m_run.Run || m_paintedStep != m_run.Step)
+    if (m_paintedRun != m_run.isRunning() || m_paintedStep != m_run.isSingleStep())
         m_repaint.request();
 }
 
@@ -455,8 +461,8 @@ void BoardView::moveToCellAt(QPoint point)
 void BoardView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_paintedRun = m_run.Run;
-    m_paintedStep = m_run.Step;
+    m_paintedRun = m_run.isRunning();
+    m_paintedStep = m_run.isSingleStep();
 
     // A sunken 2-pixel border, then the view's own lines and the cells.
     const QRect outer = rect();
@@ -481,7 +487,8 @@ void BoardView::paintEvent(QPaintEvent *)
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
     const int mark = m_marks[ACol][ARow];
-    const QColor background = FeldCellBackground(m_editorState, m_run.Run, m_run.Step, mark);
+    const QColor background
+        = FeldCellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
     const int top = Rect.top();

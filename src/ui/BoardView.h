@@ -34,7 +34,7 @@ public:
     static constexpr int BorderWidth = 2;
 
     // run gives the flags Run and Step by which cells are coloured.
-    BoardView(const SolverRun &run, QWidget *parent);
+    BoardView(SolverRun &run, QWidget *parent);
     ~BoardView() override;
 
     const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
@@ -56,10 +56,6 @@ public:
     bool EditorOpen() const;
     // The rectangle of a cell in the view's coordinates.
     QRect CellRect(int col, int row) const;
-
-    // Repaints the whole view when the run's Run or Step flag changed since
-    // the last paint, so that the cells take their new colours.
-    void SyncRunFlags();
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
@@ -101,6 +97,10 @@ private:
     void replaceWholeText(const QKeyEvent &event);
     // Empty or one digit: what the editor's mask can hold.
     static bool fitsEditMask(const QString &text);
+
+    // Repaints the whole view when the run's Run or Step flag changed since
+    // the last paint, so that the cells take their new colours.
+    void runOrStepChanged();
 
     const SolverRun &m_run;
     std::array<std::array<QString, 9>, 9> m_texts;

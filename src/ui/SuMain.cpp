@@ -92,7 +92,7 @@ QMenu *makeMenu(QWidget *parent, const char *name)
 // A one-line input box; false when the user cancels. Its entry shows a
 // title of ordinary length whole and widens for a longer one, up to half the
 // screen.
-bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
+bool inputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputQuery"));
@@ -172,7 +172,7 @@ void TSuForm::createControls()
     blue.setColor(QPalette::Window, QColor(0, 120, 179));
     pnlFeld->setPalette(blue);
 
-    Feld = new BoardView(run, pnlFeld);
+    Feld = new BoardView(m_run, pnlFeld);
     Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
@@ -324,7 +324,7 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     try {
         command();
     } catch (const FileError &error) {
-        ShowFileError(error);
+        showFileError(error);
     } catch (const std::bad_alloc &) {
         ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
             DialogMonitor::ActiveWindow);
@@ -333,12 +333,12 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     }
 }
 
-void TSuForm::ShowFileError(const FileError &error)
+void TSuForm::showFileError(const FileError &error)
 {
     ::ErrorDialog(windowTitle(), error.message, DialogMonitor::ActiveWindow);
 }
 
-void TSuForm::SetDesignTexts()
+void TSuForm::setDesignTexts()
 {
     setWindowTitle(N_("Gridvane"));
     btnClear->setToolTip(N_("New puzzle"));
@@ -370,7 +370,7 @@ void TSuForm::SetDesignTexts()
     itmInfo->setText(N_("&Info"));
 }
 
-void TSuForm::SetFileLabel(const QString &caption)
+void TSuForm::setFileLabel(const QString &caption)
 {
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
@@ -383,17 +383,13 @@ void TSuForm::SetFileLabel(const QString &caption)
 
 void TSuForm::FormCreate()
 {
-    SetDesignTexts();
+    setDesignTexts();
     TranslateComponent(this);
-    HistList.clear();
-    runGuarded([this] { ReadSettings(); });
+    runGuarded([this] { readSettings(); });
     EnableControls(true);
-    SetFileLabel(Translate("New puzzle"));
-    run.Step = false;
-    run.Run = false;
-    DataLoaded = false;
+    setFileLabel(Translate("New puzzle"));
     btnReset->setEnabled(false);
-    if (!HistList.isEmpty())
+    if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
     else
         itmList->menuAction()->setVisible(false);
@@ -401,13 +397,13 @@ void TSuForm::FormCreate()
 
 void TSuForm::FormShow()
 {
-    runGuarded([this] { SelectPrinter(); });
+    runGuarded([this] { selectPrinter(); });
     Feld->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TSuForm::FormCloseQuery()
 {
-    return !run.Run;
+    return !m_run.isRunning();
 }
 
 void TSuForm::FormDestroy()
@@ -415,8 +411,7 @@ void TSuForm::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    runGuarded([this] { WriteSettings(); });
-    HistList.clear();
+    runGuarded([this] { writeSettings(); });
 }
 
 void TSuForm::showEvent(QShowEvent *event)
@@ -445,8 +440,8 @@ void TSuForm::EnableControls(bool on)
             control->setEnabled(on);
     }
     // Without a printer the Print button stays disabled after a load or a
-    // solver run.
-    if (on && !HasPrinter())
+    // solver m_run.
+    if (on && !hasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
@@ -454,11 +449,10 @@ void TSuForm::EnableControls(bool on)
 
 void TSuForm::btnClearClick()
 {
-    DataLoaded = false;
-    SetFileLabel(Translate("New puzzle"));
+    m_document.startNew();
+    setFileLabel(Translate("New puzzle"));
     lblFile->setToolTip(QString());
-    Comment.clear();
-    run.CellsReplaced();
+    m_run.CellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -472,9 +466,9 @@ void TSuForm::btnClearClick()
 
 void TSuForm::LoadPuzzle(const QString &FileName)
 {
-    const LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(FileName));
-    if (puzzle.rowsRead > 0 && run.Run)
-        run.CellsReplaced();
+    const LoadedPuzzle puzzle = m_document.load(FileName);
+    if (puzzle.rowsRead > 0 && m_run.isRunning())
+        m_run.CellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
             Feld->SetCellMark(col, row, 0);
@@ -486,121 +480,114 @@ void TSuForm::LoadPuzzle(const QString &FileName)
             Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
             DialogMonitor::ActiveWindow);
     } else {
-        TextName = FileName;
-        lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-        Comment = puzzle.comment;
-        SetFileLabel(Comment);
-        DataLoaded = true;
+        lblFile->setToolTip(ShortenPath(m_document.textName(), HintPathLength));
+        setFileLabel(m_document.comment());
         EnableControls(true);
         SetStatusText({});
     }
-    run.Step = false;
-    Feld->SyncRunFlags();
+    m_run.leaveSingleStep();
 }
 
 void TSuForm::btnLoadClick()
 {
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), folder);
+    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
-    LoadChosenPuzzle(fileName);
+    loadChosenPuzzle(fileName);
 }
 
 // Load and a recent-files entry: a run still going ends at its next check,
 // and the file moves to the front of the list also when it held a bad field.
-void TSuForm::LoadChosenPuzzle(const QString &fileName)
+void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
     LastPath = FileFolder(fileName);
-    run.Stop = true;
-    run.Step = false;
+    m_run.RequestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
-    AddToHistoryMenu(fileName);
+    addToHistoryMenu(fileName);
 }
 
 void TSuForm::btnResetClick()
 {
-    const QFileInfo file(TextName);
-    if (TextName.isEmpty() || !file.exists() || file.isDir())
+    // A copy: loading the file may change the document's name.
+    const QString fileName = m_document.textName();
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.exists() || file.isDir())
         return;
-    LoadPuzzle(TextName);
+    LoadPuzzle(fileName);
     // The board is the file's again: a run ends as cancelled, also when the
     // file has no data lines and no cell changed.
-    run.CellsReplaced();
+    m_run.CellsReplaced();
 }
 
 void TSuForm::btnSaveClick()
 {
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QString offered = DataLoaded ? QFileInfo(TextName).fileName() : QString();
-    const QString fileName = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), folder, offered);
+    const QString offered = m_document.dataLoaded() ? QFileInfo(m_document.textName()).fileName() : QString();
+    const QString fileName
+        = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), dialogFolder(), offered);
     if (fileName.isEmpty())
         return;
     LastPath = FileFolder(fileName);
-    QString commentToWrite = Comment;
+    // A new file, or one without a title, asks for the title to write.
     const QLocale locale;
-    const bool sameFile = locale.toLower(fileName) == locale.toLower(TextName);
-    if (!sameFile || Comment.isEmpty()) {
-        QString entered = Comment;
-        if (InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered)) {
-            Comment = entered;
-            commentToWrite = entered;
-        }
+    const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
+    if (!sameFile || m_document.comment().isEmpty()) {
+        QString entered = m_document.comment();
+        if (inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+            m_document.setComment(entered);
     }
-    TextName = fileName;
+    m_document.save(fileName, boardTexts());
 
+    addToHistoryMenu(fileName);
+    btnReset->setEnabled(true);
+    lblFile->setToolTip(ShortenPath(fileName, HintPathLength));
+    setFileLabel(m_document.comment());
+}
+
+QString TSuForm::dialogFolder() const
+{
+    return m_document.textName().isEmpty() ? LastPath : FileFolder(m_document.textName());
+}
+
+CellTexts TSuForm::boardTexts() const
+{
     CellTexts cells;
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row)
             cells[col][row] = Feld->GetCellText(col, row);
     }
-    WriteFileOrThrow(TextName, WritePuzzle(commentToWrite, cells));
-
-    AddToHistoryMenu(TextName);
-    btnReset->setEnabled(true);
-    lblFile->setToolTip(ShortenPath(TextName, HintPathLength));
-    SetFileLabel(Comment);
-    DataLoaded = true;
+    return cells;
 }
 
 void TSuForm::itmTitelClick()
 {
-    QString entered = Comment;
-    if (!InputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+    QString entered = m_document.comment();
+    if (!inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
         return;
-    Comment = entered;
-    SetFileLabel(Comment);
+    m_document.setComment(entered);
+    setFileLabel(entered);
 }
 
 void TSuForm::itmQuitClick()
 {
-    run.Stop = true;
-    run.Step = false;
-    Feld->SyncRunFlags();
+    m_run.RequestStop();
     close();
 }
 
 void TSuForm::btnStartClick()
 {
-    run.Solve(*this);
+    m_run.Solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
-    run.RequestStop();
-    Feld->SyncRunFlags();
+    m_run.RequestStop();
 }
 
 void TSuForm::itmInfoClick()
 {
     const QPoint point = BottomRightPos(btnInfo);
     InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
-}
-
-QString TSuForm::statusText() const
-{
-    return StatusPanel->Text();
 }
 
 std::string TSuForm::GetCellText(int col, int row)
@@ -655,9 +642,9 @@ void TSuForm::ProcessMessages()
     // pending, so that a Solve given during a run is not left over to start
     // a second one after it.
     const qint64 now = pumpClock();
-    if (run.Run && !run.Step && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
+    if (m_run.isRunning() && !m_run.isSingleStep()
+        && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
-    Feld->SyncRunFlags();
     QCoreApplication::processEvents();
     m_lastPump = pumpClock();
 }

@@ -3,10 +3,10 @@
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
 #include "ui/FileDialogs.h"
+#include "ui/PuzzleDocument.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,8 +24,10 @@ class StatusBarPanel;
 struct FileError;
 
 // The program's one window: the board view, the file label, the command
-// buttons, the status bar and the menu. It owns the program's state and
-// provides the solver run with what it needs (SolverHost).
+// buttons, the status bar and the menu. It owns the program's state, the
+// puzzle document and the solver run, and provides the run with what it
+// needs (SolverHost). Its controls carry their names as object names, so
+// that they can be found with findChild.
 //
 // The bodies are spread over files by subject: SuMain.cpp (controls,
 // commands, solver host), SuMainSettings.cpp (settings file and recent-files
@@ -40,6 +42,109 @@ public:
     // Writes the settings back (FormDestroy).
     ~TSuForm() override;
 
+    // The commands, as the menu and the buttons give them (SuMain.cpp unless
+    // noted). A file error or other failure inside one ends with an error
+    // dialog only when it comes through a control.
+    void btnClearClick();
+    void btnLoadClick();
+    void btnSaveClick();
+    void btnResetClick();
+    void itmTitelClick();
+    void itmQuitClick();
+    void btnStartClick();
+    void btnStopClick();
+    void itmInfoClick();
+    void btnPrintClick(); // SuMainPrint.cpp
+    void itmPrinterSetClick(); // SuMainPrint.cpp
+    void itmEnuClick(); // SuMainLanguage.cpp
+    void itmGerClick(); // SuMainLanguage.cpp
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The tests read and set the state that no control shows.
+    friend struct TSuFormTestAccess;
+
+    // SolverHost, for the run.
+    std::string GetCellText(int col, int row) override;
+    void SetCellText(int col, int row, std::string_view text) override;
+    int GetCellMark(int col, int row) override;
+    void SetCellMark(int col, int row, int mark) override;
+    void SetStatusText(const StatusText &text) override;
+    void ErrorDialog(const char *messageId) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
+    bool SingleStepChecked() override;
+    // Switches between the editing state (true) and the run state (false).
+    void EnableControls(bool on) override;
+
+    // A click on an item of the recent-files menu (SuMainSettings.cpp).
+    void HistItemClick(QAction *Sender);
+
+    // Reads FileName into the board view and reports a bad field itself.
+    void LoadPuzzle(const QString &FileName);
+
+    // Gives every caption, hint and menu text of the window its design text,
+    // the untranslated English that window translation starts from.
+    void setDesignTexts();
+
+    // The window's lifetime steps.
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    // The reading steps of the settings file at creation, from the folders
+    // to the recent-files list (SuMainSettings.cpp).
+    void readSettings();
+    // The writing steps of the settings file at destruction, from the window
+    // position to the write-back of the whole file (SuMainSettings.cpp).
+    void writeSettings();
+    // Loads a file chosen by Load or from the recent-files list.
+    void loadChosenPuzzle(const QString &fileName);
+    // Moves fileName to the front of the recent-files list and rebuilds its
+    // menu (SuMainSettings.cpp).
+    void addToHistoryMenu(const QString &fileName);
+    // Rebuilds the items of itmList from the recent-files list
+    // (SuMainSettings.cpp).
+    void BuildHistoryMenu();
+    // The printer selection when the window is shown (SuMainPrint.cpp).
+    void selectPrinter();
+    // Whether a printer is selected for this run (SuMainPrint.cpp).
+    bool hasPrinter() const;
+    // ChangeLanguage and the refresh of what the window sets at run time
+    // (SuMainLanguage.cpp).
+    void switchLanguage(const char *code);
+
+    // The one handler of file errors: an error dialog that names the file and
+    // the system's reason.
+    void showFileError(const FileError &error);
+
+    // The dialogs that ask for puzzle file names.
+    FileDialogs &dialogs() { return *m_dialogs; }
+    // The folder the file dialogs open in: the current file's, or the last
+    // one used.
+    QString dialogFolder() const;
+    // The cell texts of the board view.
+    CellTexts boardTexts() const;
+
+    // Shows a puzzle's title, or "New puzzle", in the file label; a title
+    // too long for the window ends in "…".
+    void setFileLabel(const QString &caption);
+
+    // Runs command so that a file error or any other failure inside it ends
+    // the command with an error dialog instead of leaving the event handler.
+    void runGuarded(const std::function<void()> &command);
+
+    void createControls();
+    void createMenu();
+    void leaveMenuBarKeyboardMode();
+    void keyboardToBoard();
+    void connectCommand(QAction *action, void (TSuForm::*handler)());
+    void connectCommand(QPushButton *button, void (TSuForm::*handler)());
+
     // The window's state, in the order the program declares it.
     QString ProgVersName;
     QString ProgVersDate;
@@ -47,17 +152,15 @@ public:
     QString UserPath;
     QString IniName;
     QString LastPath;
-    QString TextName;
-    QString Comment;
     QString PrtName;
-    bool DataLoaded = false;
+    // TextName, Comment, DataLoaded and HistList.
+    PuzzleDocument m_document;
     // Stop, Step, Run, TCount, BCount and CCount of the window.
-    SolverRun run;
-    QStringList HistList;
+    SolverRun m_run;
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.
-    std::unique_ptr<QPrinter> Printer;
+    std::unique_ptr<QPrinter> m_printer;
 
     // Controls, named as the window names them.
     QLabel *lblFile = nullptr;
@@ -95,98 +198,6 @@ public:
     QAction *itmEnglish = nullptr;
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
-
-    // Commands (SuMain.cpp unless noted).
-    void btnClearClick();
-    void btnLoadClick();
-    void btnSaveClick();
-    void btnResetClick();
-    void itmTitelClick();
-    void itmQuitClick();
-    void btnStartClick();
-    void btnStopClick();
-    void itmInfoClick();
-    void btnPrintClick(); // SuMainPrint.cpp
-    void itmPrinterSetClick(); // SuMainPrint.cpp
-    void itmEnuClick(); // SuMainLanguage.cpp
-    void itmGerClick(); // SuMainLanguage.cpp
-    // A click on an item of the recent-files menu (SuMainSettings.cpp).
-    void HistItemClick(QAction *Sender);
-
-    // Reads FileName into the board view and reports a bad field itself.
-    void LoadPuzzle(const QString &FileName);
-
-    // Switches between the editing state (true) and the run state (false).
-    void EnableControls(bool on) override;
-
-    // Gives every caption, hint and menu text of the window its design text,
-    // the untranslated English that window translation starts from.
-    void SetDesignTexts();
-
-    // The window's lifetime steps.
-    void FormCreate();
-    void FormShow();
-    bool FormCloseQuery();
-    void FormDestroy();
-
-    // The reading steps of the settings file at creation, from the folders
-    // to the recent-files list (SuMainSettings.cpp).
-    void ReadSettings();
-    // The writing steps of the settings file at destruction, from the window
-    // position to the write-back of the whole file (SuMainSettings.cpp).
-    void WriteSettings();
-    // Loads a file chosen by Load or from the recent-files list.
-    void LoadChosenPuzzle(const QString &fileName);
-    // Moves fileName to the front of HistList and rebuilds the recent-files
-    // menu (SuMainSettings.cpp).
-    void AddToHistoryMenu(const QString &fileName);
-    // Rebuilds the items of itmList from HistList (SuMainSettings.cpp).
-    void BuildHistoryMenu();
-    // The printer selection when the window is shown (SuMainPrint.cpp).
-    void SelectPrinter();
-    // Whether a printer is selected for this run (SuMainPrint.cpp).
-    bool HasPrinter() const;
-
-    // The one handler of file errors: an error dialog that names the file and
-    // the system's reason.
-    void ShowFileError(const FileError &error);
-
-    // The dialogs that ask for puzzle file names.
-    FileDialogs &Dialogs() { return *m_dialogs; }
-
-    // Shows a puzzle's title, or "New puzzle", in the file label; a title
-    // too long for the window ends in "…".
-    void SetFileLabel(const QString &caption);
-
-    // The status bar's text as it is shown.
-    QString statusText() const;
-
-    // Runs command so that a file error or any other failure inside it ends
-    // the command with an error dialog instead of leaving the event handler.
-    void runGuarded(const std::function<void()> &command);
-
-    // SolverHost.
-    std::string GetCellText(int col, int row) override;
-    void SetCellText(int col, int row, std::string_view text) override;
-    int GetCellMark(int col, int row) override;
-    void SetCellMark(int col, int row, int mark) override;
-    void SetStatusText(const StatusText &text) override;
-    void ErrorDialog(const char *messageId) override;
-    void ProcessMessages() override;
-    void Sleep(int milliseconds) override;
-    bool SingleStepChecked() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void createControls();
-    void createMenu();
-    void leaveMenuBarKeyboardMode();
-    void keyboardToBoard();
-    void connectCommand(QAction *action, void (TSuForm::*handler)());
-    void connectCommand(QPushButton *button, void (TSuForm::*handler)());
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

@@ -1,6 +1,6 @@
 // Switching the interface language.
 #include "i18n/Translate.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "ui/FileIo.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -8,38 +8,35 @@
 
 #include <QLabel>
 
-namespace {
-
 // ChangeLanguage and the refresh of what the window sets at run time, so
 // that every visible text comes out in the new language.
-void SwitchLanguage(TSuForm &form, const char *code)
+void TSuForm::switchLanguage(const char *code)
 {
     QString error;
     if (!ChangeLanguage(QString::fromLatin1(code), error)) {
         // The language file could not be written: the switch stops and the
         // window stays in its language.
-        form.ShowFileError(FileError{LanguageFile(), error});
+        showFileError(FileError{LanguageFile(), error});
         return;
     }
     RetranslateAllWindows();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
-    form.SetFileLabel(form.DataLoaded || !form.Comment.isEmpty() ? form.Comment : Translate("New puzzle"));
+    const QString &comment = m_document.comment();
+    setFileLabel(m_document.dataLoaded() || !comment.isEmpty() ? comment : Translate("New puzzle"));
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
-    form.StatusPanel->update();
+    StatusPanel->update();
 }
-
-} // namespace
 
 void TSuForm::itmEnuClick()
 {
-    SwitchLanguage(*this, "en");
+    switchLanguage("en");
 }
 
 void TSuForm::itmGerClick()
 {
-    SwitchLanguage(*this, "de");
+    switchLanguage("de");
 }

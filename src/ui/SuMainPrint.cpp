@@ -16,29 +16,28 @@ void TSuForm::btnPrintClick()
 {
     // Without a printer the Print button is disabled; the menu item stays
     // usable and says why nothing is printed.
-    if (!HasPrinter()) {
+    if (!hasPrinter()) {
         const QString why = PrintSystemReachable() ? Translate("No printer is installed.")
                                                    : Translate("The print system cannot be reached.");
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    const QString folder = TextName.isEmpty() ? LastPath : FileFolder(TextName);
-    const QStringList files
-        = Dialogs().OpenPuzzles(this, Translate("Select one or more Sudoku puzzles for printing"), folder);
+    const QStringList files = dialogs().OpenPuzzles(
+        this, Translate("Select one or more Sudoku puzzles for printing"), dialogFolder());
     if (files.isEmpty())
         return;
     // A file that cannot be read ends the job with the pages drawn so far;
     // the printer is ready for the next Print command.
     QString error;
-    if (!PrintPuzzlesOnPrinter(*Printer, files, error))
-        ShowFileError({QString(), error});
+    if (!PrintPuzzlesOnPrinter(*m_printer, files, error))
+        showFileError({QString(), error});
 }
 
 void TSuForm::itmPrinterSetClick()
 {
-    if (!Printer)
-        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(Printer.get(), this);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(m_printer.get(), this);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only chooses the printer here; neither its title nor its
@@ -50,23 +49,23 @@ void TSuForm::itmPrinterSetClick()
     }
     // Without any printer to choose from, OK chooses none: the stored choice
     // stays for a run that finds the print system again.
-    if (dialog.exec() == QDialog::Accepted && HasPrinter())
-        PrtName = Printer->printerName();
+    if (dialog.exec() == QDialog::Accepted && hasPrinter())
+        PrtName = m_printer->printerName();
 }
 
-void TSuForm::SelectPrinter()
+void TSuForm::selectPrinter()
 {
-    if (!Printer)
-        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const SelectedPrinter selected = ::SelectPrinter(*Printer, PrtName);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const SelectedPrinter selected = ::SelectPrinter(*m_printer, PrtName);
     // A print system that cannot be reached says nothing about the printers:
     // this run prints on none, and the stored choice is kept for the next.
     if (selected.listObtained)
         PrtName = selected.name;
-    btnPrint->setEnabled(HasPrinter());
+    btnPrint->setEnabled(hasPrinter());
 }
 
-bool TSuForm::HasPrinter() const
+bool TSuForm::hasPrinter() const
 {
-    return Printer && !Printer->printerName().isEmpty();
+    return m_printer && !m_printer->printerName().isEmpty();
 }

@@ -18,8 +18,6 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
-// The recent-files list holds at most this many entries.
-constexpr int HistoryMax = 20;
 
 void loadSettingsFile(IniFile &ini)
 {
@@ -29,7 +27,7 @@ void loadSettingsFile(IniFile &ini)
 
 } // namespace
 
-void TSuForm::ReadSettings()
+void TSuForm::readSettings()
 {
     const UserFolders folders = GetUserFolders();
     AppPath = folders.AppPath;
@@ -46,10 +44,12 @@ void TSuForm::ReadSettings()
         ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.ReadString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.ReadString(ConfigSection, QStringLiteral("Printer"), QString());
-    ReadHistory(ini, HistorySection, HistoryPrefix, HistList, HistoryMax);
+    QStringList recent;
+    ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
+    m_document.setRecentFiles(recent);
 }
 
-void TSuForm::WriteSettings()
+void TSuForm::writeSettings()
 {
     // Loaded again, so that entries written by others since the start remain.
     IniFile ini(IniName);
@@ -58,18 +58,19 @@ void TSuForm::WriteSettings()
     ini.WriteInteger(ConfigSection, QStringLiteral("Top"), y());
     ini.WriteString(ConfigSection, QStringLiteral("Path"), LastPath);
     ini.WriteString(ConfigSection, QStringLiteral("Printer"), PrtName);
-    WriteHistory(ini, HistorySection, HistoryPrefix, true, HistList, HistoryMax);
+    WriteHistory(
+        ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.Save())
         throw FileError{IniName, ini.ErrorString()};
 }
 
-void TSuForm::AddToHistoryMenu(const QString &fileName)
+void TSuForm::addToHistoryMenu(const QString &fileName)
 {
-    AddToHistory(HistList, fileName, HistoryMax);
+    m_document.addRecentFile(fileName);
     BuildHistoryMenu();
     // The submenu shows as soon as the list has entries, not only from the
     // next start.
-    itmList->menuAction()->setVisible(!HistList.isEmpty());
+    itmList->menuAction()->setVisible(!m_document.recentFiles().isEmpty());
 }
 
 void TSuForm::BuildHistoryMenu()
@@ -81,8 +82,9 @@ void TSuForm::BuildHistoryMenu()
         itmList->removeAction(item);
         item->deleteLater();
     }
-    for (qsizetype i = 0; i < HistList.size(); ++i) {
-        QString caption = HistList[i];
+    const QStringList &recent = m_document.recentFiles();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        QString caption = recent[i];
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *item = new QAction(caption, itmList);
         item->setObjectName(QStringLiteral("itmFile%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -96,9 +98,10 @@ void TSuForm::HistItemClick(QAction *Sender)
 {
     bool ok = false;
     const int index = Sender->objectName().mid(7).toInt(&ok);
-    if (!ok || index < 0 || index >= HistList.size())
+    const QStringList &recent = m_document.recentFiles();
+    if (!ok || index < 0 || index >= recent.size())
         return;
-    // A copy: moving the entry to the front rearranges HistList.
-    const QString fileName = HistList[index];
-    LoadChosenPuzzle(fileName);
+    // A copy: moving the entry to the front rearranges the list.
+    const QString fileName = recent[index];
+    loadChosenPuzzle(fileName);
 }

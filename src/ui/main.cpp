@@ -1,7 +1,7 @@
 // The program's entry: prepares translation, creates the main window and
 // runs the event loop.
 #include "i18n/Translate.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "ui/SuMain.h"
 
 #include <QApplication>

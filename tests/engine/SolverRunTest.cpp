@@ -1,5 +1,6 @@
 #include "engine/SolverRun.h"
 #include "ScriptedHost.h"
+#include "SolverRunTestAccess.h"
 #include "engine/CellMark.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,9 @@ TEST(SolverRun, completeBoardSolvesInOneRound)
     EXPECT_EQ(host.Grid(), Solution);
     EXPECT_EQ(host.cellTextWrites, 0);
     EXPECT_EQ(run.CCount, 1u);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
-    EXPECT_FALSE(run.Stop);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
+    EXPECT_FALSE(run.stopRequested());
     EXPECT_FALSE(run.Active());
 }
 
@@ -165,8 +166,8 @@ TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
     EXPECT_EQ(run.CCount, 0u);
     EXPECT_EQ(run.TCount, 0u);
     EXPECT_EQ(run.BCount, 0u);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
     EXPECT_FALSE(run.Active());
 }
 
@@ -208,7 +209,7 @@ TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
     host.recordCells = true;
     host.SetPuzzle(Easy);
     SolverRun run;
-    host.script[2] = [&] { EXPECT_FALSE(run.Run); };
+    host.script[2] = [&] { EXPECT_FALSE(run.isRunning()); };
     run.Solve(host);
 
     // Round 1 is shown; rounds 2 to 5 run without display, and the end of
@@ -251,8 +252,8 @@ TEST(SolverRun, deadCellEndsWithoutSolution)
     shown[9] = '7';
     EXPECT_EQ(host.Grid(), shown);
     EXPECT_EQ(host.marks[0][1], 6);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
 
     // The window can edit and solve again.
     host.SetPuzzle(Solution);
@@ -276,7 +277,7 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
         if (last.rfind("SetStatusText  Solving puzzle - Round: ", 0) == 0) {
             ++rounds;
             EXPECT_EQ(last, "SetStatusText  Solving puzzle - Round: " + std::to_string(rounds));
-            EXPECT_TRUE(run.Stop);
+            EXPECT_TRUE(run.stopRequested());
             const std::string now = host.Grid();
             const std::string marks = host.MarkGrid();
             for (int i = 0; i < 81; ++i)
@@ -285,7 +286,7 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
             sleepsAtRound = host.sleeps;
         } else if (host.sleeps == sleepsAtRound + 3) {
             run.Solve(host); // resumes; the wait ends
-            EXPECT_FALSE(run.Stop);
+            EXPECT_FALSE(run.stopRequested());
         }
     };
     run.Solve(host);
@@ -296,8 +297,8 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
     EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
     EXPECT_EQ(host.Grid(), Solution);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
 }
 
 // The first guess, in cell 1,1, fails; the back step returns to the bottom
@@ -349,7 +350,7 @@ TEST(SolverRun, singleStepStopAfterSolvingRoundCancels)
             "ProcessMessages", "Sleep 100", "ProcessMessages", Cancelled, "ProcessMessages",
             "EnableControls 1"}));
     EXPECT_EQ(host.Grid(), Solution);
-    EXPECT_TRUE(run.Stop);
+    EXPECT_TRUE(run.stopRequested());
 }
 
 TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
@@ -368,9 +369,9 @@ TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
     run.Solve(host);
 
     EXPECT_EQ(run.CCount, 11u);
-    EXPECT_TRUE(run.Stop);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_TRUE(run.stopRequested());
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
     // The round whose display handled Stop is the last one; its board is
     // already shown, so the end of the stopped run writes no cell.
     const Calls after(host.calls.begin() + static_cast<long>(callsAtStop), host.calls.end());
@@ -387,10 +388,10 @@ TEST(SolverRun, quitDuringRunEndsItCancelled)
     bool refusedClose = false;
     host.script[5] = [&] {
         run.RequestStop();
-        refusedClose = run.Run; // the window refuses to close while Run is set
+        refusedClose = run.isRunning(); // the window refuses to close while Run is set
     };
     bool closes = false;
-    host.script[6] = [&] { closes = !run.Run; }; // the run's final pump: a second Quit closes
+    host.script[6] = [&] { closes = !run.isRunning(); }; // the run's final pump: a second Quit closes
     run.Solve(host);
 
     EXPECT_TRUE(refusedClose);
@@ -411,8 +412,8 @@ TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
         for (auto &column : host.marks)
             column.fill(0);
         run.CellsReplaced();
-        EXPECT_TRUE(run.Stop);
-        EXPECT_FALSE(run.Step);
+        EXPECT_TRUE(run.stopRequested());
+        EXPECT_FALSE(run.isSingleStep());
         callsAtLoad = host.calls.size();
     };
     run.Solve(host);
@@ -422,7 +423,7 @@ TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
     EXPECT_EQ(run.CCount, 11u);
     const Calls after(host.calls.begin() + static_cast<long>(callsAtLoad), host.calls.end());
     EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
-    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.isRunning());
 
     // A later run works normally again.
     host.SetPuzzle(Easy);
@@ -445,16 +446,16 @@ TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
     EXPECT_EQ(host.Grid(), Empty);
     EXPECT_EQ(host.status.kind, StatusText::Kind::Cancelled);
     EXPECT_EQ(run.CCount, 1u);
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
 }
 
 TEST(SolverRun, cellsReplacedOutsideRunDoesNothing)
 {
     SolverRun run;
     run.CellsReplaced();
-    EXPECT_FALSE(run.Stop);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.stopRequested());
+    EXPECT_FALSE(run.isSingleStep());
 
     ScriptedHost host;
     host.SetPuzzle("." + Solution.substr(1));
@@ -469,9 +470,9 @@ TEST(SolverRun, solveOutsideSingleStepDuringRunIsIgnored)
     SolverRun run;
     host.script[2] = [&] {
         run.Solve(host);
-        EXPECT_TRUE(run.Run);
+        EXPECT_TRUE(run.isRunning());
         EXPECT_TRUE(run.Active());
-        EXPECT_FALSE(run.Stop);
+        EXPECT_FALSE(run.stopRequested());
     };
     run.Solve(host);
 
@@ -479,7 +480,7 @@ TEST(SolverRun, solveOutsideSingleStepDuringRunIsIgnored)
     EXPECT_EQ(host.Calls("EnableControls"), (Calls{"EnableControls 0", "EnableControls 1"}));
     EXPECT_EQ(run.CCount, 14796u);
     EXPECT_EQ(host.Grid(), HardSolution);
-    EXPECT_FALSE(run.Run);
+    EXPECT_FALSE(run.isRunning());
 }
 
 TEST(SolverRun, solveInFinalPumpIsIgnored)
@@ -490,18 +491,18 @@ TEST(SolverRun, solveInFinalPumpIsIgnored)
     SolverRun run;
     host.script[2] = [&] { run.Solve(host); }; // resumes the pause after round 1
     host.script[3] = [&] { // the final pump, after Run is cleared
-        EXPECT_FALSE(run.Run);
-        EXPECT_TRUE(run.Step);
+        EXPECT_FALSE(run.isRunning());
+        EXPECT_TRUE(run.isSingleStep());
         run.Solve(host);
-        EXPECT_FALSE(run.Run);
+        EXPECT_FALSE(run.isRunning());
     };
     run.Solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
             "ProcessMessages", SolvedInOne, "ProcessMessages", "EnableControls 1"}));
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
     EXPECT_FALSE(run.Active());
 }
 
@@ -510,14 +511,14 @@ TEST(SolverRun, leftoverFlagsDoNotKeepANewRunFromStarting)
     ScriptedHost host;
     host.SetPuzzle(Easy);
     SolverRun run;
-    run.Step = true; // no run is active, so this is no paused run
-    run.Stop = true; // Load sets Stop also outside a run
+    // Step without a run is no paused run; Load sets Stop also outside a run.
+    SolverRunTestAccess::setFlags(run, false, true, true);
     run.Solve(host);
 
     EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
-    EXPECT_FALSE(run.Run);
-    EXPECT_FALSE(run.Step);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_FALSE(run.isSingleStep());
 }
 
 TEST(SolverRun, showResultReadsStopAndCounters)

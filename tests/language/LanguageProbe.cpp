@@ -2,7 +2,7 @@
 // as the real program does and prints what the texts come out as, before
 // and after switches of the language.
 #include "i18n/Translate.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "settings/VersionInfo.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "i18n/Translate.h"
 #include "language/Catalogs.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "settings/Folders.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"

@@ -1,4 +1,5 @@
 #include "QStringPrinter.h"
+#include "WindowAccess.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
@@ -108,8 +109,8 @@ protected:
         auto dialogs = std::make_unique<PrintDialogs>();
         m_dialogs = dialogs.get();
         m_form = std::make_unique<TSuForm>(std::move(dialogs));
-        m_iniName = m_form->IniName;
-        m_form->LastPath = m_files.path() + QLatin1Char('/');
+        m_iniName = stateOf(*m_form).IniName;
+        stateOf(*m_form).LastPath = m_files.path() + QLatin1Char('/');
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -125,19 +126,19 @@ protected:
         ini.write("[Config]\r\nPrinter=" + printer.toUtf8() + "\r\n");
         ini.close();
         startWindow();
-        return m_form->PrtName;
+        return stateOf(*m_form).PrtName;
     }
 
     void expectPrintDisabledAndExplained(const QString &why)
     {
-        EXPECT_EQ(m_form->btnPrint->property("tag").toInt(), 0);
-        EXPECT_FALSE(m_form->btnPrint->isEnabled());
-        EXPECT_TRUE(m_form->irmPrint->isEnabled());
-        m_form->EnableControls(false);
-        m_form->EnableControls(true);
-        EXPECT_FALSE(m_form->btnPrint->isEnabled());
-        EXPECT_TRUE(m_form->btnLoad->isEnabled());
-        EXPECT_TRUE(m_form->irmPrint->isEnabled());
+        EXPECT_EQ(controlsOf(*m_form).btnPrint->property("tag").toInt(), 0);
+        EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
+        EXPECT_TRUE(controlsOf(*m_form).irmPrint->isEnabled());
+        hostOf(*m_form).EnableControls(false);
+        hostOf(*m_form).EnableControls(true);
+        EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
+        EXPECT_TRUE(controlsOf(*m_form).btnLoad->isEnabled());
+        EXPECT_TRUE(controlsOf(*m_form).irmPrint->isEnabled());
 
         QString title;
         QString text;
@@ -153,7 +154,7 @@ protected:
             }
         });
         watch.start();
-        m_form->irmPrint->trigger();
+        controlsOf(*m_form).irmPrint->trigger();
         EXPECT_EQ(title, "Gridvane");
         EXPECT_EQ(text, why);
         EXPECT_EQ(icon, QMessageBox::Critical);
@@ -186,7 +187,7 @@ protected:
             }
         });
         watch.start();
-        QTest::mouseClick(m_form->btnPrint, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(*m_form).btnPrint, Qt::LeftButton);
         return shown;
     }
 
@@ -231,7 +232,7 @@ TEST_F(PrintWindowTest, withoutPrintSystemPrintStaysDisabled)
 {
     if (Mode() != Without)
         GTEST_SKIP() << "a print system runs";
-    EXPECT_EQ(m_form->PrtName, "");
+    EXPECT_EQ(stateOf(*m_form).PrtName, "");
     expectPrintDisabledAndExplained("The print system cannot be reached.");
 }
 
@@ -239,7 +240,7 @@ TEST_F(PrintWindowTest, onEmptyServerPrintStaysDisabled)
 {
     if (Mode() != EmptyServer)
         GTEST_SKIP() << "no server without printers; run through cups-print-test.sh --no-queue";
-    EXPECT_EQ(m_form->PrtName, "");
+    EXPECT_EQ(stateOf(*m_form).PrtName, "");
     expectPrintDisabledAndExplained("No printer is installed.");
 }
 
@@ -251,12 +252,12 @@ TEST_F(PrintWindowTest, withoutPrintSystemTheStoredPrinterIsKept)
     if (Mode() != Without)
         GTEST_SKIP() << "a print system runs";
     EXPECT_EQ(restartWithStoredPrinter("Office"), "Office");
-    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
     // The printer setup has nothing to choose from: its OK chooses nothing.
     OnNextDialog([](QDialog *dialog) { dialog->accept(); });
-    m_form->itmPrinterSet->trigger();
-    EXPECT_EQ(m_form->PrtName, "Office");
-    EXPECT_FALSE(m_form->btnPrint->isEnabled());
+    controlsOf(*m_form).itmPrinterSet->trigger();
+    EXPECT_EQ(stateOf(*m_form).PrtName, "Office");
+    EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
     m_form.reset();
     EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=Office\r\n"))
         << ReadBytes(m_iniName).toStdString();
@@ -275,13 +276,13 @@ TEST_F(PrintWindowTest, printerIsChosenWhenShown)
 {
     if (!HasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
-    EXPECT_EQ(m_form->PrtName, "GridvaneTest");
-    EXPECT_TRUE(m_form->btnPrint->isEnabled());
-    EXPECT_TRUE(m_form->irmPrint->isEnabled());
-    m_form->EnableControls(false);
-    EXPECT_FALSE(m_form->btnPrint->isEnabled());
-    m_form->EnableControls(true);
-    EXPECT_TRUE(m_form->btnPrint->isEnabled());
+    EXPECT_EQ(stateOf(*m_form).PrtName, "GridvaneTest");
+    EXPECT_TRUE(controlsOf(*m_form).btnPrint->isEnabled());
+    EXPECT_TRUE(controlsOf(*m_form).irmPrint->isEnabled());
+    hostOf(*m_form).EnableControls(false);
+    EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
+    hostOf(*m_form).EnableControls(true);
+    EXPECT_TRUE(controlsOf(*m_form).btnPrint->isEnabled());
 }
 
 TEST_F(PrintWindowTest, printButtonPrintsTheChosenFilesAsOneJob)
@@ -291,7 +292,7 @@ TEST_F(PrintWindowTest, printButtonPrintsTheChosenFilesAsOneJob)
     m_dialogs->answer = writePuzzles(7);
     EXPECT_EQ(clickPrint(), "");
     EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
-    EXPECT_EQ(m_dialogs->folders, QStringList{m_form->LastPath});
+    EXPECT_EQ(m_dialogs->folders, QStringList{stateOf(*m_form).LastPath});
 
     const QStringList pdfs = queuedPdfs(1);
     ASSERT_EQ(pdfs.size(), 1);
@@ -337,7 +338,7 @@ TEST_F(PrintWindowTest, printMenuItemRunsPrint)
 {
     if (!HasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
-    m_form->irmPrint->trigger();
+    controlsOf(*m_form).irmPrint->trigger();
     EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
 }
 
@@ -360,7 +361,7 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
 {
     if (!HasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
-    m_form->PrtName = QStringLiteral("Before");
+    stateOf(*m_form).PrtName = QStringLiteral("Before");
     const bool ok = GetParam().ok;
     bool answered = false;
     QString okCaption;
@@ -379,13 +380,13 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
         }
     });
     watch.start();
-    m_form->itmPrinterSet->trigger();
+    controlsOf(*m_form).itmPrinterSet->trigger();
     EXPECT_TRUE(answered);
     EXPECT_EQ(dialogName, "PrinterSetupDialog");
     // Choosing a printer prints nothing yet.
     EXPECT_EQ(dialogTitle, "Choose Printer");
     EXPECT_EQ(okCaption, "OK");
-    EXPECT_EQ(m_form->PrtName, GetParam().prtName);
+    EXPECT_EQ(stateOf(*m_form).PrtName, GetParam().prtName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PrinterSetupTest,

@@ -1,6 +1,6 @@
 // The language switch of the real window, offscreen.
 #include "UiTestSupport.h"
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 #include "ui/StatusBarPanel.h"
@@ -88,17 +88,17 @@ protected:
         return *m_form;
     }
 
-    QString languageFile() const { return m_config.path() + "/Hollowmere/test_language.cfg"; }
+    QString languageFile() const { return m_config.path() + "/Hollowmere/ui_language_tests.cfg"; }
 
     QTemporaryDir m_config;
     std::optional<TSuForm> m_form;
 };
 
-TEST_F(WindowLanguage, german_and_back_gives_every_design_text_again)
+TEST_F(WindowLanguage, germanAndBackGivesEveryDesignTextAgain)
 {
     TSuForm &form = start({"/lang:en"});
     const std::map<QString, QString> english = windowTexts(form);
-    form.itmGerman->trigger();
+    controlsOf(form).itmGerman->trigger();
     const std::map<QString, QString> german = windowTexts(form);
     EXPECT_EQ(german.at("btnLoad.toolTip"), QString::fromUtf8("Rätsel laden"));
     EXPECT_EQ(german.at("btnStart.text"), QString::fromUtf8("Lösen"));
@@ -116,41 +116,41 @@ TEST_F(WindowLanguage, german_and_back_gives_every_design_text_again)
             EXPECT_NE(german.at(key), text) << key.toStdString();
         }
     }
-    form.itmEnglish->trigger();
+    controlsOf(form).itmEnglish->trigger();
     EXPECT_EQ(windowTexts(form), english);
     EXPECT_EQ(CurrentLanguage(), "en");
 }
 
-TEST_F(WindowLanguage, window_started_in_german_switches_to_every_design_text)
+TEST_F(WindowLanguage, windowStartedInGermanSwitchesToEveryDesignText)
 {
     const std::map<QString, QString> english = windowTexts(start({"/lang:en"}));
     m_form->close();
     m_form.reset();
     TSuForm &form = start({"/lang:de"});
-    EXPECT_EQ(form.itmPuzzle->menuAction()->text(), QString::fromUtf8("&Rätsel"));
-    form.itmEnglish->trigger();
+    EXPECT_EQ(controlsOf(form).itmPuzzle->menuAction()->text(), QString::fromUtf8("&Rätsel"));
+    controlsOf(form).itmEnglish->trigger();
     EXPECT_EQ(windowTexts(form), english);
 }
 
-TEST_F(WindowLanguage, command_line_language_is_not_stored)
+TEST_F(WindowLanguage, commandLineLanguageIsNotStored)
 {
     TSuForm &form = start({"/lang:de"});
-    EXPECT_EQ(form.btnLoad->toolTip(), QString::fromUtf8("Rätsel laden"));
-    form.itmEnglish->trigger();
-    EXPECT_EQ(form.btnLoad->toolTip(), "Load puzzle");
+    EXPECT_EQ(controlsOf(form).btnLoad->toolTip(), QString::fromUtf8("Rätsel laden"));
+    controlsOf(form).itmEnglish->trigger();
+    EXPECT_EQ(controlsOf(form).btnLoad->toolTip(), "Load puzzle");
     EXPECT_FALSE(QFile::exists(languageFile()));
 }
 
-TEST_F(WindowLanguage, switch_is_stored_in_the_language_file)
+TEST_F(WindowLanguage, switchIsStoredInTheLanguageFile)
 {
     TSuForm &form = start({});
-    form.itmGerman->trigger();
+    controlsOf(form).itmGerman->trigger();
     QFile file(languageFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[Language]\r\nLangID=de\r\n\r\n"));
 }
 
-TEST_F(WindowLanguage, unwritable_language_file_stops_the_switch_with_a_message)
+TEST_F(WindowLanguage, unwritableLanguageFileStopsTheSwitchWithAMessage)
 {
     ASSERT_TRUE(QDir().mkpath(languageFile()));
     TSuForm &form = start({});
@@ -161,29 +161,29 @@ TEST_F(WindowLanguage, unwritable_language_file_stops_the_switch_with_a_message)
             box->button(QMessageBox::Ok)->click();
         }
     });
-    form.itmGerman->trigger();
+    controlsOf(form).itmGerman->trigger();
     EXPECT_EQ(message, "Cannot open file \"" + languageFile() + "\". Is a directory");
-    EXPECT_EQ(form.btnLoad->toolTip(), "Load puzzle");
+    EXPECT_EQ(controlsOf(form).btnLoad->toolTip(), "Load puzzle");
     EXPECT_NE(CurrentLanguage(), "de");
 }
 
-TEST_F(WindowLanguage, result_and_comment_come_out_in_the_new_language)
+TEST_F(WindowLanguage, resultAndCommentComeOutInTheNewLanguage)
 {
     TSuForm &form = start({"/lang:en"});
     for (int i = 0; i < 81; ++i)
-        form.Feld->SetCellText(
+        controlsOf(form).Feld->SetCellText(
             i % 9, i / 9, EasyPuzzle[i] == '.' ? QString() : QString(QChar(EasyPuzzle[i])));
-    form.btnStart->click();
-    ASSERT_TRUE(form.statusText().startsWith("  Solution found: ")) << form.statusText().toStdString();
-    const QString numbers = form.statusText().mid(QString("  Solution found: ").size());
-    form.itmGerman->trigger();
-    EXPECT_TRUE(form.statusText().startsWith(QString::fromUtf8("  Gelöst: ")));
-    EXPECT_EQ(form.statusText().count(u','), 2);
-    form.itmEnglish->trigger();
-    EXPECT_EQ(form.statusText(), "  Solution found: " + numbers);
+    controlsOf(form).btnStart->click();
+    ASSERT_TRUE(statusOf(form).startsWith("  Solution found: ")) << statusOf(form).toStdString();
+    const QString numbers = statusOf(form).mid(QString("  Solution found: ").size());
+    controlsOf(form).itmGerman->trigger();
+    EXPECT_TRUE(statusOf(form).startsWith(QString::fromUtf8("  Gelöst: ")));
+    EXPECT_EQ(statusOf(form).count(u','), 2);
+    controlsOf(form).itmEnglish->trigger();
+    EXPECT_EQ(statusOf(form), "  Solution found: " + numbers);
 }
 
-TEST_F(WindowLanguage, title_of_an_unsaved_puzzle_survives_the_switch)
+TEST_F(WindowLanguage, titleOfAnUnsavedPuzzleSurvivesTheSwitch)
 {
     TSuForm &form = start({"/lang:en"});
     OnNextModal([](QWidget *modal) {
@@ -192,35 +192,35 @@ TEST_F(WindowLanguage, title_of_an_unsaved_puzzle_survives_the_switch)
             input->accept();
         }
     });
-    form.itmTitel->trigger();
-    ASSERT_EQ(form.lblFile->text(), QString::fromUtf8("Mein Rätsel"));
-    form.itmGerman->trigger();
-    EXPECT_EQ(form.lblFile->text(), QString::fromUtf8("Mein Rätsel"));
-    form.btnClear->click();
-    form.itmEnglish->trigger();
-    EXPECT_EQ(form.lblFile->text(), "New puzzle");
+    controlsOf(form).itmTitel->trigger();
+    ASSERT_EQ(controlsOf(form).lblFile->text(), QString::fromUtf8("Mein Rätsel"));
+    controlsOf(form).itmGerman->trigger();
+    EXPECT_EQ(controlsOf(form).lblFile->text(), QString::fromUtf8("Mein Rätsel"));
+    controlsOf(form).btnClear->click();
+    controlsOf(form).itmEnglish->trigger();
+    EXPECT_EQ(controlsOf(form).lblFile->text(), "New puzzle");
 }
 
-TEST_F(WindowLanguage, huge_title_is_shown_again_only_as_far_as_it_can_be_seen)
+TEST_F(WindowLanguage, hugeTitleIsShownAgainOnlyAsFarAsItCanBeSeen)
 {
     TSuForm &form = start({"/lang:en"});
     // Laying out all of it took seconds for every million characters.
-    form.Comment = QString(5000000, u'T');
-    form.DataLoaded = true;
-    form.itmGerman->trigger();
-    EXPECT_LE(form.lblFile->text().size(), 1000);
-    EXPECT_TRUE(form.lblFile->text().startsWith("TTTT"));
-    EXPECT_EQ(form.Comment.size(), 5000000);
+    stateOf(form).Comment = QString(5000000, u'T');
+    stateOf(form).DataLoaded = true;
+    controlsOf(form).itmGerman->trigger();
+    EXPECT_LE(controlsOf(form).lblFile->text().size(), 1000);
+    EXPECT_TRUE(controlsOf(form).lblFile->text().startsWith("TTTT"));
+    EXPECT_EQ(stateOf(form).Comment.size(), 5000000);
 }
 
 // The message of a file that cannot be read, in German: one sentence that
 // names the file once, with the program's "Ordner", whether the reason
 // came from Qt's own German (a missing file) or from the C library's (a
 // folder).
-TEST_F(WindowLanguage, german_file_errors_read_as_one_sentence)
+TEST_F(WindowLanguage, germanFileErrorsReadAsOneSentence)
 {
     TSuForm &form = start({"/lang:de"});
-    auto &dialogs = static_cast<ScriptedDialogs &>(form.Dialogs());
+    auto &dialogs = static_cast<ScriptedDialogs &>(stateOf(form).dialogs());
     const QString missing = m_config.filePath("gone.sud");
     const struct
     {
@@ -242,7 +242,7 @@ TEST_F(WindowLanguage, german_file_errors_read_as_one_sentence)
             }
         });
         dialogs.answers.append(c.fileName);
-        form.itmLoad->trigger();
+        controlsOf(form).itmLoad->trigger();
         EXPECT_EQ(message, c.message);
     }
 }
@@ -273,13 +273,13 @@ void ExpectUniqueAccessKeys(const QString &where, const QStringList &captions)
     }
 }
 
-TEST_F(WindowLanguage, german_access_keys_are_unique_in_every_menu_and_box)
+TEST_F(WindowLanguage, germanAccessKeysAreUniqueInEveryMenuAndBox)
 {
     TSuForm &form = start({"/lang:de"});
     // The menu bar, the menus and the submenus; the recent-files menu is
     // empty here.
-    const QList<QWidget *> menus{
-        form.MainMenu, form.itmPuzzle, form.itmSolve, form.itmPrefs, form.itmLanguage};
+    const QList<QWidget *> menus{controlsOf(form).MainMenu, controlsOf(form).itmPuzzle,
+        controlsOf(form).itmSolve, controlsOf(form).itmPrefs, controlsOf(form).itmLanguage};
     for (QWidget *menu : menus) {
         QStringList captions;
         for (const QAction *action : menu->actions()) {
@@ -309,17 +309,17 @@ TEST_F(WindowLanguage, german_access_keys_are_unique_in_every_menu_and_box)
     ExpectUniqueAccessKeys("message box", buttons);
 }
 
-TEST_F(WindowLanguage, every_status_text_fits_the_status_panel_in_both_languages)
+TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)
 {
     TSuForm &form = start({"/lang:en"});
     // The window is designed in Tahoma; Debian's fonts-wine provides it.
-    const QFont font = form.StatusPanel->font();
+    const QFont font = controlsOf(form).StatusPanel->font();
     ASSERT_EQ(QFontInfo(font).family(), "Tahoma") << "no Tahoma face: install fonts-wine";
     const QFontMetrics metrics(font);
     // The panel draws its text 2 pixels inside each edge.
-    const int room = form.StatusPanel->width() - 4;
+    const int room = controlsOf(form).StatusPanel->width() - 4;
     ASSERT_GT(room, 340);
-    for (QAction *language : {form.itmEnglish, form.itmGerman}) {
+    for (QAction *language : {controlsOf(form).itmEnglish, controlsOf(form).itmGerman}) {
         language->trigger();
         for (const StatusText::Kind kind : {StatusText::Kind::Round, StatusText::Kind::Erroneous,
                  StatusText::Kind::NoSolution, StatusText::Kind::Cancelled, StatusText::Kind::Solved}) {
@@ -327,8 +327,8 @@ TEST_F(WindowLanguage, every_status_text_fits_the_status_panel_in_both_languages
             // digits differ in width.
             for (std::uint32_t digit = 0; digit <= 9; ++digit) {
                 const std::uint32_t count = digit * 1111111;
-                form.SetStatusText({kind, count, count, count});
-                const QString text = form.statusText();
+                hostOf(form).SetStatusText({kind, count, count, count});
+                const QString text = statusOf(form);
                 EXPECT_LE(metrics.horizontalAdvance(text), room)
                     << text.toStdString() << " is " << metrics.horizontalAdvance(text) << " pixels wide";
             }
@@ -336,7 +336,7 @@ TEST_F(WindowLanguage, every_status_text_fits_the_status_panel_in_both_languages
     }
 }
 
-TEST(WindowTranslator, keeps_untranslated_texts_and_leaves_names_and_user_text)
+TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
 {
     StartTranslation({"/lang:en"});
     QWidget window;

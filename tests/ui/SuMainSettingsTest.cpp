@@ -50,7 +50,7 @@ protected:
     static void load(TestWindow &window, const QString &fileName)
     {
         window.dialogs->answers.append(fileName);
-        window.form->itmLoad->trigger();
+        controlsOf(*window.form).itmLoad->trigger();
     }
 
     QTemporaryDir config;
@@ -68,8 +68,8 @@ TEST_F(WindowSettings, positionFolderAndRecentFilesSurviveARestart)
         window.form->move(40, 50);
         load(window, a);
         load(window, b);
-        window.form->PrtName = "Office";
-        iniName = window.form->IniName;
+        stateOf(*window.form).PrtName = "Office";
+        iniName = stateOf(*window.form).IniName;
     }
     const QByteArray ini = ReadBytes(iniName);
     EXPECT_TRUE(ini.contains(
@@ -80,10 +80,10 @@ TEST_F(WindowSettings, positionFolderAndRecentFilesSurviveARestart)
     TestWindow again(config.path());
     ASSERT_TRUE(again.active);
     EXPECT_EQ(again.form->pos(), QPoint(40, 50));
-    EXPECT_EQ(again.form->LastPath, files.path() + "/");
-    EXPECT_EQ(again.form->HistList, QStringList({b, a}));
-    EXPECT_TRUE(again.form->itmList->menuAction()->isVisible());
-    EXPECT_EQ(ItemNames(again.form->itmList), QStringList({"itmFile00=" + b, "itmFile01=" + a}));
+    EXPECT_EQ(stateOf(*again.form).LastPath, files.path() + "/");
+    EXPECT_EQ(stateOf(*again.form).HistList, QStringList({b, a}));
+    EXPECT_TRUE(controlsOf(*again.form).itmList->menuAction()->isVisible());
+    EXPECT_EQ(ItemNames(controlsOf(*again.form).itmList), QStringList({"itmFile00=" + b, "itmFile01=" + a}));
 }
 
 TEST_F(WindowSettings, recentFileItemLoadsItAndMovesItToTheFront)
@@ -94,20 +94,20 @@ TEST_F(WindowSettings, recentFileItemLoadsItAndMovesItToTheFront)
     const QString b = puzzle("b.sud", "; Beta\r\n2\r\n");
     load(window, a);
     load(window, b);
-    window.form->btnClearClick();
-    window.form->Feld->SetCellText(0, 0, "9");
+    controlsOf(*window.form).itmNew->trigger();
+    controlsOf(*window.form).Feld->SetCellText(0, 0, "9");
 
-    QAction *second = window.form->itmList->actions().at(1);
+    QAction *second = controlsOf(*window.form).itmList->actions().at(1);
     second->trigger();
-    EXPECT_EQ(window.form->TextName, a);
-    EXPECT_EQ(window.form->lblFile->text(), "Alpha");
-    EXPECT_EQ(window.form->Feld->GetCellText(0, 0), "1");
-    EXPECT_TRUE(window.form->btnReset->isEnabled());
-    EXPECT_TRUE(window.form->run.Stop);
-    EXPECT_EQ(ItemNames(window.form->itmList), QStringList({"itmFile00=" + a, "itmFile01=" + b}));
+    EXPECT_EQ(stateOf(*window.form).TextName, a);
+    EXPECT_EQ(controlsOf(*window.form).lblFile->text(), "Alpha");
+    EXPECT_EQ(controlsOf(*window.form).Feld->GetCellText(0, 0), "1");
+    EXPECT_TRUE(controlsOf(*window.form).btnReset->isEnabled());
+    EXPECT_TRUE(stateOf(*window.form).run.stopRequested());
+    EXPECT_EQ(ItemNames(controlsOf(*window.form).itmList), QStringList({"itmFile00=" + a, "itmFile01=" + b}));
     // The clicked item is freed once its click has been handled.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window.form->itmList->actions().size(), 2);
+    EXPECT_EQ(controlsOf(*window.form).itmList->actions().size(), 2);
 }
 
 TEST_F(WindowSettings, recentFileThatHasGoneEndsInTheErrorDialogAndStaysListed)
@@ -126,10 +126,10 @@ TEST_F(WindowSettings, recentFileThatHasGoneEndsInTheErrorDialogAndStaysListed)
             box->accept();
         }
     });
-    window.form->itmList->actions().at(1)->trigger();
+    controlsOf(*window.form).itmList->actions().at(1)->trigger();
     EXPECT_EQ(text, "Cannot open file \"" + QDir::toNativeSeparators(gone) + "\". No such file or directory");
-    EXPECT_EQ(window.form->TextName, a);
-    EXPECT_EQ(window.form->HistList, QStringList({a, gone}));
+    EXPECT_EQ(stateOf(*window.form).TextName, a);
+    EXPECT_EQ(stateOf(*window.form).HistList, QStringList({a, gone}));
 }
 
 TEST_F(WindowSettings, theTwentyFirstFileDropsTheOldest)
@@ -138,10 +138,10 @@ TEST_F(WindowSettings, theTwentyFirstFileDropsTheOldest)
     ASSERT_TRUE(window.active);
     for (int i = 0; i < 21; ++i)
         load(window, puzzle(QStringLiteral("p%1.sud").arg(i)));
-    EXPECT_EQ(window.form->HistList.size(), 20);
-    EXPECT_EQ(window.form->HistList.first(), files.filePath("p20.sud"));
-    EXPECT_EQ(window.form->HistList.last(), files.filePath("p1.sud"));
-    EXPECT_EQ(window.form->itmList->actions().last()->objectName(), "itmFile19");
+    EXPECT_EQ(stateOf(*window.form).HistList.size(), 20);
+    EXPECT_EQ(stateOf(*window.form).HistList.first(), files.filePath("p20.sud"));
+    EXPECT_EQ(stateOf(*window.form).HistList.last(), files.filePath("p1.sud"));
+    EXPECT_EQ(controlsOf(*window.form).itmList->actions().last()->objectName(), "itmFile19");
 }
 
 // The settings file name of a window that uses folder for its settings.
@@ -150,7 +150,7 @@ QString IniNameFor(const QString &folder)
     QString name;
     {
         TestWindow window(folder);
-        name = window.form->IniName;
+        name = stateOf(*window.form).IniName;
     }
     QFile::remove(name);
     return name;
@@ -163,8 +163,8 @@ TEST_F(WindowSettings, firstStartWritesTheConfigSectionAndNoHistory)
         TestWindow window(config.path());
         ASSERT_TRUE(window.active);
         EXPECT_EQ(window.form->pos(), QPoint(280, 108));
-        EXPECT_EQ(window.form->LastPath, window.form->UserPath);
-        iniName = window.form->IniName;
+        EXPECT_EQ(stateOf(*window.form).LastPath, stateOf(*window.form).UserPath);
+        iniName = stateOf(*window.form).IniName;
         EXPECT_FALSE(QFile::exists(iniName));
     }
     const QByteArray ini = ReadBytes(iniName);
@@ -195,9 +195,9 @@ TEST_F(WindowSettings, storedValuesAreReadAsTheyStand)
         TestWindow window(config.path());
         EXPECT_EQ(window.form->pos(), c.position) << c.name;
         if (c.lastPath) {
-            EXPECT_EQ(window.form->LastPath, c.lastPath) << c.name;
+            EXPECT_EQ(stateOf(*window.form).LastPath, c.lastPath) << c.name;
         }
-        EXPECT_EQ(window.form->HistList.size(), c.entries) << c.name;
+        EXPECT_EQ(stateOf(*window.form).HistList.size(), c.entries) << c.name;
     }
     // The last case is written back under consecutive keys.
     EXPECT_TRUE(ReadBytes(iniName).contains("[History]\r\nFile0=/p/one.sud\r\n\r\n"));
@@ -212,8 +212,8 @@ TEST_F(WindowSettings, keysBeyondFile19AreDroppedAtTheNextWrite)
     ASSERT_TRUE(WriteBytes(iniName, stored));
     {
         TestWindow window(config.path());
-        EXPECT_EQ(window.form->HistList.size(), 20);
-        EXPECT_EQ(window.form->itmList->actions().size(), 20);
+        EXPECT_EQ(stateOf(*window.form).HistList.size(), 20);
+        EXPECT_EQ(controlsOf(*window.form).itmList->actions().size(), 20);
     }
     const QByteArray written = ReadBytes(iniName);
     EXPECT_TRUE(written.contains("File19=/p/f19.sud\r\n"));
@@ -230,7 +230,7 @@ TEST_F(WindowSettings, aReloadUnderAnotherCaseKeepsOneEntryWithTheNewCase)
     load(window, lower);
     load(window, other);
     load(window, upper);
-    EXPECT_EQ(window.form->HistList, QStringList({upper, other}));
+    EXPECT_EQ(stateOf(*window.form).HistList, QStringList({upper, other}));
 }
 
 void AnswerNextBox(QString &text)
@@ -248,7 +248,7 @@ TEST_F(WindowSettings, unreadableSettingsFileIsReportedAndTheWindowStillOpens)
     QString iniName;
     {
         TestWindow first(config.path());
-        iniName = first.form->IniName;
+        iniName = stateOf(*first.form).IniName;
     }
     // A folder in the place of the settings file can be neither read nor
     // written.
@@ -259,8 +259,8 @@ TEST_F(WindowSettings, unreadableSettingsFileIsReportedAndTheWindowStillOpens)
     auto window = std::make_unique<TestWindow>(config.path());
     EXPECT_TRUE(readError.contains(QDir::toNativeSeparators(iniName))) << readError.toStdString();
     EXPECT_EQ(window->form->pos(), QPoint(280, 108));
-    EXPECT_EQ(window->form->lblFile->text(), "New puzzle");
-    EXPECT_FALSE(window->form->itmList->menuAction()->isVisible());
+    EXPECT_EQ(controlsOf(*window->form).lblFile->text(), "New puzzle");
+    EXPECT_FALSE(controlsOf(*window->form).itmList->menuAction()->isVisible());
 
     QString writeError;
     AnswerNextBox(writeError);
@@ -273,7 +273,7 @@ TEST_F(WindowSettings, fifoAsSettingsFileIsReportedAndNeverWaitedFor)
     QString iniName;
     {
         TestWindow first(config.path());
-        iniName = first.form->IniName;
+        iniName = stateOf(*first.form).IniName;
     }
     ASSERT_TRUE(QFile::remove(iniName));
     ASSERT_EQ(::mkfifo(QFile::encodeName(iniName).constData(), 0600), 0);

@@ -1,4 +1,5 @@
 #include "ui/SuMain.h"
+#include "SolverRunTestAccess.h"
 #include "UiTestSupport.h"
 #include "common/PathUtils.h"
 #include "engine/CellMark.h"
@@ -43,7 +44,7 @@ void PutPuzzle(TSuForm &form, const char *puzzle)
 {
     for (int i = 0; i < 81; ++i) {
         const char c = puzzle[i];
-        form.Feld->SetCellText(i % 9, i / 9, c == '.' ? QString() : QString(QLatin1Char(c)));
+        controlsOf(form).Feld->SetCellText(i % 9, i / 9, c == '.' ? QString() : QString(QLatin1Char(c)));
     }
 }
 
@@ -52,7 +53,7 @@ QString BoardText(const TSuForm &form)
     QString text;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const QString cell = form.Feld->GetCellText(col, row);
+            const QString cell = controlsOf(form).Feld->GetCellText(col, row);
             text += cell.isEmpty() ? QStringLiteral(".") : cell;
         }
     }
@@ -155,7 +156,7 @@ protected:
     void load(const QString &fileName)
     {
         window.dialogs->answers.append(fileName);
-        form().itmLoad->trigger();
+        controlsOf(form()).itmLoad->trigger();
     }
 
     TestWindow window;
@@ -170,23 +171,23 @@ TEST_F(MainWindow, firstStartShowsTheDesignState)
     EXPECT_EQ(form().pos(), QPoint(280, 108));
     EXPECT_EQ(form().centralWidget()->size(), QSize(359, 289));
     EXPECT_FALSE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
-    EXPECT_EQ(form().lblFile->text(), "New puzzle");
-    EXPECT_TRUE(form().lblFile->toolTip().isEmpty());
-    EXPECT_FALSE(form().btnReset->isEnabled());
-    EXPECT_FALSE(form().btnStop->isEnabled());
-    EXPECT_TRUE(form().statusText().isEmpty());
-    EXPECT_FALSE(form().DataLoaded);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
-    EXPECT_TRUE(form().Feld->EditorOpen());
-    EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(0, 0));
-    EXPECT_FALSE(form().cbStep->isChecked());
+    EXPECT_FALSE(controlsOf(form()).itmList->menuAction()->isVisible());
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
+    EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
+    EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_TRUE(statusOf(form()).isEmpty());
+    EXPECT_FALSE(stateOf(form()).DataLoaded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    EXPECT_TRUE(controlsOf(form()).Feld->EditorOpen());
+    EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(), controlsOf(form()).Feld->CellRect(0, 0));
+    EXPECT_FALSE(controlsOf(form()).cbStep->isChecked());
 }
 
 TEST_F(MainWindow, windowIsItsClientAreaBelowTheMeasuredMenuBar)
 {
-    const int menuHeight = form().MainMenu->sizeHint().height();
-    EXPECT_EQ(form().MainMenu->geometry(), QRect(0, 0, 359, menuHeight));
+    const int menuHeight = controlsOf(form()).MainMenu->sizeHint().height();
+    EXPECT_EQ(controlsOf(form()).MainMenu->geometry(), QRect(0, 0, 359, menuHeight));
     EXPECT_EQ(form().centralWidget()->geometry(), QRect(0, menuHeight, 359, 289));
     // A fixed size tells the window manager one size only.
     EXPECT_EQ(form().minimumSize(), QSize(359, 289 + menuHeight));
@@ -319,19 +320,19 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
     }
     QStringList topLevel;
-    for (QAction *action : form().MainMenu->actions())
+    for (QAction *action : controlsOf(form()).MainMenu->actions())
         topLevel << action->text();
     EXPECT_EQ(topLevel, QStringList({"&Puzzle", "&Solve", "P&references", "&Info"}));
-    EXPECT_EQ(form().itmList->title(), "Load &from list");
-    EXPECT_EQ(form().itmLanguage->title(), "L&anguage");
+    EXPECT_EQ(controlsOf(form()).itmList->title(), "Load &from list");
+    EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 {
-    form().btnReset->setEnabled(true);
-    form().btnStop->setEnabled(true);
-    form().btnPrint->setEnabled(true); // disabled on a machine without a printer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    controlsOf(form()).btnReset->setEnabled(true);
+    controlsOf(form()).btnStop->setEnabled(true);
+    controlsOf(form()).btnPrint->setEnabled(true); // disabled on a machine without a printer
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
     QStringList order;
     for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -346,27 +347,29 @@ TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 
 TEST_F(MainWindow, enableControlsSwitchesBetweenEditingAndRunState)
 {
-    form().EnableControls(false);
-    EXPECT_FALSE(form().Feld->EditorState());
-    EXPECT_FALSE(form().Feld->Editor()->isVisible());
+    hostOf(form()).EnableControls(false);
+    EXPECT_FALSE(controlsOf(form()).Feld->EditorState());
+    EXPECT_FALSE(controlsOf(form()).Feld->Editor()->isVisible());
     for (QPushButton *button :
-        {form().btnClear, form().btnLoad, form().btnSave, form().btnPrint, form().btnQuit, form().btnReset})
+        {controlsOf(form()).btnClear, controlsOf(form()).btnLoad, controlsOf(form()).btnSave,
+            controlsOf(form()).btnPrint, controlsOf(form()).btnQuit, controlsOf(form()).btnReset})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-    EXPECT_TRUE(form().btnInfo->isEnabled());
-    EXPECT_TRUE(form().btnStart->isEnabled());
-    EXPECT_TRUE(form().btnStop->isEnabled());
-    EXPECT_FALSE(form().cbStep->isEnabled());
-    EXPECT_TRUE(form().Feld->hasFocus());
+    EXPECT_TRUE(controlsOf(form()).btnInfo->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).btnStart->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_FALSE(controlsOf(form()).cbStep->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).Feld->hasFocus());
 
-    form().EnableControls(true);
-    for (QPushButton *button : {form().btnClear, form().btnLoad, form().btnSave, form().btnQuit,
-             form().btnReset, form().btnInfo, form().btnStart})
+    hostOf(form()).EnableControls(true);
+    for (QPushButton *button : {controlsOf(form()).btnClear, controlsOf(form()).btnLoad,
+             controlsOf(form()).btnSave, controlsOf(form()).btnQuit, controlsOf(form()).btnReset,
+             controlsOf(form()).btnInfo, controlsOf(form()).btnStart})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     // Without a printer the Print button stays disabled.
-    EXPECT_EQ(form().btnPrint->isEnabled(), !form().PrtName.isEmpty());
-    EXPECT_FALSE(form().btnStop->isEnabled());
-    EXPECT_TRUE(form().cbStep->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+    EXPECT_EQ(controlsOf(form()).btnPrint->isEnabled(), !stateOf(form()).PrtName.isEmpty());
+    EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).cbStep->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
 }
 
 // ---- the board view ----
@@ -403,8 +406,8 @@ TEST(FeldDrawCell, choosesTheBackgroundByStateAndMark)
 TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 {
     const QColor blue(0, 120, 179);
-    EXPECT_EQ(QColor(PixelOf(form().pnlFeld, {2, 2})), blue);
-    BoardView *feld = form().Feld;
+    EXPECT_EQ(QColor(PixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
+    BoardView *feld = controlsOf(form()).Feld;
     const QImage image = feld->grab().toImage();
     const QRect c2 = feld->CellRect(2, 4); // right of it a box line
     const QRect c1 = feld->CellRect(1, 4); // right of it a thin line
@@ -421,7 +424,7 @@ TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 
 TEST_F(MainWindow, givenDigitsAreRedAndOthersBlack)
 {
-    BoardView *feld = form().Feld;
+    BoardView *feld = controlsOf(form()).Feld;
     feld->SetCellText(4, 4, "8");
     feld->SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
     feld->SetCellText(6, 6, "8");
@@ -456,66 +459,68 @@ TEST_F(MainWindow, enterWalksRowByRowAndWraps)
 {
     const EnterCase cases[] = {{0, 0, 1, 0}, {7, 2, 8, 2}, {8, 3, 0, 4}, {8, 8, 0, 0}};
     for (const EnterCase &c : cases) {
-        form().Feld->SetCurrentCell(c.col, c.row);
-        QTest::keyClick(form().Feld->Editor(), Qt::Key_Return);
-        EXPECT_EQ(form().Feld->Col(), c.nextCol) << c.col << "," << c.row;
-        EXPECT_EQ(form().Feld->Row(), c.nextRow) << c.col << "," << c.row;
-        EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(c.nextCol, c.nextRow));
+        controlsOf(form()).Feld->SetCurrentCell(c.col, c.row);
+        QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_Return);
+        EXPECT_EQ(controlsOf(form()).Feld->Col(), c.nextCol) << c.col << "," << c.row;
+        EXPECT_EQ(controlsOf(form()).Feld->Row(), c.nextRow) << c.col << "," << c.row;
+        EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(),
+            controlsOf(form()).Feld->CellRect(c.nextCol, c.nextRow));
     }
 }
 
 TEST_F(MainWindow, arrowsAndClicksMoveTheCurrentCell)
 {
-    QLineEdit *editor = form().Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
     QTest::keyClick(editor, Qt::Key_Right);
     QTest::keyClick(editor, Qt::Key_Down);
     QTest::keyClick(editor, Qt::Key_Down);
-    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(1, 2));
+    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(1, 2));
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Up);
-    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(0, 1));
-    QTest::mouseClick(form().Feld, Qt::LeftButton, {}, form().Feld->CellRect(6, 7).center());
-    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(6, 7));
-    EXPECT_EQ(editor->geometry(), form().Feld->CellRect(6, 7));
+    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(0, 1));
+    QTest::mouseClick(
+        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->CellRect(6, 7).center());
+    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(6, 7));
+    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->CellRect(6, 7));
 }
 
 TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
 {
-    QLineEdit *editor = form().Feld->Editor();
-    EXPECT_EQ(form().Feld->FeldGetEditMask(0, 0), "9");
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    EXPECT_EQ(controlsOf(form()).Feld->FeldGetEditMask(0, 0), "9");
     // One optional digit: an empty cell is complete input.
     EXPECT_TRUE(editor->hasAcceptableInput());
     EXPECT_EQ(editor->text(), "");
     QTest::keyClicks(editor, "a");
-    EXPECT_TRUE(form().Feld->GetCellText(0, 0).isEmpty());
+    EXPECT_TRUE(controlsOf(form()).Feld->GetCellText(0, 0).isEmpty());
     QTest::keyClicks(editor, "57");
-    EXPECT_EQ(form().Feld->GetCellText(0, 0), "5");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "5");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "0");
-    EXPECT_EQ(form().Feld->GetCellText(1, 0), "0");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "0");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "-+x ");
-    EXPECT_EQ(form().Feld->GetCellText(2, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "");
     // A digit typed and taken back leaves the cell empty, not blank.
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "4");
-    EXPECT_EQ(form().Feld->GetCellText(3, 0), "4");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "4");
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(form().Feld->GetCellText(3, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "");
     EXPECT_TRUE(editor->hasAcceptableInput());
 }
 
 TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
 {
-    QLineEdit *editor = form().Feld->Editor();
-    form().Feld->SetCurrentCell(3, 3);
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    controlsOf(form()).Feld->SetCurrentCell(3, 3);
     QTest::keyClicks(editor, "7");
-    form().cbStep->setFocus(Qt::TabFocusReason);
+    controlsOf(form()).cbStep->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_FALSE(form().Feld->EditingOption());
-    EXPECT_EQ(form().Feld->GetCellText(3, 3), "7");
-    form().Feld->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(controlsOf(form()).Feld->EditingOption());
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "7");
+    controlsOf(form()).Feld->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->hasFocus());
     EXPECT_EQ(editor->text(), "7");
@@ -523,27 +528,27 @@ TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
 
 TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
-    form().Feld->SetCurrentCell(4, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    controlsOf(form()).Feld->SetCurrentCell(4, 2);
     SeenInput seen;
     AnswerNextInput(seen, "Title");
-    QTest::keyClick(form().Feld->Editor(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(seen.seen);
     // The offscreen platform has no window manager to activate the window
     // again once the dialog has gone.
-    EXPECT_EQ(form().focusWidget(), form().Feld->Editor());
+    EXPECT_EQ(form().focusWidget(), controlsOf(form()).Feld->Editor());
     form().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
-    EXPECT_TRUE(form().Feld->Editor()->isVisible());
-    EXPECT_EQ(form().Feld->Editor()->geometry(), form().Feld->CellRect(4, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    EXPECT_TRUE(controlsOf(form()).Feld->Editor()->isVisible());
+    EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(), controlsOf(form()).Feld->CellRect(4, 2));
 }
 
 TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
 {
     PutPuzzle(form(), EasyPuzzle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
-    QTest::keyClick(form().Feld->Editor(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(form().statusText().startsWith("  Solution found: ")) << form().statusText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(statusOf(form()).startsWith("  Solution found: ")) << statusOf(form()).toStdString();
     EXPECT_FALSE(BoardText(form()).contains('.'));
 }
 
@@ -573,19 +578,20 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
 {
     const QString name = fixture("refill.sud", "; Refill\r\n5,3\r\n");
     const RefillCase cases[] = {
-        {"New", [](TSuForm &form, const QString &) { form.itmNew->trigger(); }},
+        {"New", [](TSuForm &form, const QString &) { controlsOf(form).itmNew->trigger(); }},
         {"Load",
             [this](TSuForm &form, const QString &file) {
                 window.dialogs->answers.append(file);
-                form.itmLoad->trigger();
+                controlsOf(form).itmLoad->trigger();
             }},
-        {"Reset", [](TSuForm &form, const QString &) { form.itmReset->trigger(); }},
-        {"recent file", [](TSuForm &form, const QString &) { form.itmList->actions()[0]->trigger(); }},
+        {"Reset", [](TSuForm &form, const QString &) { controlsOf(form).itmReset->trigger(); }},
+        {"recent file",
+            [](TSuForm &form, const QString &) { controlsOf(form).itmList->actions()[0]->trigger(); }},
     };
     load(name);
     for (const RefillCase &c : cases) {
-        form().Feld->SetCurrentCell(0, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form().Feld->Editor()->hasFocus(); }));
+        controlsOf(form()).Feld->SetCurrentCell(0, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
         // The editor's caret stands behind the digit just typed when the
         // command replaces the cell's text.
         TypeIntoFocus(form(), QStringLiteral("7\n8"));
@@ -598,20 +604,21 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
 TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
 {
     PutPuzzle(form(), EasyPuzzle); // (4, 0) holds 2
-    QLineEdit *editor = form().Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // On another cell, and on the cell being edited, right of its digit.
-    QTest::mouseClick(form().Feld, Qt::LeftButton, {}, form().Feld->CellRect(4, 0).center());
+    QTest::mouseClick(
+        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->CellRect(4, 0).center());
     TypeIntoFocus(form(), QStringLiteral("7"));
-    EXPECT_EQ(form().Feld->GetCellText(4, 0), "7");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "7");
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
     TypeIntoFocus(form(), QStringLiteral("9"));
-    EXPECT_EQ(form().Feld->GetCellText(4, 0), "9");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "9");
 }
 
 TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
 {
-    QLineEdit *editor = form().Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // Esc once, and Esc on a submenu and then on its menu.
     const struct
@@ -635,7 +642,7 @@ TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
         EXPECT_EQ(form().focusWidget(), editor) << col;
         EXPECT_TRUE(editor->isVisible());
         TypeIntoFocus(form(), QStringLiteral("4\n"));
-        EXPECT_EQ(form().Feld->GetCellText(col, 0), "4") << col;
+        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 0), "4") << col;
         ++col;
     }
 }
@@ -644,13 +651,14 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
 {
     const QString name = fixture("buttons.sud", "; Buttons\r\n5\r\n");
     load(name);
-    QWidget *const controls[] = {form().btnClear, form().cbStep, form().cbStep, form().btnReset};
+    QWidget *const controls[] = {controlsOf(form()).btnClear, controlsOf(form()).cbStep,
+        controlsOf(form()).cbStep, controlsOf(form()).btnReset};
     int col = 0;
     for (QWidget *control : controls) {
-        form().Feld->SetCurrentCell(col, 1);
+        controlsOf(form()).Feld->SetCurrentCell(col, 1);
         QTest::mouseClick(control, Qt::LeftButton);
         TypeIntoFocus(form(), QStringLiteral("6"));
-        EXPECT_EQ(form().Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
+        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
         ++col;
     }
 }
@@ -658,18 +666,18 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
 TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
 {
     load(fixture("long.sud", "; Long\r\n0x7,12,,,,,,,-2147483648\r\n"));
-    QLineEdit *editor = form().Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->Editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     const QPoint cells[] = {{0, 0}, {8, 0}};
     for (const QPoint cell : cells) {
-        form().Feld->SetCurrentCell(cell.x(), cell.y());
-        const QString text = form().Feld->GetCellText(cell.x(), cell.y());
+        controlsOf(form()).Feld->SetCurrentCell(cell.x(), cell.y());
+        const QString text = controlsOf(form()).Feld->GetCellText(cell.x(), cell.y());
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(editor->selectedText(), text);
         // The caret behind the last character stands as far from the first
         // one as the text is wide: the editor did not scroll, which it does
         // as it paints.
-        const QRect inner = form().Feld->rect().adjusted(2, 2, -2, -2);
+        const QRect inner = controlsOf(form()).Feld->rect().adjusted(2, 2, -2, -2);
         EXPECT_TRUE(inner.contains(editor->geometry())) << text.toStdString();
         const auto caret = [editor] {
             editor->repaint();
@@ -682,26 +690,26 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         EXPECT_LE(caret().right(), editor->width());
         editor->selectAll();
         TypeIntoFocus(form(), QStringLiteral("a-"));
-        EXPECT_EQ(form().Feld->GetCellText(cell.x(), cell.y()), text);
+        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(cell.x(), cell.y()), text);
     }
     // The widened editor lies over the next cell, which a click on it makes
     // current.
-    form().Feld->SetCurrentCell(0, 0);
-    const QPoint onNext = form().Feld->CellRect(1, 0).topLeft() + QPoint(3, 12);
+    controlsOf(form()).Feld->SetCurrentCell(0, 0);
+    const QPoint onNext = controlsOf(form()).Feld->CellRect(1, 0).topLeft() + QPoint(3, 12);
     ASSERT_TRUE(editor->geometry().contains(onNext));
-    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(form().Feld, onNext));
-    EXPECT_EQ(QPoint(form().Feld->Col(), form().Feld->Row()), QPoint(1, 0));
-    form().Feld->SetCurrentCell(0, 0);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(controlsOf(form()).Feld, onNext));
+    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(1, 0));
+    controlsOf(form()).Feld->SetCurrentCell(0, 0);
     TypeIntoFocus(form(), QStringLiteral("4"));
-    EXPECT_EQ(form().Feld->GetCellText(0, 0), "4");
-    EXPECT_EQ(editor->geometry(), form().Feld->CellRect(0, 0));
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4");
+    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->CellRect(0, 0));
     TypeIntoFocus(form(), QStringLiteral("5"));
-    EXPECT_EQ(form().Feld->GetCellText(0, 0), "4"); // one digit per cell
-    form().Feld->SetCurrentCell(1, 0);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4"); // one digit per cell
+    controlsOf(form()).Feld->SetCurrentCell(1, 0);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(form().Feld->GetCellText(1, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "");
     TypeIntoFocus(form(), QStringLiteral("8"));
-    EXPECT_EQ(form().Feld->GetCellText(1, 0), "8");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "8");
 }
 
 // ---- commands ----
@@ -710,44 +718,44 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
 {
     const QString name = fixture("a.sud", "; A title\r\n1,2,3\r\n");
     load(name);
-    form().Feld->SetCellMark(5, 5, CellMark::Given);
-    form().itmNew->trigger();
+    controlsOf(form()).Feld->SetCellMark(5, 5, CellMark::Given);
+    controlsOf(form()).itmNew->trigger();
     EXPECT_EQ(BoardText(form()), QString(81, '.'));
-    EXPECT_EQ(form().Feld->GetCellMark(5, 5), 0);
-    EXPECT_EQ(form().lblFile->text(), "New puzzle");
-    EXPECT_TRUE(form().lblFile->toolTip().isEmpty());
-    EXPECT_TRUE(form().Comment.isEmpty());
-    EXPECT_FALSE(form().DataLoaded);
-    EXPECT_FALSE(form().btnReset->isEnabled());
-    EXPECT_EQ(form().TextName, name);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(5, 5), 0);
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
+    EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
+    EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
+    EXPECT_FALSE(stateOf(form()).DataLoaded);
+    EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_EQ(stateOf(form()).TextName, name);
     // The Reset menu item still reloads the file.
-    form().itmReset->trigger();
-    EXPECT_EQ(form().Feld->GetCellText(2, 0), "3");
-    EXPECT_EQ(form().lblFile->text(), "A title");
+    controlsOf(form()).itmReset->trigger();
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "3");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "A title");
 }
 
 TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
 {
     SeenInput seen;
     AnswerNextInput(seen, "Evening puzzle");
-    form().itmTitel->trigger();
+    controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
-    EXPECT_EQ(form().Comment, "Evening puzzle");
-    EXPECT_EQ(form().lblFile->text(), "Evening puzzle");
-    EXPECT_FALSE(form().DataLoaded);
+    EXPECT_EQ(stateOf(form()).Comment, "Evening puzzle");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Evening puzzle");
+    EXPECT_FALSE(stateOf(form()).DataLoaded);
 
     SeenInput cancelled;
     AnswerNextInput(cancelled, "ignored", false);
-    form().itmTitel->trigger();
+    controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(cancelled.initial, "Evening puzzle");
-    EXPECT_EQ(form().Comment, "Evening puzzle");
+    EXPECT_EQ(stateOf(form()).Comment, "Evening puzzle");
 
     SeenInput emptied;
     AnswerNextInput(emptied, "");
-    form().itmTitel->trigger();
-    EXPECT_TRUE(form().Comment.isEmpty());
-    EXPECT_TRUE(form().lblFile->text().isEmpty());
+    controlsOf(form()).itmTitel->trigger();
+    EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
+    EXPECT_TRUE(controlsOf(form()).lblFile->text().isEmpty());
 }
 
 TEST_F(MainWindow, infoOpensAtTheInfoButtonsLowerRightCorner)
@@ -755,14 +763,14 @@ TEST_F(MainWindow, infoOpensAtTheInfoButtonsLowerRightCorner)
     form().move(0, 0);
     SeenBox seen;
     AnswerNextBox(seen);
-    form().itmInfo->trigger();
+    controlsOf(form()).itmInfo->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Information");
     EXPECT_EQ(seen.icon, QMessageBox::Information);
     EXPECT_TRUE(seen.text.startsWith("Gridvane (Version 3.4) - ")) << seen.text.toStdString();
     EXPECT_EQ(seen.text.count("\r\n"), 2);
     EXPECT_TRUE(seen.text.contains("\r\nE-Mail: "));
-    EXPECT_EQ(seen.position, BottomRightPos(form().btnInfo));
+    EXPECT_EQ(seen.position, BottomRightPos(controlsOf(form()).btnInfo));
 }
 
 // ---- Load, Reset and Save ----
@@ -771,56 +779,56 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
 {
     const QString name
         = fixture("first.sud", ";\r\n; Morning \r\n  5 , 3,,,7\r\n\r\n6,,,1,9,5\n;later\n,9,8,,,,,6,,99\r\n");
-    form().Feld->SetCellText(0, 5, "4");
-    form().Feld->SetCellMark(0, 0, CellMark::Given);
-    form().SetStatusText(StatusText{StatusText::Kind::Cancelled});
+    controlsOf(form()).Feld->SetCellText(0, 5, "4");
+    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     load(name);
     ASSERT_EQ(window.dialogs->requests.size(), 1);
     EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
-    EXPECT_EQ(window.dialogs->requests[0].folder, form().UserPath);
+    EXPECT_EQ(window.dialogs->requests[0].folder, stateOf(form()).UserPath);
     EXPECT_EQ(BoardText(form()).left(27), "53..7....6..195....98....6.");
-    EXPECT_EQ(form().Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
-    EXPECT_EQ(form().Feld->GetCellMark(0, 0), 0);
-    EXPECT_EQ(form().Comment, "Morning");
-    EXPECT_EQ(form().lblFile->text(), "Morning");
-    EXPECT_EQ(form().lblFile->toolTip(), ShortenPath(name, 55));
-    EXPECT_EQ(form().TextName, name);
-    EXPECT_EQ(form().LastPath, files.path() + "/");
-    EXPECT_TRUE(form().DataLoaded);
-    EXPECT_TRUE(form().btnReset->isEnabled());
-    EXPECT_TRUE(form().statusText().isEmpty());
-    EXPECT_TRUE(form().run.Stop);
-    EXPECT_TRUE(form().itmList->menuAction()->isVisible());
-    ASSERT_EQ(form().itmList->actions().size(), 1);
-    EXPECT_EQ(form().itmList->actions()[0]->objectName(), "itmFile00");
-    EXPECT_EQ(form().itmList->actions()[0]->text(), name);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(stateOf(form()).Comment, "Morning");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Morning");
+    EXPECT_EQ(controlsOf(form()).lblFile->toolTip(), ShortenPath(name, 55));
+    EXPECT_EQ(stateOf(form()).TextName, name);
+    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_TRUE(stateOf(form()).DataLoaded);
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_TRUE(statusOf(form()).isEmpty());
+    EXPECT_TRUE(stateOf(form()).run.stopRequested());
+    EXPECT_TRUE(controlsOf(form()).itmList->menuAction()->isVisible());
+    ASSERT_EQ(controlsOf(form()).itmList->actions().size(), 1);
+    EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->objectName(), "itmFile00");
+    EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), name);
 
     // The next dialog starts in the file's folder.
     window.dialogs->answers.append(QString());
-    form().itmLoad->trigger();
+    controlsOf(form()).itmLoad->trigger();
     EXPECT_EQ(window.dialogs->requests[1].folder, files.path() + "/");
 }
 
 TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
 {
-    form().Feld->SetCellText(3, 3, "6");
-    form().Feld->SetCellMark(3, 3, CellMark::Given);
+    controlsOf(form()).Feld->SetCellText(3, 3, "6");
+    controlsOf(form()).Feld->SetCellMark(3, 3, CellMark::Given);
     const QString name = fixture("title.sud", "; Only a title\r\n");
     load(name);
-    EXPECT_EQ(form().Feld->GetCellText(3, 3), "6");
-    EXPECT_EQ(form().Feld->GetCellMark(3, 3), CellMark::Given);
-    EXPECT_EQ(form().Comment, "Only a title");
-    EXPECT_EQ(form().TextName, name);
-    EXPECT_TRUE(form().DataLoaded);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "6");
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(3, 3), CellMark::Given);
+    EXPECT_EQ(stateOf(form()).Comment, "Only a title");
+    EXPECT_EQ(stateOf(form()).TextName, name);
+    EXPECT_TRUE(stateOf(form()).DataLoaded);
 }
 
 TEST_F(MainWindow, loadCancelledChangesNothing)
 {
     window.dialogs->answers.append(QString());
-    form().itmLoad->trigger();
-    EXPECT_TRUE(form().TextName.isEmpty());
-    EXPECT_FALSE(form().btnReset->isEnabled());
-    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
+    controlsOf(form()).itmLoad->trigger();
+    EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
+    EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_FALSE(controlsOf(form()).itmList->menuAction()->isVisible());
 }
 
 TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
@@ -836,14 +844,14 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Error reading data from:\r\n" + bad);
     EXPECT_EQ(BoardText(form()).left(18), "12................");
-    EXPECT_EQ(form().TextName, good);
-    EXPECT_EQ(form().Comment, "Good");
-    EXPECT_EQ(form().lblFile->text(), "Good");
-    EXPECT_TRUE(form().btnReset->isEnabled());
-    ASSERT_EQ(form().itmList->actions().size(), 2);
-    EXPECT_EQ(form().itmList->actions()[0]->text(), bad);
+    EXPECT_EQ(stateOf(form()).TextName, good);
+    EXPECT_EQ(stateOf(form()).Comment, "Good");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Good");
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    ASSERT_EQ(controlsOf(form()).itmList->actions().size(), 2);
+    EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), bad);
     // Reset reloads the previous good file.
-    form().btnReset->click();
+    controlsOf(form()).btnReset->click();
     EXPECT_EQ(BoardText(form()).left(2), "1.");
 }
 
@@ -857,10 +865,10 @@ TEST_F(MainWindow, unreadableFileEndsTheCommandWithOneErrorDialog)
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.text,
         "Cannot open file \"" + QDir::toNativeSeparators(missing) + "\". No such file or directory");
-    EXPECT_EQ(form().LastPath, files.path() + "/");
-    EXPECT_TRUE(form().TextName.isEmpty());
-    EXPECT_FALSE(form().btnReset->isEnabled());
-    EXPECT_FALSE(form().itmList->menuAction()->isVisible());
+    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
+    EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_FALSE(controlsOf(form()).itmList->menuAction()->isVisible());
 
     SeenBox folder;
     AnswerNextBox(folder);
@@ -874,22 +882,22 @@ TEST_F(MainWindow, resetOfAVanishedFileDoesNothing)
 {
     const QString name = fixture("r.sud", "7\r\n");
     load(name);
-    form().Feld->SetCellText(0, 0, "9");
+    controlsOf(form()).Feld->SetCellText(0, 0, "9");
     ASSERT_TRUE(QFile::remove(name));
-    form().itmReset->trigger();
-    EXPECT_EQ(form().Feld->GetCellText(0, 0), "9");
+    controlsOf(form()).itmReset->trigger();
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "9");
 }
 
 TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
 {
-    form().Feld->SetCellText(0, 0, "5");
-    form().Feld->SetCellText(1, 0, "3");
-    form().Feld->SetCellText(4, 0, "7");
+    controlsOf(form()).Feld->SetCellText(0, 0, "5");
+    controlsOf(form()).Feld->SetCellText(1, 0, "3");
+    controlsOf(form()).Feld->SetCellText(4, 0, "7");
     const QString name = files.filePath("new.sud");
     window.dialogs->answers.append(name);
     SeenInput seen;
     AnswerNextInput(seen, "  First one");
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     ASSERT_EQ(window.dialogs->requests.size(), 1);
     EXPECT_EQ(window.dialogs->requests[0].title, "Save Sudoku puzzle");
     EXPECT_TRUE(window.dialogs->requests[0].fileName.isEmpty());
@@ -897,18 +905,18 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
     EXPECT_EQ(ReadBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + EmptyRows().mid(10));
-    EXPECT_EQ(form().TextName, name);
-    EXPECT_EQ(form().Comment, "  First one");
-    EXPECT_EQ(form().lblFile->text(), "  First one");
-    EXPECT_TRUE(form().DataLoaded);
-    EXPECT_TRUE(form().btnReset->isEnabled());
-    EXPECT_EQ(form().itmList->actions().size(), 1);
+    EXPECT_EQ(stateOf(form()).TextName, name);
+    EXPECT_EQ(stateOf(form()).Comment, "  First one");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "  First one");
+    EXPECT_TRUE(stateOf(form()).DataLoaded);
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    EXPECT_EQ(controlsOf(form()).itmList->actions().size(), 1);
 
     // Loaded again: the same cells and the comment trimmed.
-    form().itmNew->trigger();
+    controlsOf(form()).itmNew->trigger();
     load(name);
     EXPECT_EQ(BoardText(form()).left(9), "53..7....");
-    EXPECT_EQ(form().Comment, "First one");
+    EXPECT_EQ(stateOf(form()).Comment, "First one");
 }
 
 TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
@@ -916,7 +924,7 @@ TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
     const QString ordinary = "Weekend paper, Saturday 21 December, puzzle 4 of 6 (hard)";
     const QString longTitle = QString(2000, QLatin1Char('W'));
     for (const QString &title : {ordinary, longTitle}) {
-        form().Comment = title;
+        stateOf(form()).Comment = title;
         window.dialogs->answers.append(files.filePath(QString("prompt%1.sud").arg(title.size())));
         int shown = -1;
         int width = 0;
@@ -938,7 +946,7 @@ TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
             width = input->frameGeometry().width();
             input->accept();
         });
-        form().itmSave->trigger();
+        controlsOf(form()).itmSave->trigger();
         const QFontMetrics metrics(QApplication::font("QLineEdit"));
         if (title == ordinary) {
             EXPECT_EQ(shown, metrics.horizontalAdvance(title));
@@ -952,17 +960,17 @@ TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
     const QString title
         = "A title far too long for the label above the board of the window, as read from a puzzle file";
     load(fixture("title.sud", "; " + title.toLatin1() + "\r\n"));
-    EXPECT_EQ(form().Comment, title);
-    const QString shown = form().lblFile->text();
+    EXPECT_EQ(stateOf(form()).Comment, title);
+    const QString shown = controlsOf(form()).lblFile->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(title.startsWith(shown.chopped(1)));
-    EXPECT_LE(form().lblFile->geometry().right(), form().centralWidget()->width() - 5);
+    EXPECT_LE(controlsOf(form()).lblFile->geometry().right(), form().centralWidget()->width() - 5);
     // A comment line of a million characters lays out only what shows.
-    form().SetFileLabel(QString(1000000, QLatin1Char('x')));
-    EXPECT_LT(form().lblFile->text().size(), 400);
-    EXPECT_TRUE(form().lblFile->text().endsWith(QChar(0x2026)));
-    form().itmNew->trigger();
-    EXPECT_EQ(form().lblFile->text(), "New puzzle");
+    stateOf(form()).setFileLabel(QString(1000000, QLatin1Char('x')));
+    EXPECT_LT(controlsOf(form()).lblFile->text().size(), 400);
+    EXPECT_TRUE(controlsOf(form()).lblFile->text().endsWith(QChar(0x2026)));
+    controlsOf(form()).itmNew->trigger();
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
 }
 
 TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
@@ -971,7 +979,7 @@ TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
     window.dialogs->answers.append(name);
     SeenInput seen;
     AnswerNextInput(seen, "");
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     EXPECT_EQ(ReadBytes(name), EmptyRows());
 }
 
@@ -979,9 +987,9 @@ TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
 {
     const QString name = fixture("cur.sud", "; Kept\r\n1\r\n");
     load(name);
-    form().Feld->SetCellText(8, 8, "4");
+    controlsOf(form()).Feld->SetCellText(8, 8, "4");
     window.dialogs->answers.append(name);
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     EXPECT_EQ(window.dialogs->requests.last().fileName, "cur.sud");
     EXPECT_EQ(window.dialogs->requests.last().folder, files.path() + "/");
     EXPECT_TRUE(ReadBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
@@ -996,11 +1004,11 @@ TEST_F(MainWindow, saveUnderAnotherNameShowsThePromptAndCancelStillSaves)
     window.dialogs->answers.append(other);
     SeenInput seen;
     AnswerNextInput(seen, "ignored", false);
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.initial, "Original");
     EXPECT_TRUE(ReadBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
-    EXPECT_EQ(form().TextName, other);
+    EXPECT_EQ(stateOf(form()).TextName, other);
 }
 
 TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
@@ -1010,7 +1018,7 @@ TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
     window.dialogs->answers.append(name);
     SeenInput seen;
     AnswerNextInput(seen, "Named now");
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
     EXPECT_TRUE(ReadBytes(name).startsWith("; Named now\r\n3,"));
 }
@@ -1019,7 +1027,7 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
 {
     const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
     load(name);
-    form().Feld->SetCellText(0, 0, "9");
+    controlsOf(form()).Feld->SetCellText(0, 0, "9");
     window.dialogs->answers.append(name);
     SeenBox seen;
     AnswerNextBox(seen);
@@ -1032,7 +1040,7 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
         rlimit small = saved;
         small.rlim_cur = 16;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        form().itmSave->trigger();
+        controlsOf(form()).itmSave->trigger();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
     }
@@ -1052,48 +1060,48 @@ TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
     AnswerNextInput(input, "");
     SeenBox seen;
     AnswerNextBox(seen);
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "))
         << seen.text.toStdString();
-    EXPECT_FALSE(form().DataLoaded);
-    EXPECT_EQ(form().TextName, name);
-    EXPECT_TRUE(form().itmList->actions().isEmpty());
+    EXPECT_FALSE(stateOf(form()).DataLoaded);
+    EXPECT_EQ(stateOf(form()).TextName, name);
+    EXPECT_TRUE(controlsOf(form()).itmList->actions().isEmpty());
 }
 
 // ---- solving in the window ----
 
 TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
 {
-    form().Feld->SetCellText(0, 0, "4");
-    form().Feld->SetCellText(5, 0, "4");
+    controlsOf(form()).Feld->SetCellText(0, 0, "4");
+    controlsOf(form()).Feld->SetCellText(5, 0, "4");
     SeenBox seen;
     AnswerNextBox(seen);
-    form().btnStart->click();
+    controlsOf(form()).btnStart->click();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.text, "The puzzle has errors!");
-    EXPECT_EQ(form().statusText(), " Puzzle is erroneous!");
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_EQ(statusOf(form()), " Puzzle is erroneous!");
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
     EXPECT_TRUE(form().close());
 }
 
 TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
 {
     PutPuzzle(form(), EasyPuzzle);
-    form().cbStep->setChecked(true);
+    controlsOf(form()).cbStep->setChecked(true);
     bool checked = false;
     QTimer::singleShot(300, &form(), [&] {
         checked = true;
-        BoardView *feld = form().Feld;
-        EXPECT_TRUE(form().run.Run);
-        EXPECT_TRUE(form().run.Step);
-        EXPECT_EQ(form().statusText(), " Solving puzzle - Round: 1");
+        BoardView *feld = controlsOf(form()).Feld;
+        EXPECT_TRUE(stateOf(form()).run.isRunning());
+        EXPECT_TRUE(stateOf(form()).run.isSingleStep());
+        EXPECT_EQ(statusOf(form()), " Solving puzzle - Round: 1");
         EXPECT_FALSE(feld->EditorState());
-        EXPECT_TRUE(form().btnStop->isEnabled());
-        EXPECT_FALSE(form().btnLoad->isEnabled());
-        EXPECT_FALSE(form().cbStep->isEnabled());
-        EXPECT_TRUE(form().btnInfo->isEnabled());
+        EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+        EXPECT_FALSE(controlsOf(form()).btnLoad->isEnabled());
+        EXPECT_FALSE(controlsOf(form()).cbStep->isEnabled());
+        EXPECT_TRUE(controlsOf(form()).btnInfo->isEnabled());
         const QImage image = feld->grab().toImage();
         int recent = 0;
         for (int col = 0; col < 9; ++col) {
@@ -1112,40 +1120,40 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
         // A close request is refused while the run is paused.
         EXPECT_FALSE(form().close());
         EXPECT_TRUE(form().isVisible());
-        form().btnStop->click();
+        controlsOf(form()).btnStop->click();
     });
-    form().btnStart->click();
+    controlsOf(form()).btnStart->click();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
-    EXPECT_TRUE(form().Feld->EditorState());
-    EXPECT_FALSE(form().btnStop->isEnabled());
-    EXPECT_TRUE(form().btnReset->isEnabled());
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
+    EXPECT_TRUE(controlsOf(form()).Feld->EditorState());
+    EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
 }
 
 TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
 {
     PutPuzzle(form(), EasyPuzzle);
-    form().cbStep->setChecked(true);
+    controlsOf(form()).cbStep->setChecked(true);
     QStringList seen;
     auto *timer = new QTimer(&form());
     QObject::connect(timer, &QTimer::timeout, &form(), [&] {
-        if (!form().run.Run)
+        if (!stateOf(form()).run.isRunning())
             return;
-        seen << form().statusText();
+        seen << statusOf(form());
         if (seen.size() < 3)
-            form().btnStart->click();
+            controlsOf(form()).btnStart->click();
         else
-            form().btnStop->click();
+            controlsOf(form()).btnStop->click();
     });
     timer->start(150);
-    form().btnStart->click();
+    controlsOf(form()).btnStart->click();
     timer->stop();
     EXPECT_EQ(seen,
         QStringList(
             {" Solving puzzle - Round: 1", " Solving puzzle - Round: 2", " Solving puzzle - Round: 3"}));
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_EQ(form().run.CCount, 3u);
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
+    EXPECT_EQ(stateOf(form()).run.CCount, 3u);
 }
 
 TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
@@ -1153,18 +1161,19 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     PutPuzzle(form(), LongPuzzle);
     bool refused = false;
     QTimer::singleShot(20, &form(), [&] {
-        EXPECT_TRUE(form().run.Run);
-        EXPECT_EQ(QColor(PixelOf(form().Feld, form().Feld->CellRect(0, 0).bottomLeft() + QPoint(1, -1))),
+        EXPECT_TRUE(stateOf(form()).run.isRunning());
+        EXPECT_EQ(QColor(PixelOf(controlsOf(form()).Feld,
+                      controlsOf(form()).Feld->CellRect(0, 0).bottomLeft() + QPoint(1, -1))),
             QColor(255, 200, 200));
         refused = !form().close();
         EXPECT_TRUE(form().isVisible());
-        form().btnStop->click();
+        controlsOf(form()).btnStop->click();
     });
-    form().btnStart->click();
+    controlsOf(form()).btnStart->click();
     EXPECT_TRUE(refused);
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
-    EXPECT_GT(form().run.CCount, 0u);
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
+    EXPECT_GT(stateOf(form()).run.CCount, 0u);
     // The board of the stopped run is written back: more than the givens.
     EXPECT_LT(BoardText(form()).count('.'), 81 - 17);
     EXPECT_TRUE(form().close());
@@ -1175,28 +1184,26 @@ TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
     // Run cleared: the pump at the end of a run. Run and Step: a single-step
     // run. Only a run going on outside single-step mode may skip a pump.
     for (const bool step : {false, true}) {
-        form().run.Run = step;
-        form().run.Step = step;
-        form().ProcessMessages();
+        SolverRunTestAccess::setFlags(stateOf(form()).run, step, step, false);
+        hostOf(form()).ProcessMessages();
         bool delivered = false;
         QMetaObject::invokeMethod(
             &form(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
-        form().ProcessMessages();
+        hostOf(form()).ProcessMessages();
         EXPECT_TRUE(delivered) << "step " << step;
     }
-    form().run.Run = false;
-    form().run.Step = false;
+    SolverRunTestAccess::setFlags(stateOf(form()).run, false, false, false);
 }
 
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 {
     PutPuzzle(form(), EasyPuzzle);
-    form().cbStep->setChecked(true);
-    QTimer::singleShot(300, &form(), [&] { form().itmQuit->trigger(); });
-    form().btnStart->click();
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
+    controlsOf(form()).cbStep->setChecked(true);
+    QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmQuit->trigger(); });
+    controlsOf(form()).btnStart->click();
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_TRUE(form().isVisible());
-    form().itmQuit->trigger();
+    controlsOf(form()).itmQuit->trigger();
     EXPECT_FALSE(form().isVisible());
 }
 
@@ -1204,14 +1211,14 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
 {
     const QString name = fixture("during.sud", "; During\r\n9,8,7\r\n");
     PutPuzzle(form(), EasyPuzzle);
-    form().cbStep->setChecked(true);
+    controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { load(name); });
-    form().btnStart->click();
+    controlsOf(form()).btnStart->click();
     EXPECT_EQ(BoardText(form()).left(9), "987......");
-    EXPECT_EQ(form().lblFile->text(), "During");
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
-    EXPECT_TRUE(form().Feld->EditorState());
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "During");
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
+    EXPECT_TRUE(controlsOf(form()).Feld->EditorState());
 }
 
 TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
@@ -1219,23 +1226,23 @@ TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
     load(fixture("title.sud", "; Only a title\r\n"));
     PutPuzzle(form(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
-        EXPECT_TRUE(form().run.Run);
-        form().itmReset->trigger();
+        EXPECT_TRUE(stateOf(form()).run.isRunning());
+        controlsOf(form()).itmReset->trigger();
     });
-    form().btnStart->click();
-    EXPECT_EQ(form().statusText(), " Solving cancelled by user");
-    EXPECT_FALSE(form().run.Run);
-    EXPECT_EQ(form().lblFile->text(), "Only a title");
+    controlsOf(form()).btnStart->click();
+    EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Only a title");
 }
 
 TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
 {
     PutPuzzle(form(), EasyPuzzle);
-    form().cbStep->setChecked(true);
-    QTimer::singleShot(300, &form(), [&] { form().itmNew->trigger(); });
-    form().btnStart->click();
+    controlsOf(form()).cbStep->setChecked(true);
+    QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmNew->trigger(); });
+    controlsOf(form()).btnStart->click();
     EXPECT_EQ(BoardText(form()), QString(81, '.'));
-    EXPECT_FALSE(form().run.Run);
+    EXPECT_FALSE(stateOf(form()).run.isRunning());
 }
 
 } // namespace

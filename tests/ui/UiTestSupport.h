@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowAccess.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 

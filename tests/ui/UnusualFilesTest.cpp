@@ -56,9 +56,9 @@ TEST_F(UnusualFiles, loadRefusesFifosAndDevicesWithoutWaiting)
         QString message;
         AnswerNextBox(message);
         window.dialogs->answers.append(name);
-        form().itmLoad->trigger();
+        controlsOf(form()).itmLoad->trigger();
         EXPECT_EQ(message, "Cannot open file \"" + name + "\". Not a regular file");
-        EXPECT_TRUE(form().TextName.isEmpty());
+        EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
     }
 }
 
@@ -74,13 +74,13 @@ TEST_F(UnusualFiles, saveNeverReplacesAFifo)
         AnswerNextBox(error);
     });
     window.dialogs->answers.append(name);
-    form().itmSave->trigger();
+    controlsOf(form()).itmSave->trigger();
     EXPECT_EQ(error, "Cannot create file \"" + name + "\". Not a regular file");
     struct stat info
     { };
     ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_FALSE(form().DataLoaded);
+    EXPECT_FALSE(stateOf(form()).DataLoaded);
 }
 
 TEST_F(UnusualFiles, hugeTitleIsKeptWholeButOnlyItsStartIsLaidOut)
@@ -93,17 +93,17 @@ TEST_F(UnusualFiles, hugeTitleIsKeptWholeButOnlyItsStartIsLaidOut)
         file.write("; " + title + "\r\n1,2,3\r\n");
     }
     window.dialogs->answers.append(name);
-    form().itmLoad->trigger();
-    EXPECT_EQ(form().Comment.size(), title.size());
-    EXPECT_LE(form().lblFile->text().size(), 1000);
-    EXPECT_TRUE(form().lblFile->text().startsWith("TTTT"));
+    controlsOf(form()).itmLoad->trigger();
+    EXPECT_EQ(stateOf(form()).Comment.size(), title.size());
+    EXPECT_LE(controlsOf(form()).lblFile->text().size(), 1000);
+    EXPECT_TRUE(controlsOf(form()).lblFile->text().startsWith("TTTT"));
 }
 
 TEST_F(UnusualFiles, commandThatRunsOutOfMemoryEndsWithAMessage)
 {
     QString message;
     AnswerNextBox(message);
-    form().runGuarded([] { throw std::bad_alloc(); });
+    stateOf(form()).runGuarded([] { throw std::bad_alloc(); });
     EXPECT_EQ(message, "There is not enough memory for this command.");
 }
 

@@ -1,4 +1,4 @@
-#include "language/ProgramLanguage.h"
+#include "language/LangUtils.h"
 
 #include "i18n/Translate.h"
 #include "language/Catalogs.h"

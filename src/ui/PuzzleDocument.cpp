@@ -1,0 +1,33 @@
+#include "ui/PuzzleDocument.h"
+
+#include "files/History.h"
+#include "ui/FileIo.h"
+
+void PuzzleDocument::startNew()
+{
+    DataLoaded = false;
+    Comment.clear();
+}
+
+LoadedPuzzle PuzzleDocument::load(const QString &fileName)
+{
+    LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(fileName));
+    if (!puzzle.badField) {
+        TextName = fileName;
+        Comment = puzzle.comment;
+        DataLoaded = true;
+    }
+    return puzzle;
+}
+
+void PuzzleDocument::save(const QString &fileName, const CellTexts &cells)
+{
+    TextName = fileName;
+    WriteFileOrThrow(TextName, WritePuzzle(Comment, cells));
+    DataLoaded = true;
+}
+
+void PuzzleDocument::addRecentFile(const QString &fileName)
+{
+    AddToHistory(HistList, fileName, HistoryMax);
+}
