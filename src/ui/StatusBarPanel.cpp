@@ -13,14 +13,31 @@ StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
 
 void StatusBarPanel::SetText(const StatusText &text)
 {
-    if (text == m_text)
+    if (text == m_text && m_message.isEmpty())
         return;
     m_text = text;
+    m_message.clear();
+    m_repaint.request();
+}
+
+void StatusBarPanel::SetMessage(const QString &message)
+{
+    m_message = message;
+    m_repaint.request();
+}
+
+void StatusBarPanel::ClearMessage()
+{
+    if (m_message.isEmpty())
+        return;
+    m_message.clear();
     m_repaint.request();
 }
 
 QString StatusBarPanel::Text() const
 {
+    if (!m_message.isEmpty())
+        return m_message;
     return QString::fromStdString(FormatStatus(m_text, TranslateUtf8));
 }
 

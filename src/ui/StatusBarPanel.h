@@ -15,6 +15,10 @@ public:
     explicit StatusBarPanel(QWidget *parent);
 
     void SetText(const StatusText &text);
+    // Shows message in place of the solver's text until the next SetText or
+    // ClearMessage, which bring the solver's text back.
+    void SetMessage(const QString &message);
+    void ClearMessage();
     // The text as the panel shows it.
     QString Text() const;
 
@@ -23,5 +27,6 @@ protected:
 
 private:
     StatusText m_text;
+    QString m_message;
     QueuedRepaint m_repaint{this};
 };

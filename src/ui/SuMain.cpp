@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -249,6 +250,11 @@ void TSuForm::createMenu()
     itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
+    itmCheck = makeAction(this, "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
+    itmHint = makeAction(this, "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
+    itmSolve->addSeparator();
+    itmSolve->addAction(itmCheck);
+    itmSolve->addAction(itmHint);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
     itmPrinterSet = makeAction(this, "itmPrinterSet");
@@ -284,6 +290,8 @@ void TSuForm::createMenu()
     connectCommand(itmEnglish, &TSuForm::itmEnuClick);
     connectCommand(itmGerman, &TSuForm::itmGerClick);
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
+    connectCommand(itmCheck, &TSuForm::itmCheckClick);
+    connectAnalysis();
 }
 
 void TSuForm::leaveMenuBarKeyboardMode()
@@ -300,13 +308,17 @@ void TSuForm::leaveMenuBarKeyboardMode()
 
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
-    connect(action, &QAction::triggered, this,
-        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] {
+        // A command makes a hint on the board out of date.
+        Feld->ClearHint();
+        runGuarded([this, handler] { (this->*handler)(); });
+    });
 }
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
+        Feld->ClearHint();
         runGuarded([this, handler] { (this->*handler)(); });
         keyboardToBoard();
     });
@@ -362,6 +374,8 @@ void TSuForm::setDesignTexts()
     itmSolve->setTitle(N_("&Solve"));
     itmStart->setText(N_("&Start"));
     itmReset->setText(N_("&Reset"));
+    itmCheck->setText(N_("&Check"));
+    itmHint->setText(N_("&Hint"));
     itmPrefs->setTitle(N_("P&references"));
     itmPrinterSet->setText(N_("&Printer"));
     itmLanguage->setTitle(N_("L&anguage"));
@@ -445,6 +459,7 @@ void TSuForm::EnableControls(bool on)
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
+    m_escapeStop->setEnabled(!on);
 }
 
 void TSuForm::btnClearClick()

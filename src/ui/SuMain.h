@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class StatusBarPanel;
 struct FileError;
 
@@ -32,7 +33,7 @@ struct FileError;
 // The bodies are spread over files by subject: SuMain.cpp (controls,
 // commands, solver host), SuMainSettings.cpp (settings file and recent-files
 // menu), SuMainPrint.cpp (printing and printer choice), SuMainLanguage.cpp
-// (the language switch).
+// (the language switch), SuMainAnalysis.cpp (Check, Hint and Esc for Stop).
 class TSuForm : public QMainWindow, public SolverHost
 {
 public:
@@ -58,6 +59,8 @@ public:
     void itmPrinterSetClick(); // SuMainPrint.cpp
     void itmEnuClick(); // SuMainLanguage.cpp
     void itmGerClick(); // SuMainLanguage.cpp
+    void itmCheckClick(); // SuMainAnalysis.cpp
+    void itmHintClick(); // SuMainAnalysis.cpp
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -140,6 +143,9 @@ private:
 
     void createControls();
     void createMenu();
+    // Hint's own trigger, which keeps the hint it places, Esc for Stop, and
+    // the status text that goes with a hint (SuMainAnalysis.cpp).
+    void connectAnalysis();
     void leaveMenuBarKeyboardMode();
     void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
@@ -192,12 +198,19 @@ private:
     QMenu *itmSolve = nullptr;
     QAction *itmStart = nullptr;
     QAction *itmReset = nullptr;
+    QAction *itmCheck = nullptr;
+    QAction *itmHint = nullptr;
     QMenu *itmPrefs = nullptr;
     QAction *itmPrinterSet = nullptr;
     QMenu *itmLanguage = nullptr;
     QAction *itmEnglish = nullptr;
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
+
+    // Esc, which stops a run as Stop does; enabled only in the run state.
+    QShortcut *m_escapeStop = nullptr;
+    // The digit the hint on the board places when Hint is given again.
+    int m_hintDigit = 0;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

@@ -1,0 +1,160 @@
+// The commands that look at the puzzle on the board without solving it:
+// Check and Hint; and Esc, which stops a run.
+
+#include "analysis/Hint.h"
+#include "analysis/LogicalSolver.h"
+#include "analysis/SolutionCounter.h"
+#include "analysis/StepText.h"
+#include "analysis/Technique.h"
+#include "engine/CellNumber.h"
+#include "i18n/Translate.h"
+#include "ui/BoardView.h"
+#include "ui/MsgDialogs.h"
+#include "ui/StatusBarPanel.h"
+#include "ui/SuMain.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QShortcut>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The board's cells as a puzzle for analysis, read by the run's rules: a
+// number 0..9, 0 and blanks for an empty cell. The givens are the digits
+// the program put there (a load, a run), not those the user typed.
+struct BoardPuzzle
+{
+    Puzzle values{};
+    GivenCells givens{};
+    // The first cell, row by row, that holds no such number; -1 for none.
+    int badCell = -1;
+};
+
+QPoint PlaceOf(int cell)
+{
+    return {ColumnOf(cell), RowOf(cell)};
+}
+
+QString CellText(int cell)
+{
+    return QString::fromStdString(CellName(cell));
+}
+
+QString ErroneousText(int cell)
+{
+    return Translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(CellText(cell));
+}
+
+BoardPuzzle ReadBoardPuzzle(const BoardView &board)
+{
+    BoardPuzzle puzzle;
+    for (int cell = 0; cell < 81; ++cell) {
+        const QPoint place = PlaceOf(cell);
+        const std::string text = board.GetCellText(place.x(), place.y()).toStdString();
+        const std::string_view trimmed = TrimCell(text);
+        if (trimmed.empty())
+            continue;
+        const auto number = ParseCellNumber(trimmed);
+        if (!number || *number < 0 || *number > 9) {
+            if (puzzle.badCell < 0)
+                puzzle.badCell = cell;
+            continue;
+        }
+        puzzle.values[cell] = static_cast<std::uint8_t>(*number);
+        puzzle.givens[cell] = *number != 0 && !board.Entered(place.x(), place.y());
+    }
+    return puzzle;
+}
+
+} // namespace
+
+void TSuForm::connectAnalysis()
+{
+    // Hint given again places the hinted digit: the hint on the board must
+    // survive until the command sees it.
+    connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
+    Feld->setHintClearedHandler([this] {
+        m_hintDigit = 0;
+        StatusPanel->ClearMessage();
+    });
+    m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
+    m_escapeStop->setContext(Qt::WindowShortcut);
+    connect(m_escapeStop, &QShortcut::activated, this, [this] {
+        if (m_run.isRunning())
+            btnStopClick();
+    });
+}
+
+void TSuForm::itmCheckClick()
+{
+    // During a run the board shows the run's guesses, not the puzzle.
+    if (m_run.isRunning())
+        return;
+    const BoardPuzzle board = ReadBoardPuzzle(*Feld);
+    QString text;
+    if (board.badCell >= 0) {
+        text = ErroneousText(board.badCell);
+    } else {
+        switch (CheckUniqueness(board.values)) {
+        case Uniqueness::None:
+            text = Translate("The puzzle has no solution.");
+            break;
+        case Uniqueness::Multiple:
+            text = Translate("The puzzle has more than one solution.");
+            break;
+        case Uniqueness::Unique: {
+            const Rating rating = RatePuzzle(board.values);
+            text = Translate("The puzzle has exactly one solution.");
+            if (rating.stepCount > 0) {
+                const QString tenths = QString::fromStdString(RatingText(rating.tenths));
+                text += QStringLiteral("\n")
+                    + (rating.needsTrialAndError ? Translate("Rating: at least %1 (%2)")
+                                                 : Translate("Rating: %1 (%2)"))
+                          .arg(tenths, Translate(LevelName(rating.level)))
+                    + QStringLiteral("\n")
+                    + Translate("Hardest technique: %1").arg(Translate(TechniqueName(rating.hardest)));
+            }
+            break;
+        }
+        }
+    }
+    InfoDialog(BottomRightPos(pnlFeld), Translate("Check"), text, DialogMonitor::ActiveWindow);
+}
+
+void TSuForm::itmHintClick()
+{
+    if (m_run.isRunning())
+        return;
+    if (Feld->HintShown() && m_hintDigit > 0) {
+        const QPoint cell = Feld->HintCell();
+        // Placing the digit changes the cell, which takes the hint away.
+        Feld->SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
+        return;
+    }
+    Feld->ClearHint();
+    const BoardPuzzle board = ReadBoardPuzzle(*Feld);
+    if (board.badCell >= 0) {
+        const QString text = ErroneousText(board.badCell);
+        Feld->ShowHint({}, PlaceOf(board.badCell), text);
+        StatusPanel->SetMessage(text);
+        return;
+    }
+    const Hint hint = NextHint(board.values, board.givens);
+    const QString text = QString::fromStdString(HintText(hint, TranslateUtf8));
+    std::vector<QPoint> cells;
+    for (const int cell : hint.cells)
+        cells.push_back(PlaceOf(cell));
+    // A clash is about its later digit; a board without a next step or
+    // without a single solution about no cell.
+    QPoint about = hint.cell >= 0 ? PlaceOf(hint.cell) : QPoint(-1, -1);
+    if (hint.kind == Hint::Kind::NoSolution && !cells.empty())
+        about = cells.back();
+    Feld->ShowHint(cells, about, text);
+    StatusPanel->SetMessage(text);
+    if (hint.kind == Hint::Kind::Placement)
+        m_hintDigit = hint.digit;
+}
