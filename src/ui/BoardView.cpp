@@ -149,6 +149,7 @@ void BoardView::ShowHint(const std::vector<QPoint> &cells, QPoint cell, const QS
     m_hintShown = true;
     m_hintCell = cell;
     m_hintText = text;
+    tintEditor();
     update();
 }
 
@@ -161,9 +162,21 @@ void BoardView::ClearHint()
     m_hintCell = {-1, -1};
     m_hintText.clear();
     QToolTip::hideText();
+    tintEditor();
     update();
     if (m_hintCleared)
         m_hintCleared();
+}
+
+void BoardView::tintEditor()
+{
+    // The editor lies over the current cell and shows its hint colour.
+    QPalette palette = m_editor->palette();
+    const bool hinted = m_hintCells[m_col][m_row] || m_hintCell == QPoint(m_col, m_row);
+    palette.setColor(QPalette::Base,
+        hinted ? FeldHintBackground(m_hintCell == QPoint(m_col, m_row))
+               : this->palette().color(QPalette::Base));
+    m_editor->setPalette(palette);
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
@@ -314,6 +327,7 @@ void BoardView::loadEditor()
         m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
     }
     m_editor->setReadOnly(m_wholeText);
+    tintEditor();
     m_editor->setGeometry(place);
     m_editor->setText(text);
     selectEditorText();

@@ -119,6 +119,7 @@ private:
     // Empty or one digit: what the editor's mask can hold.
     static bool fitsEditMask(const QString &text);
 
+    void tintEditor();
     // The hint's tooltip, when point lies in the hinted cell.
     bool showHintTip(const QPoint &point, const QPoint &globalPoint);
 
