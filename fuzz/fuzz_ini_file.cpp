@@ -8,7 +8,7 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -19,14 +19,14 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     IniFile ini{QString()};
-    ini.FromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    const QByteArray written = ini.ToBytes();
+    ini.fromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const QByteArray written = ini.toBytes();
 
     IniFile again{QString()};
-    again.FromBytes(written);
-    Check(again.ToBytes() == written);
+    again.fromBytes(written);
+    check(again.toBytes() == written);
 
-    again.WriteString(QStringLiteral("History"), QStringLiteral("File0"), QStringLiteral("/tmp/a b.sud"));
-    Check(again.ReadString(QStringLiteral("history"), QStringLiteral("FILE0"), QString()) == "/tmp/a b.sud");
+    again.writeString(QStringLiteral("History"), QStringLiteral("File0"), QStringLiteral("/tmp/a b.sud"));
+    check(again.readString(QStringLiteral("history"), QStringLiteral("FILE0"), QString()) == "/tmp/a b.sud");
     return 0;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -21,19 +21,19 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const PrintedPuzzle printed = ReadPrintPuzzle(bytes);
+    const PrintedPuzzle printed = readPrintPuzzle(bytes);
 
-    const LoadedPuzzle loaded = ReadPuzzle(bytes);
+    const LoadedPuzzle loaded = readPuzzle(bytes);
     if (!loaded.badField) {
         for (int col = 0; col < 9; ++col) {
             for (int row = 0; row < 9; ++row) {
                 const QByteArray text = loaded.cells[col][row].toLatin1();
                 const std::int32_t value = text.isEmpty()
                     ? 0
-                    : ParseCellNumber(
+                    : parseCellNumber(
                         std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
                           .value_or(-1);
-                Check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
+                check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
             }
         }
     }
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 texts[col][row] = QString::number(printed.cells[col][row]);
         }
     }
-    const PrintedPuzzle back = ReadPrintPuzzle(WritePuzzle(printed.title, texts));
-    Check(back.title == printed.title);
-    Check(back.cells == printed.cells);
+    const PrintedPuzzle back = readPrintPuzzle(writePuzzle(printed.title, texts));
+    check(back.title == printed.title);
+    check(back.cells == printed.cells);
     return 0;
 }

@@ -10,15 +10,15 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
 }
 
-bool IsTrimmed(const QString &text)
+bool isTrimmed(const QString &text)
 {
-    return text.isEmpty() || (!IsBlank(text.front()) && !IsBlank(text.back()));
+    return text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()));
 }
 
 } // namespace
@@ -26,30 +26,30 @@ bool IsTrimmed(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const LoadedPuzzle puzzle = ReadPuzzle(bytes);
+    const LoadedPuzzle puzzle = readPuzzle(bytes);
 
-    Check(puzzle.rowsRead >= 0 && puzzle.rowsRead <= 9);
-    Check(IsTrimmed(puzzle.comment));
+    check(puzzle.rowsRead >= 0 && puzzle.rowsRead <= 9);
+    check(isTrimmed(puzzle.comment));
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             const QString &cell = puzzle.cells[col][row];
             if (row >= puzzle.rowsRead) {
-                Check(cell.isEmpty());
+                check(cell.isEmpty());
                 continue;
             }
             if (cell.isEmpty())
                 continue;
             const QByteArray latin1 = cell.toLatin1();
-            const std::optional<std::int32_t> value = ParseCellNumber(
+            const std::optional<std::int32_t> value = parseCellNumber(
                 std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
-            Check(value.has_value() && *value != 0);
+            check(value.has_value() && *value != 0);
         }
     }
 
-    const LoadedPuzzle back = ReadPuzzle(WritePuzzle(puzzle.comment, puzzle.cells));
-    Check(!back.badField);
-    Check(back.rowsRead == 9);
-    Check(back.comment == puzzle.comment);
-    Check(back.cells == puzzle.cells);
+    const LoadedPuzzle back = readPuzzle(writePuzzle(puzzle.comment, puzzle.cells));
+    check(!back.badField);
+    check(back.rowsRead == 9);
+    check(back.comment == puzzle.comment);
+    check(back.cells == puzzle.cells);
     return 0;
 }

@@ -16,10 +16,11 @@ function(extract output)
   endif()
 endfunction()
 
-# Main domain: Translate, TranslateUtf8 and the N_ marker.
-extract(${WORK_DIR}/default.pot --keyword --keyword=Translate --keyword=TranslateUtf8 --keyword=N_)
-# Library chain: LibraryText and the NL_ marker.
-extract(${WORK_DIR}/library.pot --keyword --keyword=LibraryText --keyword=NL_)
+# Main domain: translate (its one-argument calls: the two-argument one is
+# Qt's own), translateUtf8 and the N_ marker.
+extract(${WORK_DIR}/default.pot --keyword --keyword=translate:1,1t --keyword=translateUtf8 --keyword=N_)
+# Library chain: libraryText and the NL_ marker.
+extract(${WORK_DIR}/library.pot --keyword --keyword=libraryText --keyword=NL_)
 
 execute_process(
   COMMAND ${MSGCAT} --use-first -o ${WORK_DIR}/chain.po

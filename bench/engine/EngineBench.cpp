@@ -32,13 +32,13 @@ BoardTexts boardTexts(const std::string &puzzle)
     return texts;
 }
 
-std::string DataFolder()
+std::string dataFolder()
 {
     const char *folder = std::getenv("GRIDVANE_BENCH_DATA");
     return folder && *folder ? folder : GRIDVANE_BENCH_DEFAULT_DATA;
 }
 
-std::vector<std::string> ReadPuzzles(const std::string &path)
+std::vector<std::string> readPuzzles(const std::string &path)
 {
     std::vector<std::string> puzzles;
     std::ifstream in(path);
@@ -48,9 +48,9 @@ std::vector<std::string> ReadPuzzles(const std::string &path)
     return puzzles;
 }
 
-void SolveSet(benchmark::State &state, const std::string &path)
+void solveSet(benchmark::State &state, const std::string &path)
 {
-    const std::vector<std::string> puzzles = ReadPuzzles(path);
+    const std::vector<std::string> puzzles = readPuzzles(path);
     if (puzzles.empty()) {
         state.SkipWithError(("no puzzles in " + path).c_str());
         return;
@@ -73,14 +73,14 @@ void SolveSet(benchmark::State &state, const std::string &path)
 
 int main(int argc, char **argv)
 {
-    const std::string folder = DataFolder();
+    const std::string folder = dataFolder();
     int registered = 0;
     for (const char *name : {"forum_hardest_1106", "qqwing_expert_10k", "17_clue_every100", "qqwing_any_10k",
              "magictour_top1465", "forum_hardest_1905_11plus_every10", "serg_benchmark"}) {
         const std::string path = folder + "/" + name + ".txt";
         if (!std::filesystem::exists(path))
             continue;
-        benchmark::RegisterBenchmark(name, [path](benchmark::State &state) { SolveSet(state, path); })
+        benchmark::RegisterBenchmark(name, [path](benchmark::State &state) { solveSet(state, path); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         ++registered;

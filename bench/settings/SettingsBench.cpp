@@ -7,7 +7,7 @@
 
 namespace {
 
-QByteArray ManySections(int count)
+QByteArray manySections(int count)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
@@ -17,11 +17,11 @@ QByteArray ManySections(int count)
 
 void BM_ReadSettingsFile(benchmark::State &state)
 {
-    const QByteArray bytes = ManySections(static_cast<int>(state.range(0)));
+    const QByteArray bytes = manySections(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         IniFile ini{QString()};
-        ini.FromBytes(bytes);
-        benchmark::DoNotOptimize(ini.SectionExists(QStringLiteral("section0")));
+        ini.fromBytes(bytes);
+        benchmark::DoNotOptimize(ini.sectionExists(QStringLiteral("section0")));
     }
     state.SetComplexityN(state.range(0));
 }

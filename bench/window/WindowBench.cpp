@@ -84,7 +84,7 @@ double windowRun(TSuForm &form, const std::string &text, QString &result)
     const auto start = Clock::now();
     form.btnStartClick();
     const double elapsed = seconds(Clock::now() - start);
-    result = form.findChild<StatusBarPanel *>(QStringLiteral("StatusPanel"))->Text();
+    result = form.findChild<StatusBarPanel *>(QStringLiteral("StatusPanel"))->text();
     return elapsed;
 }
 

@@ -81,9 +81,9 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
         std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
         return std::nullopt;
     }
-    const LoadedPuzzle loaded = ReadPuzzle(*bytes);
+    const LoadedPuzzle loaded = readPuzzle(*bytes);
     if (loaded.badField) {
-        std::fprintf(stderr, "Error reading data from:\n%s\n", NativeFileName(file).constData());
+        std::fprintf(stderr, "Error reading data from:\n%s\n", nativeFileName(file).constData());
         return std::nullopt;
     }
     Puzzle puzzle{};
@@ -94,7 +94,7 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
                 continue;
             // Read as the solver reads a cell: "05" is a 5.
             const QByteArray latin1 = text.toLatin1();
-            const std::optional<std::int32_t> value = ParseCellNumber(
+            const std::optional<std::int32_t> value = parseCellNumber(
                 std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
             if (!value || *value < 1 || *value > 9) {
                 PrintError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")

@@ -29,8 +29,8 @@ Puzzle PuzzleOf(const CellTexts &cells)
             if (text.isEmpty())
                 continue;
             const QByteArray latin1 = text.toLatin1();
-            const std::optional<std::int32_t> value = ParseCellNumber(
-                TrimCell(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size()))));
+            const std::optional<std::int32_t> value = parseCellNumber(
+                trimCell(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size()))));
             const bool digit = value && *value >= 1 && *value <= 9;
             puzzle[row * 9 + col] = digit ? static_cast<std::uint8_t>(*value) : Erroneous;
         }
@@ -49,9 +49,9 @@ int CheckFiles(const QStringList &files)
             status = 2;
             continue;
         }
-        const LoadedPuzzle loaded = ReadPuzzle(*bytes);
+        const LoadedPuzzle loaded = readPuzzle(*bytes);
         if (loaded.badField) {
-            std::fprintf(stderr, "Error reading data from:\n%s\n", NativeFileName(file).constData());
+            std::fprintf(stderr, "Error reading data from:\n%s\n", nativeFileName(file).constData());
             status = 2;
             continue;
         }
@@ -68,7 +68,7 @@ int CheckFiles(const QStringList &files)
             status = qMax(status, 1);
             break;
         }
-        if (!WriteStandardOutput(NativeFileName(file) + ": " + answer + '\n')) {
+        if (!WriteStandardOutput(nativeFileName(file) + ": " + answer + '\n')) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;
         }

@@ -10,8 +10,8 @@ std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &err
 {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(fileName, bytes, reason)) {
-        errorText = "cannot read " + NativeFileName(fileName) + ": " + reason.toLocal8Bit();
+    if (!readWholeFile(fileName, bytes, reason)) {
+        errorText = "cannot read " + nativeFileName(fileName) + ": " + reason.toLocal8Bit();
         return std::nullopt;
     }
     return bytes;

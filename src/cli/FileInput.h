@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Reads a whole puzzle file (ReadWholeFile: regular files only, within the
+// Reads a whole puzzle file (readWholeFile: regular files only, within the
 // size limit; "-" is not special here). On failure errorText is set to
 // "cannot read NAME: REASON", with the name's own bytes and the system's
 // reason.

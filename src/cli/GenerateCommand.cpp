@@ -76,7 +76,7 @@ bool SavePuzzle(const QString &fileName, const QString &comment, const Puzzle &p
     QString reason;
     if (info.exists() && (info.isSymLink() || !info.isFile()))
         reason = QStringLiteral("not a regular file");
-    else if (SaveWholeFile(fileName, WritePuzzle(comment, CellTextsOf(puzzle)), reason))
+    else if (saveWholeFile(fileName, writePuzzle(comment, CellTextsOf(puzzle)), reason))
         return true;
     std::fprintf(stderr, "gridvane-cli: cannot write %s: %s\n",
         QDir::toNativeSeparators(fileName).toLocal8Bit().constData(), reason.toLocal8Bit().constData());
@@ -132,7 +132,7 @@ int PrintPdf(const QString &pdfName, const QStringList &files)
     qInstallMessageHandler(previous);
 
     QString error;
-    if (!PrintPuzzlesToPdf(pdfName, files, error)) {
+    if (!printPuzzlesToPdf(pdfName, files, error)) {
         std::fprintf(stderr, "gridvane-cli: %s\n", qPrintable(error));
         return 2;
     }

@@ -34,7 +34,7 @@ int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
         return 2;
     }
     const QByteArray inputName
-        = fd == STDIN_FILENO ? QByteArray("standard input") : NativeFileName(inputFile);
+        = fd == STDIN_FILENO ? QByteArray("standard input") : nativeFileName(inputFile);
     const int status
         = StreamLines(fd, inputName, jobs, [&work] { return std::make_unique<FunctionWorker>(work); });
     if (fd != STDIN_FILENO)

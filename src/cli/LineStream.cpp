@@ -280,21 +280,21 @@ int OpenLineInput(const QString &fileName, QByteArray &errorText)
 {
     if (fileName.isEmpty() || fileName == u"-")
         return STDIN_FILENO;
-    const QByteArray name = NativeFileName(fileName);
+    const QByteArray name = nativeFileName(fileName);
     struct stat info
     { };
     QString reason;
     if (::stat(name.constData(), &info) != 0)
-        reason = SystemReason(errno);
+        reason = systemReason(errno);
     else if (S_ISDIR(info.st_mode))
-        reason = SystemReason(EISDIR);
+        reason = systemReason(EISDIR);
     else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
         reason = QString::fromLatin1(NotRegularFileReason);
     int fd = -1;
     if (reason.isEmpty()) {
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
-            reason = SystemReason(errno);
+            reason = systemReason(errno);
     }
     if (fd < 0)
         errorText = "cannot read " + name + ": " + reason.toLocal8Bit();
@@ -368,7 +368,7 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            const QByteArray reason = SystemReason(errno).toLocal8Bit();
+            const QByteArray reason = systemReason(errno).toLocal8Bit();
             readFailed = true;
             dispatch();
             emitDone(1);

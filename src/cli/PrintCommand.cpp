@@ -48,8 +48,8 @@ int RunPrintCommand(const QStringList &args)
     QString error;
     if (pdfName == u"-") {
         QByteArray pdf;
-        if (!RenderPuzzlesToPdf(files, pdf, error)) {
-            std::fprintf(stderr, "gridvane-cli: %s\n", NativeFileName(error).constData());
+        if (!renderPuzzlesToPdf(files, pdf, error)) {
+            std::fprintf(stderr, "gridvane-cli: %s\n", nativeFileName(error).constData());
             return 2;
         }
         if (!WriteStandardOutput(pdf)) {
@@ -58,8 +58,8 @@ int RunPrintCommand(const QStringList &args)
         }
         return 0;
     }
-    if (!PrintPuzzlesToPdf(pdfName, files, error)) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", NativeFileName(error).constData());
+    if (!printPuzzlesToPdf(pdfName, files, error)) {
+        std::fprintf(stderr, "gridvane-cli: %s\n", nativeFileName(error).constData());
         return 2;
     }
     return 0;

@@ -63,9 +63,9 @@ int SolveFiles(const QStringList &files, bool withMarks)
             status = 2;
             continue;
         }
-        const LoadedPuzzle puzzle = ReadPuzzle(*bytes);
+        const LoadedPuzzle puzzle = readPuzzle(*bytes);
         if (puzzle.badField) {
-            PrintError("Error reading data from:\n" + NativeFileName(file));
+            PrintError("Error reading data from:\n" + nativeFileName(file));
             status = 2;
             continue;
         }
@@ -79,10 +79,10 @@ int SolveFiles(const QStringList &files, bool withMarks)
             block += '\n';
         firstBlock = false;
         if (files.size() > 1)
-            block += "==> " + NativeFileName(file) + " <==\n";
-        block += QByteArray::fromStdString(FormatStatus(solved.status()));
+            block += "==> " + nativeFileName(file) + " <==\n";
+        block += QByteArray::fromStdString(formatStatus(solved.status()));
         block += '\n';
-        for (const QString &line : PuzzleFileLines(puzzle.comment, toCellTexts(solved.texts)))
+        for (const QString &line : puzzleFileLines(puzzle.comment, toCellTexts(solved.texts)))
             block += line.toUtf8() + '\n';
         if (withMarks)
             block += markLines(solved);

@@ -19,7 +19,7 @@ int RunCommand(int argc, char *argv[])
     // By their bytes: a file name need not be UTF-8.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(DecodeFileName(QByteArray(argv[i])));
+        args.append(decodeFileName(QByteArray(argv[i])));
 
     if (args.isEmpty())
         return UsageError("no command given");

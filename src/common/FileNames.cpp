@@ -7,7 +7,7 @@ namespace {
 // The length of the UTF-8 character that starts at bytes[at], or 0 when no
 // valid one does (overlong forms, surrogates and values beyond U+10FFFF
 // are not valid).
-qsizetype Utf8Length(const QByteArray &bytes, qsizetype at, char32_t &value)
+qsizetype utf8Length(const QByteArray &bytes, qsizetype at, char32_t &value)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(at);
@@ -45,20 +45,20 @@ qsizetype Utf8Length(const QByteArray &bytes, qsizetype at, char32_t &value)
     return length;
 }
 
-bool IsEscapedByte(char16_t c)
+bool isEscapedByte(char16_t c)
 {
     return c >= 0xDC80 && c <= 0xDCFF;
 }
 
 } // namespace
 
-QString DecodeFileName(const QByteArray &bytes)
+QString decodeFileName(const QByteArray &bytes)
 {
     QString name;
     name.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
         char32_t value = 0;
-        const qsizetype length = Utf8Length(bytes, at, value);
+        const qsizetype length = utf8Length(bytes, at, value);
         if (length == 0) {
             name += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[at])));
             ++at;
@@ -75,7 +75,7 @@ QString DecodeFileName(const QByteArray &bytes)
     return name;
 }
 
-QByteArray NativeFileName(const QString &name)
+QByteArray nativeFileName(const QString &name)
 {
     QByteArray bytes;
     bytes.reserve(name.size());
@@ -84,7 +84,7 @@ QByteArray NativeFileName(const QString &name)
         const char16_t c = name.at(i).unicode();
         // A low surrogate after a high one is half of a real character.
         const bool pairHalf = i > 0 && name.at(i - 1).isHighSurrogate();
-        if (!IsEscapedByte(c) || pairHalf)
+        if (!isEscapedByte(c) || pairHalf)
             continue;
         bytes += QStringView(name).mid(plainFrom, i - plainFrom).toUtf8();
         bytes += static_cast<char>(c - 0xDC00);
@@ -94,7 +94,7 @@ QByteArray NativeFileName(const QString &name)
     return bytes;
 }
 
-QString SystemReason(int error)
+QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString ThreeDotsAndTail(const QString &path, int maxLength)
+QString threeDotsAndTail(const QString &path, int maxLength)
 {
     return QStringLiteral("...") + path.right(qMax(maxLength - 2, 0));
 }
@@ -17,7 +17,7 @@ QString ShortenPath(const QString &path, int maxLength)
     // p: the last delimiter, not counting one that ends the path.
     const qsizetype p = path.size() >= 2 ? path.lastIndexOf(PathDelimiter, path.size() - 2) : -1;
     if (p < 0)
-        return ThreeDotsAndTail(path, maxLength);
+        return threeDotsAndTail(path, maxLength);
 
     const QString tail = path.mid(p);
     for (qsizetype q = p - 1; q >= 0; --q) {
@@ -26,7 +26,7 @@ QString ShortenPath(const QString &path, int maxLength)
         if (q + 1 + 3 + tail.size() <= maxLength)
             return path.left(q + 1) + QStringLiteral("...") + tail;
     }
-    return ThreeDotsAndTail(path, maxLength);
+    return threeDotsAndTail(path, maxLength);
 }
 
 QString StripExtension(const QString &name)

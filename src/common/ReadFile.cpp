@@ -11,12 +11,12 @@ namespace {
 
 // A folder keeps the system's own reason; anything else that is not a
 // regular file gets ours, since no errno says it.
-QString NotRegularReason(const struct stat &info)
+QString notRegularReason(const struct stat &info)
 {
-    return S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : QString::fromLatin1(NotRegularFileReason);
+    return S_ISDIR(info.st_mode) ? systemReason(EISDIR) : QString::fromLatin1(NotRegularFileReason);
 }
 
-bool ReadFd(int fd, qint64 sizeHint, qint64 limit, QByteArray &bytes, QString &reason)
+bool readFd(int fd, qint64 sizeHint, qint64 limit, QByteArray &bytes, QString &reason)
 {
     // One read more than the file's size, to see its end; a file that
     // claims no size (as /proc files do) is read in blocks.
@@ -30,14 +30,14 @@ bool ReadFd(int fd, qint64 sizeHint, qint64 limit, QByteArray &bytes, QString &r
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            reason = SystemReason(errno);
+            reason = systemReason(errno);
             return false;
         }
         if (got == 0)
             break;
         used += got;
         if (used > limit) {
-            reason = SystemReason(EFBIG);
+            reason = systemReason(EFBIG);
             return false;
         }
         if (used == capacity)
@@ -49,37 +49,37 @@ bool ReadFd(int fd, qint64 sizeHint, qint64 limit, QByteArray &bytes, QString &r
 
 } // namespace
 
-bool ReadWholeFile(const QString &fileName, QByteArray &bytes, QString &reason, qint64 limit)
+bool readWholeFile(const QString &fileName, QByteArray &bytes, QString &reason, qint64 limit)
 {
     bytes.clear();
-    const QByteArray name = NativeFileName(fileName);
+    const QByteArray name = nativeFileName(fileName);
     // Looked at before opening: opening a FIFO waits for a writer, and
     // opening a device may set it going (a tape rewinds).
     struct stat info
     { };
     if (::stat(name.constData(), &info) != 0) {
-        reason = SystemReason(errno);
+        reason = systemReason(errno);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        reason = NotRegularReason(info);
+        reason = notRegularReason(info);
         return false;
     }
     // Non-blocking in case the name changed into a FIFO since.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        reason = SystemReason(errno);
+        reason = systemReason(errno);
         return false;
     }
     bool ok = false;
     if (::fstat(fd, &info) != 0)
-        reason = SystemReason(errno);
+        reason = systemReason(errno);
     else if (!S_ISREG(info.st_mode))
-        reason = NotRegularReason(info);
+        reason = notRegularReason(info);
     else if (info.st_size > limit)
-        reason = SystemReason(EFBIG);
+        reason = systemReason(EFBIG);
     else
-        ok = ReadFd(fd, info.st_size, limit, bytes, reason);
+        ok = readFd(fd, info.st_size, limit, bytes, reason);
     ::close(fd);
     if (!ok)
         bytes.clear();

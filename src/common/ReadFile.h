@@ -9,7 +9,7 @@
 // while leaving room for files that tools or hands have bloated.
 inline constexpr qint64 MaxWholeFileSize = 64 * 1024 * 1024;
 
-// The reasons given for what ReadWholeFile refuses; the other reasons are
+// The reasons given for what readWholeFile refuses; the other reasons are
 // the system's texts.
 inline constexpr char NotRegularFileReason[] = "Not a regular file";
 
@@ -18,5 +18,5 @@ inline constexpr char NotRegularFileReason[] = "Not a regular file";
 // bytes, however it grows while it is read. On failure returns false with
 // reason set to the system's reason (untranslated, as strerror words it)
 // and bytes empty.
-bool ReadWholeFile(
+bool readWholeFile(
     const QString &fileName, QByteArray &bytes, QString &reason, qint64 limit = MaxWholeFileSize);

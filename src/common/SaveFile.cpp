@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray FolderOf(const QByteArray &name)
+QByteArray folderOf(const QByteArray &name)
 {
     const qsizetype slash = name.lastIndexOf('/');
     if (slash < 0)
@@ -20,7 +20,7 @@ QByteArray FolderOf(const QByteArray &name)
     return slash == 0 ? QByteArray("/") : name.left(slash);
 }
 
-QByteArray BaseNameOf(const QByteArray &name)
+QByteArray baseNameOf(const QByteArray &name)
 {
     return name.mid(name.lastIndexOf('/') + 1);
 }
@@ -28,7 +28,7 @@ QByteArray BaseNameOf(const QByteArray &name)
 // The file a name stands for, through any symbolic links: a link whose
 // target does not exist yet is followed once, so the new file takes the
 // link's target name.
-QByteArray ResolvedName(const QByteArray &name)
+QByteArray resolvedName(const QByteArray &name)
 {
     char resolved[PATH_MAX];
     if (::realpath(name.constData(), resolved) != nullptr)
@@ -42,10 +42,10 @@ QByteArray ResolvedName(const QByteArray &name)
     if (length <= 0)
         return name;
     const QByteArray linked(target, length);
-    return linked.startsWith('/') ? linked : FolderOf(name) + '/' + linked;
+    return linked.startsWith('/') ? linked : folderOf(name) + '/' + linked;
 }
 
-mode_t NewFileMode()
+mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -55,19 +55,19 @@ mode_t NewFileMode()
 } // namespace
 
 SaveFile::SaveFile(const QString &fileName, NonRegularTarget nonRegular)
-    : m_name(NativeFileName(fileName)), m_nonRegular(nonRegular)
+    : m_name(nativeFileName(fileName)), m_nonRegular(nonRegular)
 { }
 
 SaveFile::~SaveFile()
 {
-    Cancel();
+    cancel();
 }
 
 bool SaveFile::fail(int error)
 {
     if (m_reason.isEmpty())
-        m_reason = SystemReason(error);
-    Cancel();
+        m_reason = systemReason(error);
+    cancel();
     return false;
 }
 
@@ -78,12 +78,12 @@ bool SaveFile::openTarget(const QByteArray &target, int flags)
     return m_fd >= 0 || fail(errno);
 }
 
-bool SaveFile::Open()
+bool SaveFile::open()
 {
     m_reason.clear();
     m_written = 0;
-    const QByteArray target = ResolvedName(m_name);
-    mode_t mode = NewFileMode();
+    const QByteArray target = resolvedName(m_name);
+    mode_t mode = newFileMode();
     struct stat info
     { };
     const bool exists = ::stat(target.constData(), &info) == 0;
@@ -105,7 +105,7 @@ bool SaveFile::Open()
         mode = info.st_mode & 07777;
     }
 
-    QByteArray temporary = FolderOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
+    QByteArray temporary = folderOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
     m_fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (m_fd < 0) {
         // In a folder that the user may not write, the file itself may
@@ -123,7 +123,7 @@ bool SaveFile::Open()
     return true;
 }
 
-bool SaveFile::Write(const QByteArray &bytes)
+bool SaveFile::write(const QByteArray &bytes)
 {
     if (m_fd < 0)
         return fail(EBADF);
@@ -143,7 +143,7 @@ bool SaveFile::Write(const QByteArray &bytes)
     return true;
 }
 
-bool SaveFile::Commit()
+bool SaveFile::commit()
 {
     if (m_fd < 0)
         return fail(EBADF);
@@ -165,7 +165,7 @@ bool SaveFile::Commit()
     return true;
 }
 
-void SaveFile::Cancel()
+void SaveFile::cancel()
 {
     if (m_fd >= 0) {
         ::close(m_fd);
@@ -178,12 +178,12 @@ void SaveFile::Cancel()
     m_truncate = false;
 }
 
-bool SaveWholeFile(
+bool saveWholeFile(
     const QString &fileName, const QByteArray &bytes, QString &reason, NonRegularTarget nonRegular)
 {
     SaveFile file(fileName, nonRegular);
-    if (file.Open() && file.Write(bytes) && file.Commit())
+    if (file.open() && file.write(bytes) && file.commit())
         return true;
-    reason = file.Reason();
+    reason = file.reason();
     return false;
 }

@@ -11,13 +11,13 @@ enum class NonRegularTarget {
 };
 
 // Writes a file whole. A regular file, or a new one, is written under a
-// temporary name beside it and takes its place at Commit, so that a failure
+// temporary name beside it and takes its place at commit(), so that a failure
 // at any step leaves the earlier file as it was; only in a folder where no
 // file can be created is an existing writable file written in place. An
 // existing file that the user may not write is not replaced. Symbolic links
 // stay links: the file they point to is written.
 //
-// Every step returns false on failure with Reason() set to the system's
+// Every step returns false on failure with reason() set to the system's
 // reason (untranslated, as strerror words it), and later steps then fail.
 class SaveFile
 {
@@ -27,14 +27,14 @@ public:
     SaveFile(const SaveFile &) = delete;
     SaveFile &operator=(const SaveFile &) = delete;
 
-    bool Open();
-    bool Write(const QByteArray &bytes);
-    bool Commit();
+    bool open();
+    bool write(const QByteArray &bytes);
+    bool commit();
     // Drops what was written; the earlier file stays as it was (unless it
     // is being written in place or is no regular file).
-    void Cancel();
+    void cancel();
 
-    const QString &Reason() const { return m_reason; }
+    const QString &reason() const { return m_reason; }
 
 private:
     bool fail(int error);
@@ -50,6 +50,6 @@ private:
     QString m_reason;
 };
 
-// Open, Write and Commit in one; false with the system's reason in reason.
-bool SaveWholeFile(const QString &fileName, const QByteArray &bytes, QString &reason,
+// open(), write() and commit() in one; false with the system's reason in reason.
+bool saveWholeFile(const QString &fileName, const QByteArray &bytes, QString &reason,
     NonRegularTarget nonRegular = NonRegularTarget::Refuse);

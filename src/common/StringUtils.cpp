@@ -13,21 +13,21 @@ QString CutNextField(QString &line, QChar separator)
     return field;
 }
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && isBlank(text[begin]))
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
 }
 
-QString TrimLeadingBlanks(const QString &text)
+QString trimLeadingBlanks(const QString &text)
 {
     qsizetype begin = 0;
-    while (begin < text.size() && IsBlank(text[begin]))
+    while (begin < text.size() && isBlank(text[begin]))
         ++begin;
     return text.mid(begin);
 }

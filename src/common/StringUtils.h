@@ -8,13 +8,13 @@ QString CutNextField(QString &line, QChar separator);
 
 // True for the characters that trimming removes: spaces and control
 // characters, that is every character of code 32 or less.
-constexpr bool IsBlank(QChar c)
+constexpr bool isBlank(QChar c)
 {
     return c.unicode() <= 32;
 }
 
-// The text without its leading and trailing blanks (see IsBlank).
-QString TrimBlanks(const QString &text);
+// The text without its leading and trailing blanks (see isBlank).
+QString trimBlanks(const QString &text);
 
-// The text without its leading blanks (see IsBlank).
-QString TrimLeadingBlanks(const QString &text);
+// The text without its leading blanks (see isBlank).
+QString trimLeadingBlanks(const QString &text);

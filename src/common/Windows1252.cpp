@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
 };
 
-char EncodeChar(char16_t c)
+char encodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -26,7 +26,7 @@ char EncodeChar(char16_t c)
 
 } // namespace
 
-QString DecodeWindows1252(QByteArrayView bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -37,7 +37,7 @@ QString DecodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray EncodeWindows1252(QStringView text)
+QByteArray encodeWindows1252(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -48,7 +48,7 @@ QByteArray EncodeWindows1252(QStringView text)
             ++i;
             continue;
         }
-        bytes.append(c.isSurrogate() ? '?' : EncodeChar(c.unicode()));
+        bytes.append(c.isSurrogate() ? '?' : encodeChar(c.unicode()));
     }
     return bytes;
 }

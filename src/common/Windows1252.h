@@ -12,8 +12,8 @@
 // and a write.
 
 // Every byte becomes one character.
-QString DecodeWindows1252(QByteArrayView bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 
 // Every character becomes one byte; a character that the code page cannot
 // represent (a surrogate pair counts as one) is written as "?".
-QByteArray EncodeWindows1252(QStringView text);
+QByteArray encodeWindows1252(QStringView text);

@@ -2,12 +2,12 @@
 
 namespace {
 
-bool IsTrimmed(char c)
+bool isTrimmed(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-int HexValue(char c)
+int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -20,18 +20,18 @@ int HexValue(char c)
 
 } // namespace
 
-std::string_view TrimCell(std::string_view text)
+std::string_view trimCell(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsTrimmed(text[begin]))
+    while (begin < end && isTrimmed(text[begin]))
         ++begin;
-    while (end > begin && IsTrimmed(text[end - 1]))
+    while (end > begin && isTrimmed(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }
 
-std::optional<std::int32_t> ParseCellNumber(std::string_view text)
+std::optional<std::int32_t> parseCellNumber(std::string_view text)
 {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -56,7 +56,7 @@ std::optional<std::int32_t> ParseCellNumber(std::string_view text)
     const std::uint64_t base = hex ? 16 : 10;
     std::uint64_t value = 0;
     for (char c : text) {
-        int digit = hex ? HexValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        int digit = hex ? hexValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
         if (digit < 0)
             return std::nullopt;
         value = value * base + static_cast<std::uint64_t>(digit);

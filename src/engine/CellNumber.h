@@ -6,7 +6,7 @@
 
 // The text of a cell without its leading and trailing spaces and control
 // characters (every byte of code 32 or less).
-std::string_view TrimCell(std::string_view text);
+std::string_view trimCell(std::string_view text);
 
 // The number syntax of puzzle files and cell texts: an optional "+" or "-",
 // then either decimal digits, or hexadecimal digits (either case) behind one
@@ -21,4 +21,4 @@ std::string_view TrimCell(std::string_view text);
 // "-$80000000" stays -2147483648.
 //
 // Anything else gives nullopt. Linear in the length of the text.
-std::optional<std::int32_t> ParseCellNumber(std::string_view trimmedText);
+std::optional<std::int32_t> parseCellNumber(std::string_view trimmedText);

@@ -17,7 +17,7 @@ struct DigitSet
 inline constexpr std::uint16_t AllDigits = 0x03FE;
 inline constexpr DigitSet FullSet{9, AllDigits};
 
-inline bool HasDigit(const DigitSet &set, int d)
+inline bool hasDigit(const DigitSet &set, int d)
 {
     return (set.Digits >> d) & 1;
 }
@@ -31,7 +31,7 @@ inline void ClearSet(DigitSet &set)
 
 inline void AddDigit(DigitSet &set, int d)
 {
-    if (!HasDigit(set, d)) {
+    if (!hasDigit(set, d)) {
         set.Digits = static_cast<std::uint16_t>(set.Digits | (1u << d));
         ++set.Count;
     }
@@ -39,7 +39,7 @@ inline void AddDigit(DigitSet &set, int d)
 
 inline void RemoveDigit(DigitSet &set, int d)
 {
-    if (HasDigit(set, d)) {
+    if (hasDigit(set, d)) {
         set.Digits = static_cast<std::uint16_t>(set.Digits & ~(1u << d));
         --set.Count;
     }

@@ -83,7 +83,7 @@ SolvedBoard solveBoard(BoardTexts texts)
     result.texts = std::move(texts);
     UnseenHost host(result);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
     host.storeTexts();
 
     // Nothing stops this run, so it ends solved, erroneous or without a

@@ -32,6 +32,6 @@ struct SolvedBoard
 // Solves texts as the window's Solve command solves its cells with "Single
 // Step" unchecked and no command given during the run, every mark starting
 // at 0: the same texts, marks, counts and status text. Each text is read as
-// SolverRun::Solve reads a cell text. Needs no host; safe to call on several
+// SolverRun::solve reads a cell text. Needs no host; safe to call on several
 // threads at once.
 SolvedBoard solveBoard(BoardTexts texts);

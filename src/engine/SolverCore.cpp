@@ -19,23 +19,23 @@ struct Tables
     alignas(16) Lanes valueBits[10][4]; // [d][k]: all cells when bit k of d is set
 };
 
-constexpr void SetCell(Lanes &bits, int cell)
+constexpr void setCell(Lanes &bits, int cell)
 {
     bits[cell / 64] |= std::uint64_t{1} << (cell % 64);
 }
 
-constexpr Tables MakeTables()
+constexpr Tables makeTables()
 {
     Tables t{};
     for (int p = 0; p < 81; ++p) {
-        SetCell(t.bit[p], p);
+        setCell(t.bit[p], p);
         const int c = p / 9 + 1;
         const int r = p % 9 + 1;
         for (int q = 0; q < 81; ++q) {
             const int qc = q / 9 + 1;
             const int qr = q % 9 + 1;
             if (qc == c || qr == r || BoxOf(qc, qr) == BoxOf(c, r))
-                SetCell(t.peers[p], q);
+                setCell(t.peers[p], q);
         }
     }
     for (int d = 0; d <= 9; ++d)
@@ -45,20 +45,20 @@ constexpr Tables MakeTables()
     return t;
 }
 
-constexpr Tables Table = MakeTables();
+constexpr Tables Table = makeTables();
 
-inline Bits Load(const Lanes &lanes)
+inline Bits toBits(const Lanes &lanes)
 {
     return Bits{lanes[0], lanes[1]};
 }
 
-inline bool None(Bits bits)
+inline bool isZero(Bits bits)
 {
     return (bits[0] | bits[1]) == 0;
 }
 
 // The first cell of a non-empty board.
-inline int FirstCell(Bits bits)
+inline int firstCell(Bits bits)
 {
     return bits[0] != 0 ? std::countr_zero(bits[0]) : 64 + std::countr_zero(bits[1]);
 }
@@ -67,7 +67,7 @@ inline int FirstCell(Bits bits)
 
 // A back step restores a whole position: a fixed-size copy in 16-byte pieces,
 // which the compiler turns into straight vector moves.
-inline void SolverCore::CopyPosition(Position &to, const Position &from)
+inline void SolverCore::copyPosition(Position &to, const Position &from)
 {
     static_assert(sizeof(Position) % 16 == 0);
     auto *target = reinterpret_cast<unsigned char *>(&to);
@@ -77,7 +77,7 @@ inline void SolverCore::CopyPosition(Position &to, const Position &from)
         std::memcpy(target + offset, source + offset, 16);
 }
 
-void SolverCore::Start(const SolverState &checked)
+void SolverCore::start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.cells = checked.board.cells;
@@ -91,7 +91,7 @@ void SolverCore::Start(const SolverState &checked)
     Bits taken[10]{};
     for (int p = 0; p < 81; ++p) {
         const std::uint8_t digit = m_now.cells[p];
-        taken[digit] |= Load(digit != 0 ? Table.peers[p] : Table.bit[p]);
+        taken[digit] |= toBits(digit != 0 ? Table.peers[p] : Table.bit[p]);
     }
     counts.empty = taken[0];
     for (int d = 1; d <= 9; ++d) {
@@ -104,7 +104,7 @@ void SolverCore::Start(const SolverState &checked)
             carry &= ~count;
         }
         for (int k = 0; k < 4; ++k)
-            counts.value[k] ^= candidates & Load(Table.valueBits[d][k]);
+            counts.value[k] ^= candidates & toBits(Table.valueBits[d][k]);
     }
     SP = 1;
     m_mark = CellMark::Sure | CellMark::Recent;
@@ -113,19 +113,19 @@ void SolverCore::Start(const SolverState &checked)
 // Fills an empty cell: its digit leaves the candidates of the cell's column,
 // row and box, whose empty cells count one candidate less. Returns the cells
 // that lost the digit, the filled cell among them.
-inline SolverCore::Bits SolverCore::Place(Counts &counts, std::size_t cell, std::size_t digit)
+inline SolverCore::Bits SolverCore::place(Counts &counts, std::size_t cell, std::size_t digit)
 {
-    const Bits peers = Load(Table.peers[cell]);
+    const Bits peers = toBits(Table.peers[cell]);
     Bits &candidates = m_now.cand[digit - 1];
     const Bits lost = candidates & peers;
     candidates &= ~peers;
     const auto &valueBits = Table.valueBits[digit];
-    counts.value[0] ^= lost & Load(valueBits[0]);
-    counts.value[1] ^= lost & Load(valueBits[1]);
-    counts.value[2] ^= lost & Load(valueBits[2]);
-    counts.value[3] ^= lost & Load(valueBits[3]);
+    counts.value[0] ^= lost & toBits(valueBits[0]);
+    counts.value[1] ^= lost & toBits(valueBits[1]);
+    counts.value[2] ^= lost & toBits(valueBits[2]);
+    counts.value[3] ^= lost & toBits(valueBits[3]);
     Bits borrow = lost & counts.empty;
-    counts.empty ^= Load(Table.bit[cell]); // the cell was empty
+    counts.empty ^= toBits(Table.bit[cell]); // the cell was empty
     counts.count[0] ^= borrow;
     borrow &= counts.count[0];
     counts.count[1] ^= borrow;
@@ -141,7 +141,7 @@ inline SolverCore::Bits SolverCore::Place(Counts &counts, std::size_t cell, std:
 // order with a single candidate, every earlier placement already taken into
 // account. singles holds the cells with a single candidate, on both lanes, as
 // it goes. True when it placed a digit.
-template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Bits &singles, Marks &marks)
+template <int Lane> inline bool SolverCore::passLane(Counts &counts, Bits &singles, Marks &marks)
 {
     const std::uint8_t mark = m_mark;
     bool changed = false;
@@ -167,7 +167,7 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Bits &singl
         // sooner.
         const Bits pairs
             = counts.empty & ~counts.count[0] & counts.count[1] & ~(counts.count[2] | counts.count[3]);
-        const Bits lost = Place(counts, cell, digit);
+        const Bits lost = place(counts, cell, digit);
         singles = (singles & ~lost) | (pairs & lost);
         marks[cell] |= mark;
         changed = true;
@@ -175,7 +175,7 @@ template <int Lane> inline bool SolverCore::PassLane(Counts &counts, Bits &singl
     }
 }
 
-DigitSet SolverCore::CandidatesOf(int cell) const
+DigitSet SolverCore::candidatesOf(int cell) const
 {
     const int lane = cell / 64;
     const int shift = cell % 64;
@@ -189,7 +189,7 @@ DigitSet SolverCore::CandidatesOf(int cell) const
     return set;
 }
 
-SolverCore::Outcome SolverCore::RunRounds(
+SolverCore::Outcome SolverCore::runRounds(
     std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps)
 {
     // The counts stay in registers from round to round; the byte stores to
@@ -202,17 +202,17 @@ SolverCore::Outcome SolverCore::RunRounds(
         // counts once a round; every placement then updates them.
         Bits singles
             = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
-        bool changed = PassLane<0>(counts, singles, marks);
-        changed = PassLane<1>(counts, singles, marks) || changed;
+        bool changed = passLane<0>(counts, singles, marks);
+        changed = passLane<1>(counts, singles, marks) || changed;
 
         // A board built from candidates never holds a conflict, so it is
         // solved once it is full.
-        if (None(counts.empty)) {
+        if (isZero(counts.empty)) {
             m_now.counts = counts;
             ++rounds;
             return Outcome::Solved;
         }
-        if (!changed && !Guess(counts, marks, tries, backSteps)) {
+        if (!changed && !guess(counts, marks, tries, backSteps)) {
             m_now.counts = counts;
             return Outcome::NoSolution;
         }
@@ -222,9 +222,9 @@ SolverCore::Outcome SolverCore::RunRounds(
     return Outcome::Open;
 }
 
-// The guessing phase works on the counts of RunRounds, which stay in
+// The guessing phase works on the counts of runRounds, which stay in
 // registers; only a stack entry needs them in memory.
-__attribute__((always_inline)) inline bool SolverCore::Guess(
+__attribute__((always_inline)) inline bool SolverCore::guess(
     Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps)
 {
     ++tries;
@@ -243,26 +243,26 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
     int cell = -1;
     int n = 0;
     DigitSet alternatives;
-    if (None(none)) {
+    if (isZero(none)) {
         const Bits one = upToThree & ~c1 & c0;
         const Bits two = upToThree & c1 & ~c0;
-        if (!None(one)) {
-            cell = FirstCell(one);
-        } else if (!None(two)) {
-            cell = FirstCell(two);
+        if (!isZero(one)) {
+            cell = firstCell(one);
+        } else if (!isZero(two)) {
+            cell = firstCell(two);
         } else {
             const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0,
                 empty & ~c3 & c2 & ~c1 & c0, empty & ~c3 & c2 & c1 & ~c0, empty & ~c3 & c2 & c1 & c0,
                 empty & c3 & ~c0, empty & c3 & c0}; // 3 to 9 candidates
             for (const Bits &match : more) {
-                if (!None(match)) {
-                    cell = FirstCell(match);
+                if (!isZero(match)) {
+                    cell = firstCell(match);
                     break;
                 }
             }
         }
         // An unsolved board has an empty cell, so some class above holds one.
-        alternatives = CandidatesOf(cell);
+        alternatives = candidatesOf(cell);
         n = TakeLowest(alternatives);
     }
 
@@ -277,7 +277,7 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
         restored = true;
     }
     if (restored) {
-        CopyPosition(m_now, SolverStack[SP].position);
+        copyPosition(m_now, SolverStack[SP].position);
         cell = SolverStack[SP].cell;
     }
     if (n == 0)
@@ -292,13 +292,13 @@ __attribute__((always_inline)) inline bool SolverCore::Guess(
         counts = m_now.counts;
     } else {
         m_now.counts = counts;
-        CopyPosition(entry.position, m_now);
+        copyPosition(entry.position, m_now);
         entry.cell = cell;
     }
     entry.Alternatives = alternatives;
     if (SP < 81)
         ++SP;
 
-    Place(counts, static_cast<std::size_t>(cell), static_cast<std::size_t>(n));
+    place(counts, static_cast<std::size_t>(cell), static_cast<std::size_t>(n));
     return true;
 }

@@ -30,7 +30,7 @@ public:
 
     // Starts a run on the board of checked, whose CheckBoard found no
     // conflict. Empty stack, current mark Sure + Recent.
-    void Start(const SolverState &checked);
+    void start(const SolverState &checked);
 
     // Up to count rounds without their displays, each the deduction pass,
     // the solved check and, when the pass placed nothing on an unsolved
@@ -40,7 +40,7 @@ public:
     // not counted). Placements OR the current mark into marks; tries and
     // backSteps count the guessing phases and the entries taken off the
     // stack.
-    Outcome RunRounds(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+    Outcome runRounds(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
         std::uint32_t &backSteps);
 
     // The board's cells, stored like a Board.
@@ -77,11 +77,11 @@ private:
         int cell;
     };
 
-    static void CopyPosition(Position &to, const Position &from);
-    Bits Place(Counts &counts, std::size_t cell, std::size_t digit);
-    template <int Lane> bool PassLane(Counts &counts, Bits &singles, Marks &marks);
-    DigitSet CandidatesOf(int cell) const;
-    bool Guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
+    static void copyPosition(Position &to, const Position &from);
+    Bits place(Counts &counts, std::size_t cell, std::size_t digit);
+    template <int Lane> bool passLane(Counts &counts, Bits &singles, Marks &marks);
+    DigitSet candidatesOf(int cell) const;
+    bool guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;
     std::array<SolverStackEntry, 82> SolverStack; // slots 1..81

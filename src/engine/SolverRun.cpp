@@ -59,7 +59,7 @@ inline std::uint64_t DifferentBytes16(const std::uint8_t *a, const std::uint8_t 
 // gathered into one bit mask first, so that the loop over them is the only
 // branch that depends on the data.
 template <typename Visit>
-void ForEachDifference(
+void forEachDifference(
     const std::array<std::uint8_t, 81> &a, const std::array<std::uint8_t, 81> &b, Visit visit)
 {
     std::uint64_t low = 0; // cells 0..63
@@ -85,12 +85,12 @@ public:
     void SolveRun();
 
 private:
-    bool ReadBoard(Board &board);
+    bool readBoard(Board &board);
     void WriteBoard();
-    void WriteMarks();
-    void EndWithoutSolution();
-    void EndWithError(StatusText::Kind kind, const char *message);
-    void EndSolvedOrStopped();
+    void writeMarks();
+    void endWithoutSolution();
+    void endWithError(StatusText::Kind kind, const char *message);
+    void endSolvedOrStopped();
 
     SolverRun &m_run;
     SolverHost &m_host;
@@ -101,7 +101,7 @@ private:
     SolverCore::Marks m_marks{};
 };
 
-void SolverRun::Solve(SolverHost &host)
+void SolverRun::solve(SolverHost &host)
 {
     if (m_active) {
         // A paused or stepping single-step run goes on; anything else would
@@ -119,7 +119,7 @@ void SolverRun::Solve(SolverHost &host)
     m_active = false;
 }
 
-void SolverRun::RequestStop()
+void SolverRun::requestStop()
 {
     Stop = true;
     setStep(false);
@@ -148,7 +148,7 @@ void SolverRun::setStep(bool on)
         m_runOrStepChanged();
 }
 
-void SolverRun::CellsReplaced()
+void SolverRun::cellsReplaced()
 {
     if (!Run)
         return;
@@ -170,7 +170,7 @@ void SolverRun::Runner::SolveRun()
     m_host.EnableControls(false);
 
     Board board;
-    const bool readable = ReadBoard(board);
+    const bool readable = readBoard(board);
 
     m_run.CCount = 0;
     m_run.BCount = 0;
@@ -179,11 +179,11 @@ void SolverRun::Runner::SolveRun()
     SolverState check;
     check.board = board;
     if (!readable || check.CheckBoard() == CheckResult::Conflict) {
-        EndWithError(StatusText::Kind::Erroneous, N_("The puzzle has errors!"));
+        endWithError(StatusText::Kind::Erroneous, N_("The puzzle has errors!"));
         return;
     }
 
-    m_core.Start(check);
+    m_core.start(check);
     for (;;) {
         m_run.Stop = m_run.Step;
         if (m_run.Step)
@@ -192,15 +192,15 @@ void SolverRun::Runner::SolveRun()
 
         // The round is counted after its display.
         std::uint32_t done = 0;
-        SolverCore::Outcome outcome = m_core.RunRounds(1, m_marks, done, m_run.TCount, m_run.BCount);
+        SolverCore::Outcome outcome = m_core.runRounds(1, m_marks, done, m_run.TCount, m_run.BCount);
         if (outcome == SolverCore::Outcome::NoSolution) {
-            EndWithoutSolution();
+            endWithoutSolution();
             return;
         }
 
         if (m_run.CCount % 10 == 0 || m_run.Step) {
             WriteBoard();
-            WriteMarks();
+            writeMarks();
             m_host.SetStatusText(StatusText{StatusText::Kind::Round, m_run.CCount + 1});
             m_host.ProcessMessages();
         }
@@ -212,7 +212,7 @@ void SolverRun::Runner::SolveRun()
         }
 
         if (outcome == SolverCore::Outcome::Solved || m_run.Stop) {
-            EndSolvedOrStopped();
+            endSolvedOrStopped();
             return;
         }
 
@@ -222,13 +222,13 @@ void SolverRun::Runner::SolveRun()
         // here, so leaving that out changes nothing.
         if (!m_run.Step && m_run.CCount % 10 != 0) {
             outcome
-                = m_core.RunRounds(10 - m_run.CCount % 10, m_marks, m_run.CCount, m_run.TCount, m_run.BCount);
+                = m_core.runRounds(10 - m_run.CCount % 10, m_marks, m_run.CCount, m_run.TCount, m_run.BCount);
             if (outcome == SolverCore::Outcome::NoSolution) {
-                EndWithoutSolution();
+                endWithoutSolution();
                 return;
             }
             if (outcome == SolverCore::Outcome::Solved) {
-                EndSolvedOrStopped();
+                endSolvedOrStopped();
                 return;
             }
         }
@@ -237,7 +237,7 @@ void SolverRun::Runner::SolveRun()
 
 // Reads the cell texts into board and gives every cell its starting mark.
 // False when a text is no number or its value lies outside 0..9.
-bool SolverRun::Runner::ReadBoard(Board &board)
+bool SolverRun::Runner::readBoard(Board &board)
 {
     bool readable = true;
     for (int c = 0; c < 9; ++c) {
@@ -251,9 +251,9 @@ bool SolverRun::Runner::ReadBoard(Board &board)
                 value = static_cast<std::uint8_t>(text[0] - '0');
                 m_marks[p] = CellMark::Given | CellMark::Sure;
             } else if (!text.empty()) {
-                const std::string_view trimmed = TrimCell(text);
+                const std::string_view trimmed = trimCell(text);
                 if (!trimmed.empty()) {
-                    const auto number = ParseCellNumber(trimmed);
+                    const auto number = parseCellNumber(trimmed);
                     if (number && *number >= 0 && *number <= 9)
                         value = static_cast<std::uint8_t>(*number);
                     else
@@ -278,31 +278,31 @@ void SolverRun::Runner::WriteBoard()
     if (m_run.m_cellsReplaced)
         return;
     const std::array<std::uint8_t, 81> &cells = m_core.cells();
-    ForEachDifference(cells, m_shownText, [&](int p) {
+    forEachDifference(cells, m_shownText, [&](int p) {
         m_host.SetCellText(Places[p].col, Places[p].row, DigitText[cells[p]]);
         m_shownText[p] = cells[p];
     });
 }
 
 // Writes the marks that changed since they were last written.
-void SolverRun::Runner::WriteMarks()
+void SolverRun::Runner::writeMarks()
 {
     // Marks change only while cells are filled for the first time.
     if (m_run.m_cellsReplaced || m_marks == m_shownMarks)
         return;
-    ForEachDifference(m_marks, m_shownMarks, [&](int p) {
+    forEachDifference(m_marks, m_shownMarks, [&](int p) {
         m_host.SetCellMark(Places[p].col, Places[p].row, m_marks[p]);
         m_shownMarks[p] = m_marks[p];
     });
 }
 
-void SolverRun::Runner::EndWithoutSolution()
+void SolverRun::Runner::endWithoutSolution()
 {
-    WriteMarks();
-    EndWithError(StatusText::Kind::NoSolution, N_("Could not find any solution!"));
+    writeMarks();
+    endWithError(StatusText::Kind::NoSolution, N_("Could not find any solution!"));
 }
 
-void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
+void SolverRun::Runner::endWithError(StatusText::Kind kind, const char *message)
 {
     m_host.SetStatusText(StatusText{kind});
     m_host.ErrorDialog(message);
@@ -311,12 +311,12 @@ void SolverRun::Runner::EndWithError(StatusText::Kind kind, const char *message)
     m_host.EnableControls(true);
 }
 
-void SolverRun::Runner::EndSolvedOrStopped()
+void SolverRun::Runner::endSolvedOrStopped()
 {
     m_run.ShowResult(m_host);
     m_run.setRun(false);
     WriteBoard();
-    WriteMarks();
+    writeMarks();
     m_host.ProcessMessages();
     m_run.setStep(false);
     m_host.EnableControls(true);

@@ -23,13 +23,13 @@ public:
     // Run is already clear) it does nothing.
     //
     // A run reads every cell text, trimmed, as a number of the puzzle-file
-    // syntax (ParseCellNumber); a text that is no number or whose value lies
+    // syntax (parseCellNumber); a text that is no number or whose value lies
     // outside 0..9 makes the puzzle erroneous, like conflicting digits. The
     // text "0" is an empty cell with a given's mark.
-    void Solve(SolverHost &host);
+    void solve(SolverHost &host);
 
     // The Stop command (btnStopClick): Stop := true, Step := false.
-    void RequestStop();
+    void requestStop();
 
     // Step := false: a paused single-step run goes on as an ordinary run.
     void leaveSingleStep();
@@ -39,14 +39,14 @@ public:
     // writes no cell text and no mark from now on, so it ends as cancelled
     // and leaves what the command put into the cells. Outside a run it does
     // nothing.
-    void CellsReplaced();
+    void cellsReplaced();
 
     // Sets the status text from Stop and the counters.
     void ShowResult(SolverHost &host) const;
 
-    // True from the start of a run until the Solve call that started it
+    // True from the start of a run until the solve() call that started it
     // returns, its final event pump included.
-    bool Active() const { return m_active; }
+    bool active() const { return m_active; }
 
     // The run's flags, which only the run and its commands set: Run from the
     // start of a run until its end, Step while it goes in single steps, Stop

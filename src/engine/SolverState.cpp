@@ -74,7 +74,7 @@ CheckResult SolverState::CheckBoard()
             if (d == 0)
                 continue;
             for (DigitSet *unit : {&RowSets[r], &ColSets[c], &BoxSets[BoxOf(c, r)]}) {
-                if (HasDigit(*unit, d))
+                if (hasDigit(*unit, d))
                     conflict = true;
                 else
                     AddDigit(*unit, d);

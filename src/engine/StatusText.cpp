@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-const char *StatusFormat(StatusText::Kind kind)
+const char *statusFormat(StatusText::Kind kind)
 {
     switch (kind) {
     case StatusText::Kind::Empty:
@@ -21,9 +21,9 @@ const char *StatusFormat(StatusText::Kind kind)
     return "";
 }
 
-std::string FormatStatus(const StatusText &text, const char *(*translate)(const char *))
+std::string formatStatus(const StatusText &text, const char *(*translate)(const char *))
 {
-    const char *format = StatusFormat(text.kind);
+    const char *format = statusFormat(text.kind);
     if (*format == '\0')
         return {};
     if (translate)

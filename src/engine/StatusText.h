@@ -21,8 +21,8 @@ struct StatusText
 
 // The untranslated printf-style message of a kind ("" for Empty), e.g.
 // " Solving puzzle - Round: %u". Leading spaces are part of the text.
-const char *StatusFormat(StatusText::Kind kind);
+const char *statusFormat(StatusText::Kind kind);
 
 // The text as the status bar shows it, with the message passed through
 // translate first (identity when translate is null).
-std::string FormatStatus(const StatusText &text, const char *(*translate)(const char *) = nullptr);
+std::string formatStatus(const StatusText &text, const char *(*translate)(const char *) = nullptr);

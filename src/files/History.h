@@ -16,18 +16,18 @@ template <typename T>
 concept HistoryIniFile = requires(T &ini, const T &constIni, const QString &text)
 {
     {
-        constIni.SectionExists(text)
+        constIni.sectionExists(text)
         } -> std::convertible_to<bool>;
     {
-        constIni.ReadString(text, text, text)
+        constIni.readString(text, text, text)
         } -> std::convertible_to<QString>;
-    ini.WriteString(text, text, text);
-    ini.EraseSection(text);
+    ini.writeString(text, text, text);
+    ini.eraseSection(text);
 };
 
 // The key of entry index: prefix (or "History" when prefix is empty) and
 // the index in decimal, e.g. File7.
-inline QString HistoryKey(const QString &prefix, int index)
+inline QString historyKey(const QString &prefix, int index)
 {
     return (prefix.isEmpty() ? QStringLiteral("History") : prefix) + QString::number(index);
 }
@@ -39,11 +39,11 @@ template <HistoryIniFile Ini>
 void ReadHistory(
     const Ini &ini, const QString &section, const QString &prefix, QStringList &list, int maxCount)
 {
-    if (!ini.SectionExists(section))
+    if (!ini.sectionExists(section))
         return;
     list.clear();
     for (int i = 0; i < maxCount; ++i) {
-        const QString value = ini.ReadString(section, HistoryKey(prefix, i), QString());
+        const QString value = ini.readString(section, historyKey(prefix, i), QString());
         if (!value.isEmpty())
             list.append(value);
     }
@@ -56,8 +56,8 @@ void WriteHistory(Ini &ini, const QString &section, const QString &prefix, bool 
     const QStringList &list, int maxCount)
 {
     if (eraseFirst)
-        ini.EraseSection(section);
+        ini.eraseSection(section);
     const qsizetype count = qMin<qsizetype>(maxCount, list.size());
     for (qsizetype i = 0; i < count; ++i)
-        ini.WriteString(section, HistoryKey(prefix, static_cast<int>(i)), list[i]);
+        ini.writeString(section, historyKey(prefix, static_cast<int>(i)), list[i]);
 }

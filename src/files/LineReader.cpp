@@ -9,7 +9,7 @@ LineReader::LineReader(QByteArrayView bytes) : m_rest(bytes)
         m_rest.truncate(end);
 }
 
-bool LineReader::Next(QByteArray &line)
+bool LineReader::next(QByteArray &line)
 {
     if (m_rest.isEmpty())
         return false;

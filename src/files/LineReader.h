@@ -15,7 +15,7 @@ public:
 
     // Puts the next line, without its line end, into line. False at the end
     // of the file; a last line without a line feed is still a line.
-    bool Next(QByteArray &line);
+    bool next(QByteArray &line);
 
 private:
     QByteArrayView m_rest;

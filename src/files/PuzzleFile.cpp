@@ -14,23 +14,23 @@ namespace {
 std::optional<std::int32_t> FieldNumber(const QString &trimmedField)
 {
     const QByteArray latin1 = trimmedField.toLatin1();
-    return ParseCellNumber(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+    return parseCellNumber(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
 }
 
 // Calls onComment(text) for every comment line, with its text after the ";"
 // trimmed, and onData(line) for every other non-empty line, with its leading
 // blanks removed.
 template <typename OnComment, typename OnData>
-void ForEachLine(QByteArrayView bytes, OnComment onComment, OnData onData)
+void forEachLine(QByteArrayView bytes, OnComment onComment, OnData onData)
 {
     LineReader reader(bytes);
     QByteArray raw;
-    while (reader.Next(raw)) {
-        QString line = TrimLeadingBlanks(DecodeWindows1252(raw));
+    while (reader.next(raw)) {
+        QString line = trimLeadingBlanks(decodeWindows1252(raw));
         if (line.isEmpty())
             continue;
         if (line.front() == u';')
-            onComment(TrimBlanks(line.mid(1)));
+            onComment(trimBlanks(line.mid(1)));
         else
             onData(line);
     }
@@ -38,10 +38,10 @@ void ForEachLine(QByteArrayView bytes, OnComment onComment, OnData onData)
 
 } // namespace
 
-LoadedPuzzle ReadPuzzle(QByteArrayView bytes)
+LoadedPuzzle readPuzzle(QByteArrayView bytes)
 {
     LoadedPuzzle puzzle;
-    ForEachLine(
+    forEachLine(
         bytes,
         [&](const QString &text) {
             if (puzzle.comment.isEmpty())
@@ -52,7 +52,7 @@ LoadedPuzzle ReadPuzzle(QByteArrayView bytes)
                 return;
             const int row = puzzle.rowsRead;
             for (int col = 0; col < 9; ++col) {
-                const QString field = TrimBlanks(CutNextField(line, u','));
+                const QString field = trimBlanks(CutNextField(line, u','));
                 QString &cell = puzzle.cells[col][row];
                 cell.clear();
                 if (field.isEmpty() || puzzle.badField)
@@ -68,17 +68,17 @@ LoadedPuzzle ReadPuzzle(QByteArrayView bytes)
     return puzzle;
 }
 
-PrintedPuzzle ReadPrintPuzzle(QByteArrayView bytes)
+PrintedPuzzle readPrintPuzzle(QByteArrayView bytes)
 {
     PrintedPuzzle puzzle;
     int rowsRead = 0;
-    ForEachLine(
+    forEachLine(
         bytes, [&](const QString &text) { puzzle.title = text; },
         [&](QString &line) {
             if (rowsRead >= 9)
                 return;
             for (int col = 0; col < 9; ++col) {
-                const QString field = TrimBlanks(CutNextField(line, u','));
+                const QString field = trimBlanks(CutNextField(line, u','));
                 const std::optional<std::int32_t> value = field.isEmpty() ? std::nullopt : FieldNumber(field);
                 // The low eight bits, negative numbers in two's complement.
                 puzzle.cells[col][rowsRead] = value ? static_cast<std::uint8_t>(*value) : 0;
@@ -88,7 +88,7 @@ PrintedPuzzle ReadPrintPuzzle(QByteArrayView bytes)
     return puzzle;
 }
 
-QStringList PuzzleFileLines(const QString &comment, const CellTexts &cells)
+QStringList puzzleFileLines(const QString &comment, const CellTexts &cells)
 {
     QStringList lines;
     lines.reserve(10);
@@ -105,18 +105,18 @@ QStringList PuzzleFileLines(const QString &comment, const CellTexts &cells)
         for (int col = 0; col < 9; ++col) {
             if (col > 0)
                 line += u',';
-            line += TrimBlanks(cells[col][row]);
+            line += trimBlanks(cells[col][row]);
         }
         lines.append(line);
     }
     return lines;
 }
 
-QByteArray WritePuzzle(const QString &comment, const CellTexts &cells)
+QByteArray writePuzzle(const QString &comment, const CellTexts &cells)
 {
     QByteArray bytes;
-    for (const QString &line : PuzzleFileLines(comment, cells)) {
-        bytes += EncodeWindows1252(line);
+    for (const QString &line : puzzleFileLines(comment, cells)) {
+        bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
     return bytes;

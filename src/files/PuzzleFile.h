@@ -28,14 +28,14 @@ struct PrintedPuzzle
 };
 
 // Both readers take the file's bytes (Windows-1252) and never fail.
-LoadedPuzzle ReadPuzzle(QByteArrayView bytes);
-PrintedPuzzle ReadPrintPuzzle(QByteArrayView bytes);
+LoadedPuzzle readPuzzle(QByteArrayView bytes);
+PrintedPuzzle readPrintPuzzle(QByteArrayView bytes);
 
 // The file as Save writes it: the "; " comment line when comment is not
 // empty, then nine data lines, each ended by CR LF, in Windows-1252.
-QByteArray WritePuzzle(const QString &comment, const CellTexts &cells);
+QByteArray writePuzzle(const QString &comment, const CellTexts &cells);
 
-// The lines that WritePuzzle writes, without line ends and not yet encoded.
+// The lines that writePuzzle writes, without line ends and not yet encoded.
 // Line breaks and Ctrl+Z in the comment become spaces, because they would
 // end the comment line (or the file) when it is read back.
-QStringList PuzzleFileLines(const QString &comment, const CellTexts &cells);
+QStringList puzzleFileLines(const QString &comment, const CellTexts &cells);

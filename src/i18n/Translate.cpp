@@ -11,7 +11,7 @@ namespace {
 // The system's reasons arrive worded by the C library in the language of
 // the messages, or by Qt in the language of its own translation; the
 // catalogs translate the C library's English, in the program's own words.
-QString EnglishSystemReason(const QString &reason)
+QString englishSystemReason(const QString &reason)
 {
     constexpr int LastErrorCode = 200; // Linux's error numbers end below 140
     for (int code = 1; code <= LastErrorCode; ++code) {
@@ -25,7 +25,7 @@ QString EnglishSystemReason(const QString &reason)
     return reason;
 }
 
-QStringList &libraryDomains()
+QStringList &domainChain()
 {
     static QStringList domains{QStringLiteral("default")};
     return domains;
@@ -33,17 +33,17 @@ QStringList &libraryDomains()
 
 } // namespace
 
-const char *TranslateUtf8(const char *msgid)
+const char *translateUtf8(const char *msgid)
 {
     return dgettext("default", msgid);
 }
 
-QString Translate(const char *msgid)
+QString translate(const char *msgid)
 {
-    return QString::fromUtf8(TranslateUtf8(msgid));
+    return QString::fromUtf8(translateUtf8(msgid));
 }
 
-QString Translate(const QString &msgid)
+QString translate(const QString &msgid)
 {
     if (msgid.isEmpty())
         return msgid; // gettext maps "" to the catalog header
@@ -51,11 +51,11 @@ QString Translate(const QString &msgid)
     return QString::fromUtf8(dgettext("default", id.constData()));
 }
 
-QString LibraryText(const char *msgid)
+QString libraryText(const char *msgid)
 {
     if (*msgid == '\0')
         return QString();
-    for (const QString &domain : libraryDomains()) {
+    for (const QString &domain : domainChain()) {
         const char *text = dgettext(domain.toUtf8().constData(), msgid);
         if (text != msgid && qstrcmp(text, msgid) != 0)
             return QString::fromUtf8(text);
@@ -63,35 +63,35 @@ QString LibraryText(const char *msgid)
     return QString::fromUtf8(msgid);
 }
 
-QString LibraryText(const QString &msgid)
+QString libraryText(const QString &msgid)
 {
     const QByteArray id = msgid.toUtf8();
-    return LibraryText(id.constData());
+    return libraryText(id.constData());
 }
 
-void AddLibraryDomain(const QString &domain)
+void addLibraryDomain(const QString &domain)
 {
-    if (!libraryDomains().contains(domain))
-        libraryDomains().append(domain);
+    if (!domainChain().contains(domain))
+        domainChain().append(domain);
 }
 
-QStringList LibraryDomains()
+QStringList libraryDomains()
 {
-    return libraryDomains();
+    return domainChain();
 }
 
-QString CannotOpenFileText(const QString &fileName, const QString &reason)
+QString cannotOpenFileText(const QString &fileName, const QString &reason)
 {
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "Permission denied".
-    return LibraryText(NL_("Cannot open file \"%1\". %2"))
-        .arg(QDir::toNativeSeparators(fileName), LibraryText(EnglishSystemReason(reason)));
+    return libraryText(NL_("Cannot open file \"%1\". %2"))
+        .arg(QDir::toNativeSeparators(fileName), libraryText(englishSystemReason(reason)));
 }
 
-QString CannotCreateFileText(const QString &fileName, const QString &reason)
+QString cannotCreateFileText(const QString &fileName, const QString &reason)
 {
     // TRANSLATORS: %1 is a file name, %2 the system's reason, e.g.
     // "No space left on device".
-    return LibraryText(NL_("Cannot create file \"%1\". %2"))
-        .arg(QDir::toNativeSeparators(fileName), LibraryText(EnglishSystemReason(reason)));
+    return libraryText(NL_("Cannot create file \"%1\". %2"))
+        .arg(QDir::toNativeSeparators(fileName), libraryText(englishSystemReason(reason)));
 }

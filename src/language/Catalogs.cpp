@@ -45,7 +45,7 @@ void setQtLanguage(const QString &code)
 
 } // namespace
 
-QString CatalogFolder()
+QString catalogFolder()
 {
     const QString beside = ProgramFolder() + QLatin1String("locale");
     if (QFileInfo(beside).isDir())
@@ -53,25 +53,25 @@ QString CatalogFolder()
     return QDir::cleanPath(ProgramFolder() + QLatin1String(GRIDVANE_CATALOGS_FROM_BIN));
 }
 
-void BindTextDomain(const QString &domain)
+void bindTextDomain(const QString &domain)
 {
     const QByteArray name = domain.toUtf8();
-    bindtextdomain(name.constData(), QFile::encodeName(CatalogFolder()).constData());
+    bindtextdomain(name.constData(), QFile::encodeName(catalogFolder()).constData());
     bind_textdomain_codeset(name.constData(), "UTF-8");
 }
 
-void PrepareMessageLocale()
+void prepareMessageLocale()
 {
     const char *current = std::setlocale(LC_MESSAGES, nullptr);
     if (current == nullptr || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");
 }
 
-QString CatalogLanguage(const QString &code)
+QString catalogLanguage(const QString &code)
 {
     if (code.isEmpty())
         return code;
-    const QStringList folders = QDir(CatalogFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList folders = QDir(catalogFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &folder : folders) {
         if (folder.compare(code, Qt::CaseInsensitive) == 0)
             return folder;
@@ -79,9 +79,9 @@ QString CatalogLanguage(const QString &code)
     return code;
 }
 
-void SetCatalogLanguage(const QString &code)
+void setCatalogLanguage(const QString &code)
 {
-    const QString language = CatalogLanguage(code);
+    const QString language = catalogLanguage(code);
     if (!language.isEmpty()) {
         qputenv("LANGUAGE", language.toLocal8Bit());
         ++_nl_msg_cat_cntr;

@@ -56,33 +56,33 @@ bool SaveLanguageChoice()
 void InitTranslation(const QString &vendorFolder, const QString &languageFileName,
     const QStringList &extraDomains, const QStringList &arguments)
 {
-    BindTextDomain(QStringLiteral("default"));
+    bindTextDomain(QStringLiteral("default"));
     const QString fileName
         = languageFileName.isEmpty() ? ProgramBaseName() + QLatin1String(".cfg") : languageFileName;
     QString languageFolder;
     if (isRelativeFolderName(vendorFolder)) {
         // Without an application-data folder the language file lies beside
         // the executable, as the settings file does.
-        const QString appData = AppDataFolder();
+        const QString appData = appDataFolder();
         languageFolder = appData.isEmpty() ? ProgramFolder() : withTrailingSlash(appData) + vendorFolder;
-        SetVendorFolder(vendorFolder);
+        setVendorFolder(vendorFolder);
     } else {
         languageFolder = vendorFolder;
-        SetVendorFolder(QString());
+        setVendorFolder(QString());
     }
     state().languageFile = withTrailingSlash(languageFolder) + fileName;
     for (const QString &domain : extraDomains) {
-        BindTextDomain(domain);
-        AddLibraryDomain(domain);
+        bindTextDomain(domain);
+        addLibraryDomain(domain);
     }
-    SetCatalogLanguage(SelectStartLanguage(arguments));
+    setCatalogLanguage(SelectStartLanguage(arguments));
 }
 
 QString ReadLanguageChoice(const QStringList &arguments)
 {
-    const CommandLineChoice choice = ParseCommandLine(arguments, ProgramFolder());
+    const CommandLineChoice choice = parseCommandLine(arguments, ProgramFolder());
     if (!choice.iniPath.isEmpty()) {
-        state().languageFile = LanguageFileLocation(
+        state().languageFile = languageFileLocation(
             choice.iniPath, state().languageFile, choice.portable, ProgramFolder(), QDir::currentPath());
     }
     state().saveLanguageChoice = choice.language.isEmpty();
@@ -91,9 +91,9 @@ QString ReadLanguageChoice(const QStringList &arguments)
     // A language file that cannot be read counts as holding no choice; the
     // next switch from the menu reports the file.
     IniFile file(state().languageFile);
-    if (!file.Load())
+    if (!file.load())
         return QString();
-    return file.ReadString(languageSection, languageKey, QString()).left(2);
+    return file.readString(languageSection, languageKey, QString()).left(2);
 }
 
 QString SelectStartLanguage(const QStringList &arguments)
@@ -110,13 +110,13 @@ bool StoreLanguage(const QString &code, QString &errorText)
     const QString language = code.left(2);
     if (state().saveLanguageChoice) {
         IniFile file(state().languageFile);
-        if (!file.Load()) {
-            errorText = file.ErrorString();
+        if (!file.load()) {
+            errorText = file.errorString();
             return false;
         }
-        file.WriteString(languageSection, languageKey, language);
-        if (!file.Save()) {
-            errorText = file.ErrorString();
+        file.writeString(languageSection, languageKey, language);
+        if (!file.save()) {
+            errorText = file.errorString();
             return false;
         }
     }
@@ -128,13 +128,13 @@ bool ChangeLanguage(const QString &code, QString &errorText)
 {
     if (!StoreLanguage(code, errorText))
         return false;
-    SetCatalogLanguage(CurrentLanguage());
+    setCatalogLanguage(CurrentLanguage());
     return true;
 }
 
-void StartTranslation(const QStringList &arguments)
+void startTranslation(const QStringList &arguments)
 {
-    PrepareMessageLocale();
+    prepareMessageLocale();
     InitTranslation(QStringLiteral("Hollowmere"), QString(),
         {QStringLiteral("gridvane-qt"), QStringLiteral("units")}, arguments);
 }

@@ -44,4 +44,4 @@ bool ChangeLanguage(const QString &code, QString &errorText);
 // QApplication exists: the message locale, the catalogs with the domains
 // "default", "gridvane-qt" and "units", the vendor folder "Hollowmere"
 // and the start language.
-void StartTranslation(const QStringList &arguments);
+void startTranslation(const QStringList &arguments);

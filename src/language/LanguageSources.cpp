@@ -77,7 +77,7 @@ QString withConfigExtension(const QString &name)
 
 } // namespace
 
-CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &programFolder)
+CommandLineChoice parseCommandLine(const QStringList &arguments, const QString &programFolder)
 {
     CommandLineChoice choice;
     for (const QString &argument : arguments) {
@@ -102,7 +102,7 @@ CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &
     return choice;
 }
 
-QString LanguageFileLocation(const QString &path, const QString &defaultFile, bool portable,
+QString languageFileLocation(const QString &path, const QString &defaultFile, bool portable,
     const QString &programFolder, const QString &workingFolder)
 {
     const QString defaultName = namePart(defaultFile);
@@ -133,7 +133,7 @@ QString UiLanguageCode()
 {
     QString locale;
     for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = EnvironmentVariable(QString::fromLatin1(variable));
+        locale = environmentVariable(QString::fromLatin1(variable));
         if (!locale.isEmpty())
             break;
     }

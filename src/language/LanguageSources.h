@@ -23,12 +23,12 @@ struct CommandLineChoice
 // "lang" (with ":" and a value), "ini" (with ":" and a value) and
 // "portable" (no value), tried in that order. Other arguments are ignored.
 // Backslashes in an /ini: path count as folder separators.
-CommandLineChoice ParseCommandLine(const QStringList &arguments, const QString &programFolder);
+CommandLineChoice parseCommandLine(const QStringList &arguments, const QString &programFolder);
 
 // Where the language file goes when the command line gave an /ini: path
 // or /portable: path is that path, defaultFile the language file as it
 // would be without them.
-QString LanguageFileLocation(const QString &path, const QString &defaultFile, bool portable,
+QString languageFileLocation(const QString &path, const QString &defaultFile, bool portable,
     const QString &programFolder, const QString &workingFolder);
 
 // The two-letter code of a primary language number (0..1023); empty for a

@@ -14,14 +14,14 @@ namespace {
 
 constexpr double UnitsPerInch = 254.0; // one unit is 0.1 mm
 
-QString DeviceName(const QPrinter *printer)
+QString deviceName(const QPrinter *printer)
 {
     return printer ? printer->printerName() : QStringLiteral("PDF");
 }
 
 } // namespace
 
-QString PrintFontFamily(const QString &family)
+QString printFontFamily(const QString &family)
 {
     if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily(family))
         return QStringLiteral("Liberation Sans");
@@ -75,7 +75,7 @@ void PainterCanvas::lineTo(int x, int y)
 
 void PainterCanvas::setFontName(const QString &family)
 {
-    m_family = PrintFontFamily(family);
+    m_family = printFontFamily(family);
     updateFont();
 }
 
@@ -163,7 +163,7 @@ bool PainterDocument::begin(const QString &title, QString &error)
     }
     if (!m_painter.begin(&m_device)) {
         // TRANSLATORS: %1 is the printer's name.
-        error = Translate("Cannot start printing on %1.").arg(DeviceName(m_printer));
+        error = translate("Cannot start printing on %1.").arg(deviceName(m_printer));
         return false;
     }
     m_canvas = std::make_unique<PainterCanvas>(m_painter, m_device, origin);
@@ -180,7 +180,7 @@ bool PainterDocument::end(QString &error)
     m_canvas.reset();
     if (!m_painter.end()) {
         // TRANSLATORS: %1 is the printer's name.
-        error = Translate("Printing on %1 failed.").arg(DeviceName(m_printer));
+        error = translate("Printing on %1 failed.").arg(deviceName(m_printer));
         return false;
     }
     return true;

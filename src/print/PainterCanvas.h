@@ -71,4 +71,4 @@ private:
 
 // The typeface used for family: Arial where it is installed, otherwise the
 // metric-compatible Liberation Sans; other families unchanged.
-QString PrintFontFamily(const QString &family);
+QString printFontFamily(const QString &family);

@@ -9,14 +9,14 @@
 
 #include <QFileInfo>
 
-QString PrintJobTitle(const QString &fileName)
+QString printJobTitle(const QString &fileName)
 {
     return StripExtension(QFileInfo(fileName).fileName());
 }
 
 bool BeginPrintJob(PrintDocument &document, const QString &fileName, QString &error)
 {
-    if (!document.begin(PrintJobTitle(fileName), error))
+    if (!document.begin(printJobTitle(fileName), error))
         return false;
     document.canvas().setFontName(QStringLiteral("Arial"));
     return true;
@@ -26,11 +26,11 @@ bool PrintPuzzle(PrintDocument &document, int index, const QString &fileName, QS
 {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(fileName, bytes, reason)) {
-        error = CannotOpenFileText(fileName, reason);
+    if (!readWholeFile(fileName, bytes, reason)) {
+        error = cannotOpenFileText(fileName, reason);
         return false;
     }
-    PrintedPuzzle puzzle = ReadPrintPuzzle(bytes);
+    PrintedPuzzle puzzle = readPrintPuzzle(bytes);
     // A title prints on one line of its column: laying out megabytes of it
     // would take the machine's memory for what the paper cannot show.
     constexpr qsizetype PrintableTitleLength = 1000;
@@ -40,7 +40,7 @@ bool PrintPuzzle(PrintDocument &document, int index, const QString &fileName, QS
     canvas.setPenColor(Qt::black);
     if (index > 0 && index % PuzzlesPerPage == 0)
         canvas.newPage();
-    DrawPuzzle(canvas, index % PuzzlesPerPage, puzzle);
+    drawPuzzle(canvas, index % PuzzlesPerPage, puzzle);
     return true;
 }
 
@@ -49,7 +49,7 @@ bool EndPrintJob(PrintDocument &document, QString &error)
     return document.end(error);
 }
 
-bool PrintPuzzleFiles(PrintDocument &document, const QStringList &fileNames, QString &error)
+bool printPuzzleFiles(PrintDocument &document, const QStringList &fileNames, QString &error)
 {
     if (fileNames.isEmpty())
         return true;

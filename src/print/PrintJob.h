@@ -24,7 +24,7 @@ public:
 };
 
 // The title of a job named after fileName: its name part without extension.
-QString PrintJobTitle(const QString &fileName);
+QString printJobTitle(const QString &fileName);
 
 // The three steps of printing puzzle sheets. Each returns false and sets
 // error (naming the file and the system's reason) when it fails; after a
@@ -38,4 +38,4 @@ bool EndPrintJob(PrintDocument &document, QString &error);
 // The whole job for the files in the order given (at least one): begins
 // it, prints every file, and ends it; a file that cannot be read abandons
 // the document and returns false with the reason in error.
-bool PrintPuzzleFiles(PrintDocument &document, const QStringList &fileNames, QString &error);
+bool printPuzzleFiles(PrintDocument &document, const QStringList &fileNames, QString &error);

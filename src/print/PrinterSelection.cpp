@@ -15,7 +15,7 @@ constexpr int ConnectTimeoutMs = 3000;
 
 } // namespace
 
-bool PrintSystemReachable()
+bool printSystemReachable()
 {
     http_t *connection = httpConnect2(
         cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
@@ -25,13 +25,13 @@ bool PrintSystemReachable()
     return true;
 }
 
-SelectedPrinter SelectPrinter(QPrinter &printer, const QString &prtName)
+SelectedPrinter selectPrinter(QPrinter &printer, const QString &prtName)
 {
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     // Qt gives an empty list both for a server without printers and for
     // one that does not answer.
     if (printers.isEmpty())
-        return {QString(), PrintSystemReachable()};
+        return {QString(), printSystemReachable()};
 
     const QLocale locale;
     const QString wanted = locale.toLower(prtName);

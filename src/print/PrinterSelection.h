@@ -4,7 +4,7 @@
 
 class QPrinter;
 
-// What SelectPrinter found.
+// What selectPrinter found.
 struct SelectedPrinter
 {
     // The selected printer's name; empty when none was selected.
@@ -18,7 +18,7 @@ struct SelectedPrinter
 // (compared without regard to case), or the system's default printer when
 // there is none of that name. Without any printer, printer is left alone
 // and the name is empty.
-SelectedPrinter SelectPrinter(QPrinter &printer, const QString &prtName);
+SelectedPrinter selectPrinter(QPrinter &printer, const QString &prtName);
 
 // Whether the print system's server answers at all.
-bool PrintSystemReachable();
+bool printSystemReachable();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-SlotOrigin SlotOriginOf(int slot)
+SlotOrigin slotOriginOf(int slot)
 {
     const int column = slot % 2;
     const int row = slot / 2;
@@ -15,7 +15,7 @@ SlotOrigin SlotOriginOf(int slot)
         -(TopMargin + row * (PuzzleSize + TitleSpace + RowGap)) * 10};
 }
 
-QString FitTitle(PageCanvas &canvas, const QString &title)
+QString fitTitle(PageCanvas &canvas, const QString &title)
 {
     if (canvas.textWidth(title) <= TitleWidth)
         return title;
@@ -61,9 +61,9 @@ QString FitTitle(PageCanvas &canvas, const QString &title)
     return shortened(ends[fitting]);
 }
 
-void DrawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
+void drawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
 {
-    const auto [x0, y0] = SlotOriginOf(slot);
+    const auto [x0, y0] = slotOriginOf(slot);
     const int side = 9 * CellSize;
 
     canvas.setPenWidth(7);
@@ -91,7 +91,7 @@ void DrawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
     // The title's top sits 30 % of the title band below the grid.
     const int titleGap = static_cast<int>(std::lround(0.3 * TitleSpace));
     canvas.setFontHeight(TitleFontHeight);
-    const QString title = FitTitle(canvas, puzzle.title);
+    const QString title = fitTitle(canvas, puzzle.title);
     const int w = canvas.textWidth(title);
     canvas.textOut(x0 + (PuzzleSize / 2) * 10 - w / 2, y0 - (PuzzleSize + titleGap) * 10, title);
 }

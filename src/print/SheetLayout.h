@@ -29,13 +29,13 @@ struct SlotOrigin
     int x0;
     int y0;
 };
-SlotOrigin SlotOriginOf(int slot);
+SlotOrigin slotOriginOf(int slot);
 
 // The title as it is drawn in the canvas's current font: whole when it is
 // no wider than TitleWidth, else cut between two characters and ended with
 // an ellipsis so that it is.
-QString FitTitle(PageCanvas &canvas, const QString &title);
+QString fitTitle(PageCanvas &canvas, const QString &title);
 
 // Draws the puzzle's frame, lines, digits and title at its slot. The pen
 // colour and the font name are the caller's.
-void DrawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle);
+void drawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle);

@@ -10,32 +10,32 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-bool PrintPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
+bool printPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
 {
     PainterDocument document(printer);
-    return PrintPuzzleFiles(document, fileNames, error);
+    return printPuzzleFiles(document, fileNames, error);
 }
 
-bool PrintPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QString &error)
+bool printPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QString &error)
 {
     // Opened first, so that a PDF that cannot be created is reported before
     // any puzzle is read. A device or FIFO (/dev/stdout) is written into.
     SaveFile file(pdfName, NonRegularTarget::WriteInto);
-    if (!file.Open()) {
-        error = CannotCreateFileText(pdfName, file.Reason());
+    if (!file.open()) {
+        error = cannotCreateFileText(pdfName, file.reason());
         return false;
     }
     QByteArray pdf;
-    if (!RenderPuzzlesToPdf(fileNames, pdf, error))
+    if (!renderPuzzlesToPdf(fileNames, pdf, error))
         return false;
-    if (!file.Write(pdf) || !file.Commit()) {
-        error = CannotCreateFileText(pdfName, file.Reason());
+    if (!file.write(pdf) || !file.commit()) {
+        error = cannotCreateFileText(pdfName, file.reason());
         return false;
     }
     return true;
 }
 
-bool RenderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &error)
+bool renderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &error)
 {
     // The PDF writer does not look at the results of its writes (after a
     // short write on a full disk it silently writes nothing more), so it
@@ -48,7 +48,7 @@ bool RenderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Gridvane"));
         PainterDocument document(writer);
-        printed = PrintPuzzleFiles(document, fileNames, error);
+        printed = printPuzzleFiles(document, fileNames, error);
     }
     return printed;
 }

@@ -75,78 +75,78 @@ QString VendorFolder()
     return vendorFolder();
 }
 
-void SetVendorFolder(const QString &name)
+void setVendorFolder(const QString &name)
 {
     vendorFolder() = name;
 }
 
-QString AppDataFolder()
+QString appDataFolder()
 {
     return xdgBaseFolder("XDG_CONFIG_HOME", ".config");
 }
 
-QString LocalAppDataFolder()
+QString localAppDataFolder()
 {
     return xdgBaseFolder("XDG_DATA_HOME", ".local/share");
 }
 
-QString DocumentsFolder()
+QString documentsFolder()
 {
     return standardFolder(QStandardPaths::DocumentsLocation);
 }
 
-QString ProfileFolder()
+QString profileFolder()
 {
     return standardFolder(QStandardPaths::HomeLocation);
 }
 
-QString DesktopFolder()
+QString desktopFolder()
 {
     return standardFolder(QStandardPaths::DesktopLocation);
 }
 
-QString FavoritesFolder()
+QString favoritesFolder()
 {
     return QString();
 }
 
-QString ProgramFilesFolder()
+QString programFilesFolder()
 {
     return QStringLiteral("/opt");
 }
 
-QString CommonFilesFolder()
+QString commonFilesFolder()
 {
     return QStringLiteral("/usr/share");
 }
 
-QString SystemFolder()
+QString systemFolder()
 {
     return QStringLiteral("/etc");
 }
 
-QString UserName()
+QString userName()
 {
-    const QString fromEnvironment = EnvironmentVariable(QStringLiteral("USER"));
+    const QString fromEnvironment = environmentVariable(QStringLiteral("USER"));
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const passwd *entry = getpwuid(geteuid());
     return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
-QString ComputerName()
+QString computerName()
 {
     return QSysInfo::machineHostName();
 }
 
-QString EnvironmentVariable(const QString &name)
+QString environmentVariable(const QString &name)
 {
     return qEnvironmentVariable(name.toLocal8Bit().constData());
 }
 
 QString VendorDataFolder(const QString &subfolder, bool create)
 {
-    QString folder = AppDataFolder();
+    QString folder = appDataFolder();
     if (folder.isEmpty())
         return ProgramFolder();
     if (!folder.endsWith(u'/'))
@@ -161,11 +161,11 @@ UserFolders GetUserFolders()
 {
     UserFolders folders;
     folders.AppPath = VendorDataFolder(VendorFolder(), true);
-    folders.UserPath = DocumentsFolder();
+    folders.UserPath = documentsFolder();
     // A documents folder that does not exist would make the file dialogs
     // start in the working folder; the home folder is the nearer choice.
     if (!folders.UserPath.isEmpty() && !QFileInfo(folders.UserPath).isDir())
-        folders.UserPath = ProfileFolder();
+        folders.UserPath = profileFolder();
     if (!folders.UserPath.isEmpty() && !folders.UserPath.endsWith(u'/'))
         folders.UserPath += u'/';
     return folders;

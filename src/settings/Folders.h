@@ -11,28 +11,28 @@ QString ProgramBaseName();
 // The vendor folder name under the per-user application-data folder; empty
 // until InitTranslation sets it.
 QString VendorFolder();
-void SetVendorFolder(const QString &name);
+void setVendorFolder(const QString &name);
 
 // The platform's folders, without a trailing "/"; empty when the platform
 // cannot tell.
 // Per-user application data: $XDG_CONFIG_HOME, default ~/.config.
-QString AppDataFolder();
+QString appDataFolder();
 // Per-user local application data: $XDG_DATA_HOME, default ~/.local/share.
-QString LocalAppDataFolder();
-QString DocumentsFolder();
-QString ProfileFolder();
-QString DesktopFolder();
+QString localAppDataFolder();
+QString documentsFolder();
+QString profileFolder();
+QString desktopFolder();
 // Linux has no favourites folder: always empty.
-QString FavoritesFolder();
+QString favoritesFolder();
 // Add-on programs: /opt.
-QString ProgramFilesFolder();
+QString programFilesFolder();
 // Files shared by installed programs: /usr/share.
-QString CommonFilesFolder();
+QString commonFilesFolder();
 // The system's own configuration: /etc.
-QString SystemFolder();
-QString UserName();
-QString ComputerName();
-QString EnvironmentVariable(const QString &name);
+QString systemFolder();
+QString userName();
+QString computerName();
+QString environmentVariable(const QString &name);
 
 // The application-data folder joined with subfolder (no trailing "/"); with
 // create set, the folder and its missing parents are created. Without an

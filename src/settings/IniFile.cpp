@@ -2,6 +2,7 @@
 
 #include "common/ReadFile.h"
 #include "common/SaveFile.h"
+#include "common/StringUtils.h"
 #include "common/Windows1252.h"
 #include "i18n/Translate.h"
 
@@ -12,19 +13,6 @@
 #include <utility>
 
 namespace {
-
-// Blanks are spaces, tabs and the other control characters, as in
-// hand-edited files.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -66,7 +54,7 @@ bool onlyDigits(QStringView digits, int base)
 
 } // namespace
 
-int ParseIniInteger(const QString &text, int def)
+int parseIniInteger(const QString &text, int def)
 {
     bool ok = false;
     if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
@@ -88,7 +76,7 @@ int ParseIniInteger(const QString &text, int def)
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName))
 { }
 
-bool IniFile::Load()
+bool IniFile::load()
 {
     clear();
     m_encoding = Encoding::Utf8;
@@ -98,11 +86,11 @@ bool IniFile::Load()
         return true;
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(m_fileName, bytes, reason)) {
-        m_errorString = CannotOpenFileText(m_fileName, reason);
+    if (!readWholeFile(m_fileName, bytes, reason)) {
+        m_errorString = cannotOpenFileText(m_fileName, reason);
         return false;
     }
-    FromBytes(bytes);
+    fromBytes(bytes);
     return true;
 }
 
@@ -112,7 +100,7 @@ void IniFile::clear()
     m_sectionIndex.clear();
 }
 
-void IniFile::FromBytes(const QByteArray &bytes)
+void IniFile::fromBytes(const QByteArray &bytes)
 {
     clear();
     QByteArray body = bytes;
@@ -138,7 +126,7 @@ void IniFile::FromBytes(const QByteArray &bytes)
         // Other tools (and other systems) write settings in an 8-bit code
         // page: such a file is read, and written back, byte for byte.
         m_encoding = Encoding::Windows1252;
-        text = DecodeWindows1252(body);
+        text = decodeWindows1252(body);
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
@@ -169,7 +157,7 @@ void IniFile::FromBytes(const QByteArray &bytes)
     }
 }
 
-QByteArray IniFile::ToBytes() const
+QByteArray IniFile::toBytes() const
 {
     QString text;
     for (const Section &section : m_sections) {
@@ -187,8 +175,8 @@ QByteArray IniFile::ToBytes() const
         // A text that the code page cannot hold (a new path in another
         // script) would lose its characters; the whole file then goes to
         // UTF-8, which keeps every character.
-        const QByteArray bytes = EncodeWindows1252(text);
-        if (DecodeWindows1252(bytes) == text)
+        const QByteArray bytes = encodeWindows1252(text);
+        if (decodeWindows1252(bytes) == text)
             return bytes;
         return text.toUtf8();
     }
@@ -204,12 +192,12 @@ QByteArray IniFile::ToBytes() const
     return text.toUtf8();
 }
 
-bool IniFile::Save()
+bool IniFile::save()
 {
     m_errorString.clear();
     QString reason;
-    if (!SaveWholeFile(m_fileName, ToBytes(), reason)) {
-        m_errorString = CannotCreateFileText(m_fileName, reason);
+    if (!saveWholeFile(m_fileName, toBytes(), reason)) {
+        m_errorString = cannotCreateFileText(m_fileName, reason);
         return false;
     }
     return true;
@@ -245,24 +233,24 @@ const IniFile::Line *IniFile::findEntry(const QString &section, const QString &k
     return nullptr;
 }
 
-bool IniFile::SectionExists(const QString &section) const
+bool IniFile::sectionExists(const QString &section) const
 {
     return findSection(section) != nullptr;
 }
 
-QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const Line *entry = findEntry(section, key);
     return entry != nullptr ? entry->value : def;
 }
 
-int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
+int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
     const Line *entry = findEntry(section, key);
-    return entry != nullptr ? ParseIniInteger(entry->value, def) : def;
+    return entry != nullptr ? parseIniInteger(entry->value, def) : def;
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Section *found = findSection(section);
     if (found == nullptr)
@@ -276,12 +264,12 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     found->lines.push_back(Line{key, oneLine(value), true});
 }
 
-void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
-    WriteString(section, key, QString::number(value));
+    writeString(section, key, QString::number(value));
 }
 
-void IniFile::EraseSection(const QString &section)
+void IniFile::eraseSection(const QString &section)
 {
     std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); });
     m_sectionIndex.clear();

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// An INI file held whole in memory: Load reads every section and entry,
-// the Read/Write calls work on the memory copy, and Save replaces the file
+// An INI file held whole in memory: load() reads every section and entry,
+// the read and write calls work on the memory copy, and save() replaces the file
 // by the memory copy at once (atomically), so sections and entries the
 // program does not know survive a rewrite, while comments and blank lines
 // do not.
@@ -24,36 +24,36 @@ public:
 
     explicit IniFile(QString fileName);
 
-    const QString &FileName() const { return m_fileName; }
-    Encoding TextEncoding() const { return m_encoding; }
+    const QString &fileName() const { return m_fileName; }
+    Encoding textEncoding() const { return m_encoding; }
 
     // Replaces the memory copy by the file's contents. A missing file gives
     // an empty copy and succeeds; anything but a regular file (a FIFO, a
     // device) fails at once, as does a file beyond MaxWholeFileSize. On failure the copy is empty and
-    // ErrorString() holds the message naming the file.
-    bool Load();
+    // errorString() holds the message naming the file.
+    bool load();
     // Writes the memory copy over the file through a temporary file, so a
-    // failed write leaves the earlier file as it was (SaveWholeFile: a file
+    // failed write leaves the earlier file as it was (saveWholeFile: a file
     // in a read-only folder is written in place, a FIFO or device is never
-    // replaced). On failure ErrorString() holds the message naming the file.
-    bool Save();
-    const QString &ErrorString() const { return m_errorString; }
+    // replaced). On failure errorString() holds the message naming the file.
+    bool save();
+    const QString &errorString() const { return m_errorString; }
 
-    bool SectionExists(const QString &section) const;
+    bool sectionExists(const QString &section) const;
     // An absent entry (or section) gives def; an entry with an empty value
     // gives the empty text.
-    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    QString readString(const QString &section, const QString &key, const QString &def) const;
     // Decimal, or hexadecimal after "0x"/"0X"; anything else gives def.
-    int ReadInteger(const QString &section, const QString &key, int def) const;
+    int readInteger(const QString &section, const QString &key, int def) const;
     // Changes the first entry of that key, or appends a new entry at the end
     // of its section; a new section goes to the end of the file.
-    void WriteString(const QString &section, const QString &key, const QString &value);
-    void WriteInteger(const QString &section, const QString &key, int value);
-    void EraseSection(const QString &section);
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void eraseSection(const QString &section);
 
-    // The text that Save writes.
-    QByteArray ToBytes() const;
-    void FromBytes(const QByteArray &bytes);
+    // The text that save() writes.
+    QByteArray toBytes() const;
+    void fromBytes(const QByteArray &bytes);
 
 private:
     struct Line
@@ -86,4 +86,4 @@ private:
 // Parses an INI integer value: decimal with an optional sign, or
 // hexadecimal when it starts with "0x" (either case) and has more than
 // those two characters. Values that are no valid 32-bit integer give def.
-int ParseIniInteger(const QString &text, int def);
+int parseIniInteger(const QString &text, int def);

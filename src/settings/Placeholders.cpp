@@ -19,13 +19,13 @@ QString withoutTrailingSlash(QString path)
 
 QString environmentOr(const char *name, const std::function<QString()> &fallback)
 {
-    const QString value = EnvironmentVariable(QString::fromLatin1(name));
+    const QString value = environmentVariable(QString::fromLatin1(name));
     return value.isEmpty() ? fallback() : value;
 }
 
 QString allUsersProfile()
 {
-    return environmentOr("ALLUSERSPROFILE", SystemFolder);
+    return environmentOr("ALLUSERSPROFILE", systemFolder);
 }
 
 QString replaceAll(QString path, const std::vector<Placeholder> &table)
@@ -44,30 +44,30 @@ QString replaceAll(QString path, const std::vector<Placeholder> &table)
 QString ExpandPlaceholders(const QString &path)
 {
     static const std::vector<Placeholder> firstPass{
-        {"%perspath%", DocumentsFolder},
-        {"%apppath%", AppDataFolder},
-        {"%profile%", ProfileFolder},
-        {"%desktop%", DesktopFolder},
-        {"%favorites%", FavoritesFolder},
-        {"%progfiles%", ProgramFilesFolder},
+        {"%perspath%", documentsFolder},
+        {"%apppath%", appDataFolder},
+        {"%profile%", profileFolder},
+        {"%desktop%", desktopFolder},
+        {"%favorites%", favoritesFolder},
+        {"%progfiles%", programFilesFolder},
         {"%progpath%", [] { return withoutTrailingSlash(ProgramFolder()); }},
-        {"%username%", UserName},
-        {"%computername%", ComputerName},
+        {"%username%", userName},
+        {"%computername%", computerName},
         {"%user%", [] { return QString(); }},
         {"%computer%", [] { return QString(); }},
     };
     static const std::vector<Placeholder> secondPass{
-        {"%appdata%", AppDataFolder},
-        {"%localappdata%", LocalAppDataFolder},
+        {"%appdata%", appDataFolder},
+        {"%localappdata%", localAppDataFolder},
         {"%allusersprofile%", allUsersProfile},
-        {"%public%", [] { return EnvironmentVariable(QStringLiteral("PUBLIC")); }},
-        {"%programfiles%", [] { return environmentOr("ProgramW6432", ProgramFilesFolder); }},
-        {"%commonprogramfiles%", [] { return environmentOr("CommonProgramW6432", CommonFilesFolder); }},
-        {"%programfiles(x86)%", [] { return environmentOr("ProgramFiles(x86)", ProgramFilesFolder); }},
+        {"%public%", [] { return environmentVariable(QStringLiteral("PUBLIC")); }},
+        {"%programfiles%", [] { return environmentOr("ProgramW6432", programFilesFolder); }},
+        {"%commonprogramfiles%", [] { return environmentOr("CommonProgramW6432", commonFilesFolder); }},
+        {"%programfiles(x86)%", [] { return environmentOr("ProgramFiles(x86)", programFilesFolder); }},
         {"%commonprogramfiles(x86)%",
-            [] { return environmentOr("CommonProgramFiles(x86)", CommonFilesFolder); }},
+            [] { return environmentOr("CommonProgramFiles(x86)", commonFilesFolder); }},
         {"%programdata%", allUsersProfile},
-        {"%userprofile%", ProfileFolder},
+        {"%userprofile%", profileFolder},
     };
     return replaceAll(replaceAll(path, firstPass), secondPass);
 }

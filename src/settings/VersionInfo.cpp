@@ -28,7 +28,7 @@ QString executableFile()
 
 } // namespace
 
-const VersionRecord &BuiltInVersionRecord()
+const VersionRecord &builtInVersionRecord()
 {
     static const VersionRecord record = [] {
         VersionRecord r;
@@ -77,7 +77,7 @@ bool ReadVersionInfo(const QString &fileName, TFileVersionInfo &info)
         info = TFileVersionInfo();
         return false;
     }
-    return ReadVersionInfo(BuiltInVersionRecord(), info);
+    return ReadVersionInfo(builtInVersionRecord(), info);
 }
 
 QString VersionText(const QString &version, int parts)
@@ -88,10 +88,10 @@ QString VersionText(const QString &version, int parts)
         if (dot >= 0)
             cut.truncate(dot);
     }
-    return LibraryText("Version") + u' ' + cut;
+    return libraryText("Version") + u' ' + cut;
 }
 
-QString ProgramNameText(TFileVersionInfo &info, bool recordRead, const QString &title,
+QString programNameText(TFileVersionInfo &info, bool recordRead, const QString &title,
     const QString &defaultVersion, const QString &defaultCopyright, int parts)
 {
     if (recordRead) {
@@ -109,7 +109,7 @@ QString ProgramNameText(TFileVersionInfo &info, bool recordRead, const QString &
     return info.InternalName + QLatin1String(" (") + info.Comments + u')';
 }
 
-QString FileDateText(const QString &fileName)
+QString fileDateText(const QString &fileName)
 {
     const QDateTime written = QFileInfo(fileName).lastModified();
     if (!written.isValid())
@@ -124,8 +124,8 @@ ProgramInfoTexts GetProgramInfo(
     const QString executable = executableFile();
     const bool recordRead = ReadVersionInfo(executable, info);
     ProgramInfoTexts texts;
-    texts.NameText = ProgramNameText(info, recordRead, title, defaultVersion, defaultCopyright, parts);
-    texts.DateText = FileDateText(executable);
+    texts.nameText = programNameText(info, recordRead, title, defaultVersion, defaultCopyright, parts);
+    texts.dateText = fileDateText(executable);
     return texts;
 }
 
@@ -134,9 +134,9 @@ const TFileVersionInfo &ProgramVersionInfo()
     return programVersionInfo();
 }
 
-QString InfoText(const QString &progVersName, const QString &progVersDate)
+QString infoText(const QString &progVersName, const QString &progVersDate)
 {
     return progVersName + QLatin1String(" - ") + progVersDate + QLatin1String("\r\n")
-        + QString::fromUtf8(CopyrightLine) + QLatin1String("\r\n") + Translate("E-Mail: ")
+        + QString::fromUtf8(CopyrightLine) + QLatin1String("\r\n") + translate("E-Mail: ")
         + QString::fromUtf8(ContactAddress);
 }

@@ -31,7 +31,7 @@ struct VersionRecord
 };
 
 // The record fixed when the program was built.
-const VersionRecord &BuiltInVersionRecord();
+const VersionRecord &builtInVersionRecord();
 
 // The copyright line and contact address of the info text.
 extern const char *const CopyrightLine;
@@ -50,16 +50,16 @@ QString VersionText(const QString &version, int parts);
 
 // Completes info after ReadVersionInfo (recordRead tells its result) and
 // returns the name text: the internal name, " (", the version text, ")".
-QString ProgramNameText(TFileVersionInfo &info, bool recordRead, const QString &title,
+QString programNameText(TFileVersionInfo &info, bool recordRead, const QString &title,
     const QString &defaultVersion, const QString &defaultCopyright, int parts);
 
 // The date of a file's last write in the user's short date format.
-QString FileDateText(const QString &fileName);
+QString fileDateText(const QString &fileName);
 
 struct ProgramInfoTexts
 {
-    QString NameText;
-    QString DateText;
+    QString nameText;
+    QString dateText;
 };
 // Prepares ProgramVersionInfo() from the executable and returns the texts
 // for ProgVersName and ProgVersDate.
@@ -69,4 +69,4 @@ const TFileVersionInfo &ProgramVersionInfo();
 
 // The text of the Info command: name and version, " - ", date, then the
 // copyright line and the contact address on lines of their own (CR LF).
-QString InfoText(const QString &progVersName, const QString &progVersDate);
+QString infoText(const QString &progVersName, const QString &progVersDate);

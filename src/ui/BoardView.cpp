@@ -41,7 +41,7 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
+QColor cellBackground(bool editorState, bool run, bool step, int mark)
 {
     if (editorState)
         return White;
@@ -56,7 +56,7 @@ QColor FeldCellBackground(bool editorState, bool run, bool step, int mark)
     return LightRed;
 }
 
-QString QtInputMask(const QString &mask)
+QString qtInputMask(const QString &mask)
 {
     // The board view's edit masks write "9" for an optional digit and "0"
     // for a required one; Qt's input masks use the two the other way round.
@@ -70,12 +70,12 @@ QString QtInputMask(const QString &mask)
     return qtMask;
 }
 
-QColor FeldHintBackground(bool hintCell)
+QColor hintBackground(bool hintCell)
 {
     return hintCell ? HintViolet : HintBlue;
 }
 
-QColor FeldCellTextColor(int mark)
+QColor cellTextColor(int mark)
 {
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
@@ -91,7 +91,7 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tahoma, bold, 13 pixels high.
-    setFont(DesignFont(13, true));
+    setFont(designFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
@@ -106,7 +106,7 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
         // The cell always holds what its editor shows.
         m_texts[m_col][m_row] = text;
         m_entered[m_col][m_row] = true;
-        ClearHint();
+        clearHint();
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     placeEditor();
@@ -128,7 +128,7 @@ void BoardView::SetCellText(int col, int row, const QString &text)
     m_entered[col][row] = false;
     if (col == m_col && row == m_row && m_editor->isVisible())
         loadEditor();
-    ClearHint();
+    clearHint();
     m_repaint.request();
 }
 
@@ -137,13 +137,13 @@ void BoardView::SetCellMark(int col, int row, int mark)
     if (m_marks[col][row] == mark)
         return;
     m_marks[col][row] = mark;
-    ClearHint();
+    clearHint();
     m_repaint.request();
 }
 
-void BoardView::ShowHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text)
+void BoardView::showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text)
 {
-    ClearHint();
+    clearHint();
     for (const QPoint &p : cells)
         m_hintCells[p.x()][p.y()] = true;
     m_hintShown = true;
@@ -153,9 +153,9 @@ void BoardView::ShowHint(const std::vector<QPoint> &cells, QPoint cell, const QS
     update();
 }
 
-void BoardView::ClearHint()
+void BoardView::clearHint()
 {
-    if (!HintShown())
+    if (!hintShown())
         return;
     m_hintShown = false;
     m_hintCells = {};
@@ -174,16 +174,15 @@ void BoardView::tintEditor()
     QPalette palette = m_editor->palette();
     const bool hinted = m_hintCells[m_col][m_row] || m_hintCell == QPoint(m_col, m_row);
     palette.setColor(QPalette::Base,
-        hinted ? FeldHintBackground(m_hintCell == QPoint(m_col, m_row))
-               : this->palette().color(QPalette::Base));
+        hinted ? hintBackground(m_hintCell == QPoint(m_col, m_row)) : this->palette().color(QPalette::Base));
     m_editor->setPalette(palette);
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
 {
-    if (m_hintCell.x() < 0 || !CellRect(m_hintCell.x(), m_hintCell.y()).contains(point))
+    if (m_hintCell.x() < 0 || !cellRect(m_hintCell.x(), m_hintCell.y()).contains(point))
         return false;
-    QToolTip::showText(globalPoint, m_hintText, this, CellRect(m_hintCell.x(), m_hintCell.y()));
+    QToolTip::showText(globalPoint, m_hintText, this, cellRect(m_hintCell.x(), m_hintCell.y()));
     return true;
 }
 
@@ -198,7 +197,7 @@ bool BoardView::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void BoardView::SetCurrentCell(int col, int row)
+void BoardView::setCurrentCell(int col, int row)
 {
     if (col == m_col && row == m_row)
         return;
@@ -207,7 +206,7 @@ void BoardView::SetCurrentCell(int col, int row)
     placeEditor();
 }
 
-void BoardView::SetEditorState(bool on)
+void BoardView::setEditorState(bool on)
 {
     if (m_editorState == on)
         return;
@@ -216,12 +215,12 @@ void BoardView::SetEditorState(bool on)
     update();
 }
 
-bool BoardView::EditorOpen() const
+bool BoardView::editorOpen() const
 {
     return m_editorState && m_editingOption;
 }
 
-QRect BoardView::CellRect(int col, int row) const
+QRect BoardView::cellRect(int col, int row) const
 {
     return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
 }
@@ -249,9 +248,9 @@ bool BoardView::FeldKeyDown(int Key)
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return false;
     if (m_col < 8)
-        SetCurrentCell(m_col + 1, m_row);
+        setCurrentCell(m_col + 1, m_row);
     else
-        SetCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
+        setCurrentCell(0, m_row < 8 ? m_row + 1 : 0);
     return true;
 }
 
@@ -288,7 +287,7 @@ void BoardView::followFocus()
 
 void BoardView::placeEditor()
 {
-    if (!EditorOpen()) {
+    if (!editorOpen()) {
         if (m_editor->isVisible()) {
             // Keep the focus in the view while its editor closes.
             if (m_editor->hasFocus())
@@ -311,7 +310,7 @@ bool BoardView::fitsEditMask(const QString &text)
 void BoardView::loadEditor()
 {
     const QString &text = m_texts[m_col][m_row];
-    QRect place = CellRect(m_col, m_row);
+    QRect place = cellRect(m_col, m_row);
     // A longer text from a file is shown whole: the editor widens over the
     // cells beside it and takes no keys until a digit or a deletion
     // replaces the text.
@@ -324,7 +323,7 @@ void BoardView::loadEditor()
             place.moveRight(inner.right());
         m_editor->setInputMask(QString());
     } else {
-        m_editor->setInputMask(QtInputMask(FeldGetEditMask(m_col, m_row)));
+        m_editor->setInputMask(qtInputMask(FeldGetEditMask(m_col, m_row)));
     }
     m_editor->setReadOnly(m_wholeText);
     tintEditor();
@@ -408,7 +407,7 @@ bool BoardView::moveByKey(const QKeyEvent &event)
     }
     if (ctrl && event.key() != Qt::Key_Home && event.key() != Qt::Key_End)
         return false;
-    SetCurrentCell(col, row);
+    setCurrentCell(col, row);
     return true;
 }
 
@@ -501,7 +500,7 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (EditorOpen() && m_editor->isVisible()) {
+    if (editorOpen() && m_editor->isVisible()) {
         m_editor->setFocus(event->reason());
         // The line edit puts its caret before the mask's blank when the
         // focus comes by Tab.
@@ -533,7 +532,7 @@ void BoardView::moveToCellAt(QPoint point)
     const int col = p.x() / Pitch;
     const int row = p.y() / Pitch;
     if (col < 9 && row < 9)
-        SetCurrentCell(col, row);
+        setCurrentCell(col, row);
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -558,7 +557,7 @@ void BoardView::paintEvent(QPaintEvent *)
     painter.setFont(font());
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            FeldDrawCell(painter, col, row, CellRect(col, row));
+            FeldDrawCell(painter, col, row, cellRect(col, row));
     }
 }
 
@@ -566,8 +565,8 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
 {
     const int mark = m_marks[ACol][ARow];
     const QColor background = m_hintCell == QPoint(ACol, ARow) || m_hintCells[ACol][ARow]
-        ? FeldHintBackground(m_hintCell == QPoint(ACol, ARow))
-        : FeldCellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
+        ? hintBackground(m_hintCell == QPoint(ACol, ARow))
+        : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
     const int top = Rect.top();
@@ -585,7 +584,7 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
     }
     const QString &text = m_texts[ACol][ARow];
     if (!text.isEmpty()) {
-        painter.setPen(FeldCellTextColor(mark));
+        painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
         painter.drawText(
             QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);

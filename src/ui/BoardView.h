@@ -18,15 +18,15 @@ class SolverRun;
 // The background of a cell as the board view draws it: white in the editor
 // state; during a run light red, and in a single-step run light green for a
 // Recent cell and light yellow for a Sure one; light yellow otherwise.
-QColor FeldCellBackground(bool editorState, bool run, bool step, int mark);
+QColor cellBackground(bool editorState, bool run, bool step, int mark);
 // The backgrounds of a hint: the cells it rests on light blue, the cell it
 // is about violet. Both stand apart from the run's colours also for eyes
 // that do not tell red from green.
-QColor FeldHintBackground(bool hintCell);
+QColor hintBackground(bool hintCell);
 // Red for a Given cell, black for every other.
-QColor FeldCellTextColor(int mark);
+QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
-QString QtInputMask(const QString &mask);
+QString qtInputMask(const QString &mask);
 
 // The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
 // with one always-open cell editor over the current cell while the view has
@@ -48,23 +48,23 @@ public:
     int GetCellMark(int col, int row) const { return m_marks[col][row]; }
     // Whether the cell's text was typed by the user, not set by the program
     // (a load, a run, New).
-    bool Entered(int col, int row) const { return m_entered[col][row]; }
+    bool entered(int col, int row) const { return m_entered[col][row]; }
     void SetCellMark(int col, int row, int mark);
 
-    int Col() const { return m_col; }
-    int Row() const { return m_row; }
-    void SetCurrentCell(int col, int row);
+    int currentCol() const { return m_col; }
+    int currentRow() const { return m_row; }
+    void setCurrentCell(int col, int row);
 
     // On in the window's editing state; switching it off closes the editor.
-    bool EditorState() const { return m_editorState; }
-    void SetEditorState(bool on);
+    bool editorState() const { return m_editorState; }
+    void setEditorState(bool on);
     // On while the view (or its editor) has the keyboard focus.
-    bool EditingOption() const { return m_editingOption; }
+    bool editingOption() const { return m_editingOption; }
 
-    QLineEdit *Editor() const { return m_editor; }
-    bool EditorOpen() const;
+    QLineEdit *editor() const { return m_editor; }
+    bool editorOpen() const;
     // The rectangle of a cell in the view's coordinates.
-    QRect CellRect(int col, int row) const;
+    QRect cellRect(int col, int row) const;
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
@@ -72,16 +72,16 @@ public:
     // Marks the cells a hint rests on and the cell (col, row) it is about,
     // which shows text as its tooltip; a cell of (-1, -1) marks none. The marking is the view's own: it
     // leaves texts and marks alone and goes with the next change of a cell,
-    // by the user or by anyone else, or with ClearHint.
-    void ShowHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
-    void ClearHint();
-    bool HintShown() const { return m_hintShown; }
-    QPoint HintCell() const { return m_hintCell; }
+    // by the user or by anyone else, or with clearHint.
+    void showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
+    void clearHint();
+    bool hintShown() const { return m_hintShown; }
+    QPoint hintCell() const { return m_hintCell; }
     // Called whenever a shown hint goes.
     void setHintClearedHandler(std::function<void()> handler) { m_hintCleared = std::move(handler); }
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
-    // one required digit (QtInputMask turns it into a Qt input mask).
+    // one required digit (qtInputMask turns it into a Qt input mask).
     QString FeldGetEditMask(int ACol, int ARow) const;
 
     // Enter moves to the next cell, row by row, from the last back to the

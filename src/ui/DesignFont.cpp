@@ -14,7 +14,7 @@ const char *const WineTahomaFaces[] = {
 
 } // namespace
 
-QString DesignFontFamily()
+QString designFontFamily()
 {
     static const QString family = [] {
         if (!QFontDatabase::hasFamily(Tahoma)) {
@@ -28,9 +28,9 @@ QString DesignFontFamily()
     return family;
 }
 
-QFont DesignFont(int pixelSize, bool bold)
+QFont designFont(int pixelSize, bool bold)
 {
-    QFont font(DesignFontFamily());
+    QFont font(designFontFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -7,7 +7,7 @@
 // metric-compatible Tahoma faces of Debian's fonts-wine, which fontconfig
 // does not list; the system's general face where neither is there. The
 // texts of the window are measured for Tahoma's widths.
-QString DesignFontFamily();
+QString designFontFamily();
 
 // The design face at a pixel size.
-QFont DesignFont(int pixelSize, bool bold = false);
+QFont designFont(int pixelSize, bool bold = false);

@@ -13,20 +13,20 @@ void preparePuzzleDialog(QFileDialog &dialog, const char *name, const QString &t
     dialog.setObjectName(QLatin1String(name));
     dialog.setWindowTitle(title);
     dialog.setDirectory(folder);
-    dialog.setNameFilter(PuzzleFileFilter());
+    dialog.setNameFilter(puzzleFileFilter());
     dialog.setDefaultSuffix(QStringLiteral("sud"));
 }
 
 } // namespace
 
-QString PuzzleFileFilter()
+QString puzzleFileFilter()
 {
     // "*", not "*.*": on Linux many files have no dot in their names.
-    return Translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + Translate("all")
+    return translate("Sudoku puzzles") + QStringLiteral(" (*.sud);;") + translate("all")
         + QStringLiteral(" (*)");
 }
 
-QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QString &folder)
+QString FileDialogs::openPuzzle(QWidget *parent, const QString &title, const QString &folder)
 {
     QFileDialog dialog(parent);
     preparePuzzleDialog(dialog, "OpenDialog", title, folder);
@@ -37,7 +37,7 @@ QString FileDialogs::OpenPuzzle(QWidget *parent, const QString &title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
-QStringList FileDialogs::OpenPuzzles(QWidget *parent, const QString &title, const QString &folder)
+QStringList FileDialogs::openPuzzles(QWidget *parent, const QString &title, const QString &folder)
 {
     QFileDialog dialog(parent);
     preparePuzzleDialog(dialog, "OpenDialog", title, folder);
@@ -48,7 +48,7 @@ QStringList FileDialogs::OpenPuzzles(QWidget *parent, const QString &title, cons
     return dialog.selectedFiles();
 }
 
-QString FileDialogs::SavePuzzle(
+QString FileDialogs::savePuzzle(
     QWidget *parent, const QString &title, const QString &folder, const QString &fileName)
 {
     QFileDialog dialog(parent);

@@ -13,15 +13,15 @@ public:
     virtual ~FileDialogs() = default;
 
     // One existing file to load, or "" when the user cancels.
-    virtual QString OpenPuzzle(QWidget *parent, const QString &title, const QString &folder);
+    virtual QString openPuzzle(QWidget *parent, const QString &title, const QString &folder);
     // Existing files to print, in the order the dialog gives them; empty
     // when the user cancels.
-    virtual QStringList OpenPuzzles(QWidget *parent, const QString &title, const QString &folder);
+    virtual QStringList openPuzzles(QWidget *parent, const QString &title, const QString &folder);
     // The file to save to, or "" when the user cancels; fileName is the
     // name offered at first.
-    virtual QString SavePuzzle(
+    virtual QString savePuzzle(
         QWidget *parent, const QString &title, const QString &folder, const QString &fileName);
 };
 
 // The filter of the puzzle file dialogs: puzzle files, then all files.
-QString PuzzleFileFilter();
+QString puzzleFileFilter();

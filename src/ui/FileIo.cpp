@@ -7,23 +7,23 @@
 
 #include <QFileInfo>
 
-QByteArray ReadFileOrThrow(const QString &fileName)
+QByteArray readFileOrThrow(const QString &fileName)
 {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(fileName, bytes, reason))
-        throw FileError{fileName, CannotOpenFileText(fileName, reason)};
+    if (!readWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, cannotOpenFileText(fileName, reason)};
     return bytes;
 }
 
-void WriteFileOrThrow(const QString &fileName, const QByteArray &bytes)
+void writeFileOrThrow(const QString &fileName, const QByteArray &bytes)
 {
     QString reason;
-    if (!SaveWholeFile(fileName, bytes, reason))
-        throw FileError{fileName, CannotCreateFileText(fileName, reason)};
+    if (!saveWholeFile(fileName, bytes, reason))
+        throw FileError{fileName, cannotCreateFileText(fileName, reason)};
 }
 
-QString FileFolder(const QString &fileName)
+QString fileFolder(const QString &fileName)
 {
     QString folder = QFileInfo(fileName).absolutePath();
     if (!folder.endsWith(PathDelimiter))

@@ -12,13 +12,13 @@ struct FileError
 };
 
 // The whole contents of a regular file of at most MaxWholeFileSize bytes
-// (ReadWholeFile); throws FileError.
-QByteArray ReadFileOrThrow(const QString &fileName);
+// (readWholeFile); throws FileError.
+QByteArray readFileOrThrow(const QString &fileName);
 
 // Replaces the file by bytes at once: a failed write leaves the earlier
-// file as it was, and a device or FIFO is never replaced (SaveWholeFile).
+// file as it was, and a device or FIFO is never replaced (saveWholeFile).
 // Throws FileError.
-void WriteFileOrThrow(const QString &fileName, const QByteArray &bytes);
+void writeFileOrThrow(const QString &fileName, const QByteArray &bytes);
 
 // The folder of a file name, with its trailing delimiter.
-QString FileFolder(const QString &fileName);
+QString fileFolder(const QString &fileName);

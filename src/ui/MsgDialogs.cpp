@@ -23,13 +23,13 @@ QString StandardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
-        return LibraryText("Warning");
+        return libraryText("Warning");
     case QMessageBox::Critical:
-        return LibraryText("Error");
+        return libraryText("Error");
     case QMessageBox::Information:
-        return LibraryText("Information");
+        return libraryText("Information");
     case QMessageBox::Question:
-        return LibraryText("Confirm");
+        return libraryText("Confirm");
     case QMessageBox::NoIcon:
         break;
     }
@@ -38,7 +38,7 @@ QString StandardTitle(QMessageBox::Icon kind)
 
 // The captions of the standard buttons, as library texts of the program's
 // catalogs so that they follow the program's language, not the system's.
-void TranslateButtons(QMessageBox &box)
+void translateButtons(QMessageBox &box)
 {
     static const struct
     {
@@ -59,23 +59,23 @@ void TranslateButtons(QMessageBox &box)
     };
     for (const auto &entry : captions) {
         if (QAbstractButton *button = box.button(entry.button))
-            button->setText(LibraryText(entry.caption));
+            button->setText(libraryText(entry.caption));
     }
 }
 
-bool CanPlaceWindows()
+bool canPlaceWindows()
 {
     // Wayland leaves the placement of windows to the compositor.
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QScreen *ScreenOf(const QWidget *widget)
+QScreen *screenOf(const QWidget *widget)
 {
     QScreen *screen = widget ? widget->screen() : nullptr;
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-QWidget *MainWindowOf()
+QWidget *mainWindowOf()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow *>(widget))
@@ -84,7 +84,7 @@ QWidget *MainWindowOf()
     return nullptr;
 }
 
-QRect CentringArea(DialogMonitor monitor)
+QRect centringArea(DialogMonitor monitor)
 {
     QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
@@ -95,14 +95,14 @@ QRect CentringArea(DialogMonitor monitor)
     case DialogMonitor::Primary:
         return primary->availableGeometry();
     case DialogMonitor::MainWindow:
-        return ScreenOf(MainWindowOf())->availableGeometry();
+        return screenOf(mainWindowOf())->availableGeometry();
     case DialogMonitor::ActiveWindow:
-        return ScreenOf(QApplication::activeWindow())->availableGeometry();
+        return screenOf(QApplication::activeWindow())->availableGeometry();
     }
     return primary->availableGeometry();
 }
 
-QScreen *ScreenNearest(QPoint point)
+QScreen *screenNearest(QPoint point)
 {
     QScreen *nearest = nullptr;
     qint64 best = std::numeric_limits<qint64>::max();
@@ -153,9 +153,9 @@ protected:
 private:
     void place()
     {
-        const bool centred = (m_position.x() < 0 && m_position.y() < 0) || !CanPlaceWindows();
+        const bool centred = (m_position.x() < 0 && m_position.y() < 0) || !canPlaceWindows();
         if (centred) {
-            const QRect area = CentringArea(m_monitor);
+            const QRect area = centringArea(m_monitor);
             if (area.isValid())
                 move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
             return;
@@ -204,7 +204,7 @@ QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString 
         ~Destroyer() { delete box.data(); }
     } destroyer{box};
 
-    TranslateButtons(*box);
+    translateButtons(*box);
     box->setDefaultButton(defaultButton);
     box->setPlacement(position, monitor);
     box->setCaption(caption);
@@ -278,7 +278,7 @@ QPoint BottomRightPos(const QWidget *control, QPoint offset)
 
 void FitToWorkArea(int &x, int &y, int width, int height)
 {
-    QScreen *screen = ScreenNearest(QPoint(x, y));
+    QScreen *screen = screenNearest(QPoint(x, y));
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();

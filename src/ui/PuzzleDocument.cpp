@@ -11,7 +11,7 @@ void PuzzleDocument::startNew()
 
 LoadedPuzzle PuzzleDocument::load(const QString &fileName)
 {
-    LoadedPuzzle puzzle = ReadPuzzle(ReadFileOrThrow(fileName));
+    LoadedPuzzle puzzle = readPuzzle(readFileOrThrow(fileName));
     if (!puzzle.badField) {
         TextName = fileName;
         Comment = puzzle.comment;
@@ -23,7 +23,7 @@ LoadedPuzzle PuzzleDocument::load(const QString &fileName)
 void PuzzleDocument::save(const QString &fileName, const CellTexts &cells)
 {
     TextName = fileName;
-    WriteFileOrThrow(TextName, WritePuzzle(Comment, cells));
+    writeFileOrThrow(TextName, writePuzzle(Comment, cells));
     DataLoaded = true;
 }
 

@@ -11,7 +11,7 @@ StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("StatusPanel"));
 }
 
-void StatusBarPanel::SetText(const StatusText &text)
+void StatusBarPanel::setText(const StatusText &text)
 {
     if (text == m_text && m_message.isEmpty())
         return;
@@ -20,13 +20,13 @@ void StatusBarPanel::SetText(const StatusText &text)
     m_repaint.request();
 }
 
-void StatusBarPanel::SetMessage(const QString &message)
+void StatusBarPanel::setMessage(const QString &message)
 {
     m_message = message;
     m_repaint.request();
 }
 
-void StatusBarPanel::ClearMessage()
+void StatusBarPanel::clearMessage()
 {
     if (m_message.isEmpty())
         return;
@@ -34,11 +34,11 @@ void StatusBarPanel::ClearMessage()
     m_repaint.request();
 }
 
-QString StatusBarPanel::Text() const
+QString StatusBarPanel::text() const
 {
     if (!m_message.isEmpty())
         return m_message;
-    return QString::fromStdString(FormatStatus(m_text, TranslateUtf8));
+    return QString::fromStdString(formatStatus(m_text, translateUtf8));
 }
 
 void StatusBarPanel::paintEvent(QPaintEvent *)
@@ -55,5 +55,5 @@ void StatusBarPanel::paintEvent(QPaintEvent *)
     // rather than being cut off.
     const QRect room = rect().adjusted(2, 0, -2, 0);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        fontMetrics().elidedText(Text(), Qt::ElideRight, room.width()));
+        fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }

@@ -14,13 +14,13 @@ class StatusBarPanel : public QWidget
 public:
     explicit StatusBarPanel(QWidget *parent);
 
-    void SetText(const StatusText &text);
-    // Shows message in place of the solver's text until the next SetText or
-    // ClearMessage, which bring the solver's text back.
-    void SetMessage(const QString &message);
-    void ClearMessage();
+    void setText(const StatusText &text);
+    // Shows message in place of the solver's text until the next setText or
+    // clearMessage, which bring the solver's text back.
+    void setMessage(const QString &message);
+    void clearMessage();
     // The text as the panel shows it.
-    QString Text() const;
+    QString text() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

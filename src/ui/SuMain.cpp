@@ -130,7 +130,7 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     // Tahoma, regular, 11 pixels high; the controls inherit it.
-    setFont(DesignFont(11));
+    setFont(designFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -204,7 +204,7 @@ void TSuForm::createControls()
     statusBar->addWidget(StatusPanel, 1);
     StatusBar = statusBar;
 
-    QWidget *const order[] = {Feld, Feld->Editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
+    QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
         btnReset, btnPrint, btnInfo, btnQuit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -310,7 +310,7 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
     connect(action, &QAction::triggered, this, [this, handler] {
         // A command makes a hint on the board out of date.
-        Feld->ClearHint();
+        Feld->clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
     });
 }
@@ -318,7 +318,7 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
-        Feld->ClearHint();
+        Feld->clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
         keyboardToBoard();
     });
@@ -338,7 +338,7 @@ void TSuForm::runGuarded(const std::function<void()> &command)
     } catch (const FileError &error) {
         showFileError(error);
     } catch (const std::bad_alloc &) {
-        ::ErrorDialog(windowTitle(), Translate("There is not enough memory for this command."),
+        ::ErrorDialog(windowTitle(), translate("There is not enough memory for this command."),
             DialogMonitor::ActiveWindow);
     } catch (const std::exception &error) {
         ::ErrorDialog(windowTitle(), QString::fromLocal8Bit(error.what()), DialogMonitor::ActiveWindow);
@@ -398,10 +398,10 @@ void TSuForm::setFileLabel(const QString &caption)
 void TSuForm::FormCreate()
 {
     setDesignTexts();
-    TranslateComponent(this);
+    translateComponent(this);
     runGuarded([this] { readSettings(); });
     EnableControls(true);
-    setFileLabel(Translate("New puzzle"));
+    setFileLabel(translate("New puzzle"));
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -447,7 +447,7 @@ void TSuForm::closeEvent(QCloseEvent *event)
 
 void TSuForm::EnableControls(bool on)
 {
-    Feld->SetEditorState(on);
+    Feld->setEditorState(on);
     const auto controls = paButtons->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         if (control->property("tag").toInt() == 0)
@@ -465,9 +465,9 @@ void TSuForm::EnableControls(bool on)
 void TSuForm::btnClearClick()
 {
     m_document.startNew();
-    setFileLabel(Translate("New puzzle"));
+    setFileLabel(translate("New puzzle"));
     lblFile->setToolTip(QString());
-    m_run.CellsReplaced();
+    m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellText(col, row, QString());
@@ -483,7 +483,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 {
     const LoadedPuzzle puzzle = m_document.load(FileName);
     if (puzzle.rowsRead > 0 && m_run.isRunning())
-        m_run.CellsReplaced();
+        m_run.cellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
             Feld->SetCellMark(col, row, 0);
@@ -492,7 +492,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
     }
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
-            Translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
+            translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
             DialogMonitor::ActiveWindow);
     } else {
         lblFile->setToolTip(ShortenPath(m_document.textName(), HintPathLength));
@@ -505,7 +505,7 @@ void TSuForm::LoadPuzzle(const QString &FileName)
 
 void TSuForm::btnLoadClick()
 {
-    const QString fileName = m_dialogs->OpenPuzzle(this, Translate("Load Sudoku puzzle"), dialogFolder());
+    const QString fileName = m_dialogs->openPuzzle(this, translate("Load Sudoku puzzle"), dialogFolder());
     if (fileName.isEmpty())
         return;
     loadChosenPuzzle(fileName);
@@ -515,8 +515,8 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
-    LastPath = FileFolder(fileName);
-    m_run.RequestStop();
+    LastPath = fileFolder(fileName);
+    m_run.requestStop();
     LoadPuzzle(fileName);
     btnReset->setEnabled(true);
     addToHistoryMenu(fileName);
@@ -532,23 +532,23 @@ void TSuForm::btnResetClick()
     LoadPuzzle(fileName);
     // The board is the file's again: a run ends as cancelled, also when the
     // file has no data lines and no cell changed.
-    m_run.CellsReplaced();
+    m_run.cellsReplaced();
 }
 
 void TSuForm::btnSaveClick()
 {
     const QString offered = m_document.dataLoaded() ? QFileInfo(m_document.textName()).fileName() : QString();
     const QString fileName
-        = m_dialogs->SavePuzzle(this, Translate("Save Sudoku puzzle"), dialogFolder(), offered);
+        = m_dialogs->savePuzzle(this, translate("Save Sudoku puzzle"), dialogFolder(), offered);
     if (fileName.isEmpty())
         return;
-    LastPath = FileFolder(fileName);
+    LastPath = fileFolder(fileName);
     // A new file, or one without a title, asks for the title to write.
     const QLocale locale;
     const bool sameFile = locale.toLower(fileName) == locale.toLower(m_document.textName());
     if (!sameFile || m_document.comment().isEmpty()) {
         QString entered = m_document.comment();
-        if (inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+        if (inputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered))
             m_document.setComment(entered);
     }
     m_document.save(fileName, boardTexts());
@@ -561,7 +561,7 @@ void TSuForm::btnSaveClick()
 
 QString TSuForm::dialogFolder() const
 {
-    return m_document.textName().isEmpty() ? LastPath : FileFolder(m_document.textName());
+    return m_document.textName().isEmpty() ? LastPath : fileFolder(m_document.textName());
 }
 
 CellTexts TSuForm::boardTexts() const
@@ -577,7 +577,7 @@ CellTexts TSuForm::boardTexts() const
 void TSuForm::itmTitelClick()
 {
     QString entered = m_document.comment();
-    if (!inputQuery(this, Translate("Sudoku puzzle"), Translate("Comment:"), entered))
+    if (!inputQuery(this, translate("Sudoku puzzle"), translate("Comment:"), entered))
         return;
     m_document.setComment(entered);
     setFileLabel(entered);
@@ -585,24 +585,24 @@ void TSuForm::itmTitelClick()
 
 void TSuForm::itmQuitClick()
 {
-    m_run.RequestStop();
+    m_run.requestStop();
     close();
 }
 
 void TSuForm::btnStartClick()
 {
-    m_run.Solve(*this);
+    m_run.solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
-    m_run.RequestStop();
+    m_run.requestStop();
 }
 
 void TSuForm::itmInfoClick()
 {
     const QPoint point = BottomRightPos(btnInfo);
-    InfoDialog(point, ::InfoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
+    InfoDialog(point, ::infoText(ProgVersName, ProgVersDate), DialogMonitor::ActiveWindow);
 }
 
 std::string TSuForm::GetCellText(int col, int row)
@@ -640,12 +640,12 @@ void TSuForm::SetCellMark(int col, int row, int mark)
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->SetText(text);
+    StatusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)
 {
-    ::ErrorDialog(windowTitle(), Translate(messageId), DialogMonitor::ActiveWindow);
+    ::ErrorDialog(windowTitle(), translate(messageId), DialogMonitor::ActiveWindow);
 }
 
 void TSuForm::ProcessMessages()

@@ -45,7 +45,7 @@ QString CellText(int cell)
 
 QString ErroneousText(int cell)
 {
-    return Translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(CellText(cell));
+    return translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(CellText(cell));
 }
 
 BoardPuzzle ReadBoardPuzzle(const BoardView &board)
@@ -54,17 +54,17 @@ BoardPuzzle ReadBoardPuzzle(const BoardView &board)
     for (int cell = 0; cell < 81; ++cell) {
         const QPoint place = PlaceOf(cell);
         const std::string text = board.GetCellText(place.x(), place.y()).toStdString();
-        const std::string_view trimmed = TrimCell(text);
+        const std::string_view trimmed = trimCell(text);
         if (trimmed.empty())
             continue;
-        const auto number = ParseCellNumber(trimmed);
+        const auto number = parseCellNumber(trimmed);
         if (!number || *number < 0 || *number > 9) {
             if (puzzle.badCell < 0)
                 puzzle.badCell = cell;
             continue;
         }
         puzzle.values[cell] = static_cast<std::uint8_t>(*number);
-        puzzle.givens[cell] = *number != 0 && !board.Entered(place.x(), place.y());
+        puzzle.givens[cell] = *number != 0 && !board.entered(place.x(), place.y());
     }
     return puzzle;
 }
@@ -78,7 +78,7 @@ void TSuForm::connectAnalysis()
     connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
     Feld->setHintClearedHandler([this] {
         m_hintDigit = 0;
-        StatusPanel->ClearMessage();
+        StatusPanel->clearMessage();
     });
     m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
@@ -101,50 +101,50 @@ void TSuForm::itmCheckClick()
     } else {
         switch (CheckUniqueness(board.values)) {
         case Uniqueness::None:
-            text = Translate("The puzzle has no solution.");
+            text = translate("The puzzle has no solution.");
             break;
         case Uniqueness::Multiple:
-            text = Translate("The puzzle has more than one solution.");
+            text = translate("The puzzle has more than one solution.");
             break;
         case Uniqueness::Unique: {
             const Rating rating = RatePuzzle(board.values);
-            text = Translate("The puzzle has exactly one solution.");
+            text = translate("The puzzle has exactly one solution.");
             if (rating.stepCount > 0) {
                 const QString tenths = QString::fromStdString(RatingText(rating.tenths));
                 text += QStringLiteral("\n")
-                    + (rating.needsTrialAndError ? Translate("Rating: at least %1 (%2)")
-                                                 : Translate("Rating: %1 (%2)"))
-                          .arg(tenths, Translate(LevelName(rating.level)))
+                    + (rating.needsTrialAndError ? translate("Rating: at least %1 (%2)")
+                                                 : translate("Rating: %1 (%2)"))
+                          .arg(tenths, translate(LevelName(rating.level)))
                     + QStringLiteral("\n")
-                    + Translate("Hardest technique: %1").arg(Translate(TechniqueName(rating.hardest)));
+                    + translate("Hardest technique: %1").arg(translate(TechniqueName(rating.hardest)));
             }
             break;
         }
         }
     }
-    InfoDialog(BottomRightPos(pnlFeld), Translate("Check"), text, DialogMonitor::ActiveWindow);
+    InfoDialog(BottomRightPos(pnlFeld), translate("Check"), text, DialogMonitor::ActiveWindow);
 }
 
 void TSuForm::itmHintClick()
 {
     if (m_run.isRunning())
         return;
-    if (Feld->HintShown() && m_hintDigit > 0) {
-        const QPoint cell = Feld->HintCell();
+    if (Feld->hintShown() && m_hintDigit > 0) {
+        const QPoint cell = Feld->hintCell();
         // Placing the digit changes the cell, which takes the hint away.
         Feld->SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }
-    Feld->ClearHint();
+    Feld->clearHint();
     const BoardPuzzle board = ReadBoardPuzzle(*Feld);
     if (board.badCell >= 0) {
         const QString text = ErroneousText(board.badCell);
-        Feld->ShowHint({}, PlaceOf(board.badCell), text);
-        StatusPanel->SetMessage(text);
+        Feld->showHint({}, PlaceOf(board.badCell), text);
+        StatusPanel->setMessage(text);
         return;
     }
     const Hint hint = NextHint(board.values, board.givens);
-    const QString text = QString::fromStdString(HintText(hint, TranslateUtf8));
+    const QString text = QString::fromStdString(HintText(hint, translateUtf8));
     std::vector<QPoint> cells;
     for (const int cell : hint.cells)
         cells.push_back(PlaceOf(cell));
@@ -153,8 +153,8 @@ void TSuForm::itmHintClick()
     QPoint about = hint.cell >= 0 ? PlaceOf(hint.cell) : QPoint(-1, -1);
     if (hint.kind == Hint::Kind::NoSolution && !cells.empty())
         about = cells.back();
-    Feld->ShowHint(cells, about, text);
-    StatusPanel->SetMessage(text);
+    Feld->showHint(cells, about, text);
+    StatusPanel->setMessage(text);
     if (hint.kind == Hint::Kind::Placement)
         m_hintDigit = hint.digit;
 }

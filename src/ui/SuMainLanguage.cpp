@@ -19,12 +19,12 @@ void TSuForm::switchLanguage(const char *code)
         showFileError(FileError{LanguageFile(), error});
         return;
     }
-    RetranslateAllWindows();
+    retranslateAllWindows();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
     const QString &comment = m_document.comment();
-    setFileLabel(m_document.dataLoaded() || !comment.isEmpty() ? comment : Translate("New puzzle"));
+    setFileLabel(m_document.dataLoaded() || !comment.isEmpty() ? comment : translate("New puzzle"));
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.

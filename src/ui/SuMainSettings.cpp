@@ -21,8 +21,8 @@ const QString HistoryPrefix = QStringLiteral("File");
 
 void loadSettingsFile(IniFile &ini)
 {
-    if (!ini.Load())
-        throw FileError{ini.FileName(), ini.ErrorString()};
+    if (!ini.load())
+        throw FileError{ini.fileName(), ini.errorString()};
 }
 
 } // namespace
@@ -33,17 +33,17 @@ void TSuForm::readSettings()
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
     const ProgramInfoTexts info = GetProgramInfo(
-        Translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
-    ProgVersName = info.NameText;
-    ProgVersDate = info.DateText;
+        translate("Gridvane"), QStringLiteral("Vers. 3.0"), QString::fromUtf8(CopyrightLine), 2);
+    ProgVersName = info.nameText;
+    ProgVersDate = info.dateText;
     IniName = MakeFileName(AppPath, ProgramBaseName(), QStringLiteral("ini"));
 
     IniFile ini(IniName);
     loadSettingsFile(ini);
-    move(ini.ReadInteger(ConfigSection, QStringLiteral("Left"), x()),
-        ini.ReadInteger(ConfigSection, QStringLiteral("Top"), y()));
-    LastPath = ini.ReadString(ConfigSection, QStringLiteral("Path"), UserPath);
-    PrtName = ini.ReadString(ConfigSection, QStringLiteral("Printer"), QString());
+    move(ini.readInteger(ConfigSection, QStringLiteral("Left"), x()),
+        ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
+    LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
+    PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -54,14 +54,14 @@ void TSuForm::writeSettings()
     // Loaded again, so that entries written by others since the start remain.
     IniFile ini(IniName);
     loadSettingsFile(ini);
-    ini.WriteInteger(ConfigSection, QStringLiteral("Left"), x());
-    ini.WriteInteger(ConfigSection, QStringLiteral("Top"), y());
-    ini.WriteString(ConfigSection, QStringLiteral("Path"), LastPath);
-    ini.WriteString(ConfigSection, QStringLiteral("Printer"), PrtName);
+    ini.writeInteger(ConfigSection, QStringLiteral("Left"), x());
+    ini.writeInteger(ConfigSection, QStringLiteral("Top"), y());
+    ini.writeString(ConfigSection, QStringLiteral("Path"), LastPath);
+    ini.writeString(ConfigSection, QStringLiteral("Printer"), PrtName);
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
-    if (!ini.Save())
-        throw FileError{IniName, ini.ErrorString()};
+    if (!ini.save())
+        throw FileError{IniName, ini.errorString()};
 }
 
 void TSuForm::addToHistoryMenu(const QString &fileName)

@@ -82,7 +82,7 @@ void translateObject(QObject *object, bool keepNewTexts)
             untranslated = current;
             object->setProperty(kept.constData(), untranslated);
         }
-        object->setProperty(property, Translate(untranslated.toString()));
+        object->setProperty(property, translate(untranslated.toString()));
     }
 }
 
@@ -98,19 +98,19 @@ void translateTree(QObject *root, bool keepNewTexts)
 
 } // namespace
 
-void TranslateComponent(QObject *root)
+void translateComponent(QObject *root)
 {
     translateTree(root, true);
 }
 
-void RetranslateComponent(QObject *root)
+void retranslateComponent(QObject *root)
 {
     translateTree(root, false);
 }
 
-void RetranslateAllWindows()
+void retranslateAllWindows()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
-        RetranslateComponent(window);
+        retranslateComponent(window);
 }

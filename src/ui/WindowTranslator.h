@@ -13,11 +13,11 @@ class QObject;
 
 // Translates root and everything it owns; objects translated before are
 // retranslated from their kept texts.
-void TranslateComponent(QObject *root);
+void translateComponent(QObject *root);
 
 // Sets every kept text of root and everything it owns again, translated
 // into the current language; objects without kept texts stay as they are.
-void RetranslateComponent(QObject *root);
+void retranslateComponent(QObject *root);
 
-// RetranslateComponent for every top-level window of the application.
-void RetranslateAllWindows();
+// retranslateComponent for every top-level window of the application.
+void retranslateAllWindows();

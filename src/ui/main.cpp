@@ -56,10 +56,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(normalMessages);
     // After QApplication, which sets the locale from the environment.
-    StartTranslation(QCoreApplication::arguments().mid(1));
+    startTranslation(QCoreApplication::arguments().mid(1));
     // The name, not the display name: on X11 Qt appends a display name to
     // every window title, and the dialogs carry their own titles alone.
-    QCoreApplication::setApplicationName(Translate("Gridvane"));
+    QCoreApplication::setApplicationName(translate("Gridvane"));
     // The desktop entry gridvane.desktop and its icon belong to this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("gridvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/gridvane.svg")));

@@ -16,10 +16,10 @@ class FileNameBytes : public ::testing::TestWithParam<NameCase>
 TEST_P(FileNameBytes, decodingAndEncodingGiveTheBytesBack)
 {
     const QByteArray &bytes = GetParam().bytes;
-    EXPECT_EQ(NativeFileName(DecodeFileName(bytes)).toHex(' '), bytes.toHex(' '));
+    EXPECT_EQ(nativeFileName(decodeFileName(bytes)).toHex(' '), bytes.toHex(' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FileNameBytes,
+INSTANTIATE_TEST_SUITE_P(Cases, FileNameBytes,
     ::testing::Values(NameCase{"ascii", "examples/easy.sud"},
         NameCase{"utf8",
             "Gr\xc3\xbc\xc3\x9f"
@@ -36,13 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameBytes,
 TEST(FileNames, validUtf8DecodesAsUtf8)
 {
     const QByteArray bytes = "/home/j\xc3\xb6rg/r\xc3\xa4tsel \xf0\x9f\x98\x80.sud";
-    EXPECT_EQ(DecodeFileName(bytes), QString::fromUtf8(bytes));
-    EXPECT_EQ(NativeFileName(QString::fromUtf8(bytes)), bytes);
+    EXPECT_EQ(decodeFileName(bytes), QString::fromUtf8(bytes));
+    EXPECT_EQ(nativeFileName(QString::fromUtf8(bytes)), bytes);
 }
 
 TEST(FileNames, strayByteBecomesItsOwnCharacter)
 {
-    EXPECT_EQ(DecodeFileName("caf\xe9"), QStringLiteral("caf") + QChar(0xDCE9));
+    EXPECT_EQ(decodeFileName("caf\xe9"), QStringLiteral("caf") + QChar(0xDCE9));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ReadFileTest, regularFileIsReadWhole)
     const QByteArray bytes = QByteArray("; a title\r\n1,2,3\r\n").repeated(1000);
     QByteArray read;
     QString reason;
-    ASSERT_TRUE(ReadWholeFile(write("a.sud", bytes), read, reason)) << reason.toStdString();
+    ASSERT_TRUE(readWholeFile(write("a.sud", bytes), read, reason)) << reason.toStdString();
     EXPECT_EQ(read, bytes);
 }
 
@@ -44,7 +44,7 @@ TEST_F(ReadFileTest, fileWithoutSizeIsReadToItsEnd)
     // /proc files report a size of 0.
     QByteArray read;
     QString reason;
-    ASSERT_TRUE(ReadWholeFile(QStringLiteral("/proc/self/status"), read, reason));
+    ASSERT_TRUE(readWholeFile(QStringLiteral("/proc/self/status"), read, reason));
     EXPECT_TRUE(read.contains("Name:"));
 }
 
@@ -64,7 +64,7 @@ TEST_F(ReadFileTest, whatIsNoRegularFileIsRefusedWithoutWaiting)
              Case{m_dir.filePath("missing.sud"), "No such file or directory"}}) {
         QByteArray read = "stale";
         QString reason;
-        EXPECT_FALSE(ReadWholeFile(c.name, read, reason)) << c.name.toStdString();
+        EXPECT_FALSE(readWholeFile(c.name, read, reason)) << c.name.toStdString();
         EXPECT_EQ(reason, QString::fromLatin1(c.reason)) << c.name.toStdString();
         EXPECT_TRUE(read.isEmpty());
     }
@@ -75,10 +75,10 @@ TEST_F(ReadFileTest, fileBeyondTheLimitIsRefused)
     const QString name = write("big.sud", QByteArray(11, 'x'));
     QByteArray read;
     QString reason;
-    EXPECT_FALSE(ReadWholeFile(name, read, reason, 10));
+    EXPECT_FALSE(readWholeFile(name, read, reason, 10));
     EXPECT_EQ(reason, "File too large");
     EXPECT_TRUE(read.isEmpty());
-    EXPECT_TRUE(ReadWholeFile(name, read, reason, 11));
+    EXPECT_TRUE(readWholeFile(name, read, reason, 11));
     EXPECT_EQ(read.size(), 11);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ReadFileTest, growingFileIsCutOffAtTheLimit)
     // read: the limit holds all the same.
     QByteArray read;
     QString reason;
-    EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/status"), read, reason, 16));
+    EXPECT_FALSE(readWholeFile(QStringLiteral("/proc/self/status"), read, reason, 16));
     EXPECT_EQ(reason, "File too large");
 }
 
@@ -101,7 +101,7 @@ TEST_F(ReadFileTest, nameThatIsNoUtf8IsOpenedByItsBytes)
     ::close(fd);
     QByteArray read;
     QString reason;
-    ASSERT_TRUE(ReadWholeFile(DecodeFileName(name), read, reason)) << reason.toStdString();
+    ASSERT_TRUE(readWholeFile(decodeFileName(name), read, reason)) << reason.toStdString();
     EXPECT_EQ(read, "1,2");
 }
 

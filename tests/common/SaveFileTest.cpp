@@ -59,7 +59,7 @@ TEST_F(SaveFileTest, regularFileIsReplacedAndKeepsItsPermissions)
     const QString name = write("a.ini", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), 0640), 0);
     QString reason;
-    ASSERT_TRUE(SaveWholeFile(name, "new", reason)) << reason.toStdString();
+    ASSERT_TRUE(saveWholeFile(name, "new", reason)) << reason.toStdString();
     EXPECT_EQ(read(name), "new");
     struct stat info
     { };
@@ -73,8 +73,8 @@ TEST_F(SaveFileTest, cancelledFileLeavesTheEarlierOneAndNoTrace)
     const QString name = write("a.ini", "old");
     {
         SaveFile file(name);
-        ASSERT_TRUE(file.Open());
-        ASSERT_TRUE(file.Write("new, but never committed"));
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write("new, but never committed"));
     }
     EXPECT_EQ(read(name), "old");
     EXPECT_EQ(entries(), QStringList{"a.ini"});
@@ -85,7 +85,7 @@ TEST_F(SaveFileTest, linkStaysALinkAndItsTargetIsWritten)
     const QString target = write("real.ini", "old");
     ASSERT_TRUE(QFile::link("real.ini", path("link.ini")));
     QString reason;
-    ASSERT_TRUE(SaveWholeFile(path("link.ini"), "new", reason)) << reason.toStdString();
+    ASSERT_TRUE(saveWholeFile(path("link.ini"), "new", reason)) << reason.toStdString();
     EXPECT_TRUE(QFileInfo(path("link.ini")).isSymLink());
     EXPECT_EQ(read(target), "new");
 }
@@ -95,7 +95,7 @@ TEST_F(SaveFileTest, fifoIsNeverReplaced)
     const QString fifo = makeFifo("fifo.ini");
     QString reason;
     // Refused without opening it, which would wait for a reader.
-    EXPECT_FALSE(SaveWholeFile(fifo, "bytes", reason));
+    EXPECT_FALSE(saveWholeFile(fifo, "bytes", reason));
     EXPECT_EQ(reason, "Not a regular file");
     struct stat info
     { };
@@ -114,7 +114,7 @@ TEST_F(SaveFileTest, fifoIsWrittenIntoWhenAsked)
             received = file.readAll();
     });
     QString reason;
-    EXPECT_TRUE(SaveWholeFile(fifo, "%PDF-1.4", reason, NonRegularTarget::WriteInto)) << reason.toStdString();
+    EXPECT_TRUE(saveWholeFile(fifo, "%PDF-1.4", reason, NonRegularTarget::WriteInto)) << reason.toStdString();
     reader.join();
     EXPECT_EQ(received, "%PDF-1.4");
     EXPECT_EQ(entries(), QStringList{"out.pdf"});
@@ -124,7 +124,7 @@ TEST_F(SaveFileTest, folderIsReported)
 {
     QDir(m_dir.path()).mkdir("folder.ini");
     QString reason;
-    EXPECT_FALSE(SaveWholeFile(path("folder.ini"), "x", reason));
+    EXPECT_FALSE(saveWholeFile(path("folder.ini"), "x", reason));
     EXPECT_EQ(reason, "Is a directory");
 }
 
@@ -135,7 +135,7 @@ TEST_F(SaveFileTest, readOnlyFileIsNotReplaced)
     const QString name = write("a.ini", "old");
     ASSERT_TRUE(QFile::setPermissions(name, QFileDevice::ReadOwner));
     QString reason;
-    EXPECT_FALSE(SaveWholeFile(name, "new", reason));
+    EXPECT_FALSE(saveWholeFile(name, "new", reason));
     EXPECT_EQ(reason, "Permission denied");
     EXPECT_EQ(read(name), "old");
 }
@@ -149,9 +149,9 @@ TEST_F(SaveFileTest, writableFileInReadOnlyFolderIsWrittenInPlace)
     const QFileDevice::Permissions folder = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(path("ro"), folder));
     QString reason;
-    EXPECT_TRUE(SaveWholeFile(name, "new", reason)) << reason.toStdString();
+    EXPECT_TRUE(saveWholeFile(name, "new", reason)) << reason.toStdString();
     // No new file can be made there.
-    EXPECT_FALSE(SaveWholeFile(path("ro/b.ini"), "new", reason));
+    EXPECT_FALSE(saveWholeFile(path("ro/b.ini"), "new", reason));
     EXPECT_EQ(reason, "Permission denied");
     ASSERT_TRUE(QFile::setPermissions(path("ro"), folder | QFileDevice::WriteOwner));
     EXPECT_EQ(read(name), "new");
@@ -195,9 +195,9 @@ protected:
 TEST_F(ReadOnlyFileSystem, reasonIsTheFileSystemNotPermission)
 {
     QString reason;
-    EXPECT_FALSE(SaveWholeFile(m_mount + "/a.ini", "new", reason));
+    EXPECT_FALSE(saveWholeFile(m_mount + "/a.ini", "new", reason));
     EXPECT_EQ(reason, "Read-only file system");
-    EXPECT_FALSE(SaveWholeFile(m_mount + "/b.ini", "new", reason));
+    EXPECT_FALSE(saveWholeFile(m_mount + "/b.ini", "new", reason));
     EXPECT_EQ(reason, "Read-only file system");
     EXPECT_EQ(read(m_mount + "/a.ini"), "old");
 }

@@ -62,8 +62,8 @@ class TrimTest : public testing::TestWithParam<TrimCase>
 TEST_P(TrimTest, removesSpacesAndControlCharacters)
 {
     const TrimCase &c = GetParam();
-    EXPECT_EQ(TrimBlanks(c.text), c.trimmed);
-    EXPECT_EQ(TrimLeadingBlanks(c.text), c.leftTrimmed);
+    EXPECT_EQ(trimBlanks(c.text), c.trimmed);
+    EXPECT_EQ(trimLeadingBlanks(c.text), c.leftTrimmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,

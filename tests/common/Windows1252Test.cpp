@@ -6,17 +6,17 @@ namespace {
 
 TEST(Windows1252, decodesTheHighControlRangeByTable)
 {
-    EXPECT_EQ(DecodeWindows1252("\x80"), QString(QChar(0x20AC)));
-    EXPECT_EQ(DecodeWindows1252("\x8a\x9f"), QString(QChar(0x0160)) + QChar(0x0178));
-    EXPECT_EQ(DecodeWindows1252("\x93x\x94"), QString(QChar(0x201C)) + u'x' + QChar(0x201D));
+    EXPECT_EQ(decodeWindows1252("\x80"), QString(QChar(0x20AC)));
+    EXPECT_EQ(decodeWindows1252("\x8a\x9f"), QString(QChar(0x0160)) + QChar(0x0178));
+    EXPECT_EQ(decodeWindows1252("\x93x\x94"), QString(QChar(0x201C)) + u'x' + QChar(0x201D));
     // Unassigned bytes keep their code.
-    EXPECT_EQ(DecodeWindows1252("\x81\x8d\x8f\x90\x9d"),
+    EXPECT_EQ(decodeWindows1252("\x81\x8d\x8f\x90\x9d"),
         QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D));
 }
 
 TEST(Windows1252, decodesLatin1Range)
 {
-    EXPECT_EQ(DecodeWindows1252("Caf\xe9 \xa0\xff"), QStringLiteral("Caf\u00e9 \u00a0\u00ff"));
+    EXPECT_EQ(decodeWindows1252("Caf\xe9 \xa0\xff"), QStringLiteral("Caf\u00e9 \u00a0\u00ff"));
 }
 
 TEST(Windows1252, everyByteSurvivesDecodeAndEncode)
@@ -24,7 +24,7 @@ TEST(Windows1252, everyByteSurvivesDecodeAndEncode)
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
-    EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all)), all);
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(all)), all);
 }
 
 struct EncodeCase
@@ -44,7 +44,7 @@ class EncodeTest : public testing::TestWithParam<EncodeCase>
 
 TEST_P(EncodeTest, encodes)
 {
-    EXPECT_EQ(EncodeWindows1252(GetParam().text), GetParam().bytes);
+    EXPECT_EQ(encodeWindows1252(GetParam().text), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EncodeTest,

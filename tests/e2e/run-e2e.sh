@@ -99,11 +99,22 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-# find_window REGEX: the id of the visible window whose title matches.
+# find_window REGEX: the id of the visible window whose title matches. The
+# search is repeated rather than left to "xdotool search --sync", which gives
+# up at once when a window it looks at goes away (a tooltip, a closing
+# dialog); a loaded machine (a sanitizer build beside a parallel suite) can
+# take a while to map a dialog.
 find_window() {
-  # A loaded machine (a sanitizer build beside a parallel suite) can take a
-  # while to map a dialog.
-  timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  local deadline=$((SECONDS + 60)) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 40 "$@"; }

@@ -9,7 +9,7 @@
 
 namespace {
 
-DigitSet SetOf(std::initializer_list<int> digits)
+DigitSet setOf(std::initializer_list<int> digits)
 {
     DigitSet set;
     for (int d : digits)
@@ -18,7 +18,7 @@ DigitSet SetOf(std::initializer_list<int> digits)
 }
 
 // A board from nine row strings, '.' or '0' for an empty cell.
-Board FromRows(const char *const (&rows)[9])
+Board fromRows(const char *const (&rows)[9])
 {
     Board board;
     for (int r = 1; r <= 9; ++r)
@@ -73,12 +73,12 @@ TEST(DigitSet, emptyAndFullSets)
 {
     EXPECT_EQ(DigitSet{}, (DigitSet{0, 0}));
     EXPECT_EQ(FullSet, (DigitSet{9, 0x03FE}));
-    EXPECT_EQ(SetOf({1, 2, 3, 4, 5, 6, 7, 8, 9}), FullSet);
+    EXPECT_EQ(setOf({1, 2, 3, 4, 5, 6, 7, 8, 9}), FullSet);
 }
 
 TEST(DigitSet, takeLowestRemovesTheSmallestMember)
 {
-    DigitSet set = SetOf({7, 3});
+    DigitSet set = setOf({7, 3});
     EXPECT_EQ(TakeLowest(set), 3);
     EXPECT_EQ(set, (DigitSet{1, 1 << 7}));
     EXPECT_EQ(TakeLowest(set), 7);
@@ -94,7 +94,7 @@ TEST(DigitSet, takeLowestOfEmptySetReturnsZero)
 
 TEST(DigitSet, countChangesOnlyWithABit)
 {
-    DigitSet set = SetOf({4});
+    DigitSet set = setOf({4});
     AddDigit(set, 4);
     EXPECT_EQ(set, (DigitSet{1, 1 << 4}));
     RemoveDigit(set, 5);
@@ -109,12 +109,12 @@ TEST(DigitSet, countChangesOnlyWithABit)
 TEST(SolverState, rebuildsUnitSetsFromTheBoard)
 {
     SolverState state;
-    state.board = FromRows(Solution);
+    state.board = fromRows(Solution);
     state.board[1][1] = 0; // 5 leaves row 1, column 1 and box 1
     state.RebuildBox(2, 3);
     state.RebuildColumn(1);
     state.RebuildRow(1);
-    const DigitSet allBut5 = SetOf({1, 2, 3, 4, 6, 7, 8, 9});
+    const DigitSet allBut5 = setOf({1, 2, 3, 4, 6, 7, 8, 9});
     EXPECT_EQ(state.BoxSets[1], allBut5);
     EXPECT_EQ(state.ColSets[1], allBut5);
     EXPECT_EQ(state.RowSets[1], allBut5);
@@ -128,7 +128,7 @@ TEST(SolverState, rebuildsUnitSetsFromTheBoard)
     EXPECT_EQ(state.RowSets[9], FullSet);
     EXPECT_EQ(state.BoxSets[1], allBut5);
 
-    EXPECT_EQ(state.CellCandidates(1, 1), SetOf({5}));
+    EXPECT_EQ(state.CellCandidates(1, 1), setOf({5}));
 }
 
 TEST(SolverState, cellCandidatesExcludeColumnRowAndBox)
@@ -141,7 +141,7 @@ TEST(SolverState, cellCandidatesExcludeColumnRowAndBox)
     state.RebuildAllBoxes();
     state.RebuildAllColumns();
     state.RebuildAllRows();
-    EXPECT_EQ(state.CellCandidates(3, 5), SetOf({4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(state.CellCandidates(3, 5), setOf({4, 5, 6, 7, 8, 9}));
 }
 
 TEST(SolverState, cellCandidatesEmptyWhenUnitsHoldAllDigits)
@@ -159,7 +159,7 @@ TEST(SolverState, cellCandidatesEmptyWhenUnitsHoldAllDigits)
         ".........",
     };
     SolverState state;
-    state.board = FromRows(rows);
+    state.board = fromRows(rows);
     EXPECT_EQ(state.CheckBoard(), CheckResult::Incomplete);
     EXPECT_EQ(state.CellCandidates(1, 1), DigitSet{});
 
@@ -179,7 +179,7 @@ TEST(SolverState, checkBoardOnEmptyBoardIsIncomplete)
 TEST(SolverState, checkBoardOnCompleteValidBoardIsSolved)
 {
     SolverState state;
-    state.board = FromRows(Solution);
+    state.board = fromRows(Solution);
     EXPECT_EQ(state.CheckBoard(), CheckResult::Solved);
 }
 
@@ -194,7 +194,7 @@ TEST(SolverState, checkBoardFindsDuplicateInBoxOnly)
 TEST(SolverState, checkBoardPrefersConflictOverSolved)
 {
     SolverState state;
-    state.board = FromRows(Solution);
+    state.board = fromRows(Solution);
     state.board[1][1] = 6; // 6 twice in row 1 and box 1, 5 missing
     EXPECT_EQ(state.CheckBoard(), CheckResult::Conflict);
 }
@@ -208,12 +208,12 @@ TEST(SolverState, checkBoardLeavesDistinctDigitsAfterConflict)
     state.board[9][1] = 3;
     state.board[9][3] = 3;
     EXPECT_EQ(state.CheckBoard(), CheckResult::Conflict);
-    EXPECT_EQ(state.RowSets[4], SetOf({2, 5}));
+    EXPECT_EQ(state.RowSets[4], setOf({2, 5}));
     EXPECT_EQ(state.RowSets[4].Count, 2);
-    EXPECT_EQ(state.ColSets[9], SetOf({3}));
-    EXPECT_EQ(state.BoxSets[3], SetOf({3}));
-    EXPECT_EQ(state.BoxSets[4], SetOf({5}));
-    EXPECT_EQ(state.ColSets[1], SetOf({5}));
+    EXPECT_EQ(state.ColSets[9], setOf({3}));
+    EXPECT_EQ(state.BoxSets[3], setOf({3}));
+    EXPECT_EQ(state.BoxSets[4], setOf({5}));
+    EXPECT_EQ(state.ColSets[1], setOf({5}));
 }
 
 } // namespace

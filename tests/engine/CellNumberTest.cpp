@@ -19,7 +19,7 @@ class TrimCellTest : public testing::TestWithParam<TrimCase>
 
 TEST_P(TrimCellTest, removesOuterSpacesAndControlCharacters)
 {
-    EXPECT_EQ(TrimCell(GetParam().text), GetParam().trimmed);
+    EXPECT_EQ(trimCell(GetParam().text), GetParam().trimmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimCellTest,
@@ -51,7 +51,7 @@ class ParseCellNumberTest : public testing::TestWithParam<NumberCase>
 
 TEST_P(ParseCellNumberTest, readsPuzzleFileNumbers)
 {
-    EXPECT_EQ(ParseCellNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(parseCellNumber(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCellNumberTest,

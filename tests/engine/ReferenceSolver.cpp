@@ -26,10 +26,10 @@ struct Reference
     std::uint8_t mark = 6;
     ReferenceResult result;
 
-    std::uint8_t &Mark(int c, int r) { return result.marks[(c - 1) * 9 + r - 1]; }
+    std::uint8_t &markAt(int c, int r) { return result.marks[(c - 1) * 9 + r - 1]; }
 
     // The guessing phase; false when nothing is left to try.
-    bool Guess()
+    bool guess()
     {
         ++result.TCount;
         int bound = 10;
@@ -59,7 +59,7 @@ struct Reference
         if (n == 0)
             return false;
         mark = SP == 1 && Alternatives.Count == 0 ? 6 : 4;
-        Mark(Col, Row) |= mark;
+        markAt(Col, Row) |= mark;
         SolverStack[SP] = StackEntry{Col, Row, Alternatives, s.board};
         if (SP < 81)
             ++SP;
@@ -67,13 +67,13 @@ struct Reference
         return true;
     }
 
-    void Solve(const Board &givens)
+    void solve(const Board &givens)
     {
         s.board = givens;
         result.shown = givens;
         for (int c = 1; c <= 9; ++c)
             for (int r = 1; r <= 9; ++r)
-                Mark(c, r) = givens[c][r] != 0 ? 3 : 0;
+                markAt(c, r) = givens[c][r] != 0 ? 3 : 0;
         if (s.CheckBoard() == CheckResult::Conflict)
             return;
 
@@ -92,12 +92,12 @@ struct Reference
                         s.RebuildBox(c, r);
                         s.RebuildColumn(c);
                         s.RebuildRow(r);
-                        Mark(c, r) |= mark;
+                        markAt(c, r) |= mark;
                         changed = true;
                     }
                 }
             const bool solved = s.CheckBoard() == CheckResult::Solved;
-            if (!changed && !solved && !Guess()) {
+            if (!changed && !solved && !guess()) {
                 result.outcome = ReferenceResult::Outcome::NoSolution;
                 return;
             }
@@ -115,10 +115,10 @@ struct Reference
 
 } // namespace
 
-ReferenceResult ReferenceSolve(const Board &givens)
+ReferenceResult referenceSolve(const Board &givens)
 {
     // About 20 KB of stack slots: kept off the test's call stack.
     auto reference = std::make_unique<Reference>();
-    reference->Solve(givens);
+    reference->solve(givens);
     return reference->result;
 }

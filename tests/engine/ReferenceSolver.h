@@ -20,4 +20,4 @@ struct ReferenceResult
     std::array<std::uint8_t, 81> marks{}; // column by column
 };
 
-ReferenceResult ReferenceSolve(const Board &givens);
+ReferenceResult referenceSolve(const Board &givens);

@@ -32,7 +32,7 @@ public:
     std::function<void()> everyPump; // runs after the scripted action
 
     // The puzzle as 81 characters, row by row; '.' or '0' is an empty cell.
-    void SetPuzzle(const std::string &rows)
+    void setPuzzle(const std::string &rows)
     {
         for (int i = 0; i < 81; ++i) {
             const char ch = rows[i];
@@ -42,7 +42,7 @@ public:
 
     // The cell texts row by row, '.' for an empty cell, '?' for a text that
     // is not a single digit.
-    std::string Grid() const
+    std::string grid() const
     {
         std::string result;
         for (int r = 0; r < 9; ++r)
@@ -53,7 +53,7 @@ public:
         return result;
     }
 
-    std::string MarkGrid() const
+    std::string markGrid() const
     {
         std::string result;
         for (int r = 0; r < 9; ++r)
@@ -65,7 +65,7 @@ public:
     std::string GetCellText(int col, int row) override
     {
         if (recordCells)
-            Record("GetCellText " + Cell(col, row));
+            record("GetCellText " + cellName(col, row));
         return texts[col][row];
     }
     void SetCellText(int col, int row, std::string_view text) override
@@ -74,7 +74,7 @@ public:
         if (texts[col][row] == text)
             ++unchangedTextWrites;
         if (recordCells)
-            Record("SetCellText " + Cell(col, row) + " " + std::string(text));
+            record("SetCellText " + cellName(col, row) + " " + std::string(text));
         texts[col][row] = text;
     }
     int GetCellMark(int col, int row) override { return marks[col][row]; }
@@ -84,20 +84,20 @@ public:
         if (marks[col][row] == mark)
             ++unchangedMarkWrites;
         if (recordCells)
-            Record("SetCellMark " + Cell(col, row) + " " + std::to_string(mark));
+            record("SetCellMark " + cellName(col, row) + " " + std::to_string(mark));
         marks[col][row] = mark;
     }
     void SetStatusText(const StatusText &text) override
     {
         status = text;
         statusHistory.push_back(text);
-        Record("SetStatusText " + FormatStatus(text));
+        record("SetStatusText " + formatStatus(text));
     }
-    void ErrorDialog(const char *messageId) override { Record(std::string("ErrorDialog ") + messageId); }
+    void ErrorDialog(const char *messageId) override { record(std::string("ErrorDialog ") + messageId); }
     void ProcessMessages() override
     {
         ++pumps;
-        Record("ProcessMessages");
+        record("ProcessMessages");
         if (auto it = script.find(pumps); it != script.end())
             it->second();
         if (everyPump)
@@ -106,17 +106,17 @@ public:
     void Sleep(int milliseconds) override
     {
         ++sleeps;
-        Record("Sleep " + std::to_string(milliseconds));
+        record("Sleep " + std::to_string(milliseconds));
     }
     bool SingleStepChecked() override
     {
-        Record("SingleStepChecked");
+        record("SingleStepChecked");
         return singleStep;
     }
-    void EnableControls(bool enabled) override { Record(enabled ? "EnableControls 1" : "EnableControls 0"); }
+    void EnableControls(bool enabled) override { record(enabled ? "EnableControls 1" : "EnableControls 0"); }
 
     // The recorded calls that start with prefix.
-    std::vector<std::string> Calls(const std::string &prefix) const
+    std::vector<std::string> callsStartingWith(const std::string &prefix) const
     {
         std::vector<std::string> result;
         for (const std::string &call : calls)
@@ -126,8 +126,8 @@ public:
     }
 
 private:
-    static std::string Cell(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
-    void Record(std::string call)
+    static std::string cellName(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
+    void record(std::string call)
     {
         // Long runs pump thousands of times; keep the record to the calls
         // around the events that tests look at.

@@ -21,7 +21,7 @@ struct BoardCase
     SolvedBoard::Outcome outcome;
 };
 
-std::string DeadCell()
+std::string deadCell()
 {
     // Cell 1,1 sees 1..4 in its column, 5..7 in its row and 8, 9 in its box.
     std::string puzzle = Empty;
@@ -38,7 +38,7 @@ class SolveBoardTest : public testing::TestWithParam<BoardCase>
 TEST_P(SolveBoardTest, endsAsAWindowRun)
 {
     ScriptedHost host;
-    host.SetPuzzle(GetParam().puzzle);
+    host.setPuzzle(GetParam().puzzle);
     for (const auto &[index, text] : GetParam().texts)
         host.texts[index % 9][index / 9] = text;
     BoardTexts texts;
@@ -48,7 +48,7 @@ TEST_P(SolveBoardTest, endsAsAWindowRun)
 
     const SolvedBoard solved = solveBoard(texts);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(solved.outcome, GetParam().outcome);
     EXPECT_EQ(solved.status(), host.status);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveBoardTest,
             {{0, "0"}, {1, "03"}, {4, " 7\t"}, {9, "+6"}}, SolvedBoard::Outcome::Solved},
         BoardCase{"erroneousKeepsItsTexts", Empty, {{0, "5"}, {4, "$5"}, {40, "x"}},
             SolvedBoard::Outcome::Erroneous},
-        BoardCase{"deadCell", DeadCell(), {}, SolvedBoard::Outcome::NoSolution}),
+        BoardCase{"deadCell", deadCell(), {}, SolvedBoard::Outcome::NoSolution}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

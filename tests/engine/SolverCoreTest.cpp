@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<std::string> ReadPuzzles()
+std::vector<std::string> readPuzzles()
 {
     std::ifstream in(GRIDVANE_ENGINE_TEST_DATA "/puzzles.txt");
     std::vector<std::string> puzzles;
@@ -21,7 +21,7 @@ std::vector<std::string> ReadPuzzles()
     return puzzles;
 }
 
-Board BoardOf(const std::string &puzzle)
+Board boardOf(const std::string &puzzle)
 {
     Board board;
     for (int i = 0; i < 81; ++i)
@@ -30,7 +30,7 @@ Board BoardOf(const std::string &puzzle)
     return board;
 }
 
-std::string TextsOf(const Board &board)
+std::string textsOf(const Board &board)
 {
     std::string grid;
     for (int r = 1; r <= 9; ++r)
@@ -39,7 +39,7 @@ std::string TextsOf(const Board &board)
     return grid;
 }
 
-std::string MarksOf(const std::array<std::uint8_t, 81> &marks)
+std::string marksOf(const std::array<std::uint8_t, 81> &marks)
 {
     std::string grid;
     for (int r = 0; r < 9; ++r)
@@ -48,7 +48,7 @@ std::string MarksOf(const std::array<std::uint8_t, 81> &marks)
     return grid;
 }
 
-StatusText::Kind KindOf(ReferenceResult::Outcome outcome)
+StatusText::Kind kindOf(ReferenceResult::Outcome outcome)
 {
     switch (outcome) {
     case ReferenceResult::Outcome::Erroneous:
@@ -61,62 +61,62 @@ StatusText::Kind KindOf(ReferenceResult::Outcome outcome)
     return StatusText::Kind::Solved;
 }
 
-void ExpectSameAsReference(const std::string &puzzle)
+void expectSameAsReference(const std::string &puzzle)
 {
-    const ReferenceResult expected = ReferenceSolve(BoardOf(puzzle));
+    const ReferenceResult expected = referenceSolve(boardOf(puzzle));
 
     ScriptedHost host;
-    host.SetPuzzle(puzzle);
+    host.setPuzzle(puzzle);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.status.kind, KindOf(expected.outcome)) << puzzle;
+    EXPECT_EQ(host.status.kind, kindOf(expected.outcome)) << puzzle;
     EXPECT_EQ(run.CCount, expected.CCount) << puzzle;
     EXPECT_EQ(run.TCount, expected.TCount) << puzzle;
     EXPECT_EQ(run.BCount, expected.BCount) << puzzle;
-    EXPECT_EQ(host.Grid(), TextsOf(expected.shown)) << puzzle;
-    EXPECT_EQ(host.MarkGrid(), MarksOf(expected.marks)) << puzzle;
+    EXPECT_EQ(host.grid(), textsOf(expected.shown)) << puzzle;
+    EXPECT_EQ(host.markGrid(), marksOf(expected.marks)) << puzzle;
 }
 
 TEST(SolverCore, matchesReferenceOnPuzzleCollection)
 {
-    const std::vector<std::string> puzzles = ReadPuzzles();
+    const std::vector<std::string> puzzles = readPuzzles();
     ASSERT_GE(puzzles.size(), 400u);
     for (const std::string &puzzle : puzzles)
-        ExpectSameAsReference(puzzle);
+        expectSameAsReference(puzzle);
 }
 
 // A wrong digit in an empty cell, in no conflict with the givens, leaves no
 // solution: the runs search until the stack is empty.
 TEST(SolverCore, matchesReferenceOnPuzzlesWithoutSolution)
 {
-    const std::vector<std::string> puzzles = ReadPuzzles();
+    const std::vector<std::string> puzzles = readPuzzles();
     ASSERT_GE(puzzles.size(), 40u);
     for (std::size_t i = 0; i < 40; ++i) {
         ScriptedHost solver;
-        solver.SetPuzzle(puzzles[i]);
+        solver.setPuzzle(puzzles[i]);
         SolverRun run;
-        run.Solve(solver);
-        const std::string solution = solver.Grid();
+        run.solve(solver);
+        const std::string solution = solver.grid();
         std::string puzzle = puzzles[i];
         const std::size_t cell = puzzle.find('.', i);
         ASSERT_NE(cell, std::string::npos);
         for (char digit = '1'; digit <= '9'; ++digit) {
             puzzle[cell] = digit;
             SolverState state;
-            state.board = BoardOf(puzzle);
+            state.board = boardOf(puzzle);
             if (digit != solution[cell] && state.CheckBoard() != CheckResult::Conflict)
                 break;
         }
-        ExpectSameAsReference(puzzle);
+        expectSameAsReference(puzzle);
     }
 }
 
 TEST(SolverCore, matchesReferenceOnEmptyAndErroneousBoards)
 {
-    ExpectSameAsReference(std::string(81, '.'));
-    ExpectSameAsReference("11" + std::string(79, '.'));
-    ExpectSameAsReference(".567.....7.8......9.9" + std::string(60, '.'));
+    expectSameAsReference(std::string(81, '.'));
+    expectSameAsReference("11" + std::string(79, '.'));
+    expectSameAsReference(".567.....7.8......9.9" + std::string(60, '.'));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/SolverRun.h"
 #include "ScriptedHost.h"
-#include "SolverRunTestAccess.h"
 #include "engine/CellMark.h"
+#include "support/SolverRunTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ const std::string RoundOne = "SetStatusText  Solving puzzle - Round: 1";
 const std::string SolvedInOne = "SetStatusText   Solution found: 1 rounds, 0 tries, 0 back steps";
 const std::string Cancelled = "SetStatusText  Solving cancelled by user";
 
-std::string AllMarks(char mark)
+std::string allMarks(char mark)
 {
     return std::string(81, mark);
 }
 
 // The marks a run leaves on a puzzle's givens (3) and empty cells (0).
-std::string GivenMarks(const std::string &puzzle)
+std::string givenMarks(const std::string &puzzle)
 {
     std::string marks;
     for (char ch : puzzle)
@@ -44,33 +44,33 @@ std::string GivenMarks(const std::string &puzzle)
 TEST(SolverRun, completeBoardSolvesInOneRound)
 {
     ScriptedHost host;
-    host.SetPuzzle(Solution);
+    host.setPuzzle(Solution);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", SolvedInOne,
             "ProcessMessages", "EnableControls 1"}));
-    EXPECT_EQ(host.MarkGrid(), AllMarks('3'));
-    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.markGrid(), allMarks('3'));
+    EXPECT_EQ(host.grid(), Solution);
     EXPECT_EQ(host.cellTextWrites, 0);
     EXPECT_EQ(run.CCount, 1u);
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
     EXPECT_FALSE(run.stopRequested());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 TEST(SolverRun, oneEmptyCellIsDeducedAsSure)
 {
     ScriptedHost host;
-    host.SetPuzzle("." + Solution.substr(1));
+    host.setPuzzle("." + Solution.substr(1));
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
-    EXPECT_EQ(host.Grid(), Solution);
-    EXPECT_EQ(host.MarkGrid(), "6" + AllMarks('3').substr(1));
+    EXPECT_EQ(host.callsStartingWith("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
+    EXPECT_EQ(host.grid(), Solution);
+    EXPECT_EQ(host.markGrid(), "6" + allMarks('3').substr(1));
 }
 
 TEST(SolverRun, emptyBoardGuessesOneInFirstCell)
@@ -82,27 +82,27 @@ TEST(SolverRun, emptyBoardGuessesOneInFirstCell)
         EXPECT_EQ(run.TCount, 1u);
         EXPECT_EQ(run.BCount, 0u);
         EXPECT_EQ(run.CCount, 0u);
-        EXPECT_EQ(host.Grid(), "1" + Empty.substr(1));
-        EXPECT_EQ(host.MarkGrid(), "4" + AllMarks('0').substr(1));
-        run.RequestStop();
+        EXPECT_EQ(host.grid(), "1" + Empty.substr(1));
+        EXPECT_EQ(host.markGrid(), "4" + allMarks('0').substr(1));
+        run.requestStop();
     };
-    run.Solve(host);
-    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, Cancelled}));
+    run.solve(host);
+    EXPECT_EQ(host.callsStartingWith("SetStatusText"), (Calls{RoundOne, Cancelled}));
     EXPECT_EQ(run.CCount, 1u);
 }
 
 TEST(SolverRun, hardPuzzleCountsAndShowsEveryTenthRound)
 {
     ScriptedHost host;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_EQ(host.grid(), HardSolution);
     EXPECT_EQ(run.CCount, 14796u);
     EXPECT_EQ(run.TCount, 3844u);
     EXPECT_EQ(run.BCount, 3828u);
-    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 14796 rounds, 3844 tries, 3828 back steps");
+    EXPECT_EQ(formatStatus(host.status), "  Solution found: 14796 rounds, 3844 tries, 3828 back steps");
     ASSERT_EQ(host.statusHistory.size(), 1480u + 1u);
     for (std::size_t i = 0; i < 1480; ++i)
         ASSERT_EQ(host.statusHistory[i],
@@ -113,13 +113,13 @@ TEST(SolverRun, hardPuzzleCountsAndShowsEveryTenthRound)
 TEST(SolverRun, writesOnlyTextsAndMarksThatChange)
 {
     ScriptedHost host;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     for (int i = 0; i < 81; ++i)
         host.marks[i % 9][i / 9] = Hard[i] == '.' ? 0 : CellMark::Given | CellMark::Sure;
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_EQ(host.grid(), HardSolution);
     EXPECT_EQ(host.unchangedTextWrites, 0);
     EXPECT_EQ(host.unchangedMarkWrites, 0);
     // Each empty cell's mark changes once, when it is first filled, and
@@ -142,7 +142,7 @@ class ErroneousPuzzle : public testing::TestWithParam<ErroneousCase>
 TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
 {
     ScriptedHost host;
-    host.SetPuzzle(GetParam().puzzle);
+    host.setPuzzle(GetParam().puzzle);
     for (const auto &[index, text] : GetParam().texts)
         host.texts[index % 9][index / 9] = text;
     for (auto &column : host.marks)
@@ -153,22 +153,22 @@ TEST_P(ErroneousPuzzle, endsBeforeTheFirstRound)
     run.CCount = 5;
     run.TCount = 6;
     run.BCount = 7;
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", "SetStatusText  Puzzle is erroneous!",
             "ErrorDialog The puzzle has errors!", "EnableControls 1"}));
     EXPECT_EQ(host.texts, textsBefore);
-    std::string marks = GivenMarks(GetParam().puzzle);
+    std::string marks = givenMarks(GetParam().puzzle);
     for (const auto &[index, text] : GetParam().texts)
         marks[index] = text.find_first_not_of(" \t") == std::string::npos ? '0' : '3';
-    EXPECT_EQ(host.MarkGrid(), marks);
+    EXPECT_EQ(host.markGrid(), marks);
     EXPECT_EQ(run.CCount, 0u);
     EXPECT_EQ(run.TCount, 0u);
     EXPECT_EQ(run.BCount, 0u);
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ErroneousPuzzle,
@@ -185,7 +185,7 @@ TEST(SolverRun, readsNumberTextsAndWritesThemCanonically)
 {
     ScriptedHost host;
     host.recordCells = true;
-    host.SetPuzzle(Solution);
+    host.setPuzzle(Solution);
     host.texts[0][0] = "0"; // value 0: an empty cell with a given's mark
     host.texts[1][0] = "03"; // row 1 is 534678912
     host.texts[2][0] = " 4\t";
@@ -193,24 +193,24 @@ TEST(SolverRun, readsNumberTextsAndWritesThemCanonically)
     host.texts[4][0] = "$7";
     host.texts[5][0] = "";
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Grid(), Solution);
-    EXPECT_EQ(host.MarkGrid().substr(0, 9), "733336333");
-    EXPECT_EQ(host.Calls("SetCellText"),
+    EXPECT_EQ(host.grid(), Solution);
+    EXPECT_EQ(host.markGrid().substr(0, 9), "733336333");
+    EXPECT_EQ(host.callsStartingWith("SetCellText"),
         (Calls{"SetCellText 0,0 5", "SetCellText 1,0 3", "SetCellText 2,0 4", "SetCellText 3,0 6",
             "SetCellText 4,0 7", "SetCellText 5,0 8"}));
-    EXPECT_EQ(host.Calls("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
+    EXPECT_EQ(host.callsStartingWith("SetStatusText"), (Calls{RoundOne, SolvedInOne}));
 }
 
 TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
 {
     ScriptedHost host;
     host.recordCells = true;
-    host.SetPuzzle(Easy);
+    host.setPuzzle(Easy);
     SolverRun run;
     host.script[2] = [&] { EXPECT_FALSE(run.isRunning()); };
-    run.Solve(host);
+    run.solve(host);
 
     // Round 1 is shown; rounds 2 to 5 run without display, and the end of
     // the solved run writes what they placed.
@@ -218,14 +218,14 @@ TEST(SolverRun, endShowsResultThenWritesBoardThenPumps)
     for (auto it = host.calls.rbegin(); it != host.calls.rend() && it->rfind("SetStatusText", 0) != 0; ++it)
         end.insert(end.begin(), *it);
     ASSERT_GE(end.size(), 3u);
-    EXPECT_EQ(host.Calls("SetStatusText").back(),
+    EXPECT_EQ(host.callsStartingWith("SetStatusText").back(),
         "SetStatusText   Solution found: 5 rounds, 0 tries, 0 back steps");
     for (std::size_t i = 0; i + 2 < end.size(); ++i)
         EXPECT_EQ(end[i].rfind("SetCell", 0), 0u) << end[i];
     EXPECT_EQ(end[end.size() - 2], "ProcessMessages");
     EXPECT_EQ(end.back(), "EnableControls 1");
-    EXPECT_EQ(host.Grid(), Solution);
-    EXPECT_EQ(host.Calls("SetCellText").size(), 51u); // each empty cell once
+    EXPECT_EQ(host.grid(), Solution);
+    EXPECT_EQ(host.callsStartingWith("SetCellText").size(), 51u); // each empty cell once
 }
 
 TEST(SolverRun, deadCellEndsWithoutSolution)
@@ -237,9 +237,9 @@ TEST(SolverRun, deadCellEndsWithoutSolution)
     for (auto [index, digit] : givens)
         puzzle[index] = digit;
     ScriptedHost host;
-    host.SetPuzzle(puzzle);
+    host.setPuzzle(puzzle);
     SolverRun run;
-    run.Solve(host);
+    run.solve(host);
 
     const Calls statusAndEnd = {
         "SetStatusText  No solution found!", "ErrorDialog Could not find any solution!", "EnableControls 1"};
@@ -250,14 +250,14 @@ TEST(SolverRun, deadCellEndsWithoutSolution)
     EXPECT_EQ(run.CCount, 1u);
     std::string shown = puzzle;
     shown[9] = '7';
-    EXPECT_EQ(host.Grid(), shown);
+    EXPECT_EQ(host.grid(), shown);
     EXPECT_EQ(host.marks[0][1], 6);
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
 
     // The window can edit and solve again.
-    host.SetPuzzle(Solution);
-    run.Solve(host);
+    host.setPuzzle(Solution);
+    run.solve(host);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 1, 0, 0}));
 }
 
@@ -267,7 +267,7 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
 {
     ScriptedHost host;
     host.singleStep = true;
-    host.SetPuzzle(Easy);
+    host.setPuzzle(Easy);
     SolverRun run;
     std::string before = Easy;
     int rounds = 0;
@@ -278,25 +278,25 @@ TEST(SolverRun, singleStepRunsOneRoundPerSolve)
             ++rounds;
             EXPECT_EQ(last, "SetStatusText  Solving puzzle - Round: " + std::to_string(rounds));
             EXPECT_TRUE(run.stopRequested());
-            const std::string now = host.Grid();
-            const std::string marks = host.MarkGrid();
+            const std::string now = host.grid();
+            const std::string marks = host.markGrid();
             for (int i = 0; i < 81; ++i)
                 EXPECT_EQ((marks[i] - '0') & CellMark::Recent ? 1 : 0, before[i] != now[i] ? 1 : 0) << i;
             before = now;
             sleepsAtRound = host.sleeps;
         } else if (host.sleeps == sleepsAtRound + 3) {
-            run.Solve(host); // resumes; the wait ends
+            run.solve(host); // resumes; the wait ends
             EXPECT_FALSE(run.stopRequested());
         }
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(rounds, 5);
     EXPECT_EQ(host.sleeps, 5 * 3);
-    EXPECT_EQ(host.Calls("Sleep"), Calls(15, "Sleep 100"));
-    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.callsStartingWith("Sleep"), Calls(15, "Sleep 100"));
+    EXPECT_EQ(host.callsStartingWith("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
-    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.grid(), Solution);
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
 }
@@ -307,7 +307,7 @@ TEST(SolverRun, retriedFirstGuessIsSure)
 {
     ScriptedHost host;
     host.singleStep = true;
-    host.SetPuzzle("....1..8..7...9...3........4...5.3...6.9..5.1..1.7.....9...3...84.7.1..97.58...6.");
+    host.setPuzzle("....1..8..7...9...3........4...5.3...6.9..5.1..1.7.....9...3...84.7.1..97.58...6.");
     SolverRun run;
     std::vector<std::string> texts;
     std::vector<int> firstCellMarks;
@@ -318,10 +318,10 @@ TEST(SolverRun, retriedFirstGuessIsSure)
             firstCellMarks.push_back(host.marks[0][0]);
             backSteps.push_back(run.BCount);
         } else {
-            run.Solve(host);
+            run.solve(host);
         }
     };
-    run.Solve(host);
+    run.solve(host);
 
     ASSERT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 18, 3, 1}));
     const auto retry = std::find(backSteps.begin(), backSteps.end(), 1u) - backSteps.begin();
@@ -340,16 +340,16 @@ TEST(SolverRun, singleStepStopAfterSolvingRoundCancels)
 {
     ScriptedHost host;
     host.singleStep = true;
-    host.SetPuzzle("." + Solution.substr(1));
+    host.setPuzzle("." + Solution.substr(1));
     SolverRun run;
-    host.script[3] = [&] { run.RequestStop(); }; // the second pump of the pause
-    run.Solve(host);
+    host.script[3] = [&] { run.requestStop(); }; // the second pump of the pause
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
             "ProcessMessages", "Sleep 100", "ProcessMessages", Cancelled, "ProcessMessages",
             "EnableControls 1"}));
-    EXPECT_EQ(host.Grid(), Solution);
+    EXPECT_EQ(host.grid(), Solution);
     EXPECT_TRUE(run.stopRequested());
 }
 
@@ -357,16 +357,16 @@ TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
 {
     ScriptedHost host;
     host.recordCells = true;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     SolverRun run;
     std::size_t callsAtStop = 0;
     std::string shownAtStop;
     host.script[2] = [&] {
-        run.RequestStop();
+        run.requestStop();
         callsAtStop = host.calls.size();
-        shownAtStop = host.Grid();
+        shownAtStop = host.grid();
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(run.CCount, 11u);
     EXPECT_TRUE(run.stopRequested());
@@ -376,23 +376,23 @@ TEST(SolverRun, stopIsHandledAtTheNextProgressDisplay)
     // already shown, so the end of the stopped run writes no cell.
     const Calls after(host.calls.begin() + static_cast<long>(callsAtStop), host.calls.end());
     EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
-    EXPECT_EQ(host.Grid(), shownAtStop);
+    EXPECT_EQ(host.grid(), shownAtStop);
     EXPECT_NE(shownAtStop, Hard);
 }
 
 TEST(SolverRun, quitDuringRunEndsItCancelled)
 {
     ScriptedHost host;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     SolverRun run;
     bool refusedClose = false;
     host.script[5] = [&] {
-        run.RequestStop();
+        run.requestStop();
         refusedClose = run.isRunning(); // the window refuses to close while Run is set
     };
     bool closes = false;
     host.script[6] = [&] { closes = !run.isRunning(); }; // the run's final pump: a second Quit closes
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_TRUE(refusedClose);
     EXPECT_TRUE(closes);
@@ -404,46 +404,46 @@ TEST(SolverRun, cellsReplacedDuringRunKeepTheNewCells)
 {
     ScriptedHost host;
     host.recordCells = true;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     SolverRun run;
     std::size_t callsAtLoad = 0;
     host.script[2] = [&] {
-        host.SetPuzzle(Easy); // Load: new texts, marks of the rows read cleared
+        host.setPuzzle(Easy); // Load: new texts, marks of the rows read cleared
         for (auto &column : host.marks)
             column.fill(0);
-        run.CellsReplaced();
+        run.cellsReplaced();
         EXPECT_TRUE(run.stopRequested());
         EXPECT_FALSE(run.isSingleStep());
         callsAtLoad = host.calls.size();
     };
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Grid(), Easy);
-    EXPECT_EQ(host.MarkGrid(), AllMarks('0'));
+    EXPECT_EQ(host.grid(), Easy);
+    EXPECT_EQ(host.markGrid(), allMarks('0'));
     EXPECT_EQ(run.CCount, 11u);
     const Calls after(host.calls.begin() + static_cast<long>(callsAtLoad), host.calls.end());
     EXPECT_EQ(after, (Calls{Cancelled, "ProcessMessages", "EnableControls 1"}));
     EXPECT_FALSE(run.isRunning());
 
     // A later run works normally again.
-    host.SetPuzzle(Easy);
-    run.Solve(host);
-    EXPECT_EQ(host.Grid(), Solution);
+    host.setPuzzle(Easy);
+    run.solve(host);
+    EXPECT_EQ(host.grid(), Solution);
 }
 
 TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
 {
     ScriptedHost host;
     host.singleStep = true;
-    host.SetPuzzle(Easy);
+    host.setPuzzle(Easy);
     SolverRun run;
     host.script[3] = [&] {
-        host.SetPuzzle(Empty); // New
-        run.CellsReplaced();
+        host.setPuzzle(Empty); // New
+        run.cellsReplaced();
     };
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Grid(), Empty);
+    EXPECT_EQ(host.grid(), Empty);
     EXPECT_EQ(host.status.kind, StatusText::Kind::Cancelled);
     EXPECT_EQ(run.CCount, 1u);
     EXPECT_FALSE(run.isRunning());
@@ -453,33 +453,33 @@ TEST(SolverRun, cellsReplacedWhilePausedEndsTheRun)
 TEST(SolverRun, cellsReplacedOutsideRunDoesNothing)
 {
     SolverRun run;
-    run.CellsReplaced();
+    run.cellsReplaced();
     EXPECT_FALSE(run.stopRequested());
     EXPECT_FALSE(run.isSingleStep());
 
     ScriptedHost host;
-    host.SetPuzzle("." + Solution.substr(1));
-    run.Solve(host);
-    EXPECT_EQ(host.Grid(), Solution);
+    host.setPuzzle("." + Solution.substr(1));
+    run.solve(host);
+    EXPECT_EQ(host.grid(), Solution);
 }
 
 TEST(SolverRun, solveOutsideSingleStepDuringRunIsIgnored)
 {
     ScriptedHost host;
-    host.SetPuzzle(Hard);
+    host.setPuzzle(Hard);
     SolverRun run;
     host.script[2] = [&] {
-        run.Solve(host);
+        run.solve(host);
         EXPECT_TRUE(run.isRunning());
-        EXPECT_TRUE(run.Active());
+        EXPECT_TRUE(run.active());
         EXPECT_FALSE(run.stopRequested());
     };
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
-    EXPECT_EQ(host.Calls("EnableControls"), (Calls{"EnableControls 0", "EnableControls 1"}));
+    EXPECT_EQ(host.callsStartingWith("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.callsStartingWith("EnableControls"), (Calls{"EnableControls 0", "EnableControls 1"}));
     EXPECT_EQ(run.CCount, 14796u);
-    EXPECT_EQ(host.Grid(), HardSolution);
+    EXPECT_EQ(host.grid(), HardSolution);
     EXPECT_FALSE(run.isRunning());
 }
 
@@ -487,35 +487,35 @@ TEST(SolverRun, solveInFinalPumpIsIgnored)
 {
     ScriptedHost host;
     host.singleStep = true;
-    host.SetPuzzle(Solution);
+    host.setPuzzle(Solution);
     SolverRun run;
-    host.script[2] = [&] { run.Solve(host); }; // resumes the pause after round 1
+    host.script[2] = [&] { run.solve(host); }; // resumes the pause after round 1
     host.script[3] = [&] { // the final pump, after Run is cleared
         EXPECT_FALSE(run.isRunning());
         EXPECT_TRUE(run.isSingleStep());
-        run.Solve(host);
+        run.solve(host);
         EXPECT_FALSE(run.isRunning());
     };
-    run.Solve(host);
+    run.solve(host);
 
     EXPECT_EQ(host.calls,
         (Calls{"SingleStepChecked", "EnableControls 0", RoundOne, "ProcessMessages", "Sleep 100",
             "ProcessMessages", SolvedInOne, "ProcessMessages", "EnableControls 1"}));
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
-    EXPECT_FALSE(run.Active());
+    EXPECT_FALSE(run.active());
 }
 
 TEST(SolverRun, leftoverFlagsDoNotKeepANewRunFromStarting)
 {
     ScriptedHost host;
-    host.SetPuzzle(Easy);
+    host.setPuzzle(Easy);
     SolverRun run;
     // Step without a run is no paused run; Load sets Stop also outside a run.
     SolverRunTestAccess::setFlags(run, false, true, true);
-    run.Solve(host);
+    run.solve(host);
 
-    EXPECT_EQ(host.Calls("SingleStepChecked").size(), 1u);
+    EXPECT_EQ(host.callsStartingWith("SingleStepChecked").size(), 1u);
     EXPECT_EQ(host.status, (StatusText{StatusText::Kind::Solved, 5, 0, 0}));
     EXPECT_FALSE(run.isRunning());
     EXPECT_FALSE(run.isSingleStep());
@@ -529,10 +529,10 @@ TEST(SolverRun, showResultReadsStopAndCounters)
     run.TCount = 2;
     run.BCount = 1;
     run.ShowResult(host);
-    EXPECT_EQ(FormatStatus(host.status), "  Solution found: 3 rounds, 2 tries, 1 back steps");
-    run.RequestStop();
+    EXPECT_EQ(formatStatus(host.status), "  Solution found: 3 rounds, 2 tries, 1 back steps");
+    run.requestStop();
     run.ShowResult(host);
-    EXPECT_EQ(FormatStatus(host.status), " Solving cancelled by user");
+    EXPECT_EQ(formatStatus(host.status), " Solving cancelled by user");
 }
 
 } // namespace

@@ -10,23 +10,23 @@ namespace {
 class MapIniFile
 {
 public:
-    bool SectionExists(const QString &section) const { return m_sections.contains(section); }
-    QString ReadString(const QString &section, const QString &key, const QString &def) const
+    bool sectionExists(const QString &section) const { return m_sections.contains(section); }
+    QString readString(const QString &section, const QString &key, const QString &def) const
     {
         return m_sections.value(section).value(key, def);
     }
-    void WriteString(const QString &section, const QString &key, const QString &value)
+    void writeString(const QString &section, const QString &key, const QString &value)
     {
         m_sections[section][key] = value;
     }
-    void EraseSection(const QString &section) { m_sections.remove(section); }
+    void eraseSection(const QString &section) { m_sections.remove(section); }
 
     QMap<QString, QMap<QString, QString>> m_sections;
 };
 
 static_assert(HistoryIniFile<MapIniFile>);
 
-QStringList Numbered(int count)
+QStringList numbered(int count)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
@@ -34,10 +34,10 @@ QStringList Numbered(int count)
     return list;
 }
 
-// A full list after front came in: front, then the first nineteen of Numbered(20).
-QStringList AllButLast(const QString &front)
+// A full list after front came in: front, then the first nineteen of numbered(20).
+QStringList allButLast(const QString &front)
 {
-    QStringList list = Numbered(19);
+    QStringList list = numbered(19);
     list.prepend(front);
     return list;
 }
@@ -69,7 +69,7 @@ TEST_P(AddToHistoryTest, updatesTheList)
 INSTANTIATE_TEST_SUITE_P(Cases, AddToHistoryTest,
     testing::Values(
         AddCase{"newFileGoesToFront", {"/a.sud", "/b.sud"}, "/c.sud", {"/c.sud", "/a.sud", "/b.sud"}},
-        AddCase{"twentyFirstFileDropsOldest", Numbered(20), "/new.sud", AllButLast("/new.sud")},
+        AddCase{"twentyFirstFileDropsOldest", numbered(20), "/new.sud", allButLast("/new.sud")},
         AddCase{"knownFileInOtherCaseMovesToFrontWithNewCase",
             {"/a.sud", "/b.sud", "/Puzzles/C.sud", "/d.sud"}, "/puzzles/c.SUD",
             {"/puzzles/c.SUD", "/a.sud", "/b.sud", "/d.sud"}},
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddToHistoryTest,
         AddCase{"emptyNameChangesNothing", {"/a.sud"}, QString(), {"/a.sud"}},
         AddCase{"actsOnFirstOfDuplicates", {"/a.sud", "/B.sud", "/b.sud"}, "/b.sud",
             {"/b.sud", "/a.sud", "/b.sud"}},
-        AddCase{"fullListWithKnownFileKeepsAllOthers", Numbered(20), "/p/19.sud", AllButLast("/p/19.sud")}),
+        AddCase{"fullListWithKnownFileKeepsAllOthers", numbered(20), "/p/19.sud", allButLast("/p/19.sud")}),
     [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.name); });
 
 TEST(ReadHistory, withoutSectionListStaysAsItWas)
@@ -93,9 +93,9 @@ TEST(ReadHistory, withoutSectionListStaysAsItWas)
 TEST(ReadHistory, skipsEmptyAndMissingKeys)
 {
     MapIniFile ini;
-    ini.WriteString("History", "File0", "");
-    ini.WriteString("History", "File1", "/one.sud");
-    ini.WriteString("History", "File3", "/three.sud");
+    ini.writeString("History", "File0", "");
+    ini.writeString("History", "File1", "/one.sud");
+    ini.writeString("History", "File3", "/three.sud");
     QStringList list = {"/old.sud"};
     ReadHistory(ini, "History", "File", list, 20);
     EXPECT_EQ(list, QStringList({"/one.sud", "/three.sud"}));
@@ -105,7 +105,7 @@ TEST(ReadHistory, readsAtMostMaxCountKeys)
 {
     MapIniFile ini;
     for (int i = 0; i < 25; ++i)
-        ini.WriteString("History", HistoryKey("File", i), QStringLiteral("/%1.sud").arg(i));
+        ini.writeString("History", historyKey("File", i), QStringLiteral("/%1.sud").arg(i));
     QStringList list;
     ReadHistory(ini, "History", "File", list, 20);
     ASSERT_EQ(list.size(), 20);
@@ -115,8 +115,8 @@ TEST(ReadHistory, readsAtMostMaxCountKeys)
 TEST(ReadHistory, emptyPrefixStandsForHistory)
 {
     MapIniFile ini;
-    ini.WriteString("Recent", "History0", "/h.sud");
-    ini.WriteString("Recent", "0", "/zero.sud");
+    ini.writeString("Recent", "History0", "/h.sud");
+    ini.writeString("Recent", "0", "/zero.sud");
     QStringList list;
     ReadHistory(ini, "Recent", "", list, 20);
     EXPECT_EQ(list, QStringList({"/h.sud"}));
@@ -126,8 +126,8 @@ TEST(WriteHistory, erasesSectionAndWritesConsecutiveKeys)
 {
     MapIniFile ini;
     for (int i = 0; i < 25; ++i)
-        ini.WriteString("History", HistoryKey("File", i), "/old.sud");
-    ini.WriteString("History", "Other", "x");
+        ini.writeString("History", historyKey("File", i), "/old.sud");
+    ini.writeString("History", "Other", "x");
     WriteHistory(ini, "History", "File", true, QStringList({"/a.sud", "/b.sud"}), 20);
     const QMap<QString, QString> expected = {{"File0", "/a.sud"}, {"File1", "/b.sud"}};
     EXPECT_EQ(ini.m_sections.value("History"), expected);
@@ -136,8 +136,8 @@ TEST(WriteHistory, erasesSectionAndWritesConsecutiveKeys)
 TEST(WriteHistory, gapReadBackIsClosed)
 {
     MapIniFile ini;
-    ini.WriteString("History", "File0", "");
-    ini.WriteString("History", "File1", "/one.sud");
+    ini.writeString("History", "File0", "");
+    ini.writeString("History", "File1", "/one.sud");
     QStringList list;
     ReadHistory(ini, "History", "File", list, 20);
     WriteHistory(ini, "History", "File", true, list, 20);
@@ -148,16 +148,16 @@ TEST(WriteHistory, gapReadBackIsClosed)
 TEST(WriteHistory, emptyListLeavesNoSection)
 {
     MapIniFile ini;
-    ini.WriteString("History", "File0", "/a.sud");
+    ini.writeString("History", "File0", "/a.sud");
     WriteHistory(ini, "History", "File", true, QStringList(), 20);
-    EXPECT_FALSE(ini.SectionExists("History"));
+    EXPECT_FALSE(ini.sectionExists("History"));
 }
 
 TEST(WriteHistory, withoutEraseKeepsOtherKeysAndStopsAtMaxCount)
 {
     MapIniFile ini;
-    ini.WriteString("History", "File5", "/stays.sud");
-    WriteHistory(ini, "History", "", false, Numbered(4), 2);
+    ini.writeString("History", "File5", "/stays.sud");
+    WriteHistory(ini, "History", "", false, numbered(4), 2);
     const QMap<QString, QString> expected
         = {{"File5", "/stays.sud"}, {"History0", "/p/0.sud"}, {"History1", "/p/1.sud"}};
     EXPECT_EQ(ini.m_sections.value("History"), expected);

@@ -6,12 +6,12 @@
 
 namespace {
 
-QByteArrayList ReadAll(QByteArrayView bytes)
+QByteArrayList readAll(QByteArrayView bytes)
 {
     LineReader reader(bytes);
     QByteArrayList lines;
     QByteArray line;
-    while (reader.Next(line))
+    while (reader.next(line))
         lines.append(line);
     return lines;
 }
@@ -33,7 +33,7 @@ class LineReaderTest : public testing::TestWithParam<LineCase>
 
 TEST_P(LineReaderTest, cutsLines)
 {
-    EXPECT_EQ(ReadAll(GetParam().bytes), GetParam().lines);
+    EXPECT_EQ(readAll(GetParam().bytes), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineReaderTest,
@@ -59,7 +59,7 @@ TEST(LineReader, readsFiftyMegabyteLine)
     big.append("\r\nend");
     const qsizetype carriageReturns = big.count('\r') - 1;
 
-    const QByteArrayList lines = ReadAll(big);
+    const QByteArrayList lines = readAll(big);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].size(), big.size() - 5 - carriageReturns);
     EXPECT_FALSE(lines[0].contains('\r'));

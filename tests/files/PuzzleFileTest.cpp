@@ -7,7 +7,7 @@
 namespace {
 
 // A row of the loaded grid as the writer would put it: nine texts joined by ",".
-QString RowText(const LoadedPuzzle &puzzle, int row)
+QString rowText(const LoadedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
@@ -16,7 +16,7 @@ QString RowText(const LoadedPuzzle &puzzle, int row)
 }
 
 // A row of the print table as nine decimal values joined by ",".
-QString RowValues(const PrintedPuzzle &puzzle, int row)
+QString rowValues(const PrintedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
@@ -46,12 +46,12 @@ class ReadPuzzleTest : public testing::TestWithParam<LoadCase>
 TEST_P(ReadPuzzleTest, readsLikeLoadPuzzle)
 {
     const LoadCase &c = GetParam();
-    const LoadedPuzzle puzzle = ReadPuzzle(c.bytes);
+    const LoadedPuzzle puzzle = readPuzzle(c.bytes);
     EXPECT_EQ(puzzle.comment, c.comment);
     EXPECT_EQ(puzzle.badField, c.badField);
     ASSERT_EQ(puzzle.rowsRead, c.rows.size());
     for (int row = 0; row < 9; ++row)
-        EXPECT_EQ(RowText(puzzle, row), row < c.rows.size() ? c.rows[row] : kEmptyRow) << "row " << row;
+        EXPECT_EQ(rowText(puzzle, row), row < c.rows.size() ? c.rows[row] : kEmptyRow) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
@@ -110,10 +110,10 @@ class ReadPrintPuzzleTest : public testing::TestWithParam<PrintCase>
 TEST_P(ReadPrintPuzzleTest, readsLikeThePrintReader)
 {
     const PrintCase &c = GetParam();
-    const PrintedPuzzle puzzle = ReadPrintPuzzle(c.bytes);
+    const PrintedPuzzle puzzle = readPrintPuzzle(c.bytes);
     EXPECT_EQ(puzzle.title, c.title);
     for (int row = 0; row < 9; ++row)
-        EXPECT_EQ(RowValues(puzzle, row), row < c.rows.size() ? c.rows[row] : "0,0,0,0,0,0,0,0,0")
+        EXPECT_EQ(rowValues(puzzle, row), row < c.rows.size() ? c.rows[row] : "0,0,0,0,0,0,0,0,0")
             << "row " << row;
 }
 
@@ -142,27 +142,27 @@ TEST(PuzzleReaders, differOnFilesTheWriterDidNotProduce)
                             "1,bad,3\n"
                             "4,5\n"
                             ";\n";
-    const LoadedPuzzle loaded = ReadPuzzle(file);
-    const PrintedPuzzle printed = ReadPrintPuzzle(file);
+    const LoadedPuzzle loaded = readPuzzle(file);
+    const PrintedPuzzle printed = readPrintPuzzle(file);
 
     // Several comment lines.
     EXPECT_EQ(loaded.comment, "first title");
     EXPECT_EQ(printed.title, "");
     // A non-zero number: the trimmed text, or the low eight bits.
-    EXPECT_EQ(RowText(loaded, 0), "05,12,7,,,,,,");
-    EXPECT_EQ(RowValues(printed, 0), "5,12,7,0,0,0,0,0,0");
+    EXPECT_EQ(rowText(loaded, 0), "05,12,7,,,,,,");
+    EXPECT_EQ(rowValues(printed, 0), "5,12,7,0,0,0,0,0,0");
     // A bad field: reported, and the rest emptied; or just that cell 0.
     EXPECT_TRUE(loaded.badField);
-    EXPECT_EQ(RowText(loaded, 1), "1,,,,,,,,");
-    EXPECT_EQ(RowText(loaded, 2), kEmptyRow);
-    EXPECT_EQ(RowValues(printed, 1), "1,0,3,0,0,0,0,0,0");
-    EXPECT_EQ(RowValues(printed, 2), "4,5,0,0,0,0,0,0,0");
+    EXPECT_EQ(rowText(loaded, 1), "1,,,,,,,,");
+    EXPECT_EQ(rowText(loaded, 2), kEmptyRow);
+    EXPECT_EQ(rowValues(printed, 1), "1,0,3,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 2), "4,5,0,0,0,0,0,0,0");
     // Fewer than nine data lines: Load reports how many rows it reached.
     EXPECT_EQ(loaded.rowsRead, 3);
-    EXPECT_EQ(RowValues(printed, 3), "0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 3), "0,0,0,0,0,0,0,0,0");
 }
 
-CellTexts SampleCells()
+CellTexts sampleCells()
 {
     CellTexts cells;
     cells[0][0] = "5";
@@ -176,7 +176,7 @@ CellTexts SampleCells()
 
 TEST(WritePuzzle, emptyGridWithoutCommentIsNineLinesOfCommas)
 {
-    EXPECT_EQ(WritePuzzle(QString(), CellTexts()), QByteArray(",,,,,,,,\r\n").repeated(9));
+    EXPECT_EQ(writePuzzle(QString(), CellTexts()), QByteArray(",,,,,,,,\r\n").repeated(9));
 }
 
 TEST(WritePuzzle, writesCommentLineAndRows)
@@ -191,7 +191,7 @@ TEST(WritePuzzle, writesCommentLineAndRows)
                                 ",,$A,,,,,,\r\n"
                                 ",,,,,,,,\r\n"
                                 ",,,,,,,,9\r\n";
-    EXPECT_EQ(WritePuzzle("Easy one", SampleCells()), expected);
+    EXPECT_EQ(writePuzzle("Easy one", sampleCells()), expected);
 }
 
 TEST(WritePuzzle, trimsCells)
@@ -199,35 +199,35 @@ TEST(WritePuzzle, trimsCells)
     CellTexts cells;
     cells[0][0] = " 5\t";
     cells[1][0] = "  ";
-    EXPECT_EQ(WritePuzzle(QString(), cells).left(10), "5,,,,,,,,\r");
+    EXPECT_EQ(writePuzzle(QString(), cells).left(10), "5,,,,,,,,\r");
 }
 
 TEST(WritePuzzle, unrepresentableCharacterIsQuestionMarkAndFileStaysWhole)
 {
-    const QByteArray bytes = WritePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), SampleCells());
+    const QByteArray bytes = writePuzzle(QStringLiteral("Pfeil \u2192 \u20ac"), sampleCells());
     EXPECT_TRUE(bytes.startsWith("; Pfeil ? \x80\r\n"));
     EXPECT_FALSE(bytes.contains('\x1a'));
-    const LoadedPuzzle back = ReadPuzzle(bytes);
+    const LoadedPuzzle back = readPuzzle(bytes);
     EXPECT_EQ(back.comment, QStringLiteral("Pfeil ? \u20ac"));
     EXPECT_EQ(back.rowsRead, 9);
-    EXPECT_EQ(back.cells, SampleCells());
+    EXPECT_EQ(back.cells, sampleCells());
 }
 
 TEST(WritePuzzle, lineBreaksInCommentBecomeSpaces)
 {
-    const QByteArray bytes = WritePuzzle(QStringLiteral("two\nlines\r\x1a"), CellTexts());
+    const QByteArray bytes = writePuzzle(QStringLiteral("two\nlines\r\x1a"), CellTexts());
     EXPECT_TRUE(bytes.startsWith("; two lines  \r\n,,,,,,,,\r\n"));
-    EXPECT_EQ(ReadPuzzle(bytes).rowsRead, 9);
+    EXPECT_EQ(readPuzzle(bytes).rowsRead, 9);
 }
 
 TEST(WritePuzzle, roundTripGivesBackCellsAndTrimmedComment)
 {
     const LoadedPuzzle back
-        = ReadPuzzle(WritePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), SampleCells()));
+        = readPuzzle(writePuzzle(QStringLiteral("  Caf\u00e9 \u201cx\u201d  "), sampleCells()));
     EXPECT_FALSE(back.badField);
     EXPECT_EQ(back.comment, QStringLiteral("Caf\u00e9 \u201cx\u201d"));
     EXPECT_EQ(back.rowsRead, 9);
-    EXPECT_EQ(back.cells, SampleCells());
+    EXPECT_EQ(back.cells, sampleCells());
 }
 
 TEST(PuzzleReaders, readFiftyMegabyteLines)
@@ -235,17 +235,17 @@ TEST(PuzzleReaders, readFiftyMegabyteLines)
     const QByteArray longComment = "; " + QByteArray(50 * 1024 * 1024, 'c') + "\r\n";
     const QByteArray longField = "1," + QByteArray(50 * 1024 * 1024, '7') + ",3\n";
 
-    const LoadedPuzzle comment = ReadPuzzle(longComment + "2\n");
+    const LoadedPuzzle comment = readPuzzle(longComment + "2\n");
     EXPECT_EQ(comment.comment.size(), 50 * 1024 * 1024);
     EXPECT_EQ(comment.rowsRead, 1);
 
-    const LoadedPuzzle field = ReadPuzzle(longField);
+    const LoadedPuzzle field = readPuzzle(longField);
     EXPECT_TRUE(field.badField);
-    EXPECT_EQ(RowText(field, 0), "1,,,,,,,,");
+    EXPECT_EQ(rowText(field, 0), "1,,,,,,,,");
 
-    const PrintedPuzzle printed = ReadPrintPuzzle(longComment + longField);
+    const PrintedPuzzle printed = readPrintPuzzle(longComment + longField);
     EXPECT_EQ(printed.title.size(), 50 * 1024 * 1024);
-    EXPECT_EQ(RowValues(printed, 0), "1,0,3,0,0,0,0,0,0");
+    EXPECT_EQ(rowValues(printed, 0), "1,0,3,0,0,0,0,0,0");
 }
 
 } // namespace

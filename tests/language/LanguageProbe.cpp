@@ -13,8 +13,8 @@ namespace {
 
 void printState()
 {
-    const QString line = CurrentLanguage() + u'|' + Translate("Load puzzle") + u'|'
-        + Translate(" Solving cancelled by user") + u'|' + LibraryText("Is a directory") + u'|'
+    const QString line = CurrentLanguage() + u'|' + translate("Load puzzle") + u'|'
+        + translate(" Solving cancelled by user") + u'|' + libraryText("Is a directory") + u'|'
         + QCoreApplication::translate("QPlatformTheme", "Cancel");
     std::printf("%s\n", line.toUtf8().constData());
 }
@@ -27,10 +27,10 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     // --date FILE: the file's date in the user's short date format.
     if (arguments.size() == 2 && arguments.first() == QLatin1String("--date")) {
-        std::printf("%s\n", FileDateText(arguments.at(1)).toUtf8().constData());
+        std::printf("%s\n", fileDateText(arguments.at(1)).toUtf8().constData());
         return 0;
     }
-    StartTranslation(arguments);
+    startTranslation(arguments);
     printState();
     for (const char *code : {"en", "de", "en"}) {
         QString error;

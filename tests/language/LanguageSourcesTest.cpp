@@ -25,7 +25,7 @@ class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase>
 TEST_P(ParseCommandLineTest, parses)
 {
     const ParseCase &c = GetParam();
-    const CommandLineChoice choice = ParseCommandLine(c.arguments, programFolder);
+    const CommandLineChoice choice = parseCommandLine(c.arguments, programFolder);
     EXPECT_EQ(choice.language, QString::fromUtf8(c.language));
     EXPECT_EQ(choice.iniPath, QString::fromUtf8(c.iniPath));
     EXPECT_EQ(choice.portable, c.portable);
@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest,
         ParseCase{"portable_then_ini_replaces_the_folder", {"/portable", "/ini:my.ini"}, "", "my.ini", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ParseCommandLine, ini_path_placeholders_use_the_real_program_folder)
+TEST(ParseCommandLine, iniPathPlaceholdersUseTheRealProgramFolder)
 {
     // %progpath% is the running executable's folder, not the one passed for
     // /portable.
-    const CommandLineChoice choice = ParseCommandLine({"/ini:%ProgPath%/x.ini"}, programFolder);
+    const CommandLineChoice choice = parseCommandLine({"/ini:%ProgPath%/x.ini"}, programFolder);
     EXPECT_TRUE(choice.iniPath.endsWith("/x.ini"));
     EXPECT_FALSE(choice.iniPath.contains('%'));
 }
@@ -76,10 +76,10 @@ struct LocationCase
 class LanguageFileLocationTest : public ::testing::TestWithParam<LocationCase>
 { };
 
-TEST_P(LanguageFileLocationTest, places_the_file)
+TEST_P(LanguageFileLocationTest, placesTheFile)
 {
     const LocationCase &c = GetParam();
-    EXPECT_EQ(LanguageFileLocation(QString::fromUtf8(c.path), "/home/u/.config/Hollowmere/gridvane.cfg",
+    EXPECT_EQ(languageFileLocation(QString::fromUtf8(c.path), "/home/u/.config/Hollowmere/gridvane.cfg",
                   c.portable, programFolder, "/home/u/work"),
         QString::fromUtf8(c.expected));
 }
@@ -125,7 +125,7 @@ void setOrUnset(const char *variable, const char *value)
         qputenv(variable, value);
 }
 
-TEST_P(UiLanguageCodeTest, takes_the_first_variable_that_is_set)
+TEST_P(UiLanguageCodeTest, takesTheFirstVariableThatIsSet)
 {
     const UiLanguageCase &c = GetParam();
     const QByteArray saved[]
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiLanguageCodeTest,
         UiLanguageCase{"three_letters", nullptr, nullptr, nullptr, "fil_PH", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LanguageIdToCode, knows_the_table_only)
+TEST(LanguageIdToCode, knowsTheTableOnly)
 {
     EXPECT_EQ(LanguageIdToCode(7), "de");
     EXPECT_EQ(LanguageIdToCode(9), "en");

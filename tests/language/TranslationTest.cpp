@@ -35,29 +35,29 @@ QStringList runProbe(const QStringList &arguments, const QStringList &environmen
 const QString english = QStringLiteral("|Load puzzle| Solving cancelled by user|Is a directory|Cancel");
 const QString german = QStringLiteral("|Rätsel laden| Lösen abgebrochen|Das ist ein Ordner|Abbrechen");
 
-TEST(LanguageSwitch, switches_de_en_de_with_an_empty_environment)
+TEST(LanguageSwitch, switchesDeEnDeWithAnEmptyEnvironment)
 {
     EXPECT_EQ(
         runProbe({"/lang:de"}), QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
 }
 
-TEST(LanguageSwitch, language_code_finds_its_catalogs_in_any_case)
+TEST(LanguageSwitch, languageCodeFindsItsCatalogsInAnyCase)
 {
     // The code is kept as given; only the catalogs are found without regard
     // to case.
     EXPECT_EQ(runProbe({"/lang:DE"}).value(0), "DE" + german);
     EXPECT_EQ(runProbe({"/lang:De"}).value(0), "De" + german);
-    EXPECT_EQ(CatalogLanguage("DE"), "de");
-    EXPECT_EQ(CatalogLanguage("xy"), "xy");
+    EXPECT_EQ(catalogLanguage("DE"), "de");
+    EXPECT_EQ(catalogLanguage("xy"), "xy");
 }
 
-TEST(LanguageSwitch, locale_not_installed_does_not_block_the_switch)
+TEST(LanguageSwitch, localeNotInstalledDoesNotBlockTheSwitch)
 {
     EXPECT_EQ(runProbe({"-l:de"}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}),
         QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
 }
 
-TEST(LanguageSwitch, date_follows_the_users_short_date_format)
+TEST(LanguageSwitch, dateFollowsTheUsersShortDateFormat)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath("stamp"));
@@ -78,20 +78,20 @@ protected:
         writeCatalog("default", {{"Alpha", "alpha-default"}, {"Same", "Same"}});
         writeCatalog("gridvane-qt", {{"Alpha", "alpha-qt"}, {"Beta", "beta-qt"}, {"Same", "same-qt"}});
         writeCatalog("units", {{"Beta", "beta-units"}, {"Gamma", "gamma-units"}});
-        PrepareMessageLocale();
+        prepareMessageLocale();
         for (const char *domain : {"default", "gridvane-qt", "units"}) {
             bindtextdomain(domain, QFile::encodeName(m_dir.path()).constData());
             bind_textdomain_codeset(domain, "UTF-8");
         }
-        AddLibraryDomain("gridvane-qt");
-        AddLibraryDomain("units");
-        SetCatalogLanguage("xx");
+        addLibraryDomain("gridvane-qt");
+        addLibraryDomain("units");
+        setCatalogLanguage("xx");
     }
     void TearDown() override
     {
         for (const char *domain : {"default", "gridvane-qt", "units"})
-            BindTextDomain(domain);
-        SetCatalogLanguage("en");
+            bindTextDomain(domain);
+        setCatalogLanguage("en");
     }
 
     void writeCatalog(const char *domain, const std::vector<std::pair<const char *, const char *>> &entries)
@@ -112,24 +112,24 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(LibraryChainTest, first_domain_with_a_different_text_wins)
+TEST_F(LibraryChainTest, firstDomainWithADifferentTextWins)
 {
-    EXPECT_EQ(LibraryText("Alpha"), "alpha-default");
-    EXPECT_EQ(LibraryText("Beta"), "beta-qt");
-    EXPECT_EQ(LibraryText("Gamma"), "gamma-units");
-    EXPECT_EQ(LibraryText("Same"), "same-qt");
-    EXPECT_EQ(LibraryText("Nowhere"), "Nowhere");
-    EXPECT_EQ(LibraryText(""), "");
-    EXPECT_EQ(Translate("Beta"), "Beta");
-    EXPECT_EQ(Translate(QString("Alpha")), "alpha-default");
-    EXPECT_EQ(LibraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
+    EXPECT_EQ(libraryText("Alpha"), "alpha-default");
+    EXPECT_EQ(libraryText("Beta"), "beta-qt");
+    EXPECT_EQ(libraryText("Gamma"), "gamma-units");
+    EXPECT_EQ(libraryText("Same"), "same-qt");
+    EXPECT_EQ(libraryText("Nowhere"), "Nowhere");
+    EXPECT_EQ(libraryText(""), "");
+    EXPECT_EQ(translate("Beta"), "Beta");
+    EXPECT_EQ(translate(QString("Alpha")), "alpha-default");
+    EXPECT_EQ(libraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
 }
 
-TEST_F(LibraryChainTest, domains_are_added_once)
+TEST_F(LibraryChainTest, domainsAreAddedOnce)
 {
-    AddLibraryDomain("units");
-    AddLibraryDomain("default");
-    EXPECT_EQ(LibraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
+    addLibraryDomain("units");
+    addLibraryDomain("default");
+    EXPECT_EQ(libraryDomains(), QStringList({"default", "gridvane-qt", "units"}));
 }
 
 // The language file and the start-up precedence.
@@ -142,7 +142,7 @@ protected:
             qunsetenv(name);
         QDir().mkpath(vendorFolder());
     }
-    void TearDown() override { SetVendorFolder(QString()); }
+    void TearDown() override { setVendorFolder(QString()); }
 
     QString vendorFolder() const { return m_home.path() + "/config/Hollowmere"; }
     QString defaultFile() const { return vendorFolder() + "/language_tests.cfg"; }
@@ -168,7 +168,7 @@ protected:
     TempHome m_home;
 };
 
-TEST_F(LanguageFileTest, first_start_takes_the_system_language_and_stores_a_switch)
+TEST_F(LanguageFileTest, firstStartTakesTheSystemLanguageAndStoresASwitch)
 {
     qputenv("LANG", "sv_SE.UTF-8");
     init({});
@@ -182,14 +182,14 @@ TEST_F(LanguageFileTest, first_start_takes_the_system_language_and_stores_a_swit
     EXPECT_EQ(read(defaultFile()), QByteArray("[Language]\r\nLangID=ge\r\n\r\n"));
 }
 
-TEST_F(LanguageFileTest, unlisted_system_language_leaves_the_choice_empty)
+TEST_F(LanguageFileTest, unlistedSystemLanguageLeavesTheChoiceEmpty)
 {
     qputenv("LANG", "ja_JP.UTF-8");
     init({});
     EXPECT_EQ(CurrentLanguage(), "");
 }
 
-TEST_F(LanguageFileTest, stored_choice_wins_over_the_system_language)
+TEST_F(LanguageFileTest, storedChoiceWinsOverTheSystemLanguage)
 {
     qputenv("LANG", "fr_FR.UTF-8");
     write(defaultFile(), "[language]\nlangid=deutsch\n");
@@ -197,7 +197,7 @@ TEST_F(LanguageFileTest, stored_choice_wins_over_the_system_language)
     EXPECT_EQ(CurrentLanguage(), "de");
 }
 
-TEST_F(LanguageFileTest, command_line_wins_and_a_switch_leaves_the_file_alone)
+TEST_F(LanguageFileTest, commandLineWinsAndASwitchLeavesTheFileAlone)
 {
     write(defaultFile(), "[Language]\nLangID=fr\n");
     init({"/lang:de"});
@@ -211,7 +211,7 @@ TEST_F(LanguageFileTest, command_line_wins_and_a_switch_leaves_the_file_alone)
     EXPECT_EQ(CurrentLanguage(), "fr");
 }
 
-TEST_F(LanguageFileTest, empty_language_option_reads_the_file_and_stores_switches)
+TEST_F(LanguageFileTest, emptyLanguageOptionReadsTheFileAndStoresSwitches)
 {
     write(defaultFile(), "; mine\n[Other]\nKeep=1\n[Language]\nLangID=fr\n");
     init({"/lang:"});
@@ -222,7 +222,7 @@ TEST_F(LanguageFileTest, empty_language_option_reads_the_file_and_stores_switche
     EXPECT_EQ(read(defaultFile()), QByteArray("[Other]\r\nKeep=1\r\n\r\n[Language]\r\nLangID=de\r\n\r\n"));
 }
 
-TEST_F(LanguageFileTest, portable_puts_the_file_beside_the_executable)
+TEST_F(LanguageFileTest, portablePutsTheFileBesideTheExecutable)
 {
     init({"/portable"});
     EXPECT_EQ(LanguageFile(), ProgramFolder() + "language_tests.cfg");
@@ -230,7 +230,7 @@ TEST_F(LanguageFileTest, portable_puts_the_file_beside_the_executable)
     EXPECT_EQ(LanguageFile(), m_home.path() + "/config/elsewhere.cfg");
 }
 
-TEST_F(LanguageFileTest, ini_path_with_placeholder_in_capitals)
+TEST_F(LanguageFileTest, iniPathWithPlaceholderInCapitals)
 {
     init({"/ini:%PERSPATH%/cfg/"});
     EXPECT_EQ(LanguageFile(), m_home.path() + "/Documents/cfg/language_tests.cfg");
@@ -242,14 +242,14 @@ TEST_F(LanguageFileTest, ini_path_with_placeholder_in_capitals)
     EXPECT_EQ(LanguageFile(), defaultFile());
 }
 
-TEST_F(LanguageFileTest, absolute_vendor_folder_is_the_language_folder)
+TEST_F(LanguageFileTest, absoluteVendorFolderIsTheLanguageFolder)
 {
     InitTranslation(m_home.path() + "/lang", "choice.cfg", {}, {});
     EXPECT_EQ(LanguageFile(), m_home.path() + "/lang/choice.cfg");
     EXPECT_EQ(VendorFolder(), "");
 }
 
-TEST_F(LanguageFileTest, fifo_as_language_file_is_neither_waited_for_nor_replaced)
+TEST_F(LanguageFileTest, fifoAsLanguageFileIsNeitherWaitedForNorReplaced)
 {
     qputenv("LANG", "fr_FR.UTF-8");
     ASSERT_EQ(mkfifo(QFile::encodeName(defaultFile()).constData(), 0600), 0);
@@ -263,7 +263,7 @@ TEST_F(LanguageFileTest, fifo_as_language_file_is_neither_waited_for_nor_replace
     EXPECT_FALSE(QFileInfo(defaultFile()).isFile());
 }
 
-TEST_F(LanguageFileTest, failed_write_keeps_the_previous_language)
+TEST_F(LanguageFileTest, failedWriteKeepsThePreviousLanguage)
 {
     QDir(vendorFolder()).removeRecursively();
     init({"/lang:", "/ini:" + m_home.path() + "/missing/folder/"});

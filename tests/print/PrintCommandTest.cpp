@@ -37,7 +37,7 @@ struct ToolRun
 // files it writes, so that every longer write fails as on a full disk (also
 // for root); the signal of such a write is ignored, so that it fails with
 // EFBIG.
-ToolRun RunTool(const QString &program, const QStringList &args, rlim_t fileSizeLimit = 0)
+ToolRun runTool(const QString &program, const QStringList &args, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
     if (fileSizeLimit > 0) {
@@ -58,9 +58,9 @@ ToolRun RunTool(const QString &program, const QStringList &args, rlim_t fileSize
     return run;
 }
 
-std::vector<Word> WordsOf(const QString &pdf)
+std::vector<Word> wordsOf(const QString &pdf)
 {
-    const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"}).out;
+    const QString html = runTool("pdftotext", {"-bbox", pdf, "-"}).out;
     static const QRegularExpression tag(
         QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -105,7 +105,7 @@ protected:
 
     ToolRun print(const QStringList &args, rlim_t fileSizeLimit = 0)
     {
-        return RunTool(GRIDVANE_CLI, QStringList{"print"} + args, fileSizeLimit);
+        return runTool(GRIDVANE_CLI, QStringList{"print"} + args, fileSizeLimit);
     }
 
     QTemporaryDir m_dir;
@@ -117,7 +117,7 @@ TEST_F(PrintCommandTest, sevenFilesMakeTwoA4Pages)
     const ToolRun run = print(QStringList{"--pdf", pdf} + writePuzzles(7));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
-    const QString info = RunTool("pdfinfo", {pdf}).out;
+    const QString info = runTool("pdfinfo", {pdf}).out;
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+2\n)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")))
         << info.toStdString();
@@ -148,7 +148,7 @@ TEST_P(PlacementTest, textSitsWhereTheSheetPutsIt)
     ASSERT_EQ(print(QStringList{"--pdf", pdf} + writePuzzles(7)).exitCode, 0);
     const Placement &c = GetParam();
     std::vector<Word> found;
-    for (const Word &w : WordsOf(pdf)) {
+    for (const Word &w : wordsOf(pdf)) {
         if (w.page == c.page && w.text == c.text)
             found.push_back(w);
     }
@@ -162,7 +162,7 @@ TEST_P(PlacementTest, textSitsWhereTheSheetPutsIt)
 // Grids start 15 mm from the page's edges, 98 mm apart across and 92 mm
 // down; cells are 8 mm, digits start 1 mm below a cell's top and titles
 // 3 mm below the grid.
-INSTANTIATE_TEST_SUITE_P(Sheets, PlacementTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest,
     testing::Values(Placement{"digitTopLeftCell", 2, "1", 19, 16, 6.4},
         Placement{"digitBottomRightOfSlot1", 1, "2", 181, 80, 6.4},
         Placement{"digitBottomRightOfSlot2", 1, "3", 83, 172, 6.4},
@@ -184,7 +184,7 @@ TEST_F(PrintCommandTest, longTitleEndsInsideItsColumn)
             "long.sud", "; A title far too long for its column, which goes on and on to the edge\r\n2\r\n")};
     ASSERT_EQ(print(QStringList{"--pdf", pdf} + files).exitCode, 0);
     std::vector<Word> longTitle;
-    for (const Word &w : WordsOf(pdf)) {
+    for (const Word &w : wordsOf(pdf)) {
         if (w.top > 89 && w.top < 91 && w.left > 51)
             longTitle.push_back(w);
         if (w.text == "Sheet-1") {
@@ -277,7 +277,7 @@ TEST_P(PrintUsageTest, badCommandLineShowsTheUsage)
         << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, PrintUsageTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrintUsageTest,
     testing::Values(UsageCase{"noPdf", {"a.sud"}, "print needs --pdf OUT.pdf"},
         UsageCase{"pdfWithoutName", {"--pdf"}, "--pdf needs the name of the PDF file"},
         UsageCase{"noFile", {"--pdf", "out.pdf"}, "print needs at least one FILE"},

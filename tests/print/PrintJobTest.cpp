@@ -36,7 +36,7 @@ protected:
     }
 
     // The slots drawn, in order, with "|" for each new page.
-    static QString SlotsAndPages(const QStringList &calls)
+    static QString slotsAndPages(const QStringList &calls)
     {
         static const QStringList frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
             "rect 1130 -1070 ", "rect 150 -1990 ", "rect 1130 -1990 "};
@@ -59,7 +59,7 @@ TEST_F(PrintJobTest, beginsDrawsAndEnds)
 {
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, writePuzzles(1), error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzleFiles(document, writePuzzles(1), error)) << error.toStdString();
     const QStringList &calls = document.recorder.calls;
     EXPECT_EQ(calls.mid(0, 4), (QStringList{"begin p0", "font Arial", "color #000000", "width 7"}));
     EXPECT_EQ(calls.last(), "end");
@@ -85,11 +85,11 @@ TEST_P(PageBreakTest, startsAPageAtEverySixth)
 {
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, writePuzzles(GetParam().files), error)) << error.toStdString();
-    EXPECT_EQ(SlotsAndPages(document.recorder.calls), GetParam().drawn);
+    ASSERT_TRUE(printPuzzleFiles(document, writePuzzles(GetParam().files), error)) << error.toStdString();
+    EXPECT_EQ(slotsAndPages(document.recorder.calls), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PageBreakTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PageBreakTest,
     testing::Values(PagesCase{"one", 1, "0"}, PagesCase{"six", 6, "012345"},
         PagesCase{"seven", 7, "012345|0"}, PagesCase{"twelve", 12, "012345|012345"},
         PagesCase{"thirteen", 13, "012345|012345|0"}),
@@ -112,10 +112,10 @@ class JobTitleTest : public testing::TestWithParam<TitleCase>
 
 TEST_P(JobTitleTest, isTheFirstFilesNameWithoutExtension)
 {
-    EXPECT_EQ(PrintJobTitle(GetParam().file), GetParam().title);
+    EXPECT_EQ(printJobTitle(GetParam().file), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, JobTitleTest,
+INSTANTIATE_TEST_SUITE_P(Cases, JobTitleTest,
     testing::Values(TitleCase{"plain", "/home/u/easy.sud", "easy"},
         TitleCase{"noExtension", "/home/u/easy", "easy"},
         TitleCase{"twoDots", "/home/u/week.12.sud", "week.12"},
@@ -128,7 +128,7 @@ TEST_F(PrintJobTest, jobIsNamedAfterTheFirstFile)
     const QStringList files{write("second.sud", "1"), write("first.sud", "2")};
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, files, error));
+    ASSERT_TRUE(printPuzzleFiles(document, files, error));
     EXPECT_EQ(document.recorder.calls.first(), "begin second");
 }
 
@@ -137,7 +137,7 @@ TEST_F(PrintJobTest, printsStoredValuesAsTheirLowEightBits)
     const QString file = write("values.sud", "05,12,256,-1,0,x,$A,+7,0x10\r\n");
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, {file}, error));
+    ASSERT_TRUE(printPuzzleFiles(document, {file}, error));
     // 256 and 0 print nothing, nor does the bad field x.
     EXPECT_EQ(document.recorder.calls.filter("text "),
         (QStringList{"text 175 -160 5", "text 240 -160 12", "text 385 -160 255", "text 640 -160 10",
@@ -163,11 +163,11 @@ TEST_P(TitleRuleTest, titleIsTheLastCommentLine)
 {
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, {write("t.sud", GetParam().file)}, error));
+    ASSERT_TRUE(printPuzzleFiles(document, {write("t.sud", GetParam().file)}, error));
     EXPECT_EQ(document.recorder.calls.filter("text "), QStringList{GetParam().titleCall});
 }
 
-INSTANTIATE_TEST_SUITE_P(Comments, TitleRuleTest,
+INSTANTIATE_TEST_SUITE_P(Cases, TitleRuleTest,
     testing::Values(CommentCase{"lastWins", "; First\r\n;  Second  \r\n", "text 420 -900 Second"},
         CommentCase{"emptyLastWins", "; First\r\n;\r\n", "text 510 -900 "},
         CommentCase{"afterData", ",,,\n; Late\n", "text 450 -900 Late"},
@@ -178,7 +178,7 @@ TEST_F(PrintJobTest, fewerThanNineRowsPrintTheRestEmpty)
 {
     RecordingDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(document, {write("short.sud", "\n1\n\n2\n")}, error));
+    ASSERT_TRUE(printPuzzleFiles(document, {write("short.sud", "\n1\n\n2\n")}, error));
     EXPECT_EQ(document.recorder.calls.filter("text "),
         (QStringList{"text 175 -160 1", "text 175 -240 2", "text 510 -900 "}));
 }
@@ -190,15 +190,15 @@ TEST_F(PrintJobTest, missingFileAbandonsTheJobWithTheSystemsReason)
     files.insert(1, missing);
     RecordingDocument document;
     QString error;
-    EXPECT_FALSE(PrintPuzzleFiles(document, files, error));
+    EXPECT_FALSE(printPuzzleFiles(document, files, error));
     EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
-    EXPECT_EQ(SlotsAndPages(document.recorder.calls), "0");
+    EXPECT_EQ(slotsAndPages(document.recorder.calls), "0");
     EXPECT_EQ(document.recorder.calls.last(), "abandon");
     EXPECT_FALSE(document.recorder.calls.contains("end"));
 
     // The next job starts afresh.
     RecordingDocument next;
-    EXPECT_TRUE(PrintPuzzleFiles(next, writePuzzles(2), error));
+    EXPECT_TRUE(printPuzzleFiles(next, writePuzzles(2), error));
 }
 
 TEST_F(PrintJobTest, folderIsNoPuzzleFile)
@@ -207,7 +207,7 @@ TEST_F(PrintJobTest, folderIsNoPuzzleFile)
     ASSERT_TRUE(QDir().mkdir(folder));
     RecordingDocument document;
     QString error;
-    EXPECT_FALSE(PrintPuzzleFiles(document, {folder}, error));
+    EXPECT_FALSE(printPuzzleFiles(document, {folder}, error));
     EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Is a directory").arg(folder));
 }
 
@@ -219,7 +219,7 @@ TEST_F(PrintJobTest, unreadableFileGivesPermissionDenied)
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
     RecordingDocument document;
     QString error;
-    EXPECT_FALSE(PrintPuzzleFiles(document, {file}, error));
+    EXPECT_FALSE(printPuzzleFiles(document, {file}, error));
     EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Permission denied").arg(file));
 }
 
@@ -230,7 +230,7 @@ TEST_F(PrintJobTest, fifoAndDeviceAreRefusedWithoutWaiting)
     for (const QString &file : {fifo, QStringLiteral("/dev/zero")}) {
         RecordingDocument document;
         QString error;
-        EXPECT_FALSE(PrintPuzzleFiles(document, {write("first.sud", "1"), file}, error));
+        EXPECT_FALSE(printPuzzleFiles(document, {write("first.sud", "1"), file}, error));
         EXPECT_EQ(error, QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(file));
     }
 }
@@ -268,7 +268,7 @@ TEST_F(PrintJobTest, hugeTitleIsCutBeforeItIsMeasured)
     // Measuring a title of 60 MB took 12 s and 1.9 GB.
     MeasuringDocument document;
     QString error;
-    ASSERT_TRUE(PrintPuzzleFiles(
+    ASSERT_TRUE(printPuzzleFiles(
         document, {write("long.sud", "; " + QByteArray(5000000, 'T') + "\r\n1\r\n")}, error));
     EXPECT_GT(document.longestText, 0);
     EXPECT_LE(document.longestText, 1000);
@@ -279,7 +279,7 @@ TEST_F(PrintJobTest, documentThatCannotBeginReadsNoFile)
     RecordingDocument document;
     document.failBegin = true;
     QString error;
-    EXPECT_FALSE(PrintPuzzleFiles(document, {m_dir.filePath("missing.sud")}, error));
+    EXPECT_FALSE(printPuzzleFiles(document, {m_dir.filePath("missing.sud")}, error));
     EXPECT_EQ(error, "cannot begin");
     EXPECT_TRUE(document.recorder.calls.isEmpty());
 }

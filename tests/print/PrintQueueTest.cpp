@@ -24,7 +24,7 @@
 
 namespace {
 
-QString RunTool(const QString &program, const QStringList &args, int *exitCode = nullptr)
+QString runTool(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess process;
     process.start(program, args);
@@ -36,9 +36,9 @@ QString RunTool(const QString &program, const QStringList &args, int *exitCode =
 
 // Page 1 of a PDF as a grey image at 254 dpi, so a pixel is 0.1 mm, the
 // sheet's own unit.
-QImage RenderFirstPage(const QString &pdf, const QString &prefix)
+QImage renderFirstPage(const QString &pdf, const QString &prefix)
 {
-    RunTool("pdftoppm", {"-gray", "-r", "254", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
+    runTool("pdftoppm", {"-gray", "-r", "254", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
     return QImage(prefix + ".pgm").convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -46,7 +46,7 @@ QImage RenderFirstPage(const QString &pdf, const QString &prefix)
 // vertical lines and from the top for horizontal ones, in pixels from the
 // page's edge; -1 when there is none. A line is a run of columns (or rows)
 // each holding more than minLength dark pixels.
-double FirstLineCentre(const QImage &page, Qt::Orientation orientation, int minLength)
+double firstLineCentre(const QImage &page, Qt::Orientation orientation, int minLength)
 {
     const bool vertical = orientation == Qt::Vertical;
     const int count = vertical ? page.width() : page.height();
@@ -71,14 +71,14 @@ double FirstLineCentre(const QImage &page, Qt::Orientation orientation, int minL
 
 // The top-left corner of the first grid's frame, in mm from the page's
 // corner: the centres of its left and top lines, which run 72 mm.
-QPointF FrameCorner(const QImage &page)
+QPointF frameCorner(const QImage &page)
 {
     constexpr int MinLength = 650; // of the frame's 720 pixels
-    return {FirstLineCentre(page, Qt::Vertical, MinLength) / 10,
-        FirstLineCentre(page, Qt::Horizontal, MinLength) / 10};
+    return {firstLineCentre(page, Qt::Vertical, MinLength) / 10,
+        firstLineCentre(page, Qt::Horizontal, MinLength) / 10};
 }
 
-QStringList WritePuzzles(const QTemporaryDir &dir, const QString &stem, int count)
+QStringList writePuzzles(const QTemporaryDir &dir, const QString &stem, int count)
 {
     QStringList files;
     for (int k = 1; k <= count; ++k) {
@@ -105,12 +105,12 @@ protected:
     {
         QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired()) {
-            if (RunTool("lpstat", {"-o"}).trimmed().isEmpty()) {
+            if (runTool("lpstat", {"-o"}).trimmed().isEmpty()) {
                 QStringList pdfs;
                 bool complete = true;
                 for (const QString &name : QDir(folder).entryList({"*.pdf"}, QDir::Files)) {
                     int code = 0;
-                    RunTool("pdfinfo", {QDir(folder).filePath(name)}, &code);
+                    runTool("pdfinfo", {QDir(folder).filePath(name)}, &code);
                     complete = complete && code == 0;
                     pdfs << QDir(folder).filePath(name);
                 }
@@ -127,7 +127,7 @@ TEST_F(PrintQueueTest, findsTheQueueByItsStoredNameInAnotherCase)
 {
     ASSERT_EQ(QPrinterInfo::availablePrinterNames(), (QStringList{"GridvaneMargins", "GridvaneTest"}));
     QPrinter printer(QPrinter::HighResolution);
-    EXPECT_EQ(SelectPrinter(printer, "gridvanetest").name, "GridvaneTest");
+    EXPECT_EQ(selectPrinter(printer, "gridvanetest").name, "GridvaneTest");
     EXPECT_EQ(printer.printerName(), "GridvaneTest");
 }
 
@@ -135,7 +135,7 @@ TEST_F(PrintQueueTest, unknownStoredPrinterSelectsTheDefault)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    const SelectedPrinter selected = SelectPrinter(printer, "Gone since yesterday");
+    const SelectedPrinter selected = selectPrinter(printer, "Gone since yesterday");
     EXPECT_EQ(selected.name, "GridvaneTest");
     EXPECT_TRUE(selected.listObtained);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
@@ -144,17 +144,17 @@ TEST_F(PrintQueueTest, unknownStoredPrinterSelectsTheDefault)
 TEST_F(PrintQueueTest, sevenFilesGiveOneTwoPageDocument)
 {
     QTemporaryDir dir;
-    const QStringList files = WritePuzzles(dir, "Week", 7);
+    const QStringList files = writePuzzles(dir, "Week", 7);
     QPrinter printer(QPrinter::HighResolution);
-    ASSERT_EQ(SelectPrinter(printer, QString()).name, "GridvaneTest");
+    ASSERT_EQ(selectPrinter(printer, QString()).name, "GridvaneTest");
     QString error;
-    ASSERT_TRUE(PrintPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
 
     const QStringList pdfs = finishedPdfs(qEnvironmentVariable("GRIDVANE_CUPS_OUT"));
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(' ').toStdString();
     // cups-pdf names its file after the job's title.
     EXPECT_TRUE(QFileInfo(pdfs.first()).fileName().startsWith("Week_1")) << pdfs.first().toStdString();
-    const QString info = RunTool("pdfinfo", {pdfs.first()});
+    const QString info = runTool("pdfinfo", {pdfs.first()});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\n"))) << info.toStdString();
 }
 
@@ -181,35 +181,35 @@ class PrintableAreaTest : public PrintQueueTest, public testing::WithParamInterf
 TEST_P(PrintableAreaTest, firstFrameStandsFifteenMillimetresInside)
 {
     QTemporaryDir dir;
-    const QStringList files = WritePuzzles(dir, GetParam().queue, 1);
+    const QStringList files = writePuzzles(dir, GetParam().queue, 1);
     QPrinter printer(QPrinter::HighResolution);
-    ASSERT_EQ(SelectPrinter(printer, GetParam().queue).name, GetParam().queue);
+    ASSERT_EQ(selectPrinter(printer, GetParam().queue).name, GetParam().queue);
     QString error;
-    ASSERT_TRUE(PrintPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
+    ASSERT_TRUE(printPuzzlesOnPrinter(printer, files, error)) << error.toStdString();
     // cups-pdf names the file after the job, which is named after the file.
     const QStringList pdfs = finishedPdfs(qEnvironmentVariable(GetParam().outVariable))
                                  .filter(QRegularExpression(QStringLiteral("/%1_1_").arg(GetParam().queue)));
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(' ').toStdString();
 
-    const QImage queued = RenderFirstPage(pdfs.first(), dir.filePath("queued"));
+    const QImage queued = renderFirstPage(pdfs.first(), dir.filePath("queued"));
     // A4, 210 mm × 297 mm
     ASSERT_EQ(queued.width(), 2100);
     ASSERT_NEAR(queued.height(), 2970, 1);
-    const QPointF corner = FrameCorner(queued);
+    const QPointF corner = frameCorner(queued);
     const QPointF expected = GetParam().printableCorner + QPointF(15, 15);
     EXPECT_NEAR(corner.x(), expected.x(), 0.2);
     EXPECT_NEAR(corner.y(), expected.y(), 0.2);
 
     const QString direct = dir.filePath("direct.pdf");
-    ASSERT_TRUE(PrintPuzzlesToPdf(direct, files, error)) << error.toStdString();
-    const QPointF directCorner = FrameCorner(RenderFirstPage(direct, dir.filePath("direct")));
+    ASSERT_TRUE(printPuzzlesToPdf(direct, files, error)) << error.toStdString();
+    const QPointF directCorner = frameCorner(renderFirstPage(direct, dir.filePath("direct")));
     EXPECT_NEAR(directCorner.x(), 15, 0.2);
     EXPECT_NEAR(directCorner.y(), 15, 0.2);
 }
 
 constexpr double MillimetresPerPoint = 25.4 / 72;
 
-INSTANTIATE_TEST_SUITE_P(Queues, PrintableAreaTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrintableAreaTest,
     testing::Values(QueueCase{"GridvaneTest", "GRIDVANE_CUPS_OUT", {0, 0}},
         QueueCase{"GridvaneMargins", "GRIDVANE_CUPS_MARGINS_OUT",
             {34 * MillimetresPerPoint, (842 - 785) * MillimetresPerPoint}}),

@@ -1,5 +1,5 @@
 #include "QStringPrinter.h"
-#include "WindowAccess.h"
+#include "support/WindowAccess.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
@@ -39,19 +39,19 @@ enum PrintSystem {
     EmptyServer,
 };
 
-PrintSystem Mode()
+PrintSystem mode()
 {
     if (!qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_OUT"))
         return WithQueues;
     return qEnvironmentVariableIsEmpty("GRIDVANE_CUPS_EMPTY") ? Without : EmptyServer;
 }
 
-bool HasQueue()
+bool hasQueue()
 {
-    return Mode() == WithQueues;
+    return mode() == WithQueues;
 }
 
-QByteArray ReadBytes(const QString &fileName)
+QByteArray readBytes(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
@@ -64,7 +64,7 @@ public:
     QStringList titles;
     QStringList folders;
 
-    QStringList OpenPuzzles(QWidget *, const QString &title, const QString &folder) override
+    QStringList openPuzzles(QWidget *, const QString &title, const QString &folder) override
     {
         titles << title;
         folders << folder;
@@ -72,7 +72,7 @@ public:
     }
 };
 
-QString RunTool(const QString &program, const QStringList &args)
+QString runTool(const QString &program, const QStringList &args)
 {
     QProcess process;
     process.start(program, args);
@@ -81,7 +81,7 @@ QString RunTool(const QString &program, const QStringList &args)
 }
 
 // Runs act on the next modal dialog, from the dialog's own event loop.
-void OnNextDialog(std::function<void(QDialog *)> act)
+void onNextDialog(std::function<void(QDialog *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -199,10 +199,10 @@ protected:
         QStringList pdfs;
         while (!deadline.hasExpired()) {
             pdfs.clear();
-            bool whole = RunTool("lpstat", {"-o"}).trimmed().isEmpty();
+            bool whole = runTool("lpstat", {"-o"}).trimmed().isEmpty();
             for (const QString &name : out.entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed)) {
                 pdfs << out.filePath(name);
-                whole = whole && RunTool("pdfinfo", {pdfs.last()}).contains("Pages:");
+                whole = whole && runTool("pdfinfo", {pdfs.last()}).contains("Pages:");
             }
             if (whole && pdfs.size() >= expected)
                 return pdfs;
@@ -211,10 +211,10 @@ protected:
         return pdfs;
     }
 
-    static int PageCount(const QString &pdf)
+    static int pageCount(const QString &pdf)
     {
         const QRegularExpressionMatch m
-            = QRegularExpression(R"(Pages:\s+(\d+))").match(RunTool("pdfinfo", {pdf}));
+            = QRegularExpression(R"(Pages:\s+(\d+))").match(runTool("pdfinfo", {pdf}));
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
 
@@ -230,7 +230,7 @@ protected:
 // asks for no file.
 TEST_F(PrintWindowTest, withoutPrintSystemPrintStaysDisabled)
 {
-    if (Mode() != Without)
+    if (mode() != Without)
         GTEST_SKIP() << "a print system runs";
     EXPECT_EQ(stateOf(*m_form).PrtName, "");
     expectPrintDisabledAndExplained("The print system cannot be reached.");
@@ -238,7 +238,7 @@ TEST_F(PrintWindowTest, withoutPrintSystemPrintStaysDisabled)
 
 TEST_F(PrintWindowTest, onEmptyServerPrintStaysDisabled)
 {
-    if (Mode() != EmptyServer)
+    if (mode() != EmptyServer)
         GTEST_SKIP() << "no server without printers; run through cups-print-test.sh --no-queue";
     EXPECT_EQ(stateOf(*m_form).PrtName, "");
     expectPrintDisabledAndExplained("No printer is installed.");
@@ -249,32 +249,32 @@ TEST_F(PrintWindowTest, onEmptyServerPrintStaysDisabled)
 // name is kept; a server without printers has none of that name.
 TEST_F(PrintWindowTest, withoutPrintSystemTheStoredPrinterIsKept)
 {
-    if (Mode() != Without)
+    if (mode() != Without)
         GTEST_SKIP() << "a print system runs";
     EXPECT_EQ(restartWithStoredPrinter("Office"), "Office");
     EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
     // The printer setup has nothing to choose from: its OK chooses nothing.
-    OnNextDialog([](QDialog *dialog) { dialog->accept(); });
+    onNextDialog([](QDialog *dialog) { dialog->accept(); });
     controlsOf(*m_form).itmPrinterSet->trigger();
     EXPECT_EQ(stateOf(*m_form).PrtName, "Office");
     EXPECT_FALSE(controlsOf(*m_form).btnPrint->isEnabled());
     m_form.reset();
-    EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=Office\r\n"))
-        << ReadBytes(m_iniName).toStdString();
+    EXPECT_TRUE(readBytes(m_iniName).contains("\r\nPrinter=Office\r\n"))
+        << readBytes(m_iniName).toStdString();
 }
 
 TEST_F(PrintWindowTest, onEmptyServerTheStoredPrinterIsCleared)
 {
-    if (Mode() != EmptyServer)
+    if (mode() != EmptyServer)
         GTEST_SKIP() << "no server without printers; run through cups-print-test.sh --no-queue";
     EXPECT_EQ(restartWithStoredPrinter("Office"), "");
     m_form.reset();
-    EXPECT_TRUE(ReadBytes(m_iniName).contains("\r\nPrinter=\r\n")) << ReadBytes(m_iniName).toStdString();
+    EXPECT_TRUE(readBytes(m_iniName).contains("\r\nPrinter=\r\n")) << readBytes(m_iniName).toStdString();
 }
 
 TEST_F(PrintWindowTest, printerIsChosenWhenShown)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     EXPECT_EQ(stateOf(*m_form).PrtName, "GridvaneTest");
     EXPECT_TRUE(controlsOf(*m_form).btnPrint->isEnabled());
@@ -287,7 +287,7 @@ TEST_F(PrintWindowTest, printerIsChosenWhenShown)
 
 TEST_F(PrintWindowTest, printButtonPrintsTheChosenFilesAsOneJob)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     m_dialogs->answer = writePuzzles(7);
     EXPECT_EQ(clickPrint(), "");
@@ -297,23 +297,23 @@ TEST_F(PrintWindowTest, printButtonPrintsTheChosenFilesAsOneJob)
     const QStringList pdfs = queuedPdfs(1);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(QFileInfo(pdfs.first()).fileName().startsWith("Day_1")) << pdfs.first().toStdString();
-    EXPECT_EQ(PageCount(pdfs.first()), 2);
+    EXPECT_EQ(pageCount(pdfs.first()), 2);
 }
 
 TEST_F(PrintWindowTest, cancelledDialogStartsNoJob)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     const int before = static_cast<int>(queuedPdfs(0).size());
     EXPECT_EQ(clickPrint(), "");
     EXPECT_EQ(m_dialogs->titles.size(), 1);
-    EXPECT_EQ(RunTool("lpstat", {"-o"}).trimmed(), "");
+    EXPECT_EQ(runTool("lpstat", {"-o"}).trimmed(), "");
     EXPECT_EQ(queuedPdfs(0).size(), before);
 }
 
 TEST_F(PrintWindowTest, unreadableFileIsReportedAndTheNextPrintWorks)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     const int before = static_cast<int>(queuedPdfs(0).size());
     QStringList files = writePuzzles(8);
@@ -325,18 +325,18 @@ TEST_F(PrintWindowTest, unreadableFileIsReportedAndTheNextPrintWorks)
     // The job ends with the pages drawn so far.
     QStringList pdfs = queuedPdfs(before + 1);
     ASSERT_EQ(pdfs.size(), before + 1);
-    EXPECT_EQ(PageCount(pdfs.last()), 2);
+    EXPECT_EQ(pageCount(pdfs.last()), 2);
 
     m_dialogs->answer = writePuzzles(1);
     EXPECT_EQ(clickPrint(), "");
     pdfs = queuedPdfs(before + 2);
     ASSERT_EQ(pdfs.size(), before + 2);
-    EXPECT_EQ(PageCount(pdfs.last()), 1);
+    EXPECT_EQ(pageCount(pdfs.last()), 1);
 }
 
 TEST_F(PrintWindowTest, printMenuItemRunsPrint)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     controlsOf(*m_form).irmPrint->trigger();
     EXPECT_EQ(m_dialogs->titles, QStringList{"Select one or more Sudoku puzzles for printing"});
@@ -359,7 +359,7 @@ class PrinterSetupTest : public PrintWindowTest, public testing::WithParamInterf
 
 TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
 {
-    if (!HasQueue())
+    if (!hasQueue())
         GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
     stateOf(*m_form).PrtName = QStringLiteral("Before");
     const bool ok = GetParam().ok;
@@ -389,7 +389,7 @@ TEST_P(PrinterSetupTest, okTakesTheChosenPrintersName)
     EXPECT_EQ(stateOf(*m_form).PrtName, GetParam().prtName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PrinterSetupTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterSetupTest,
     testing::Values(SetupCase{"ok", true, "GridvaneTest"}, SetupCase{"cancel", false, "Before"}),
     [](const testing::TestParamInfo<SetupCase> &info) { return std::string(info.param.name); });
 
@@ -402,7 +402,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    if (Mode() == Without)
+    if (mode() == Without)
         qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

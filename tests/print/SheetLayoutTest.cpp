@@ -8,7 +8,7 @@ namespace {
 
 // Every character of the recording canvas is 30 units wide, so a digit is
 // 30 wide, "12" 60 and the title "Easy 1" 180.
-PrintedPuzzle SamplePuzzle()
+PrintedPuzzle samplePuzzle()
 {
     PrintedPuzzle puzzle;
     puzzle.title = QStringLiteral("Easy 1");
@@ -31,7 +31,7 @@ struct Drawing
     QStringList texts;
 };
 
-Drawing Interpret(const QStringList &calls)
+Drawing interpret(const QStringList &calls)
 {
     Drawing drawing;
     QString width;
@@ -70,8 +70,8 @@ Drawing Interpret(const QStringList &calls)
 TEST(SheetLayout, drawsEveryLineAndDigitInItsPlaceOverTheFrame)
 {
     RecordingCanvas canvas;
-    DrawPuzzle(canvas, 0, SamplePuzzle());
-    const Drawing drawing = Interpret(canvas.calls);
+    drawPuzzle(canvas, 0, samplePuzzle());
+    const Drawing drawing = interpret(canvas.calls);
 
     const int x0 = 150;
     const int y0 = -150;
@@ -126,7 +126,7 @@ class SlotTest : public testing::TestWithParam<SlotCase>
 TEST_P(SlotTest, placesThePuzzle)
 {
     const SlotCase &c = GetParam();
-    const SlotOrigin origin = SlotOriginOf(c.slot);
+    const SlotOrigin origin = slotOriginOf(c.slot);
     EXPECT_EQ(origin.x0, c.x0);
     EXPECT_EQ(origin.y0, c.y0);
 
@@ -135,7 +135,7 @@ TEST_P(SlotTest, placesThePuzzle)
     puzzle.cells[0][0] = 5;
     puzzle.cells[8][8] = 5;
     RecordingCanvas canvas;
-    DrawPuzzle(canvas, c.slot, puzzle);
+    drawPuzzle(canvas, c.slot, puzzle);
     const QStringList &calls = canvas.calls;
 
     ASSERT_GE(calls.size(), 2);
@@ -147,7 +147,7 @@ TEST_P(SlotTest, placesThePuzzle)
         (QStringList{"height 64", c.firstDigit, c.lastDigit, "height 40", c.title}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, SlotTest,
+INSTANTIATE_TEST_SUITE_P(Cases, SlotTest,
     testing::Values(
         SlotCase{"topLeft", 0, 150, -150, "rect 150 -150 870 -870", {"move 390 -150", "line 390 -870"},
             "text 175 -160 5", "text 815 -800 5", "text 420 -900 Easy 1"},
@@ -191,13 +191,13 @@ TEST_P(TitleFitTest, staysInsideItsColumn)
     PrintedPuzzle puzzle;
     puzzle.title = GetParam().title;
     RecordingCanvas canvas;
-    DrawPuzzle(canvas, GetParam().slot, puzzle);
+    drawPuzzle(canvas, GetParam().slot, puzzle);
     EXPECT_EQ(canvas.calls.last(), GetParam().drawn);
 }
 
 const QString Letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
 
-INSTANTIATE_TEST_SUITE_P(Titles, TitleFitTest,
+INSTANTIATE_TEST_SUITE_P(Cases, TitleFitTest,
     testing::Values(TitleCase{"fitsExactly", 0, Letters.left(32), "text 30 -900 " + Letters.left(32)},
         TitleCase{"oneTooManyIsCut", 0, Letters.left(33), "text 30 -900 " + Letters.left(31) + u'…'},
         TitleCase{"inTheRightColumn", 1, Letters, "text 1010 -900 " + Letters.left(31) + u'…'},
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleFitTest,
 TEST(SheetLayout, emptyPuzzleDrawsGridAndEmptyTitleOnly)
 {
     RecordingCanvas canvas;
-    DrawPuzzle(canvas, 0, PrintedPuzzle{});
+    drawPuzzle(canvas, 0, PrintedPuzzle{});
     EXPECT_EQ(canvas.calls.filter(QStringLiteral("text ")), QStringList{"text 510 -900 "});
 }
 

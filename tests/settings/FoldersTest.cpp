@@ -14,20 +14,20 @@ namespace {
 class FoldersTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetVendorFolder("Hollowmere"); }
-    void TearDown() override { SetVendorFolder(QString()); }
+    void SetUp() override { setVendorFolder("Hollowmere"); }
+    void TearDown() override { setVendorFolder(QString()); }
 
     TempHome m_home;
 };
 
-TEST(ProgramFolderTest, names_the_running_executable)
+TEST(ProgramFolder, namesTheRunningExecutable)
 {
     EXPECT_TRUE(ProgramFolder().endsWith('/'));
     EXPECT_EQ(ProgramBaseName(), "settings_tests");
     EXPECT_TRUE(QFileInfo(ProgramFolder() + ProgramBaseName()).isExecutable());
 }
 
-TEST_F(FoldersTest, first_start_creates_the_vendor_folder_under_xdg_config_home)
+TEST_F(FoldersTest, firstStartCreatesTheVendorFolderUnderXdgConfigHome)
 {
     const QString expected = m_home.path() + "/config/Hollowmere";
     ASSERT_FALSE(QFileInfo::exists(expected));
@@ -38,27 +38,27 @@ TEST_F(FoldersTest, first_start_creates_the_vendor_folder_under_xdg_config_home)
     EXPECT_EQ(folders.UserPath, m_home.path() + "/");
 }
 
-TEST_F(FoldersTest, user_path_is_the_documents_folder_with_a_slash)
+TEST_F(FoldersTest, userPathIsTheDocumentsFolderWithASlash)
 {
     ASSERT_TRUE(QDir().mkpath(m_home.path() + "/Documents"));
     EXPECT_EQ(GetUserFolders().UserPath, m_home.path() + "/Documents/");
 }
 
-TEST_F(FoldersTest, without_xdg_config_home_the_folder_lies_in_dot_config)
+TEST_F(FoldersTest, withoutXdgConfigHomeTheFolderLiesInDotConfig)
 {
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(GetUserFolders().AppPath, m_home.path() + "/.config/Hollowmere");
     EXPECT_TRUE(QFileInfo(m_home.path() + "/.config/Hollowmere").isDir());
 }
 
-TEST_F(FoldersTest, relative_xdg_config_home_is_ignored)
+TEST_F(FoldersTest, relativeXdgConfigHomeIsIgnored)
 {
     qputenv("XDG_CONFIG_HOME", "relative/config");
     EXPECT_EQ(GetUserFolders().AppPath, m_home.path() + "/.config/Hollowmere");
     EXPECT_FALSE(QFileInfo::exists("relative"));
 }
 
-TEST_F(FoldersTest, documents_folder_follows_the_users_folder_settings)
+TEST_F(FoldersTest, documentsFolderFollowsTheUsersFolderSettings)
 {
     ASSERT_TRUE(QDir().mkpath(m_home.path() + "/config"));
     QFile dirs(m_home.path() + "/config/user-dirs.dirs");
@@ -69,7 +69,7 @@ TEST_F(FoldersTest, documents_folder_follows_the_users_folder_settings)
     EXPECT_EQ(GetUserFolders().UserPath, m_home.path() + "/Dokumente/");
 }
 
-TEST_F(FoldersTest, folder_that_cannot_be_created_falls_back_to_the_program_folder)
+TEST_F(FoldersTest, folderThatCannotBeCreatedFallsBackToTheProgramFolder)
 {
     // A file where the vendor folder belongs blocks it for root too.
     ASSERT_TRUE(QDir().mkpath(m_home.path() + "/config"));
@@ -80,7 +80,7 @@ TEST_F(FoldersTest, folder_that_cannot_be_created_falls_back_to_the_program_fold
     EXPECT_EQ(VendorDataFolder("Hollowmere", false), m_home.path() + "/config/Hollowmere");
 }
 
-TEST_F(FoldersTest, vendor_data_folder_creates_missing_parents_only_when_asked)
+TEST_F(FoldersTest, vendorDataFolderCreatesMissingParentsOnlyWhenAsked)
 {
     const QString nested = m_home.path() + "/config/a/b";
     EXPECT_EQ(VendorDataFolder("a/b", false), nested);
@@ -89,13 +89,13 @@ TEST_F(FoldersTest, vendor_data_folder_creates_missing_parents_only_when_asked)
     EXPECT_TRUE(QFileInfo(nested).isDir());
 }
 
-TEST_F(FoldersTest, platform_folders_carry_no_trailing_slash)
+TEST_F(FoldersTest, platformFoldersCarryNoTrailingSlash)
 {
-    EXPECT_EQ(AppDataFolder(), m_home.path() + "/config");
-    EXPECT_EQ(LocalAppDataFolder(), m_home.path() + "/.local/share");
-    EXPECT_EQ(ProfileFolder(), m_home.path());
-    EXPECT_EQ(DesktopFolder(), m_home.path() + "/Desktop");
-    EXPECT_EQ(DocumentsFolder(), m_home.path() + "/Documents");
+    EXPECT_EQ(appDataFolder(), m_home.path() + "/config");
+    EXPECT_EQ(localAppDataFolder(), m_home.path() + "/.local/share");
+    EXPECT_EQ(profileFolder(), m_home.path());
+    EXPECT_EQ(desktopFolder(), m_home.path() + "/Desktop");
+    EXPECT_EQ(documentsFolder(), m_home.path() + "/Documents");
 }
 
 } // namespace

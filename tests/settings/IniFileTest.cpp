@@ -37,7 +37,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(IniFileTest, hand_written_file_is_rewritten_in_canonical_form)
+TEST_F(IniFileTest, handWrittenFileIsRewrittenInCanonicalForm)
 {
     const QString name = writeFixture("; settings of the user\n"
                                       "stray=before any section\n"
@@ -51,72 +51,72 @@ TEST_F(IniFileTest, hand_written_file_is_rewritten_in_canonical_form)
                                       "[Mine]\n"
                                       "Key=a=b\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadInteger("config", "LEFT", 0), 12);
-    EXPECT_EQ(ini.ReadString("mine", "key", "x"), "a=b");
-    EXPECT_FALSE(ini.SectionExists(""));
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readInteger("config", "LEFT", 0), 12);
+    EXPECT_EQ(ini.readString("mine", "key", "x"), "a=b");
+    EXPECT_FALSE(ini.sectionExists(""));
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name),
         QByteArray("[Config]\r\nLeft=12\r\nTop=34\r\nloose line\r\n\r\n"
                    "[Mine]\r\nKey=a=b\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, new_keys_go_to_the_end_of_their_section_and_new_sections_to_the_end)
+TEST_F(IniFileTest, newKeysGoToTheEndOfTheirSectionAndNewSectionsToTheEnd)
 {
     const QString name = writeFixture("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("a", "z", "3");
-    ini.WriteString("A", "X", "changed");
-    ini.WriteInteger("C", "n", -5);
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    ini.writeString("a", "z", "3");
+    ini.writeString("A", "X", "changed");
+    ini.writeInteger("C", "n", -5);
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(
         readAll(name), QByteArray("[A]\r\nx=changed\r\nz=3\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nn=-5\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, duplicate_keys_read_and_change_the_first_and_both_survive)
+TEST_F(IniFileTest, duplicateKeysReadAndChangeTheFirstAndBothSurvive)
 {
     const QString name = writeFixture("[S]\nk=first\nK=second\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadString("S", "k", ""), "first");
-    ini.WriteString("S", "k", "new");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("S", "k", ""), "first");
+    ini.writeString("S", "k", "new");
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name), QByteArray("[S]\r\nk=new\r\nK=second\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, repeated_section_header_continues_the_first_section)
+TEST_F(IniFileTest, repeatedSectionHeaderContinuesTheFirstSection)
 {
     const QString name = writeFixture("[S]\na=1\n[T]\nb=2\n[s]\nc=3\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadString("S", "c", ""), "3");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("S", "c", ""), "3");
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name), QByteArray("[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, absent_entry_gives_default_and_empty_value_gives_empty_text)
+TEST_F(IniFileTest, absentEntryGivesDefaultAndEmptyValueGivesEmptyText)
 {
     IniFile ini(writeFixture("[Config]\nPath=\n"));
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadString("Config", "Path", "/home/docs/"), QString(""));
-    EXPECT_FALSE(ini.ReadString("Config", "Path", "/home/docs/").isNull());
-    EXPECT_EQ(ini.ReadString("Config", "Printer", "none"), "none");
-    EXPECT_EQ(ini.ReadString("Other", "Path", "none"), "none");
-    EXPECT_TRUE(ini.SectionExists("CONFIG"));
-    EXPECT_FALSE(ini.SectionExists("Other"));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("Config", "Path", "/home/docs/"), QString(""));
+    EXPECT_FALSE(ini.readString("Config", "Path", "/home/docs/").isNull());
+    EXPECT_EQ(ini.readString("Config", "Printer", "none"), "none");
+    EXPECT_EQ(ini.readString("Other", "Path", "none"), "none");
+    EXPECT_TRUE(ini.sectionExists("CONFIG"));
+    EXPECT_FALSE(ini.sectionExists("Other"));
 }
 
-TEST_F(IniFileTest, erase_section_removes_every_entry)
+TEST_F(IniFileTest, eraseSectionRemovesEveryEntry)
 {
     const QString name = writeFixture("[History]\nFile0=a\n[Config]\nLeft=1\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.EraseSection("history");
-    EXPECT_FALSE(ini.SectionExists("History"));
-    EXPECT_EQ(ini.ReadString("History", "File0", "gone"), "gone");
-    ini.WriteString("History", "File0", "b");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    ini.eraseSection("history");
+    EXPECT_FALSE(ini.sectionExists("History"));
+    EXPECT_EQ(ini.readString("History", "File0", "gone"), "gone");
+    ini.writeString("History", "File0", "b");
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name), QByteArray("[Config]\r\nLeft=1\r\n\r\n[History]\r\nFile0=b\r\n\r\n"));
 }
 
@@ -130,12 +130,12 @@ struct IntegerCase
 class IniIntegerTest : public ::testing::TestWithParam<IntegerCase>
 { };
 
-TEST_P(IniIntegerTest, parses_value)
+TEST_P(IniIntegerTest, parsesValue)
 {
-    EXPECT_EQ(ParseIniInteger(QString::fromLatin1(GetParam().value), 280), GetParam().expected);
+    EXPECT_EQ(parseIniInteger(QString::fromLatin1(GetParam().value), 280), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
+INSTANTIATE_TEST_SUITE_P(Cases, IniIntegerTest,
     ::testing::Values(IntegerCase{"decimal", "108", 108}, IntegerCase{"negative", "-40", -40},
         IntegerCase{"plus_sign", "+7", 7}, IntegerCase{"hex_lower", "0x20", 32},
         IntegerCase{"hex_upper_prefix", "0X1f", 31}, IntegerCase{"hex_bit_pattern", "0xFFFFFFFF", -1},
@@ -148,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
         IntegerCase{"decimal_overflow", "2147483648", 280}, IntegerCase{"int_max", "2147483647", 2147483647}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(IniFileTest, integer_read_through_the_file_and_written_in_decimal)
+TEST_F(IniFileTest, integerReadThroughTheFileAndWrittenInDecimal)
 {
     const QString name = writeFixture("[Config]\nLeft=0x20\nTop=abc\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadInteger("Config", "Left", 280), 32);
-    EXPECT_EQ(ini.ReadInteger("Config", "Top", 108), 108);
-    EXPECT_EQ(ini.ReadInteger("Config", "Missing", 5), 5);
-    ini.WriteInteger("Config", "Left", 0x20);
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readInteger("Config", "Left", 280), 32);
+    EXPECT_EQ(ini.readInteger("Config", "Top", 108), 108);
+    EXPECT_EQ(ini.readInteger("Config", "Missing", 5), 5);
+    ini.writeInteger("Config", "Left", 0x20);
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name), QByteArray("[Config]\r\nLeft=32\r\nTop=abc\r\n\r\n"));
 }
 
@@ -172,7 +172,7 @@ struct EncodingCase
 class IniEncodingTest : public ::testing::TestWithParam<EncodingCase>
 { };
 
-TEST_P(IniEncodingTest, keeps_the_encoding_of_the_file)
+TEST_P(IniEncodingTest, keepsTheEncodingOfTheFile)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("enc.ini");
@@ -182,17 +182,17 @@ TEST_P(IniEncodingTest, keeps_the_encoding_of_the_file)
         file.write(GetParam().input);
     }
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.TextEncoding(), GetParam().encoding);
-    EXPECT_EQ(ini.ReadString("Grüße", "Wert", ""), QString::fromUtf8("Ä€"));
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.textEncoding(), GetParam().encoding);
+    EXPECT_EQ(ini.readString("Grüße", "Wert", ""), QString::fromUtf8("Ä€"));
+    ASSERT_TRUE(ini.save());
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toHex(' '), GetParam().output.toHex(' '));
 }
 
 // "[Grüße]\nWert=Ä€\n" in each encoding, and what the rewrite gives.
-INSTANTIATE_TEST_SUITE_P(Encodings, IniEncodingTest,
+INSTANTIATE_TEST_SUITE_P(Cases, IniEncodingTest,
     ::testing::Values(EncodingCase{"utf8_without_mark",
                           QByteArray("[Gr\xC3\xBC\xC3\x9F"
                                      "e]\nWert=\xC3\x84\xE2\x82\xAC\n"),
@@ -217,110 +217,110 @@ INSTANTIATE_TEST_SUITE_P(Encodings, IniEncodingTest,
             IniFile::Encoding::Utf16BE}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(IniFileTest, missing_file_loads_empty_and_is_created_as_utf8_on_save)
+TEST_F(IniFileTest, missingFileLoadsEmptyAndIsCreatedAsUtf8OnSave)
 {
     const QString name = path("new.ini");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_FALSE(ini.SectionExists("Config"));
-    ini.WriteString("Config", "Path", QString::fromUtf8("/home/jörg/"));
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_FALSE(ini.sectionExists("Config"));
+    ini.writeString("Config", "Path", QString::fromUtf8("/home/jörg/"));
+    ASSERT_TRUE(ini.save());
     EXPECT_EQ(readAll(name), QByteArray("[Config]\r\nPath=/home/j\xC3\xB6rg/\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, reload_replaces_the_memory_copy)
+TEST_F(IniFileTest, reloadReplacesTheMemoryCopy)
 {
     const QString name = writeFixture("[Config]\nLeft=1\n");
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("Other", "k", "v");
+    ASSERT_TRUE(ini.load());
+    ini.writeString("Other", "k", "v");
     writeFixture("[Config]\nLeft=2\n");
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.ReadInteger("Config", "Left", 0), 2);
-    EXPECT_FALSE(ini.SectionExists("Other"));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readInteger("Config", "Left", 0), 2);
+    EXPECT_FALSE(ini.sectionExists("Other"));
 }
 
-TEST_F(IniFileTest, line_breaks_in_values_do_not_split_the_entry)
+TEST_F(IniFileTest, lineBreaksInValuesDoNotSplitTheEntry)
 {
     const QString name = path("breaks.ini");
     IniFile ini(name);
-    ini.WriteString("History", "File0", "/tmp/a\n[Config]\r\nLeft=9");
-    ASSERT_TRUE(ini.Save());
+    ini.writeString("History", "File0", "/tmp/a\n[Config]\r\nLeft=9");
+    ASSERT_TRUE(ini.save());
     IniFile again(name);
-    ASSERT_TRUE(again.Load());
-    EXPECT_EQ(again.ReadString("History", "File0", ""), "/tmp/a [Config]  Left=9");
-    EXPECT_FALSE(again.SectionExists("Config"));
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.readString("History", "File0", ""), "/tmp/a [Config]  Left=9");
+    EXPECT_FALSE(again.sectionExists("Config"));
 }
 
-TEST_F(IniFileTest, save_through_a_link_replaces_the_linked_file)
+TEST_F(IniFileTest, saveThroughALinkReplacesTheLinkedFile)
 {
     const QString real = writeFixture("[A]\nx=1\n", "real.ini");
     const QString link = path("link.ini");
     ASSERT_TRUE(QFile::link(real, link));
     IniFile ini(link);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("A", "x", "2");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    ini.writeString("A", "x", "2");
+    ASSERT_TRUE(ini.save());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readAll(real), QByteArray("[A]\r\nx=2\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, folder_in_place_of_the_file_is_reported_on_load)
+TEST_F(IniFileTest, folderInPlaceOfTheFileIsReportedOnLoad)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
     const QString name = path("folder.ini");
     IniFile ini(name);
-    EXPECT_FALSE(ini.Load());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot open file \"%1\". Is a directory").arg(name));
+    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(ini.errorString(), QString("Cannot open file \"%1\". Is a directory").arg(name));
 }
 
-TEST_F(IniFileTest, unreadable_file_is_reported_on_load)
+TEST_F(IniFileTest, unreadableFileIsReportedOnLoad)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads files without read permission";
     const QString name = writeFixture("[A]\nx=1\n");
     ASSERT_TRUE(QFile::setPermissions(name, QFileDevice::WriteOwner));
     IniFile ini(name);
-    EXPECT_FALSE(ini.Load());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot open file \"%1\". Permission denied").arg(name));
-    EXPECT_FALSE(ini.SectionExists("A"));
+    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(ini.errorString(), QString("Cannot open file \"%1\". Permission denied").arg(name));
+    EXPECT_FALSE(ini.sectionExists("A"));
 }
 
-TEST_F(IniFileTest, missing_folder_is_reported_on_save_and_nothing_is_written)
+TEST_F(IniFileTest, missingFolderIsReportedOnSaveAndNothingIsWritten)
 {
     const QString name = path("no/such/folder/test.ini");
     IniFile ini(name);
-    ini.WriteString("A", "x", "1");
-    EXPECT_FALSE(ini.Save());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". No such file or directory").arg(name));
+    ini.writeString("A", "x", "1");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.errorString(), QString("Cannot create file \"%1\". No such file or directory").arg(name));
     EXPECT_FALSE(QFile::exists(name));
 }
 
-TEST_F(IniFileTest, folder_in_place_of_the_file_is_reported_on_save)
+TEST_F(IniFileTest, folderInPlaceOfTheFileIsReportedOnSave)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
     const QString name = path("folder.ini");
     IniFile ini(name);
-    ini.WriteString("A", "x", "1");
-    EXPECT_FALSE(ini.Save());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Is a directory").arg(name));
+    ini.writeString("A", "x", "1");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.errorString(), QString("Cannot create file \"%1\". Is a directory").arg(name));
 }
 
-TEST_F(IniFileTest, read_only_file_is_reported_on_save_and_kept)
+TEST_F(IniFileTest, readOnlyFileIsReportedOnSaveAndKept)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes read-only files";
     const QString name = writeFixture("[A]\nx=1\n");
     ASSERT_TRUE(QFile::setPermissions(name, QFileDevice::ReadOwner));
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("A", "x", "2");
-    EXPECT_FALSE(ini.Save());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Permission denied").arg(name));
+    ASSERT_TRUE(ini.load());
+    ini.writeString("A", "x", "2");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.errorString(), QString("Cannot create file \"%1\". Permission denied").arg(name));
     EXPECT_EQ(readAll(name), QByteArray("[A]\nx=1\n"));
 }
 
-TEST_F(IniFileTest, writable_file_in_a_read_only_folder_is_saved_in_place)
+TEST_F(IniFileTest, writableFileInAReadOnlyFolderIsSavedInPlace)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
@@ -328,29 +328,29 @@ TEST_F(IniFileTest, writable_file_in_a_read_only_folder_is_saved_in_place)
     const QString name = writeFixture("[A]\nx=1\n", "ro/test.ini");
     ASSERT_TRUE(QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("A", "x", "2");
-    EXPECT_TRUE(ini.Save()) << ini.ErrorString().toStdString();
+    ASSERT_TRUE(ini.load());
+    ini.writeString("A", "x", "2");
+    EXPECT_TRUE(ini.save()) << ini.errorString().toStdString();
     IniFile fresh(path("ro/new.ini"));
-    fresh.WriteString("A", "x", "1");
-    EXPECT_FALSE(fresh.Save());
+    fresh.writeString("A", "x", "1");
+    EXPECT_FALSE(fresh.save());
     EXPECT_EQ(
-        fresh.ErrorString(), QString("Cannot create file \"%1\". Permission denied").arg(path("ro/new.ini")));
+        fresh.errorString(), QString("Cannot create file \"%1\". Permission denied").arg(path("ro/new.ini")));
     QFile::setPermissions(
         path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(name), QByteArray("[A]\r\nx=2\r\n\r\n"));
 }
 
-TEST_F(IniFileTest, fifo_is_neither_waited_for_nor_replaced)
+TEST_F(IniFileTest, fifoIsNeitherWaitedForNorReplaced)
 {
     const QString name = path("fifo.ini");
     ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     IniFile ini(name);
-    EXPECT_FALSE(ini.Load());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot open file \"%1\". Not a regular file").arg(name));
-    ini.WriteString("A", "x", "1");
-    EXPECT_FALSE(ini.Save());
-    EXPECT_EQ(ini.ErrorString(), QString("Cannot create file \"%1\". Not a regular file").arg(name));
+    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(ini.errorString(), QString("Cannot open file \"%1\". Not a regular file").arg(name));
+    ini.writeString("A", "x", "1");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.errorString(), QString("Cannot create file \"%1\". Not a regular file").arg(name));
     EXPECT_FALSE(QFileInfo(name).isFile());
 }
 
@@ -364,36 +364,36 @@ const QByteArray kWindows1252Settings = "[Config]\r\n"
                                         "File0=/home/j\xf6rg/\x84gut\x93.sud\r\n"
                                         "\r\n";
 
-TEST_F(IniFileTest, file_that_is_no_utf8_keeps_its_bytes_through_a_rewrite)
+TEST_F(IniFileTest, fileThatIsNoUtf8KeepsItsBytesThroughARewrite)
 {
     const QString name = writeFixture(kWindows1252Settings);
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    EXPECT_EQ(ini.TextEncoding(), IniFile::Encoding::Windows1252);
-    EXPECT_EQ(ini.ReadString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
-    EXPECT_EQ(ini.ReadString("History", "File0", ""), QString::fromUtf8("/home/jörg/„gut“.sud"));
-    ini.WriteString("Config", "Printer", QString::fromUtf8("Büro"));
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.textEncoding(), IniFile::Encoding::Windows1252);
+    EXPECT_EQ(ini.readString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
+    EXPECT_EQ(ini.readString("History", "File0", ""), QString::fromUtf8("/home/jörg/„gut“.sud"));
+    ini.writeString("Config", "Printer", QString::fromUtf8("Büro"));
+    ASSERT_TRUE(ini.save());
     QByteArray expected = kWindows1252Settings;
     expected.replace("Printer=", "Printer=B\xfcro");
     EXPECT_EQ(readAll(name).toHex(' '), expected.toHex(' '));
 }
 
-TEST_F(IniFileTest, text_beyond_the_code_page_turns_the_file_into_utf8)
+TEST_F(IniFileTest, textBeyondTheCodePageTurnsTheFileIntoUtf8)
 {
     const QString name = writeFixture(kWindows1252Settings);
     IniFile ini(name);
-    ASSERT_TRUE(ini.Load());
-    ini.WriteString("Config", "Printer", QString::fromUtf8("Łódź"));
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.load());
+    ini.writeString("Config", "Printer", QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(ini.save());
     IniFile again(name);
-    ASSERT_TRUE(again.Load());
-    EXPECT_EQ(again.TextEncoding(), IniFile::Encoding::Utf8);
-    EXPECT_EQ(again.ReadString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
-    EXPECT_EQ(again.ReadString("Config", "Printer", ""), QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.textEncoding(), IniFile::Encoding::Utf8);
+    EXPECT_EQ(again.readString("Config", "Path", ""), QString::fromUtf8("/home/jörg/Rätsel/"));
+    EXPECT_EQ(again.readString("Config", "Printer", ""), QString::fromUtf8("Łódź"));
 }
 
-TEST_F(IniFileTest, many_sections_are_all_found)
+TEST_F(IniFileTest, manySectionsAreAllFound)
 {
     // Finding each header among the earlier ones one by one took time that
     // grew with the square of their number.
@@ -402,17 +402,17 @@ TEST_F(IniFileTest, many_sections_are_all_found)
         bytes += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
     bytes += "[s39999]\nlater=yes\n";
     IniFile ini(path("many.ini"));
-    ini.FromBytes(bytes);
-    EXPECT_EQ(ini.ReadString("s0", "K", ""), "0");
-    EXPECT_EQ(ini.ReadString("S39999", "later", ""), "yes");
-    ini.EraseSection("S20000");
-    EXPECT_FALSE(ini.SectionExists("s20000"));
-    EXPECT_EQ(ini.ReadString("S20001", "k", ""), "20001");
-    ini.WriteString("S20000", "k", "new");
-    EXPECT_TRUE(ini.ToBytes().endsWith("[S20000]\r\nk=new\r\n\r\n"));
+    ini.fromBytes(bytes);
+    EXPECT_EQ(ini.readString("s0", "K", ""), "0");
+    EXPECT_EQ(ini.readString("S39999", "later", ""), "yes");
+    ini.eraseSection("S20000");
+    EXPECT_FALSE(ini.sectionExists("s20000"));
+    EXPECT_EQ(ini.readString("S20001", "k", ""), "20001");
+    ini.writeString("S20000", "k", "new");
+    EXPECT_TRUE(ini.toBytes().endsWith("[S20000]\r\nk=new\r\n\r\n"));
 }
 
-TEST(IniFileRoundTrip, rewriting_a_rewritten_file_changes_nothing)
+TEST(IniFileRoundTrip, rewritingARewrittenFileChangesNothing)
 {
     // Hand-edited files of every shape: once rewritten, the file is in its
     // canonical form and further rewrites keep it byte for byte.
@@ -427,11 +427,11 @@ TEST(IniFileRoundTrip, rewriting_a_rewritten_file_changes_nothing)
         }
         seed = seed * 1664525u + 1013904223u;
         IniFile first(QString{});
-        first.FromBytes(bytes);
-        const QByteArray once = first.ToBytes();
+        first.fromBytes(bytes);
+        const QByteArray once = first.toBytes();
         IniFile second(QString{});
-        second.FromBytes(once);
-        ASSERT_EQ(second.ToBytes().toHex(' '), once.toHex(' '))
+        second.fromBytes(once);
+        ASSERT_EQ(second.toBytes().toHex(' '), once.toHex(' '))
             << "input: " << bytes.toHex(' ').toStdString();
     }
 }

@@ -13,17 +13,17 @@ protected:
     TempHome m_home;
 };
 
-TEST_F(PlaceholdersTest, documents_folder_in_capitals)
+TEST_F(PlaceholdersTest, documentsFolderInCapitals)
 {
     EXPECT_EQ(ExpandPlaceholders("%PERSPATH%/cfg/"), m_home.path() + "/Documents/cfg/");
 }
 
-TEST_F(PlaceholdersTest, every_occurrence_in_any_case_is_replaced)
+TEST_F(PlaceholdersTest, everyOccurrenceInAnyCaseIsReplaced)
 {
     EXPECT_EQ(ExpandPlaceholders("%Profile%/a:%profile%"), m_home.path() + "/a:" + m_home.path());
 }
 
-TEST_F(PlaceholdersTest, first_pass_folders)
+TEST_F(PlaceholdersTest, firstPassFolders)
 {
     EXPECT_EQ(ExpandPlaceholders("%apppath%"), m_home.path() + "/config");
     EXPECT_EQ(ExpandPlaceholders("%desktop%"), m_home.path() + "/Desktop");
@@ -33,14 +33,14 @@ TEST_F(PlaceholdersTest, first_pass_folders)
     EXPECT_EQ(ExpandPlaceholders("%user%-%computer%"), "-");
 }
 
-TEST_F(PlaceholdersTest, user_and_computer_names)
+TEST_F(PlaceholdersTest, userAndComputerNames)
 {
     qputenv("USER", "jutta");
     EXPECT_EQ(ExpandPlaceholders("/home/%USERNAME%/"), "/home/jutta/");
-    EXPECT_EQ(ExpandPlaceholders("%computername%"), ComputerName());
+    EXPECT_EQ(ExpandPlaceholders("%computername%"), computerName());
 }
 
-TEST_F(PlaceholdersTest, second_pass_folders_and_environment)
+TEST_F(PlaceholdersTest, secondPassFoldersAndEnvironment)
 {
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
     EXPECT_EQ(ExpandPlaceholders("%LocalAppData%"), m_home.path() + "/data");
@@ -59,13 +59,13 @@ TEST_F(PlaceholdersTest, second_pass_folders_and_environment)
     EXPECT_EQ(ExpandPlaceholders("%commonprogramfiles%"), "/usr/share");
 }
 
-TEST_F(PlaceholdersTest, second_pass_sees_what_the_first_pass_produced)
+TEST_F(PlaceholdersTest, secondPassSeesWhatTheFirstPassProduced)
 {
     qputenv("USER", "%appdata%");
     EXPECT_EQ(ExpandPlaceholders("%username%"), m_home.path() + "/config");
 }
 
-TEST_F(PlaceholdersTest, unknown_placeholders_and_plain_text_stay)
+TEST_F(PlaceholdersTest, unknownPlaceholdersAndPlainTextStay)
 {
     EXPECT_EQ(ExpandPlaceholders("%nothing%/a%b/%"), "%nothing%/a%b/%");
     EXPECT_EQ(ExpandPlaceholders("my.ini"), "my.ini");

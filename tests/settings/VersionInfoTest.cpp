@@ -19,7 +19,7 @@ struct VersionTextCase
 class VersionTextTest : public ::testing::TestWithParam<VersionTextCase>
 { };
 
-TEST_P(VersionTextTest, cuts_the_version)
+TEST_P(VersionTextTest, cutsTheVersion)
 {
     EXPECT_EQ(VersionText(GetParam().version, GetParam().parts), QString::fromUtf8(GetParam().expected));
 }
@@ -34,21 +34,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionTextTest,
         VersionTextCase{"no_dot", "7", 0, "Version 7"}, VersionTextCase{"empty", "", 2, "Version "}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(VersionInfoTest, built_in_record_gives_the_programs_texts)
+TEST(VersionInfo, builtInRecordGivesTheProgramsTexts)
 {
     TFileVersionInfo info;
     info.Comments = "stale";
-    ASSERT_TRUE(ReadVersionInfo(BuiltInVersionRecord(), info));
+    ASSERT_TRUE(ReadVersionInfo(builtInVersionRecord(), info));
     EXPECT_EQ(info.Company, "Hollowmere");
     EXPECT_EQ(info.Description, "Gridvane");
     EXPECT_EQ(info.Version, "3.4.1.0");
     EXPECT_EQ(info.InternalName, "Gridvane");
     EXPECT_EQ(info.Copyright, QString::fromUtf8(CopyrightLine));
     EXPECT_EQ(info.Comments, "");
-    EXPECT_EQ(BuiltInVersionRecord().strings.value("\\StringFileInfo\\040904E4\\ProductVersion"), "3.4");
+    EXPECT_EQ(builtInVersionRecord().strings.value("\\StringFileInfo\\040904E4\\ProductVersion"), "3.4");
 }
 
-TEST(VersionInfoTest, strings_are_looked_up_under_the_first_translation_in_upper_case_hex)
+TEST(VersionInfo, stringsAreLookedUpUnderTheFirstTranslationInUpperCaseHex)
 {
     VersionRecord record;
     record.translations = {{0x0407, 0x04e4}, {0x0409, 0x04E4}};
@@ -62,7 +62,7 @@ TEST(VersionInfoTest, strings_are_looked_up_under_the_first_translation_in_upper
     EXPECT_EQ(info.Version, "");
 }
 
-TEST(VersionInfoTest, record_without_translation_table_counts_as_none)
+TEST(VersionInfo, recordWithoutTranslationTableCountsAsNone)
 {
     VersionRecord record;
     record.strings.insert("\\StringFileInfo\\040904E4\\InternalName", "Gridvane");
@@ -72,7 +72,7 @@ TEST(VersionInfoTest, record_without_translation_table_counts_as_none)
     EXPECT_EQ(info.Company, "");
 }
 
-TEST(VersionInfoTest, only_the_running_executable_has_a_record)
+TEST(VersionInfo, onlyTheRunningExecutableHasARecord)
 {
     QTemporaryDir dir;
     TFileVersionInfo info;
@@ -82,34 +82,34 @@ TEST(VersionInfoTest, only_the_running_executable_has_a_record)
     EXPECT_EQ(info.InternalName, "Gridvane");
 }
 
-TEST(VersionInfoTest, record_without_internal_name_shows_the_title)
+TEST(VersionInfo, recordWithoutInternalNameShowsTheTitle)
 {
     TFileVersionInfo info;
     info.Version = "3.4.1.0";
-    EXPECT_EQ(ProgramNameText(info, true, "Sudoku-Löser", "Vers. 3.0", "(c)", 2),
+    EXPECT_EQ(programNameText(info, true, "Sudoku-Löser", "Vers. 3.0", "(c)", 2),
         QString::fromUtf8("Sudoku-Löser (Version 3.4)"));
     EXPECT_EQ(info.Comments, "Version 3.4");
 }
 
-TEST(VersionInfoTest, no_record_falls_back_to_title_default_version_and_copyright)
+TEST(VersionInfo, noRecordFallsBackToTitleDefaultVersionAndCopyright)
 {
     TFileVersionInfo info;
     EXPECT_EQ(
-        ProgramNameText(info, false, "Gridvane", "Vers. 3.0", "(c) fallback", 2), "Gridvane (Vers. 3.0)");
+        programNameText(info, false, "Gridvane", "Vers. 3.0", "(c) fallback", 2), "Gridvane (Vers. 3.0)");
     EXPECT_EQ(info.InternalName, "Gridvane");
     EXPECT_EQ(info.Version, "Vers. 3.0");
     EXPECT_EQ(info.Copyright, "(c) fallback");
     EXPECT_EQ(info.Company, "");
 }
 
-TEST(VersionInfoTest, program_info_names_this_version)
+TEST(VersionInfo, programInfoNamesThisVersion)
 {
     const ProgramInfoTexts texts = GetProgramInfo("Gridvane", "Vers. 3.0", CopyrightLine, 2);
-    EXPECT_EQ(texts.NameText, "Gridvane (Version 3.4)");
-    EXPECT_FALSE(texts.DateText.isEmpty());
+    EXPECT_EQ(texts.nameText, "Gridvane (Version 3.4)");
+    EXPECT_FALSE(texts.dateText.isEmpty());
     EXPECT_EQ(ProgramVersionInfo().Comments, "Version 3.4");
-    EXPECT_EQ(InfoText(texts.NameText, texts.DateText),
-        "Gridvane (Version 3.4) - " + texts.DateText + "\r\n" + QString::fromUtf8(CopyrightLine)
+    EXPECT_EQ(infoText(texts.nameText, texts.dateText),
+        "Gridvane (Version 3.4) - " + texts.dateText + "\r\n" + QString::fromUtf8(CopyrightLine)
             + "\r\nE-Mail: " + ContactAddress);
 }
 

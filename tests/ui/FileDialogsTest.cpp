@@ -68,7 +68,7 @@ TEST_F(RealFileDialogs, loadDialogTakesOneExistingPuzzle)
 {
     Seen seen;
     AnswerNextFileDialog(seen, folder.filePath("one.sud"));
-    const QString chosen = dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path() + "/");
+    const QString chosen = dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path() + "/");
     EXPECT_EQ(chosen, folder.filePath("one.sud"));
     EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.title, "Load Sudoku puzzle");
@@ -83,17 +83,17 @@ TEST_F(RealFileDialogs, cancelGivesNoName)
 {
     Seen seen;
     AnswerNextFileDialog(seen, QString());
-    EXPECT_TRUE(dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path()).isEmpty());
+    EXPECT_TRUE(dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path()).isEmpty());
     Seen saving;
     AnswerNextFileDialog(saving, QString());
-    EXPECT_TRUE(dialogs.SavePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud").isEmpty());
+    EXPECT_TRUE(dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud").isEmpty());
 }
 
 TEST_F(RealFileDialogs, printDialogTakesSeveralPuzzles)
 {
     Seen seen;
     AnswerNextFileDialog(seen, folder.filePath("one.sud"));
-    const QStringList chosen = dialogs.OpenPuzzles(nullptr, "Print", folder.path());
+    const QStringList chosen = dialogs.openPuzzles(nullptr, "Print", folder.path());
     EXPECT_EQ(chosen, QStringList{folder.filePath("one.sud")});
     EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
@@ -104,7 +104,7 @@ TEST_F(RealFileDialogs, saveDialogOffersTheNameAndAddsTheSuffix)
 {
     Seen seen;
     AnswerNextFileDialog(seen, "fresh");
-    const QString chosen = dialogs.SavePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud");
+    const QString chosen = dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud");
     EXPECT_EQ(chosen, folder.filePath("fresh.sud"));
     EXPECT_EQ(seen.name, "SaveDialog");
     EXPECT_EQ(seen.title, "Save Sudoku puzzle");
@@ -136,7 +136,7 @@ TEST_F(RealFileDialogs, allListsFilesWithoutADot)
         }
         dialog->reject();
     });
-    dialogs.OpenPuzzle(nullptr, "Load Sudoku puzzle", folder.path());
+    dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path());
     listed.sort();
     EXPECT_EQ(listed, QStringList({"README", "one.sud"}));
 }

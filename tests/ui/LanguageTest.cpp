@@ -74,13 +74,13 @@ protected:
         if (m_form)
             m_form->close();
         m_form.reset();
-        StartTranslation({"/lang:en"});
+        startTranslation({"/lang:en"});
     }
 
     // Starts translation as the program's entry does, then the window.
     TSuForm &start(const QStringList &arguments)
     {
-        StartTranslation(arguments);
+        startTranslation(arguments);
         m_form.emplace(std::make_unique<ScriptedDialogs>());
         m_form->show();
         QApplication::setActiveWindow(&*m_form);
@@ -362,7 +362,7 @@ TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)
 
 TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
 {
-    StartTranslation({"/lang:en"});
+    startTranslation({"/lang:en"});
     QWidget window;
     window.setWindowTitle("Gridvane");
     auto *button = new QPushButton("Solve", &window);
@@ -372,10 +372,10 @@ TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
     edit->setText("Stop");
     auto *action = new QAction("&Quit", &window);
     auto *empty = new QLabel(&window);
-    TranslateComponent(&window);
+    translateComponent(&window);
     QString error;
     ASSERT_TRUE(ChangeLanguage("de", error));
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
     EXPECT_EQ(button->toolTip(), QString::fromUtf8("Rätsel laden"));
     EXPECT_EQ(button->objectName(), "Solve");
@@ -385,11 +385,11 @@ TEST(WindowTranslator, keepsUntranslatedTextsAndLeavesNamesAndUserText)
     // A text set at run time after the translation is its owner's.
     empty->setText("Stop");
     button->setText("changed");
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(empty->text(), "Stop");
     EXPECT_EQ(button->text(), QString::fromUtf8("Lösen"));
     ASSERT_TRUE(ChangeLanguage("en", error));
-    RetranslateComponent(&window);
+    retranslateComponent(&window);
     EXPECT_EQ(button->text(), "Solve");
     EXPECT_EQ(action->text(), "&Quit");
     EXPECT_EQ(window.windowTitle(), "Gridvane");

@@ -341,10 +341,10 @@ TEST(ErrorDialog, emptyCaptionGivesStandardTitle)
 TEST(ShowMessageAt, titleAndButtonsFollowProgramLanguage)
 {
     for (const char *domain : {"default", "gridvane-qt"})
-        BindTextDomain(QString::fromLatin1(domain));
-    AddLibraryDomain("gridvane-qt");
-    PrepareMessageLocale();
-    SetCatalogLanguage("de");
+        bindTextDomain(QString::fromLatin1(domain));
+    addLibraryDomain("gridvane-qt");
+    prepareMessageLocale();
+    setCatalogLanguage("de");
     QString title;
     QString yes;
     QString no;
@@ -355,7 +355,7 @@ TEST(ShowMessageAt, titleAndButtonsFollowProgramLanguage)
     });
     ShowMessageAt("", "Frage", QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, CenterPos, 0,
         DialogMonitor::Primary);
-    SetCatalogLanguage("en");
+    setCatalogLanguage("en");
     EXPECT_EQ(title, "Fehler");
     EXPECT_EQ(yes, "&Ja");
     EXPECT_EQ(no, "&Nein");

@@ -68,12 +68,12 @@ protected:
     QColor background(int col, int row)
     {
         return QColor(
-            board().grab().toImage().pixel(board().CellRect(col, row).bottomLeft() + QPoint(1, -1)));
+            board().grab().toImage().pixel(board().cellRect(col, row).bottomLeft() + QPoint(1, -1)));
     }
     void typeAt(int col, int row, const QString &digit)
     {
-        board().SetCurrentCell(col, row);
-        QTest::keyClicks(board().Editor(), digit);
+        board().setCurrentCell(col, row);
+        QTest::keyClicks(board().editor(), digit);
     }
 
     TestWindow window;
@@ -187,11 +187,11 @@ TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBac
     EXPECT_EQ(statusOf(form()), "");
     // Hint given after the edit shows a hint again rather than placing.
     hint->trigger();
-    ASSERT_TRUE(board().HintShown());
-    const QPoint cell = board().HintCell();
+    ASSERT_TRUE(board().hintShown());
+    const QPoint cell = board().hintCell();
     EXPECT_EQ(board().GetCellText(cell.x(), cell.y()), "");
     controlsOf(form()).itmStart->trigger();
-    EXPECT_FALSE(board().HintShown());
+    EXPECT_FALSE(board().hintShown());
     EXPECT_FALSE(BoardText(board()).contains('.'));
     EXPECT_EQ(background(cell.x(), cell.y()), QColor(Qt::white));
 }

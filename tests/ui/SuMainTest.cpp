@@ -1,8 +1,8 @@
 #include "ui/SuMain.h"
-#include "SolverRunTestAccess.h"
 #include "UiTestSupport.h"
 #include "common/PathUtils.h"
 #include "engine/CellMark.h"
+#include "support/SolverRunTestAccess.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 #include "ui/StatusBarPanel.h"
@@ -178,9 +178,9 @@ TEST_F(MainWindow, firstStartShowsTheDesignState)
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(statusOf(form()).isEmpty());
     EXPECT_FALSE(stateOf(form()).DataLoaded);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
-    EXPECT_TRUE(controlsOf(form()).Feld->EditorOpen());
-    EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(), controlsOf(form()).Feld->CellRect(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    EXPECT_TRUE(controlsOf(form()).Feld->editorOpen());
+    EXPECT_EQ(controlsOf(form()).Feld->editor()->geometry(), controlsOf(form()).Feld->cellRect(0, 0));
     EXPECT_FALSE(controlsOf(form()).cbStep->isChecked());
 }
 
@@ -332,7 +332,7 @@ TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
     controlsOf(form()).btnReset->setEnabled(true);
     controlsOf(form()).btnStop->setEnabled(true);
     controlsOf(form()).btnPrint->setEnabled(true); // disabled on a machine without a printer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     QStringList order;
     for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -348,8 +348,8 @@ TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 TEST_F(MainWindow, enableControlsSwitchesBetweenEditingAndRunState)
 {
     hostOf(form()).EnableControls(false);
-    EXPECT_FALSE(controlsOf(form()).Feld->EditorState());
-    EXPECT_FALSE(controlsOf(form()).Feld->Editor()->isVisible());
+    EXPECT_FALSE(controlsOf(form()).Feld->editorState());
+    EXPECT_FALSE(controlsOf(form()).Feld->editor()->isVisible());
     for (QPushButton *button :
         {controlsOf(form()).btnClear, controlsOf(form()).btnLoad, controlsOf(form()).btnSave,
             controlsOf(form()).btnPrint, controlsOf(form()).btnQuit, controlsOf(form()).btnReset})
@@ -369,7 +369,7 @@ TEST_F(MainWindow, enableControlsSwitchesBetweenEditingAndRunState)
     EXPECT_EQ(controlsOf(form()).btnPrint->isEnabled(), !stateOf(form()).PrtName.isEmpty());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).cbStep->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
 }
 
 // ---- the board view ----
@@ -398,9 +398,9 @@ TEST(FeldDrawCell, choosesTheBackgroundByStateAndMark)
         {"after the run", false, false, true, CellMark::Recent, yellow},
     };
     for (const ColourCase &c : cases)
-        EXPECT_EQ(FeldCellBackground(c.editorState, c.run, c.step, c.mark), c.background) << c.name;
-    EXPECT_EQ(FeldCellTextColor(CellMark::Given | CellMark::Sure), QColor(255, 0, 0));
-    EXPECT_EQ(FeldCellTextColor(CellMark::Sure | CellMark::Recent), QColor(0, 0, 0));
+        EXPECT_EQ(cellBackground(c.editorState, c.run, c.step, c.mark), c.background) << c.name;
+    EXPECT_EQ(cellTextColor(CellMark::Given | CellMark::Sure), QColor(255, 0, 0));
+    EXPECT_EQ(cellTextColor(CellMark::Sure | CellMark::Recent), QColor(0, 0, 0));
 }
 
 TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
@@ -409,14 +409,14 @@ TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
     EXPECT_EQ(QColor(PixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
     BoardView *feld = controlsOf(form()).Feld;
     const QImage image = feld->grab().toImage();
-    const QRect c2 = feld->CellRect(2, 4); // right of it a box line
-    const QRect c1 = feld->CellRect(1, 4); // right of it a thin line
+    const QRect c2 = feld->cellRect(2, 4); // right of it a box line
+    const QRect c1 = feld->cellRect(1, 4); // right of it a thin line
     EXPECT_EQ(QColor(image.pixel(c2.right(), c2.center().y())), blue);
     EXPECT_EQ(QColor(image.pixel(c2.right() + 1, c2.center().y())), blue);
     EXPECT_EQ(QColor(image.pixel(c2.right() - 1, c2.center().y())), QColor(Qt::white));
     EXPECT_EQ(QColor(image.pixel(c1.right(), c1.center().y())), QColor(Qt::white));
     EXPECT_EQ(QColor(image.pixel(c1.right() + 1, c1.center().y())), blue);
-    const QRect r2 = feld->CellRect(4, 2); // below it a box line
+    const QRect r2 = feld->cellRect(4, 2); // below it a box line
     EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom())), blue);
     EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom() + 1)), blue);
     EXPECT_EQ(QColor(image.pixel(r2.center().x(), r2.bottom() - 1)), QColor(Qt::white));
@@ -431,7 +431,7 @@ TEST_F(MainWindow, givenDigitsAreRedAndOthersBlack)
     // The most saturated pixel of the digit: its ink, not its smoothed edge.
     const auto inkOf = [&](int col, int row) {
         const QImage image = feld->grab().toImage();
-        const QRect cell = feld->CellRect(col, row);
+        const QRect cell = feld->cellRect(col, row);
         QColor ink(Qt::white);
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -459,35 +459,38 @@ TEST_F(MainWindow, enterWalksRowByRowAndWraps)
 {
     const EnterCase cases[] = {{0, 0, 1, 0}, {7, 2, 8, 2}, {8, 3, 0, 4}, {8, 8, 0, 0}};
     for (const EnterCase &c : cases) {
-        controlsOf(form()).Feld->SetCurrentCell(c.col, c.row);
-        QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_Return);
-        EXPECT_EQ(controlsOf(form()).Feld->Col(), c.nextCol) << c.col << "," << c.row;
-        EXPECT_EQ(controlsOf(form()).Feld->Row(), c.nextRow) << c.col << "," << c.row;
-        EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(),
-            controlsOf(form()).Feld->CellRect(c.nextCol, c.nextRow));
+        controlsOf(form()).Feld->setCurrentCell(c.col, c.row);
+        QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Return);
+        EXPECT_EQ(controlsOf(form()).Feld->currentCol(), c.nextCol) << c.col << "," << c.row;
+        EXPECT_EQ(controlsOf(form()).Feld->currentRow(), c.nextRow) << c.col << "," << c.row;
+        EXPECT_EQ(controlsOf(form()).Feld->editor()->geometry(),
+            controlsOf(form()).Feld->cellRect(c.nextCol, c.nextRow));
     }
 }
 
 TEST_F(MainWindow, arrowsAndClicksMoveTheCurrentCell)
 {
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
     QTest::keyClick(editor, Qt::Key_Right);
     QTest::keyClick(editor, Qt::Key_Down);
     QTest::keyClick(editor, Qt::Key_Down);
-    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(1, 2));
+    EXPECT_EQ(
+        QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(1, 2));
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Up);
-    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(0, 1));
+    EXPECT_EQ(
+        QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(0, 1));
     QTest::mouseClick(
-        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->CellRect(6, 7).center());
-    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(6, 7));
-    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->CellRect(6, 7));
+        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->cellRect(6, 7).center());
+    EXPECT_EQ(
+        QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(6, 7));
+    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->cellRect(6, 7));
 }
 
 TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
 {
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
     EXPECT_EQ(controlsOf(form()).Feld->FeldGetEditMask(0, 0), "9");
     // One optional digit: an empty cell is complete input.
     EXPECT_TRUE(editor->hasAcceptableInput());
@@ -513,12 +516,12 @@ TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
 
 TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
 {
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
-    controlsOf(form()).Feld->SetCurrentCell(3, 3);
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
+    controlsOf(form()).Feld->setCurrentCell(3, 3);
     QTest::keyClicks(editor, "7");
     controlsOf(form()).cbStep->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_FALSE(controlsOf(form()).Feld->EditingOption());
+    EXPECT_FALSE(controlsOf(form()).Feld->editingOption());
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "7");
     controlsOf(form()).Feld->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(editor->isVisible());
@@ -528,26 +531,26 @@ TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
 
 TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
-    controlsOf(form()).Feld->SetCurrentCell(4, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    controlsOf(form()).Feld->setCurrentCell(4, 2);
     SeenInput seen;
     AnswerNextInput(seen, "Title");
-    QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(seen.seen);
     // The offscreen platform has no window manager to activate the window
     // again once the dialog has gone.
-    EXPECT_EQ(form().focusWidget(), controlsOf(form()).Feld->Editor());
+    EXPECT_EQ(form().focusWidget(), controlsOf(form()).Feld->editor());
     form().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
-    EXPECT_TRUE(controlsOf(form()).Feld->Editor()->isVisible());
-    EXPECT_EQ(controlsOf(form()).Feld->Editor()->geometry(), controlsOf(form()).Feld->CellRect(4, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    EXPECT_TRUE(controlsOf(form()).Feld->editor()->isVisible());
+    EXPECT_EQ(controlsOf(form()).Feld->editor()->geometry(), controlsOf(form()).Feld->cellRect(4, 2));
 }
 
 TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
 {
     PutPuzzle(form(), EasyPuzzle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
-    QTest::keyClick(controlsOf(form()).Feld->Editor(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(statusOf(form()).startsWith("  Solution found: ")) << statusOf(form()).toStdString();
     EXPECT_FALSE(BoardText(form()).contains('.'));
 }
@@ -590,8 +593,8 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
     };
     load(name);
     for (const RefillCase &c : cases) {
-        controlsOf(form()).Feld->SetCurrentCell(0, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->Editor()->hasFocus(); }));
+        controlsOf(form()).Feld->setCurrentCell(0, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
         // The editor's caret stands behind the digit just typed when the
         // command replaces the cell's text.
         TypeIntoFocus(form(), QStringLiteral("7\n8"));
@@ -604,11 +607,11 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
 TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
 {
     PutPuzzle(form(), EasyPuzzle); // (4, 0) holds 2
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // On another cell, and on the cell being edited, right of its digit.
     QTest::mouseClick(
-        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->CellRect(4, 0).center());
+        controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->cellRect(4, 0).center());
     TypeIntoFocus(form(), QStringLiteral("7"));
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "7");
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
@@ -618,7 +621,7 @@ TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
 
 TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
 {
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // Esc once, and Esc on a submenu and then on its menu.
     const struct
@@ -655,7 +658,7 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
         controlsOf(form()).cbStep, controlsOf(form()).btnReset};
     int col = 0;
     for (QWidget *control : controls) {
-        controlsOf(form()).Feld->SetCurrentCell(col, 1);
+        controlsOf(form()).Feld->setCurrentCell(col, 1);
         QTest::mouseClick(control, Qt::LeftButton);
         TypeIntoFocus(form(), QStringLiteral("6"));
         EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
@@ -666,11 +669,11 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
 TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
 {
     load(fixture("long.sud", "; Long\r\n0x7,12,,,,,,,-2147483648\r\n"));
-    QLineEdit *editor = controlsOf(form()).Feld->Editor();
+    QLineEdit *editor = controlsOf(form()).Feld->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     const QPoint cells[] = {{0, 0}, {8, 0}};
     for (const QPoint cell : cells) {
-        controlsOf(form()).Feld->SetCurrentCell(cell.x(), cell.y());
+        controlsOf(form()).Feld->setCurrentCell(cell.x(), cell.y());
         const QString text = controlsOf(form()).Feld->GetCellText(cell.x(), cell.y());
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(editor->selectedText(), text);
@@ -694,18 +697,19 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
     }
     // The widened editor lies over the next cell, which a click on it makes
     // current.
-    controlsOf(form()).Feld->SetCurrentCell(0, 0);
-    const QPoint onNext = controlsOf(form()).Feld->CellRect(1, 0).topLeft() + QPoint(3, 12);
+    controlsOf(form()).Feld->setCurrentCell(0, 0);
+    const QPoint onNext = controlsOf(form()).Feld->cellRect(1, 0).topLeft() + QPoint(3, 12);
     ASSERT_TRUE(editor->geometry().contains(onNext));
     QTest::mouseClick(editor, Qt::LeftButton, {}, editor->mapFrom(controlsOf(form()).Feld, onNext));
-    EXPECT_EQ(QPoint(controlsOf(form()).Feld->Col(), controlsOf(form()).Feld->Row()), QPoint(1, 0));
-    controlsOf(form()).Feld->SetCurrentCell(0, 0);
+    EXPECT_EQ(
+        QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(1, 0));
+    controlsOf(form()).Feld->setCurrentCell(0, 0);
     TypeIntoFocus(form(), QStringLiteral("4"));
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4");
-    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->CellRect(0, 0));
+    EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->cellRect(0, 0));
     TypeIntoFocus(form(), QStringLiteral("5"));
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4"); // one digit per cell
-    controlsOf(form()).Feld->SetCurrentCell(1, 0);
+    controlsOf(form()).Feld->setCurrentCell(1, 0);
     QTest::keyClick(editor, Qt::Key_Backspace);
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "");
     TypeIntoFocus(form(), QStringLiteral("8"));
@@ -1097,7 +1101,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
         EXPECT_TRUE(stateOf(form()).run.isRunning());
         EXPECT_TRUE(stateOf(form()).run.isSingleStep());
         EXPECT_EQ(statusOf(form()), " Solving puzzle - Round: 1");
-        EXPECT_FALSE(feld->EditorState());
+        EXPECT_FALSE(feld->editorState());
         EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
         EXPECT_FALSE(controlsOf(form()).btnLoad->isEnabled());
         EXPECT_FALSE(controlsOf(form()).cbStep->isEnabled());
@@ -1107,9 +1111,9 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
         for (int col = 0; col < 9; ++col) {
             for (int row = 0; row < 9; ++row) {
                 const int mark = feld->GetCellMark(col, row);
-                const QRect cell = feld->CellRect(col, row);
+                const QRect cell = feld->cellRect(col, row);
                 const QColor shown(image.pixel(cell.left() + 2, cell.bottom() - 2));
-                EXPECT_EQ(shown, FeldCellBackground(false, true, true, mark)) << col << "," << row;
+                EXPECT_EQ(shown, cellBackground(false, true, true, mark)) << col << "," << row;
                 recent += (mark & CellMark::Recent) ? 1 : 0;
                 if (mark & CellMark::Given) {
                     EXPECT_EQ(shown, QColor(255, 255, 149));
@@ -1126,7 +1130,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
     EXPECT_TRUE(checked);
     EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_FALSE(stateOf(form()).run.isRunning());
-    EXPECT_TRUE(controlsOf(form()).Feld->EditorState());
+    EXPECT_TRUE(controlsOf(form()).Feld->editorState());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
 }
@@ -1163,7 +1167,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
         EXPECT_EQ(QColor(PixelOf(controlsOf(form()).Feld,
-                      controlsOf(form()).Feld->CellRect(0, 0).bottomLeft() + QPoint(1, -1))),
+                      controlsOf(form()).Feld->cellRect(0, 0).bottomLeft() + QPoint(1, -1))),
             QColor(255, 200, 200));
         refused = !form().close();
         EXPECT_TRUE(form().isVisible());
@@ -1218,7 +1222,7 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "During");
     EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_FALSE(stateOf(form()).run.isRunning());
-    EXPECT_TRUE(controlsOf(form()).Feld->EditorState());
+    EXPECT_TRUE(controlsOf(form()).Feld->editorState());
 }
 
 TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowAccess.h"
+#include "support/WindowAccess.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
@@ -28,19 +28,19 @@ public:
     QStringList answers; // one per dialog, "" = Cancel
     QList<Request> requests;
 
-    QString OpenPuzzle(QWidget *, const QString &title, const QString &folder) override
+    QString openPuzzle(QWidget *, const QString &title, const QString &folder) override
     {
         requests.append({title, folder, {}});
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
-    QStringList OpenPuzzles(QWidget *, const QString &title, const QString &folder) override
+    QStringList openPuzzles(QWidget *, const QString &title, const QString &folder) override
     {
         requests.append({title, folder, {}});
         if (answers.isEmpty() || answers.first().isEmpty())
             return {};
         return answers.takeFirst().split(QLatin1Char('|'));
     }
-    QString SavePuzzle(
+    QString savePuzzle(
         QWidget *, const QString &title, const QString &folder, const QString &fileName) override
     {
         requests.append({title, folder, fileName});

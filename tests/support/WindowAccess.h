@@ -74,7 +74,7 @@ inline WindowControls controlsOf(const TSuForm &form)
 // The status bar's text as it is shown.
 inline QString statusOf(const TSuForm &form)
 {
-    return WindowControls::find<StatusBarPanel>(form, "StatusPanel")->Text();
+    return WindowControls::find<StatusBarPanel>(form, "StatusPanel")->text();
 }
 
 // The window as the solver run sees it.
