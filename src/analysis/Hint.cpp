@@ -15,12 +15,12 @@ namespace {
 // The elimination steps a sentence names one by one; more are counted.
 constexpr std::size_t NamedEliminations = 2;
 
-const char *Tr(TranslateFunction translate, const char *text)
+const char *tr(TranslateFunction translate, const char *text)
 {
     return translate ? translate(text) : text;
 }
 
-std::string Replaced(std::string text, const char *mark, const std::string &value)
+std::string replaced(std::string text, const char *mark, const std::string &value)
 {
     const std::size_t at = text.find(mark);
     if (at != std::string::npos)
@@ -28,23 +28,23 @@ std::string Replaced(std::string text, const char *mark, const std::string &valu
     return text;
 }
 
-std::string Placement(int cell, int digit)
+std::string cellDigitText(int cell, int digit)
 {
     return CellName(cell) + '=' + static_cast<char>('0' + digit);
 }
 
 // What an elimination step rests on, without what it removes: "Pointing (4
 // in b1, r3)".
-std::string Summary(const Step &step, TranslateFunction translate)
+std::string summary(const Step &step, TranslateFunction translate)
 {
     const std::string text = DescribeStep(step, translate);
     const std::size_t arrow = text.find(" => ");
     const std::string basis = arrow == std::string::npos ? text : text.substr(0, arrow);
-    return std::string(Tr(translate, TechniqueName(step.technique))) + " (" + basis + ")";
+    return std::string(tr(translate, TechniqueName(step.technique))) + " (" + basis + ")";
 }
 
 // Two digits of the board that clash in a row, column or box, or nothing.
-std::vector<std::uint8_t> FirstClash(const Puzzle &board)
+std::vector<std::uint8_t> firstClash(const Puzzle &board)
 {
     for (int a = 0; a < 81; ++a) {
         for (int b = a + 1; b < 81; ++b) {
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> FirstClash(const Puzzle &board)
 
 // The entered digits that differ from the solution of the givens, when the
 // givens have exactly one.
-std::vector<std::uint8_t> DigitsAgainstGivens(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCells &givens)
 {
     Puzzle puzzle{};
     for (int cell = 0; cell < 81; ++cell)
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> DigitsAgainstGivens(const Puzzle &board, const GivenCe
 }
 
 // The one entered digit without which the board has exactly one solution.
-std::vector<std::uint8_t> TheOneDigitInTheWay(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCells &givens)
 {
     std::vector<std::uint8_t> found;
     for (int cell = 0; cell < 81 && found.size() < 2; ++cell) {
@@ -93,7 +93,7 @@ std::vector<std::uint8_t> TheOneDigitInTheWay(const Puzzle &board, const GivenCe
 // The cells a placing step rests on: its pattern; for a single, which names
 // only the cell it fills, the cells of its unit, or for a naked single the
 // digits that see the cell.
-std::vector<std::uint8_t> RestingCells(const Puzzle &board, const Step &step)
+std::vector<std::uint8_t> restingCells(const Puzzle &board, const Step &step)
 {
     std::vector<std::uint8_t> cells;
     for (const std::uint8_t cell : step.cells) {
@@ -115,12 +115,12 @@ std::vector<std::uint8_t> RestingCells(const Puzzle &board, const Step &step)
     return cells;
 }
 
-Hint Without(const Puzzle &board, const GivenCells &givens)
+Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
 {
     Hint hint;
-    hint.cells = DigitsAgainstGivens(board, givens);
+    hint.cells = digitsAgainstGivens(board, givens);
     if (hint.cells.empty())
-        hint.cells = TheOneDigitInTheWay(board, givens);
+        hint.cells = theOneDigitInTheWay(board, givens);
     if (!hint.cells.empty()) {
         hint.kind = Hint::Kind::WrongDigit;
         hint.cell = hint.cells.front();
@@ -128,17 +128,17 @@ Hint Without(const Puzzle &board, const GivenCells &givens)
         return hint;
     }
     hint.kind = Hint::Kind::NoSolution;
-    hint.cells = FirstClash(board);
+    hint.cells = firstClash(board);
     return hint;
 }
 
 } // namespace
 
-Hint NextHint(const Puzzle &board, const GivenCells &givens)
+Hint nextHint(const Puzzle &board, const GivenCells &givens)
 {
     const Uniqueness count = CheckUniqueness(board);
     if (count == Uniqueness::None)
-        return Without(board, givens);
+        return withoutSolution(board, givens);
     Hint hint;
     if (count == Uniqueness::Multiple) {
         hint.kind = Hint::Kind::SeveralSolutions;
@@ -157,7 +157,7 @@ Hint NextHint(const Puzzle &board, const GivenCells &givens)
         hint.kind = Hint::Kind::Placement;
         hint.cell = step.placements.front().cell;
         hint.digit = step.placements.front().digit;
-        hint.cells = RestingCells(board, step);
+        hint.cells = restingCells(board, step);
         hint.step = std::move(step);
         return hint;
     }
@@ -166,38 +166,38 @@ Hint NextHint(const Puzzle &board, const GivenCells &givens)
     return hint;
 }
 
-std::string HintText(const Hint &hint, TranslateFunction translate)
+std::string hintText(const Hint &hint, TranslateFunction translate)
 {
     switch (hint.kind) {
     case Hint::Kind::Placement: {
-        std::string text = std::string(Tr(translate, TechniqueName(hint.step.technique))) + ": "
+        std::string text = std::string(tr(translate, TechniqueName(hint.step.technique))) + ": "
             + DescribeStep(hint.step, translate);
         if (hint.eliminations.empty())
             return text;
         std::string before;
         const std::size_t named = std::min(hint.eliminations.size(), NamedEliminations);
         for (std::size_t i = 0; i < named; ++i)
-            before += (i > 0 ? ", " : "") + Summary(hint.eliminations[i], translate);
+            before += (i > 0 ? ", " : "") + summary(hint.eliminations[i], translate);
         if (hint.eliminations.size() > named) {
             // TRANSLATORS: %1 the steps named before, %2 how many more follow.
-            before = Replaced(Replaced(Tr(translate, N_("%1 and %2 more steps")), "%1", before), "%2",
+            before = replaced(replaced(tr(translate, N_("%1 and %2 more steps")), "%1", before), "%2",
                 std::to_string(hint.eliminations.size() - named));
         }
         // TRANSLATORS: %1 the elimination steps, %2 the step that places a digit.
-        return Replaced(Replaced(Tr(translate, N_("After %1: %2")), "%1", before), "%2", text);
+        return replaced(replaced(tr(translate, N_("After %1: %2")), "%1", before), "%2", text);
     }
     case Hint::Kind::WrongDigit:
         // TRANSLATORS: %1 a cell and its digit, e.g. "r3c7=5".
-        return Replaced(Tr(translate, N_("%1 does not fit the puzzle's solution.")), "%1",
-            Placement(hint.cell, hint.digit));
+        return replaced(tr(translate, N_("%1 does not fit the puzzle's solution.")), "%1",
+            cellDigitText(hint.cell, hint.digit));
     case Hint::Kind::NoSolution:
-        return Tr(translate, N_("The puzzle has no solution."));
+        return tr(translate, N_("The puzzle has no solution."));
     case Hint::Kind::SeveralSolutions:
-        return Tr(translate, N_("The puzzle has more than one solution."));
+        return tr(translate, N_("The puzzle has more than one solution."));
     case Hint::Kind::Solved:
-        return Tr(translate, N_("The puzzle is solved."));
+        return tr(translate, N_("The puzzle is solved."));
     case Hint::Kind::NoStep:
-        return Tr(translate, N_("The techniques find no next digit."));
+        return tr(translate, N_("The techniques find no next digit."));
     }
     return {};
 }

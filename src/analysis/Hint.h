@@ -45,9 +45,9 @@ using GivenCells = std::array<bool, 81>;
 // exactly one; without that, a single entered digit whose removal leaves
 // exactly one solution is the wrong one. Takes as long as one logical
 // solution of the board.
-Hint NextHint(const Puzzle &board, const GivenCells &givens);
+Hint nextHint(const Puzzle &board, const GivenCells &givens);
 
 // The hint in one sentence, e.g. "After Pointing (4 in b1, r3): Hidden
 // Single in a row: 5 in r3 => r3c7=5", with its texts passed through
 // translate when one is given.
-std::string HintText(const Hint &hint, TranslateFunction translate = nullptr);
+std::string hintText(const Hint &hint, TranslateFunction translate = nullptr);

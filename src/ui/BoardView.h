@@ -70,9 +70,10 @@ public:
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
     // Marks the cells a hint rests on and the cell (col, row) it is about,
-    // which shows text as its tooltip; a cell of (-1, -1) marks none. The marking is the view's own: it
-    // leaves texts and marks alone and goes with the next change of a cell,
-    // by the user or by anyone else, or with clearHint.
+    // which shows text as its tooltip; a cell of (-1, -1) marks none. The
+    // marking is the view's own: it leaves texts and marks alone and goes
+    // with the next change of a cell, by the user or by anyone else, or with
+    // clearHint.
     void showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
     void clearHint();
     bool hintShown() const { return m_hintShown; }

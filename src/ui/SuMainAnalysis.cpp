@@ -33,26 +33,26 @@ struct BoardPuzzle
     int badCell = -1;
 };
 
-QPoint PlaceOf(int cell)
+QPoint placeOf(int cell)
 {
     return {ColumnOf(cell), RowOf(cell)};
 }
 
-QString CellText(int cell)
+QString cellText(int cell)
 {
     return QString::fromStdString(CellName(cell));
 }
 
-QString ErroneousText(int cell)
+QString erroneousText(int cell)
 {
-    return translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(CellText(cell));
+    return translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(cellText(cell));
 }
 
-BoardPuzzle ReadBoardPuzzle(const BoardView &board)
+BoardPuzzle readBoardPuzzle(const BoardView &board)
 {
     BoardPuzzle puzzle;
     for (int cell = 0; cell < 81; ++cell) {
-        const QPoint place = PlaceOf(cell);
+        const QPoint place = placeOf(cell);
         const std::string text = board.GetCellText(place.x(), place.y()).toStdString();
         const std::string_view trimmed = trimCell(text);
         if (trimmed.empty())
@@ -94,10 +94,10 @@ void TSuForm::itmCheckClick()
     // During a run the board shows the run's guesses, not the puzzle.
     if (m_run.isRunning())
         return;
-    const BoardPuzzle board = ReadBoardPuzzle(*Feld);
+    const BoardPuzzle board = readBoardPuzzle(*Feld);
     QString text;
     if (board.badCell >= 0) {
-        text = ErroneousText(board.badCell);
+        text = erroneousText(board.badCell);
     } else {
         switch (CheckUniqueness(board.values)) {
         case Uniqueness::None:
@@ -109,14 +109,19 @@ void TSuForm::itmCheckClick()
         case Uniqueness::Unique: {
             const Rating rating = RatePuzzle(board.values);
             text = translate("The puzzle has exactly one solution.");
-            if (rating.stepCount > 0) {
+            // A board its digits already fill needs no technique.
+            if (rating.stepCount > 0 || rating.needsTrialAndError) {
                 const QString tenths = QString::fromStdString(RatingText(rating.tenths));
+                const QString level = translate(LevelName(rating.level));
+                // Beyond the techniques, the hardest step is none of them.
+                const QString hardest = rating.needsTrialAndError
+                    ? translate("more than the program's techniques")
+                    : translate(TechniqueName(rating.hardest));
                 text += QStringLiteral("\n")
                     + (rating.needsTrialAndError ? translate("Rating: at least %1 (%2)")
                                                  : translate("Rating: %1 (%2)"))
-                          .arg(tenths, translate(LevelName(rating.level)))
-                    + QStringLiteral("\n")
-                    + translate("Hardest technique: %1").arg(translate(TechniqueName(rating.hardest)));
+                          .arg(tenths, level)
+                    + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
             }
             break;
         }
@@ -136,21 +141,21 @@ void TSuForm::itmHintClick()
         return;
     }
     Feld->clearHint();
-    const BoardPuzzle board = ReadBoardPuzzle(*Feld);
+    const BoardPuzzle board = readBoardPuzzle(*Feld);
     if (board.badCell >= 0) {
-        const QString text = ErroneousText(board.badCell);
-        Feld->showHint({}, PlaceOf(board.badCell), text);
+        const QString text = erroneousText(board.badCell);
+        Feld->showHint({}, placeOf(board.badCell), text);
         StatusPanel->setMessage(text);
         return;
     }
-    const Hint hint = NextHint(board.values, board.givens);
-    const QString text = QString::fromStdString(HintText(hint, translateUtf8));
+    const Hint hint = nextHint(board.values, board.givens);
+    const QString text = QString::fromStdString(hintText(hint, translateUtf8));
     std::vector<QPoint> cells;
     for (const int cell : hint.cells)
-        cells.push_back(PlaceOf(cell));
+        cells.push_back(placeOf(cell));
     // A clash is about its later digit; a board without a next step or
     // without a single solution about no cell.
-    QPoint about = hint.cell >= 0 ? PlaceOf(hint.cell) : QPoint(-1, -1);
+    QPoint about = hint.cell >= 0 ? placeOf(hint.cell) : QPoint(-1, -1);
     if (hint.kind == Hint::Kind::NoSolution && !cells.empty())
         about = cells.back();
     Feld->showHint(cells, about, text);

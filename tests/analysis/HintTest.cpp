@@ -30,9 +30,9 @@ TEST_P(NextHintTest, findsTheNextPlacementOrWhatStandsInItsWay)
     GivenCells givens{};
     for (int cell = 0; cell < 81; ++cell)
         givens[cell] = board[cell] != 0 && (c.givens[0] == '\0' || c.givens[cell] == 'x');
-    const Hint hint = NextHint(board, givens);
+    const Hint hint = nextHint(board, givens);
     EXPECT_EQ(hint.kind, c.kind);
-    EXPECT_EQ(HintText(hint), c.text);
+    EXPECT_EQ(hintText(hint), c.text);
     EXPECT_EQ(hint.cells, c.cells);
 }
 
@@ -68,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextHintTest,
             Hint::Kind::Solved, "The puzzle is solved.", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(HintText, passesItsTextsThroughTranslate)
+TEST(HintSentence, passesItsTextsThroughTranslate)
 {
     const Puzzle board = *ParsePuzzleLine(
         "22..............................................................................");
-    const Hint hint = NextHint(board, GivenCells{});
-    EXPECT_EQ(HintText(hint, [](const char *) { return "translated"; }), "translated");
+    const Hint hint = nextHint(board, GivenCells{});
+    EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");
 }
 
 } // namespace

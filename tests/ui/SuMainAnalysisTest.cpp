@@ -14,7 +14,8 @@ namespace {
 
 // One solution, rated 1.5; its first step is a hidden single, r9c4=1.
 const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
-// One solution; its first placement needs a pointing pair first.
+// One solution, beyond the techniques; its first placement needs a pointing
+// pair first.
 const char PointingFirst[]
     = "1...5......7..9.3...9..754...4..3.7..6........9.8........79..2......24.3..2......";
 // 17 clues and a run of about 1.5 million rounds.
@@ -101,7 +102,7 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheBoardAndChangesNoCell)
     AnswerNextBox(seen);
     controlsOf(form()).itmSolve->actions().at(3)->trigger();
     EXPECT_EQ(seen.title, "Check");
-    EXPECT_EQ(seen.text, GetParam().text);
+    EXPECT_EQ(seen.text.toStdString(), GetParam().text);
     EXPECT_EQ(BoardText(board()), before);
     EXPECT_EQ(seen.position, BottomRightPos(controlsOf(form()).pnlFeld));
 }
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
             "Single in a column"},
         CheckCase{"beyondTheTechniques", PointingFirst,
             "The puzzle has exactly one solution.\nRating: at least 9.0 (extreme)\nHardest technique: "
-            "Pointing"},
+            "more than the program's techniques"},
         CheckCase{"several",
             ".................................................................................",
             "The puzzle has more than one solution."},
