@@ -46,9 +46,11 @@ public:
     const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
     void SetCellText(int col, int row, const QString &text);
     int GetCellMark(int col, int row) const { return m_marks[col][row]; }
-    // Whether the cell's text was typed by the user, not set by the program
-    // (a load, a run, New).
+    // Whether the cell's digit was found by the user or a run rather than
+    // given by the puzzle: typed into the editor or marked with setEntered.
+    // Any other change of the text makes it the puzzle's again.
     bool entered(int col, int row) const { return m_entered[col][row]; }
+    void setEntered(int col, int row) { m_entered[col][row] = true; }
     void SetCellMark(int col, int row, int mark);
 
     int currentCol() const { return m_col; }

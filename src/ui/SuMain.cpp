@@ -626,6 +626,8 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
         Feld->SetCellText(col, row, digits[text[0] - '0']);
     else
         Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // The run's digits are no givens for Check and Hint.
+    Feld->setEntered(col, row);
 }
 
 int TSuForm::GetCellMark(int col, int row)

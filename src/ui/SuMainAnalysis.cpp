@@ -24,7 +24,8 @@ namespace {
 
 // The board's cells as a puzzle for analysis, read by the run's rules: a
 // number 0..9, 0 and blanks for an empty cell. The givens are the digits
-// the program put there (a load, a run), not those the user typed.
+// the program put there (a load, a hint), not those the user typed or a run
+// wrote.
 struct BoardPuzzle
 {
     Puzzle values{};

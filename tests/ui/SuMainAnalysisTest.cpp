@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,25 @@ TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
     EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
     EXPECT_EQ(background(0, 0), HintViolet);
     EXPECT_EQ(board().GetCellText(0, 0), "5");
+}
+
+TEST_F(AnalysisCommands, aDigitARunWroteIsNoGiven)
+{
+    PutPuzzle(board(), EasyPuzzle);
+    // A stopped run leaves its guesses on the board.
+    hostOf(form()).SetCellText(0, 0, "5");
+    WindowControls::find<QAction>(form(), "itmHint")->trigger();
+    EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
+}
+
+TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
+{
+    PutPuzzle(board(), EasyPuzzle);
+    WindowControls::find<QAction>(form(), "itmHint")->trigger();
+    const QPoint inside = board().cellRect(3, 8).center();
+    QHelpEvent help(QEvent::ToolTip, inside, board().mapToGlobal(inside));
+    QApplication::sendEvent(&board(), &help);
+    EXPECT_EQ(QToolTip::text(), "Hidden Single in a box: 1 in b8 => r9c4=1");
 }
 
 TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBack)
