@@ -4,10 +4,10 @@
 // are neither empty nor comments and hold no line end, every answer is one
 // line of three fields, and a unique answer's solution is a full grid that
 // keeps the givens.
-#include "CheckLine.h"
-#include "LineSplitter.h"
 #include "analysis/Geometry.h"
 #include "analysis/Puzzle.h"
+#include "cli/CheckLine.h"
+#include "cli/LineSplitter.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         std::string out;
         std::string messages;
-        const int status = CheckLine(line, number, out, messages);
+        const int status = checkLine(line, number, out, messages);
         Check(!out.empty() && out.back() == '\n');
         const std::size_t firstTab = out.rfind('\t', out.rfind('\t') - 1);
         const std::string_view puzzleField = std::string_view(out).substr(0, firstTab);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
     LineSplitter splitter;
     for (std::size_t at = 0; at < text.size(); at += blockSize)
-        splitter.Feed(text.substr(at, blockSize), onLine);
-    splitter.Finish(onLine);
+        splitter.feed(text.substr(at, blockSize), onLine);
+    splitter.finish(onLine);
     return 0;
 }

@@ -1,16 +1,16 @@
-#include "AnalysisCommands.h"
+#include "cli/AnalysisCommands.h"
 
-#include "CellNumber.h"
-#include "FileInput.h"
-#include "FileNames.h"
-#include "JobsOption.h"
-#include "LineJobs.h"
-#include "PuzzleFile.h"
-#include "Usage.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/LineJobs.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "engine/CellNumber.h"
+#include "files/PuzzleFile.h"
 
 #include <QDir>
 
@@ -21,7 +21,7 @@
 namespace {
 
 // The name of the hardest technique as rate and explain print it.
-std::string HardestName(const Rating &rating)
+std::string hardestName(const Rating &rating)
 {
     if (rating.needsTrialAndError)
         return "Trial and error";
@@ -35,7 +35,7 @@ std::string HardestName(const Rating &rating)
 // for an empty cell). A puzzle without exactly one solution gets "-",
 // "multiple" or "none" and "-"; a line that is no puzzle the line itself with
 // "-", "invalid" and "-", and a message naming the line.
-int RateLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
+int rateLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
     const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
     if (!puzzle) {
@@ -62,12 +62,12 @@ int RateLine(std::string_view line, std::size_t number, std::string &out, std::s
     out += '\t';
     out.append(LevelName(rating.level));
     out += '\t';
-    out.append(HardestName(rating));
+    out.append(hardestName(rating));
     out += '\n';
     return 0;
 }
 
-void PrintError(const QString &text)
+void printError(const QString &text)
 {
     std::fprintf(stderr, "gridvane-cli: %s\n", text.toLocal8Bit().constData());
 }
@@ -76,7 +76,7 @@ void PrintError(const QString &text)
 std::optional<Puzzle> LoadPuzzleFile(const QString &file)
 {
     QByteArray errorText;
-    const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
+    const std::optional<QByteArray> bytes = readInputFile(file, errorText);
     if (!bytes) {
         std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
         return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
             const std::optional<std::int32_t> value = parseCellNumber(
                 std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
             if (!value || *value < 1 || *value > 9) {
-                PrintError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")
+                printError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")
                                .arg(QDir::toNativeSeparators(file))
                                .arg(row + 1)
                                .arg(col + 1)
@@ -110,14 +110,14 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
     return puzzle;
 }
 
-int Explain(const Puzzle &puzzle, const QString &name)
+int explain(const Puzzle &puzzle, const QString &name)
 {
     switch (CheckUniqueness(puzzle)) {
     case Uniqueness::None:
-        PrintError(name + QStringLiteral(": no solution"));
+        printError(name + QStringLiteral(": no solution"));
         return 1;
     case Uniqueness::Multiple:
-        PrintError(name + QStringLiteral(": multiple solutions"));
+        printError(name + QStringLiteral(": multiple solutions"));
         return 1;
     case Uniqueness::Unique:
         break;
@@ -131,9 +131,9 @@ int Explain(const Puzzle &puzzle, const QString &name)
     }
     if (rating.needsTrialAndError)
         out += "No technique goes on from here: the rest needs trial and error.\n";
-    out += "Rating: " + RatingText(rating.tenths) + ' ' + LevelName(rating.level) + " (" + HardestName(rating)
+    out += "Rating: " + RatingText(rating.tenths) + ' ' + LevelName(rating.level) + " (" + hardestName(rating)
         + ")\n";
-    if (!WriteStandardOutput(QByteArray::fromStdString(out))) {
+    if (!writeStandardOutput(QByteArray::fromStdString(out))) {
         std::perror("gridvane-cli: cannot write to standard output");
         return 2;
     }
@@ -142,7 +142,7 @@ int Explain(const Puzzle &puzzle, const QString &name)
 
 } // namespace
 
-int RunRateCommand(const QStringList &args)
+int runRateCommand(const QStringList &args)
 {
     bool lines = false;
     int jobs = 0;
@@ -160,48 +160,48 @@ int RunRateCommand(const QStringList &args)
             QString value;
             if (arg == u"--jobs") {
                 if (i + 1 >= args.size())
-                    return UsageError("--jobs needs a number");
+                    return usageError("--jobs needs a number");
                 value = args[++i];
             } else {
                 value = arg.mid(7);
             }
-            jobs = ParseJobs(value);
+            jobs = parseJobs(value);
             if (jobs == 0)
-                return UsageError("--jobs needs a whole number from 1 on");
+                return usageError("--jobs needs a whole number from 1 on");
         } else {
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
         }
     }
     if (!lines)
-        return UsageError("rate needs --lines");
+        return usageError("rate needs --lines");
     if (files.size() > 1)
-        return UsageError("rate --lines reads one FILE, or standard input");
-    return RunLineJobs(files.value(0), jobs > 0 ? jobs : DefaultJobs(), RateLine);
+        return usageError("rate --lines reads one FILE, or standard input");
+    return runLineJobs(files.value(0), jobs > 0 ? jobs : defaultJobs(), rateLine);
 }
 
-int RunExplainCommand(const QStringList &args)
+int runExplainCommand(const QStringList &args)
 {
     if (args.size() == 2 && args[0] == u"--line") {
         const QByteArray text = args[1].toUtf8();
         const std::optional<Puzzle> puzzle
             = ParsePuzzleLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         if (!puzzle) {
-            PrintError(QStringLiteral("not a puzzle (81 cells of 1-9, 0 or . expected)"));
+            printError(QStringLiteral("not a puzzle (81 cells of 1-9, 0 or . expected)"));
             return 2;
         }
-        return Explain(*puzzle, QStringLiteral("the puzzle"));
+        return explain(*puzzle, QStringLiteral("the puzzle"));
     }
     if (args.size() == 1 && !args[0].startsWith(u'-')) {
         const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[0]);
         if (!puzzle)
             return 2;
-        return Explain(*puzzle, QDir::toNativeSeparators(args[0]));
+        return explain(*puzzle, QDir::toNativeSeparators(args[0]));
     }
     if (args.size() == 2 && args[0] == u"--" && args[1] != u"-") {
         const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[1]);
         if (!puzzle)
             return 2;
-        return Explain(*puzzle, QDir::toNativeSeparators(args[1]));
+        return explain(*puzzle, QDir::toNativeSeparators(args[1]));
     }
-    return UsageError("explain needs one FILE, or --line PUZZLE81");
+    return usageError("explain needs one FILE, or --line PUZZLE81");
 }

@@ -4,8 +4,8 @@
 
 // gridvane-cli rate --lines [--jobs N] [FILE|-]: the rating of each one-line
 // puzzle. Returns the exit status.
-int RunRateCommand(const QStringList &args);
+int runRateCommand(const QStringList &args);
 
 // gridvane-cli explain FILE | --line PUZZLE81: the steps of the logical
 // solution of one puzzle and its rating. Returns the exit status.
-int RunExplainCommand(const QStringList &args);
+int runExplainCommand(const QStringList &args);

@@ -1,14 +1,14 @@
-#include "CheckCommand.h"
+#include "cli/CheckCommand.h"
 
-#include "CellNumber.h"
-#include "CheckLine.h"
-#include "FileInput.h"
-#include "FileNames.h"
-#include "JobsOption.h"
-#include "LineJobs.h"
-#include "PuzzleFile.h"
-#include "Usage.h"
 #include "analysis/SolutionCounter.h"
+#include "cli/CheckLine.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/LineJobs.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "engine/CellNumber.h"
+#include "files/PuzzleFile.h"
 
 #include <QDir>
 
@@ -19,7 +19,7 @@ namespace {
 // The givens as the solver would take them from the cell texts; a text that
 // is no digit 1..9 makes the puzzle erroneous, so it becomes a value that
 // conflicts.
-Puzzle PuzzleOf(const CellTexts &cells)
+Puzzle puzzleOf(const CellTexts &cells)
 {
     constexpr std::uint8_t Erroneous = 10;
     Puzzle puzzle{};
@@ -38,12 +38,12 @@ Puzzle PuzzleOf(const CellTexts &cells)
     return puzzle;
 }
 
-int CheckFiles(const QStringList &files)
+int checkFiles(const QStringList &files)
 {
     int status = 0;
     for (const QString &file : files) {
         QByteArray errorText;
-        const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
+        const std::optional<QByteArray> bytes = readInputFile(file, errorText);
         if (!bytes) {
             std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
             status = 2;
@@ -56,7 +56,7 @@ int CheckFiles(const QStringList &files)
             continue;
         }
         const char *answer = "unique";
-        switch (CheckUniqueness(PuzzleOf(loaded.cells))) {
+        switch (CheckUniqueness(puzzleOf(loaded.cells))) {
         case Uniqueness::Unique:
             break;
         case Uniqueness::Multiple:
@@ -68,7 +68,7 @@ int CheckFiles(const QStringList &files)
             status = qMax(status, 1);
             break;
         }
-        if (!WriteStandardOutput(nativeFileName(file) + ": " + answer + '\n')) {
+        if (!writeStandardOutput(nativeFileName(file) + ": " + answer + '\n')) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;
         }
@@ -78,7 +78,7 @@ int CheckFiles(const QStringList &files)
 
 } // namespace
 
-int RunCheckCommand(const QStringList &args)
+int runCheckCommand(const QStringList &args)
 {
     bool lines = false;
     int jobs = 0;
@@ -98,28 +98,28 @@ int RunCheckCommand(const QStringList &args)
             QString value;
             if (arg == u"--jobs") {
                 if (i + 1 >= args.size())
-                    return UsageError("--jobs needs a number");
+                    return usageError("--jobs needs a number");
                 value = args[++i];
             } else {
                 value = arg.mid(7);
             }
-            jobs = ParseJobs(value);
+            jobs = parseJobs(value);
             if (jobs == 0)
-                return UsageError("--jobs needs a whole number from 1 on");
+                return usageError("--jobs needs a whole number from 1 on");
             jobsGiven = true;
         } else {
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
         }
     }
 
     if (!lines) {
         if (jobsGiven)
-            return UsageError("--jobs works only with --lines");
+            return usageError("--jobs works only with --lines");
         if (files.isEmpty())
-            return UsageError("check needs at least one FILE");
-        return CheckFiles(files);
+            return usageError("check needs at least one FILE");
+        return checkFiles(files);
     }
     if (files.size() > 1)
-        return UsageError("check --lines reads one FILE, or standard input");
-    return RunLineJobs(files.value(0), jobsGiven ? jobs : DefaultJobs(), CheckLine);
+        return usageError("check --lines reads one FILE, or standard input");
+    return runLineJobs(files.value(0), jobsGiven ? jobs : defaultJobs(), checkLine);
 }

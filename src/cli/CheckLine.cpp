@@ -1,8 +1,8 @@
-#include "CheckLine.h"
+#include "cli/CheckLine.h"
 
 #include "analysis/SolutionCounter.h"
 
-int CheckLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
+int checkLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
     const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
     if (!puzzle) {

@@ -12,4 +12,4 @@
 // "invalid" and "-", and a message naming the line number in messages.
 // Returns the exit status the line asks for: 0 unique, 1 multiple or none,
 // 2 invalid.
-int CheckLine(std::string_view line, std::size_t number, std::string &out, std::string &messages);
+int checkLine(std::string_view line, std::size_t number, std::string &out, std::string &messages);

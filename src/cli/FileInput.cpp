@@ -1,12 +1,12 @@
-#include "FileInput.h"
+#include "cli/FileInput.h"
 
-#include "FileNames.h"
-#include "ReadFile.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &errorText)
+std::optional<QByteArray> readInputFile(const QString &fileName, QByteArray &errorText)
 {
     QByteArray bytes;
     QString reason;
@@ -17,7 +17,7 @@ std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &err
     return bytes;
 }
 
-bool WriteStandardOutput(const QByteArray &bytes)
+bool writeStandardOutput(const QByteArray &bytes)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();

@@ -9,7 +9,7 @@
 // size limit; "-" is not special here). On failure errorText is set to
 // "cannot read NAME: REASON", with the name's own bytes and the system's
 // reason.
-std::optional<QByteArray> ReadInputFile(const QString &fileName, QByteArray &errorText);
+std::optional<QByteArray> readInputFile(const QString &fileName, QByteArray &errorText);
 
 // Writes bytes to standard output; false (with errno set) when that fails.
-bool WriteStandardOutput(const QByteArray &bytes);
+bool writeStandardOutput(const QByteArray &bytes);

@@ -1,13 +1,13 @@
-#include "GenerateCommand.h"
+#include "cli/GenerateCommand.h"
 
-#include "FileInput.h"
-#include "JobsOption.h"
-#include "PuzzleFile.h"
-#include "SaveFile.h"
-#include "SheetOutput.h"
-#include "Usage.h"
 #include "analysis/Generator.h"
 #include "analysis/StepText.h"
+#include "cli/FileInput.h"
+#include "cli/JobsOption.h"
+#include "cli/Usage.h"
+#include "common/SaveFile.h"
+#include "files/PuzzleFile.h"
+#include "print/SheetOutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@
 namespace {
 
 // A rating such as "4.5" or "6" in tenths, or -1.
-int ParseTenths(const QString &text)
+int parseTenths(const QString &text)
 {
     static const QRegularExpression Pattern(QStringLiteral("^([0-9]{1,2})(?:\\.([0-9]))?$"));
     const QRegularExpressionMatch match = Pattern.match(text);
@@ -44,7 +44,7 @@ std::optional<Level> LevelNamed(const QString &name)
 
 // "Hard 3.4 · 12": the comment of a generated puzzle file and its title on
 // a sheet.
-QString PuzzleComment(const Rating &rating, int number)
+QString puzzleComment(const Rating &rating, int number)
 {
     QString level = QString::fromLatin1(LevelName(rating.level));
     level[0] = level[0].toUpper();
@@ -53,7 +53,7 @@ QString PuzzleComment(const Rating &rating, int number)
         .arg(number);
 }
 
-CellTexts CellTextsOf(const Puzzle &puzzle)
+CellTexts cellTextsOf(const Puzzle &puzzle)
 {
     CellTexts cells;
     for (int cell = 0; cell < 81; ++cell) {
@@ -64,19 +64,19 @@ CellTexts CellTextsOf(const Puzzle &puzzle)
 }
 
 // puzzle-001.sud and on, numbered with at least as many digits as count.
-QString PuzzleFileName(int number, int count)
+QString puzzleFileName(int number, int count)
 {
     const int width = std::max(3, static_cast<int>(QString::number(count).size()));
     return QStringLiteral("puzzle-%1.sud").arg(number, width, 10, QLatin1Char('0'));
 }
 
-bool SavePuzzle(const QString &fileName, const QString &comment, const Puzzle &puzzle)
+bool savePuzzle(const QString &fileName, const QString &comment, const Puzzle &puzzle)
 {
     const QFileInfo info(fileName);
     QString reason;
     if (info.exists() && (info.isSymLink() || !info.isFile()))
         reason = QStringLiteral("not a regular file");
-    else if (saveWholeFile(fileName, writePuzzle(comment, CellTextsOf(puzzle)), reason))
+    else if (saveWholeFile(fileName, writePuzzle(comment, cellTextsOf(puzzle)), reason))
         return true;
     std::fprintf(stderr, "gridvane-cli: cannot write %s: %s\n",
         QDir::toNativeSeparators(fileName).toLocal8Bit().constData(), reason.toLocal8Bit().constData());
@@ -118,7 +118,7 @@ private:
     std::chrono::steady_clock::time_point m_last{};
 };
 
-int PrintPdf(const QString &pdfName, const QStringList &files)
+int printPdf(const QString &pdfName, const QStringList &files)
 {
     // As for print --pdf: fonts and PDF drawing need a GUI application, never
     // a display, and its start-up warnings mean nothing here.
@@ -141,10 +141,10 @@ int PrintPdf(const QString &pdfName, const QStringList &files)
 
 } // namespace
 
-int RunGenerateCommand(const QStringList &args)
+int runGenerateCommand(const QStringList &args)
 {
     GeneratorRequest request;
-    request.jobs = DefaultJobs();
+    request.jobs = defaultJobs();
     bool seedGiven = false;
     QString sudFolder;
     QString pdfName;
@@ -162,56 +162,56 @@ int RunGenerateCommand(const QStringList &args)
             if (option == u"--count" || option == u"--level" || option == u"--rating"
                 || option == u"--symmetry" || option == u"--seed" || option == u"--jobs" || option == u"--sud"
                 || option == u"--pdf")
-                return UsageError(qPrintable(QStringLiteral("%1 needs a value").arg(option)));
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
+                return usageError(qPrintable(QStringLiteral("%1 needs a value").arg(option)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
         } else {
-            return UsageError(qPrintable(QStringLiteral("generate takes no %1").arg(option)));
+            return usageError(qPrintable(QStringLiteral("generate takes no %1").arg(option)));
         }
 
         if (option == u"--count") {
             bool ok = false;
             request.count = value.toInt(&ok);
             if (!ok || request.count < 1 || value.startsWith(u'+'))
-                return UsageError("--count needs a whole number from 1 on");
+                return usageError("--count needs a whole number from 1 on");
         } else if (option == u"--level") {
             request.level = LevelNamed(value);
             if (!request.level)
-                return UsageError("--level needs easy, medium, hard, expert or extreme");
+                return usageError("--level needs easy, medium, hard, expert or extreme");
         } else if (option == u"--rating") {
             const QStringList bounds = value.split(u'-');
             RatingRange range;
-            range.minTenths = bounds.size() == 2 ? ParseTenths(bounds[0]) : -1;
-            range.maxTenths = bounds.size() == 2 ? ParseTenths(bounds[1]) : -1;
+            range.minTenths = bounds.size() == 2 ? parseTenths(bounds[0]) : -1;
+            range.maxTenths = bounds.size() == 2 ? parseTenths(bounds[1]) : -1;
             if (range.minTenths < 0 || range.maxTenths < range.minTenths)
-                return UsageError("--rating needs MIN-MAX, such as 4.5-6.4");
+                return usageError("--rating needs MIN-MAX, such as 4.5-6.4");
             request.range = range;
         } else if (option == u"--symmetry") {
             const std::optional<Symmetry> symmetry = SymmetryNamed(value.toStdString());
             if (!symmetry)
-                return UsageError("--symmetry needs none, rotate180, rotate90, mirror or diagonal");
+                return usageError("--symmetry needs none, rotate180, rotate90, mirror or diagonal");
             request.symmetry = *symmetry;
         } else if (option == u"--seed") {
             bool ok = false;
             request.seed = value.toULongLong(&ok);
             if (!ok || value.startsWith(u'+'))
-                return UsageError("--seed needs a whole number from 0 to 18446744073709551615");
+                return usageError("--seed needs a whole number from 0 to 18446744073709551615");
             seedGiven = true;
         } else if (option == u"--jobs") {
-            request.jobs = ParseJobs(value);
+            request.jobs = parseJobs(value);
             if (request.jobs == 0)
-                return UsageError("--jobs needs a whole number from 1 on");
+                return usageError("--jobs needs a whole number from 1 on");
         } else if (option == u"--sud") {
             sudFolder = value;
         } else if (option == u"--pdf") {
             pdfName = value;
         } else {
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(option)));
         }
     }
     if (request.level && request.range)
-        return UsageError("--level and --rating do not go together");
+        return usageError("--level and --rating do not go together");
     if (!sudFolder.isEmpty() && !pdfName.isEmpty())
-        return UsageError("--sud and --pdf do not go together");
+        return usageError("--sud and --pdf do not go together");
 
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!seedGiven) {
@@ -251,7 +251,7 @@ int RunGenerateCommand(const QStringList &args)
             const int number = static_cast<int>(files.size()) + 1;
             if (folder.isEmpty()) {
                 out = PuzzleLine(made.puzzle) + '\t' + RatingText(made.rating.tenths) + '\n';
-                if (!WriteStandardOutput(QByteArray::fromStdString(out))) {
+                if (!writeStandardOutput(QByteArray::fromStdString(out))) {
                     progress.clear();
                     std::perror("gridvane-cli: cannot write to standard output");
                     failed = true;
@@ -259,8 +259,8 @@ int RunGenerateCommand(const QStringList &args)
                 files.append(QString());
                 return !failed;
             }
-            const QString fileName = folder + u'/' + PuzzleFileName(number, request.count);
-            failed = !SavePuzzle(fileName, PuzzleComment(made.rating, number), made.puzzle);
+            const QString fileName = folder + u'/' + puzzleFileName(number, request.count);
+            failed = !savePuzzle(fileName, puzzleComment(made.rating, number), made.puzzle);
             files.append(fileName);
             return !failed;
         },
@@ -283,7 +283,7 @@ int RunGenerateCommand(const QStringList &args)
             found, request.count, qPrintable(range), static_cast<unsigned long long>(request.maxAttempts));
         status = 1;
     }
-    if (!pdfName.isEmpty() && !files.isEmpty() && PrintPdf(pdfName, files) != 0)
+    if (!pdfName.isEmpty() && !files.isEmpty() && printPdf(pdfName, files) != 0)
         return 2;
     return status;
 }

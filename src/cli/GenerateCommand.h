@@ -8,4 +8,4 @@
 // writes them as lines, as puzzle files or as sheets. Returns the exit
 // status: 0 when all were made, 1 when the range ran out of attempts first,
 // 2 when output could not be written or the command line was bad.
-int RunGenerateCommand(const QStringList &args);
+int runGenerateCommand(const QStringList &args);

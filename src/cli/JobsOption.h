@@ -3,7 +3,7 @@
 #include <QString>
 
 // The value of --jobs: a whole number from 1 on, or 0 when it is none.
-int ParseJobs(const QString &text);
+int parseJobs(const QString &text);
 
 // The number of threads when --jobs is not given: all cores.
-int DefaultJobs();
+int defaultJobs();

@@ -1,7 +1,7 @@
-#include "LineJobs.h"
+#include "cli/LineJobs.h"
 
-#include "FileNames.h"
-#include "LineStream.h"
+#include "cli/LineStream.h"
+#include "common/FileNames.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,7 +14,7 @@ class FunctionWorker final : public LineWorker
 public:
     explicit FunctionWorker(const LineWork &work) : m_work(work) { }
 
-    int Work(std::string_view line, std::size_t number, std::string &out, std::string &messages) override
+    int work(std::string_view line, std::size_t number, std::string &out, std::string &messages) override
     {
         return m_work(line, number, out, messages);
     }
@@ -25,10 +25,10 @@ private:
 
 } // namespace
 
-int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
+int runLineJobs(const QString &inputFile, int jobs, const LineWork &work)
 {
     QByteArray errorText;
-    const int fd = OpenLineInput(inputFile, errorText);
+    const int fd = openLineInput(inputFile, errorText);
     if (fd < 0) {
         std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
         return 2;
@@ -36,7 +36,7 @@ int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work)
     const QByteArray inputName
         = fd == STDIN_FILENO ? QByteArray("standard input") : nativeFileName(inputFile);
     const int status
-        = StreamLines(fd, inputName, jobs, [&work] { return std::make_unique<FunctionWorker>(work); });
+        = streamLines(fd, inputName, jobs, [&work] { return std::make_unique<FunctionWorker>(work); });
     if (fd != STDIN_FILENO)
         ::close(fd);
     return status;

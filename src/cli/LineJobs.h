@@ -17,4 +17,4 @@ using LineWork
 // ("-" or empty for standard input), streams its lines to work on the given
 // number of threads as StreamLines does, and returns its status; a failed
 // open gives a message and status 2.
-int RunLineJobs(const QString &inputFile, int jobs, const LineWork &work);
+int runLineJobs(const QString &inputFile, int jobs, const LineWork &work);

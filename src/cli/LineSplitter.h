@@ -14,7 +14,7 @@ inline constexpr std::size_t MaxLineLength = 64 * 1024;
 class LineSplitter
 {
 public:
-    template <typename OnLine> void Feed(std::string_view bytes, OnLine &&onLine)
+    template <typename OnLine> void feed(std::string_view bytes, OnLine &&onLine)
     {
         std::size_t at = 0;
         if (m_afterCr && !bytes.empty() && bytes.front() == '\n')
@@ -39,7 +39,7 @@ public:
     }
 
     // The last line, when the input does not end with a line end.
-    template <typename OnLine> void Finish(OnLine &&onLine)
+    template <typename OnLine> void finish(OnLine &&onLine)
     {
         if (!m_line.empty())
             endLine(onLine);

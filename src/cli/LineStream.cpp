@@ -1,9 +1,9 @@
-#include "LineStream.h"
+#include "cli/LineStream.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "LineSplitter.h"
-#include "ReadFile.h"
+#include "cli/FileInput.h"
+#include "cli/LineSplitter.h"
+#include "common/FileNames.h"
+#include "common/ReadFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -61,7 +61,7 @@ struct Batch
 
     void WorkOn(Line &line, LineWorker &worker)
     {
-        line.status = worker.Work(
+        line.status = worker.work(
             std::string_view(text).substr(line.offset, line.length), line.number, line.out, line.messages);
     }
 };
@@ -213,7 +213,7 @@ private:
     std::vector<std::jthread> m_threads; // last: joined before the rest goes
 };
 
-void WriteMessages(const std::string &messages)
+void writeMessages(const std::string &messages)
 {
     const char *data = messages.data();
     std::size_t left = messages.size();
@@ -245,11 +245,11 @@ public:
     // False after a message when standard output cannot be written.
     bool Flush()
     {
-        WriteMessages(m_messages);
+        writeMessages(m_messages);
         m_messages.clear();
         if (m_failed)
             return false;
-        const bool written = WriteStandardOutput(
+        const bool written = writeStandardOutput(
             QByteArray::fromRawData(m_out.data(), static_cast<qsizetype>(m_out.size())));
         m_out.clear();
         if (!written) {
@@ -268,7 +268,7 @@ private:
 };
 
 // Whether a read of fd would return at once.
-bool InputReady(int fd)
+bool inputReady(int fd)
 {
     pollfd input{fd, POLLIN, 0};
     return ::poll(&input, 1, 0) != 0;
@@ -276,7 +276,7 @@ bool InputReady(int fd)
 
 } // namespace
 
-int OpenLineInput(const QString &fileName, QByteArray &errorText)
+int openLineInput(const QString &fileName, QByteArray &errorText)
 {
     if (fileName.isEmpty() || fileName == u"-")
         return STDIN_FILENO;
@@ -301,7 +301,7 @@ int OpenLineInput(const QString &fileName, QByteArray &errorText)
     return fd;
 }
 
-int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
+int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
 {
     const int threads = std::clamp(jobs, 1, MaxThreads);
     // Room for the other threads to go on while the oldest batch, whose
@@ -359,7 +359,7 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     while (!output.Failed()) {
         // The input has nothing more for now (a pipe, a terminal): what is
         // in flight is finished and shown before the read waits.
-        if (!InputReady(fd)) {
+        if (!inputReady(fd)) {
             dispatch();
             emitDone(1);
             output.Flush();
@@ -373,16 +373,16 @@ int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
             dispatch();
             emitDone(1);
             output.Flush();
-            WriteMessages(
+            writeMessages(
                 "gridvane-cli: cannot read " + inputName.toStdString() + ": " + reason.toStdString() + "\n");
             break;
         }
         if (got == 0) {
-            splitter.Finish(onLine);
+            splitter.finish(onLine);
             dispatch();
             break;
         }
-        splitter.Feed(std::string_view(block.data(), static_cast<std::size_t>(got)), onLine);
+        splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(got)), onLine);
     }
     emitDone(1);
     if (!output.Flush() || readFailed)

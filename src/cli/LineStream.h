@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineSplitter.h"
+#include "cli/LineSplitter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ public:
     // line number in the input, from 1. Appends the line's output to out
     // and its messages (each ended by a line feed) to messages; returns the
     // exit status the line asks for (0, 1 or 2).
-    virtual int Work(std::string_view line, std::size_t number, std::string &out, std::string &messages) = 0;
+    virtual int work(std::string_view line, std::size_t number, std::string &out, std::string &messages) = 0;
 };
 
 using LineWorkerFactory = std::function<std::unique_ptr<LineWorker>()>;
@@ -35,7 +35,7 @@ using LineWorkerFactory = std::function<std::unique_ptr<LineWorker>()>;
 // else the named file, which may be a regular file or a FIFO (a pipe from
 // the shell), never a folder or a device. On failure returns -1 and sets
 // errorText to "cannot read NAME: REASON".
-int OpenLineInput(const QString &fileName, QByteArray &errorText);
+int openLineInput(const QString &fileName, QByteArray &errorText);
 
 // Reads fd to its end and hands every line to a worker, on jobs threads;
 // empty lines and lines that start with "#" are skipped. A line ends at LF,
@@ -44,4 +44,4 @@ int OpenLineInput(const QString &fileName, QByteArray &errorText);
 // names the input in a read error. Returns the highest status a line asked
 // for, or 2 after a message when the input cannot be read or the output
 // cannot be written. Throws what a worker throws (std::bad_alloc).
-int StreamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker);
+int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker);

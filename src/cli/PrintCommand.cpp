@@ -1,15 +1,15 @@
-#include "PrintCommand.h"
+#include "cli/PrintCommand.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "SheetOutput.h"
-#include "Usage.h"
+#include "cli/FileInput.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
+#include "print/SheetOutput.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 
-int RunPrintCommand(const QStringList &args)
+int runPrintCommand(const QStringList &args)
 {
     QString pdfName;
     QStringList files;
@@ -18,20 +18,20 @@ int RunPrintCommand(const QStringList &args)
         const QString &arg = args.at(i);
         if (options && arg == u"--pdf") {
             if (i + 1 >= args.size())
-                return UsageError("--pdf needs the name of the PDF file");
+                return usageError("--pdf needs the name of the PDF file");
             pdfName = args.at(++i);
         } else if (options && arg == u"--") {
             options = false;
         } else if (options && arg.startsWith(u'-') && arg != u"-") {
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
         } else {
             files.append(arg);
         }
     }
     if (pdfName.isEmpty())
-        return UsageError("print needs --pdf OUT.pdf");
+        return usageError("print needs --pdf OUT.pdf");
     if (files.isEmpty())
-        return UsageError("print needs at least one FILE");
+        return usageError("print needs at least one FILE");
 
     // Fonts and PDF drawing need a GUI application, but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,7 +52,7 @@ int RunPrintCommand(const QStringList &args)
             std::fprintf(stderr, "gridvane-cli: %s\n", nativeFileName(error).constData());
             return 2;
         }
-        if (!WriteStandardOutput(pdf)) {
+        if (!writeStandardOutput(pdf)) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;
         }

@@ -4,4 +4,4 @@
 
 // gridvane-cli print ...; args are the arguments after "print". Returns the
 // exit status.
-int RunPrintCommand(const QStringList &args);
+int runPrintCommand(const QStringList &args);

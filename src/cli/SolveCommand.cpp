@@ -1,11 +1,11 @@
-#include "SolveCommand.h"
+#include "cli/SolveCommand.h"
 
-#include "JobsOption.h"
-#include "SolveFiles.h"
-#include "SolveLines.h"
-#include "Usage.h"
+#include "cli/JobsOption.h"
+#include "cli/SolveFiles.h"
+#include "cli/SolveLines.h"
+#include "cli/Usage.h"
 
-int RunSolveCommand(const QStringList &args)
+int runSolveCommand(const QStringList &args)
 {
     bool marks = false;
     bool lines = false;
@@ -28,33 +28,33 @@ int RunSolveCommand(const QStringList &args)
             QString value;
             if (arg == u"--jobs") {
                 if (i + 1 >= args.size())
-                    return UsageError("--jobs needs a number");
+                    return usageError("--jobs needs a number");
                 value = args[++i];
             } else {
                 value = arg.mid(7);
             }
-            jobs = ParseJobs(value);
+            jobs = parseJobs(value);
             if (jobs == 0)
-                return UsageError("--jobs needs a whole number from 1 on");
+                return usageError("--jobs needs a whole number from 1 on");
             jobsGiven = true;
         } else {
-            return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
+            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
         }
     }
 
     if (!lines) {
         if (jobsGiven)
-            return UsageError("--jobs works only with --lines");
+            return usageError("--jobs works only with --lines");
         if (files.isEmpty())
-            return UsageError("solve needs at least one FILE");
-        return SolveFiles(files, marks);
+            return usageError("solve needs at least one FILE");
+        return solveFiles(files, marks);
     }
 
     if (marks)
-        return UsageError("--marks does not work with --lines");
+        return usageError("--marks does not work with --lines");
     if (files.size() > 1)
-        return UsageError("solve --lines reads one FILE, or standard input");
+        return usageError("solve --lines reads one FILE, or standard input");
     if (!jobsGiven)
-        jobs = DefaultJobs();
-    return SolveLines(files.value(0), jobs);
+        jobs = defaultJobs();
+    return solveLines(files.value(0), jobs);
 }

@@ -1,9 +1,9 @@
-#include "SolveFiles.h"
+#include "cli/SolveFiles.h"
 
-#include "FileInput.h"
-#include "FileNames.h"
-#include "PuzzleFile.h"
-#include "SolveBoard.h"
+#include "cli/FileInput.h"
+#include "common/FileNames.h"
+#include "engine/SolveBoard.h"
+#include "files/PuzzleFile.h"
 
 #include <cstdio>
 
@@ -44,28 +44,28 @@ QByteArray markLines(const SolvedBoard &solved)
     return lines;
 }
 
-void PrintError(const QByteArray &text)
+void printError(const QByteArray &text)
 {
     std::fprintf(stderr, "%s\n", text.constData());
 }
 
 } // namespace
 
-int SolveFiles(const QStringList &files, bool withMarks)
+int solveFiles(const QStringList &files, bool withMarks)
 {
     int status = 0;
     bool firstBlock = true;
     for (const QString &file : files) {
         QByteArray errorText;
-        const std::optional<QByteArray> bytes = ReadInputFile(file, errorText);
+        const std::optional<QByteArray> bytes = readInputFile(file, errorText);
         if (!bytes) {
-            PrintError("gridvane-cli: " + errorText);
+            printError("gridvane-cli: " + errorText);
             status = 2;
             continue;
         }
         const LoadedPuzzle puzzle = readPuzzle(*bytes);
         if (puzzle.badField) {
-            PrintError("Error reading data from:\n" + nativeFileName(file));
+            printError("Error reading data from:\n" + nativeFileName(file));
             status = 2;
             continue;
         }
@@ -86,7 +86,7 @@ int SolveFiles(const QStringList &files, bool withMarks)
             block += line.toUtf8() + '\n';
         if (withMarks)
             block += markLines(solved);
-        if (!WriteStandardOutput(block)) {
+        if (!writeStandardOutput(block)) {
             std::perror("gridvane-cli: cannot write to standard output");
             return 2;
         }

@@ -5,4 +5,4 @@
 // Solves each puzzle file as the window would after loading it into an
 // empty board, and prints the final status text and board of each (and
 // their marks when withMarks is set). Returns the exit status.
-int SolveFiles(const QStringList &files, bool withMarks);
+int solveFiles(const QStringList &files, bool withMarks);

@@ -1,7 +1,7 @@
-#include "SolveLines.h"
+#include "cli/SolveLines.h"
 
-#include "LineJobs.h"
-#include "SolveBoard.h"
+#include "cli/LineJobs.h"
+#include "engine/SolveBoard.h"
 
 #include <array>
 #include <charconv>
@@ -24,7 +24,7 @@ struct Result
     std::uint32_t backSteps = 0;
 };
 
-bool IsPuzzle(std::string_view line)
+bool isPuzzle(std::string_view line)
 {
     if (line.size() < 81)
         return false;
@@ -50,14 +50,14 @@ BoardTexts toBoardTexts(std::string_view cells)
     return texts;
 }
 
-void AppendNumber(std::string &out, std::uint32_t value)
+void appendNumber(std::string &out, std::uint32_t value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
 }
 
-void AppendResult(std::string &out, const Result &result)
+void appendResult(std::string &out, const Result &result)
 {
     out.append(result.board.data(), result.board.size());
     switch (result.outcome) {
@@ -71,18 +71,18 @@ void AppendResult(std::string &out, const Result &result)
         out.append("\tunsolvable\t");
         break;
     }
-    AppendNumber(out, result.rounds);
+    appendNumber(out, result.rounds);
     out += '\t';
-    AppendNumber(out, result.tries);
+    appendNumber(out, result.tries);
     out += '\t';
-    AppendNumber(out, result.backSteps);
+    appendNumber(out, result.backSteps);
     out += '\n';
 }
 
 // The answer of one input line.
-int SolveLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
+int solveLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-    if (!IsPuzzle(line)) {
+    if (!isPuzzle(line)) {
         messages += "gridvane-cli: line ";
         messages += std::to_string(number);
         messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
@@ -113,13 +113,13 @@ int SolveLine(std::string_view line, std::size_t number, std::string &out, std::
     result.rounds = solved.rounds;
     result.tries = solved.tries;
     result.backSteps = solved.backSteps;
-    AppendResult(out, result);
+    appendResult(out, result);
     return result.outcome == Outcome::Solved ? 0 : 1;
 }
 
 } // namespace
 
-int SolveLines(const QString &inputFile, int jobs)
+int solveLines(const QString &inputFile, int jobs)
 {
-    return RunLineJobs(inputFile, jobs, SolveLine);
+    return runLineJobs(inputFile, jobs, solveLine);
 }

@@ -5,4 +5,4 @@
 // Solves a collection of one-line puzzles read from inputFile ("-" or empty
 // for standard input) on the given number of threads, and prints one result
 // line per puzzle in input order. Returns the exit status.
-int SolveLines(const QString &inputFile, int jobs);
+int solveLines(const QString &inputFile, int jobs);

@@ -1,4 +1,4 @@
-#include "Usage.h"
+#include "cli/Usage.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@ const char *const UsageText
       "                [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]\n"
       "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
-int UsageError(const char *problem)
+int usageError(const char *problem)
 {
     std::fprintf(stderr, "gridvane-cli: %s\n%s", problem, UsageText);
     return 2;

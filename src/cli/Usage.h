@@ -6,4 +6,4 @@ extern const char *const UsageText;
 
 // Prints "gridvane-cli: " and problem, then the usage text, to stderr.
 // Returns 2, the exit status of a bad command line.
-int UsageError(const char *problem);
+int usageError(const char *problem);

@@ -1,11 +1,11 @@
 // gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
-#include "AnalysisCommands.h"
-#include "CheckCommand.h"
-#include "FileNames.h"
-#include "GenerateCommand.h"
-#include "PrintCommand.h"
-#include "SolveCommand.h"
-#include "Usage.h"
+#include "cli/AnalysisCommands.h"
+#include "cli/CheckCommand.h"
+#include "cli/GenerateCommand.h"
+#include "cli/PrintCommand.h"
+#include "cli/SolveCommand.h"
+#include "cli/Usage.h"
+#include "common/FileNames.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-int RunCommand(int argc, char *argv[])
+int runCommand(int argc, char *argv[])
 {
     // By their bytes: a file name need not be UTF-8.
     QStringList args;
@@ -22,20 +22,20 @@ int RunCommand(int argc, char *argv[])
         args.append(decodeFileName(QByteArray(argv[i])));
 
     if (args.isEmpty())
-        return UsageError("no command given");
+        return usageError("no command given");
     const QString command = args.takeFirst();
     if (command == u"solve")
-        return RunSolveCommand(args);
+        return runSolveCommand(args);
     if (command == u"print")
-        return RunPrintCommand(args);
+        return runPrintCommand(args);
     if (command == u"check")
-        return RunCheckCommand(args);
+        return runCheckCommand(args);
     if (command == u"generate")
-        return RunGenerateCommand(args);
+        return runGenerateCommand(args);
     if (command == u"rate")
-        return RunRateCommand(args);
+        return runRateCommand(args);
     if (command == u"explain")
-        return RunExplainCommand(args);
+        return runExplainCommand(args);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         std::fputs(UsageText, stdout);
         return 0;
@@ -44,7 +44,7 @@ int RunCommand(int argc, char *argv[])
         std::puts("gridvane-cli " GRIDVANE_VERSION);
         return 0;
     }
-    return UsageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
+    return usageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ int RunCommand(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     try {
-        return RunCommand(argc, argv);
+        return runCommand(argc, argv);
     } catch (const std::bad_alloc &) {
         std::fputs("gridvane-cli: out of memory\n", stderr);
         return 2;
