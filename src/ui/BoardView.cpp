@@ -7,12 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 namespace {
 
@@ -23,6 +25,8 @@ const QColor LightYellow(255, 255, 149);
 const QColor LineBlue(0, 120, 179);
 const QColor GivenRed(255, 0, 0);
 const QColor TextBlack(0, 0, 0);
+const QColor HintBlue(190, 215, 255);
+const QColor HintViolet(200, 160, 255);
 
 constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
 // The editor's text margin on the left, its own margins on both sides and
@@ -66,6 +70,11 @@ QString qtInputMask(const QString &mask)
     return qtMask;
 }
 
+QColor hintBackground(bool hintCell)
+{
+    return hintCell ? HintViolet : HintBlue;
+}
+
 QColor cellTextColor(int mark)
 {
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
@@ -96,6 +105,8 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
         // The cell always holds what its editor shows.
         m_texts[m_col][m_row] = text;
+        m_entered[m_col][m_row] = true;
+        clearHint();
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     placeEditor();
@@ -114,8 +125,10 @@ void BoardView::SetCellText(int col, int row, const QString &text)
     if (m_texts[col][row] == text)
         return;
     m_texts[col][row] = text;
+    m_entered[col][row] = false;
     if (col == m_col && row == m_row && m_editor->isVisible())
         loadEditor();
+    clearHint();
     m_repaint.request();
 }
 
@@ -124,7 +137,64 @@ void BoardView::SetCellMark(int col, int row, int mark)
     if (m_marks[col][row] == mark)
         return;
     m_marks[col][row] = mark;
+    clearHint();
     m_repaint.request();
+}
+
+void BoardView::showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text)
+{
+    clearHint();
+    for (const QPoint &p : cells)
+        m_hintCells[p.x()][p.y()] = true;
+    m_hintShown = true;
+    m_hintCell = cell;
+    m_hintText = text;
+    tintEditor();
+    update();
+}
+
+void BoardView::clearHint()
+{
+    if (!hintShown())
+        return;
+    m_hintShown = false;
+    m_hintCells = {};
+    m_hintCell = {-1, -1};
+    m_hintText.clear();
+    QToolTip::hideText();
+    tintEditor();
+    update();
+    if (m_hintCleared)
+        m_hintCleared();
+}
+
+void BoardView::tintEditor()
+{
+    // The editor lies over the current cell and shows its hint colour.
+    QPalette palette = m_editor->palette();
+    const bool hinted = m_hintCells[m_col][m_row] || m_hintCell == QPoint(m_col, m_row);
+    palette.setColor(QPalette::Base,
+        hinted ? hintBackground(m_hintCell == QPoint(m_col, m_row)) : this->palette().color(QPalette::Base));
+    m_editor->setPalette(palette);
+}
+
+bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
+{
+    if (m_hintCell.x() < 0 || !cellRect(m_hintCell.x(), m_hintCell.y()).contains(point))
+        return false;
+    QToolTip::showText(globalPoint, m_hintText, this, cellRect(m_hintCell.x(), m_hintCell.y()));
+    return true;
+}
+
+bool BoardView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!showHintTip(help->pos(), help->globalPos()))
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void BoardView::setCurrentCell(int col, int row)
@@ -256,6 +326,7 @@ void BoardView::loadEditor()
         m_editor->setInputMask(qtInputMask(FeldGetEditMask(m_col, m_row)));
     }
     m_editor->setReadOnly(m_wholeText);
+    tintEditor();
     m_editor->setGeometry(place);
     m_editor->setText(text);
     selectEditorText();
@@ -360,6 +431,12 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_editor)
         return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ToolTip) {
+        // The editor lies over the current cell, which may be the hinted one.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        showHintTip(m_editor->mapTo(this, help->pos()), help->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // The line edit claims Ctrl+V and other keys for itself; the window's
         // menu shortcuts act first, also while a cell is being edited.
@@ -487,7 +564,9 @@ void BoardView::paintEvent(QPaintEvent *)
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
     const int mark = m_marks[ACol][ARow];
-    const QColor background = cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
+    const QColor background = m_hintCell == QPoint(ACol, ARow) || m_hintCells[ACol][ARow]
+        ? hintBackground(m_hintCell == QPoint(ACol, ARow))
+        : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
     const int top = Rect.top();

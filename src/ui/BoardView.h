@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 class QPainter;
@@ -17,6 +19,10 @@ class SolverRun;
 // state; during a run light red, and in a single-step run light green for a
 // Recent cell and light yellow for a Sure one; light yellow otherwise.
 QColor cellBackground(bool editorState, bool run, bool step, int mark);
+// The backgrounds of a hint: the cells it rests on light blue, the cell it
+// is about violet. Both stand apart from the run's colours also for eyes
+// that do not tell red from green.
+QColor hintBackground(bool hintCell);
 // Red for a Given cell, black for every other.
 QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
@@ -40,6 +46,11 @@ public:
     const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
     void SetCellText(int col, int row, const QString &text);
     int GetCellMark(int col, int row) const { return m_marks[col][row]; }
+    // Whether the cell's digit was found by the user or a run rather than
+    // given by the puzzle: typed into the editor or marked with setEntered.
+    // Any other change of the text makes it the puzzle's again.
+    bool entered(int col, int row) const { return m_entered[col][row]; }
+    void setEntered(int col, int row) { m_entered[col][row] = true; }
     void SetCellMark(int col, int row, int mark);
 
     int currentCol() const { return m_col; }
@@ -60,6 +71,18 @@ public:
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
+    // Marks the cells a hint rests on and the cell (col, row) it is about,
+    // which shows text as its tooltip; a cell of (-1, -1) marks none. The
+    // marking is the view's own: it leaves texts and marks alone and goes
+    // with the next change of a cell, by the user or by anyone else, or with
+    // clearHint.
+    void showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
+    void clearHint();
+    bool hintShown() const { return m_hintShown; }
+    QPoint hintCell() const { return m_hintCell; }
+    // Called whenever a shown hint goes.
+    void setHintClearedHandler(std::function<void()> handler) { m_hintCleared = std::move(handler); }
+
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
     // one required digit (qtInputMask turns it into a Qt input mask).
     QString FeldGetEditMask(int ACol, int ARow) const;
@@ -72,6 +95,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -98,6 +122,10 @@ private:
     // Empty or one digit: what the editor's mask can hold.
     static bool fitsEditMask(const QString &text);
 
+    void tintEditor();
+    // The hint's tooltip, when point lies in the hinted cell.
+    bool showHintTip(const QPoint &point, const QPoint &globalPoint);
+
     // Repaints the whole view when the run's Run or Step flag changed since
     // the last paint, so that the cells take their new colours.
     void runOrStepChanged();
@@ -105,6 +133,7 @@ private:
     const SolverRun &m_run;
     std::array<std::array<QString, 9>, 9> m_texts;
     std::array<std::array<int, 9>, 9> m_marks{};
+    std::array<std::array<bool, 9>, 9> m_entered{};
     int m_col = 0;
     int m_row = 0;
     bool m_editorState = false;
@@ -115,4 +144,9 @@ private:
     QLineEdit *m_editor = nullptr;
     // The editor shows a text longer than its mask allows.
     bool m_wholeText = false;
+    std::array<std::array<bool, 9>, 9> m_hintCells{};
+    bool m_hintShown = false;
+    QPoint m_hintCell{-1, -1};
+    QString m_hintText;
+    std::function<void()> m_hintCleared;
 };

@@ -13,14 +13,31 @@ StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
 
 void StatusBarPanel::setText(const StatusText &text)
 {
-    if (text == m_text)
+    if (text == m_text && m_message.isEmpty())
         return;
     m_text = text;
+    m_message.clear();
+    m_repaint.request();
+}
+
+void StatusBarPanel::setMessage(const QString &message)
+{
+    m_message = message;
+    m_repaint.request();
+}
+
+void StatusBarPanel::clearMessage()
+{
+    if (m_message.isEmpty())
+        return;
+    m_message.clear();
     m_repaint.request();
 }
 
 QString StatusBarPanel::text() const
 {
+    if (!m_message.isEmpty())
+        return m_message;
     return QString::fromStdString(formatStatus(m_text, translateUtf8));
 }
 

@@ -15,6 +15,10 @@ public:
     explicit StatusBarPanel(QWidget *parent);
 
     void setText(const StatusText &text);
+    // Shows message in place of the solver's text until the next setText or
+    // clearMessage, which bring the solver's text back.
+    void setMessage(const QString &message);
+    void clearMessage();
     // The text as the panel shows it.
     QString text() const;
 
@@ -23,5 +27,6 @@ protected:
 
 private:
     StatusText m_text;
+    QString m_message;
     QueuedRepaint m_repaint{this};
 };

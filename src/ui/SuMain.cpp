@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -249,6 +250,11 @@ void TSuForm::createMenu()
     itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
+    itmCheck = makeAction(this, "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
+    itmHint = makeAction(this, "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
+    itmSolve->addSeparator();
+    itmSolve->addAction(itmCheck);
+    itmSolve->addAction(itmHint);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
     itmPrinterSet = makeAction(this, "itmPrinterSet");
@@ -286,6 +292,8 @@ void TSuForm::createMenu()
     connectCommand(itmEnglish, &TSuForm::itmEnuClick);
     connectCommand(itmGerman, &TSuForm::itmGerClick);
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
+    connectCommand(itmCheck, &TSuForm::itmCheckClick);
+    connectAnalysis();
 }
 
 void TSuForm::leaveMenuBarKeyboardMode()
@@ -302,13 +310,17 @@ void TSuForm::leaveMenuBarKeyboardMode()
 
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
-    connect(action, &QAction::triggered, this,
-        [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] {
+        // A command makes a hint on the board out of date.
+        Feld->clearHint();
+        runGuarded([this, handler] { (this->*handler)(); });
+    });
 }
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
+        Feld->clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
         keyboardToBoard();
     });
@@ -364,6 +376,8 @@ void TSuForm::setDesignTexts()
     itmSolve->setTitle(N_("&Solve"));
     itmStart->setText(N_("&Start"));
     itmReset->setText(N_("&Reset"));
+    itmCheck->setText(N_("&Check"));
+    itmHint->setText(N_("&Hint"));
     itmPrefs->setTitle(N_("P&references"));
     itmPrinterSet->setText(N_("&Printer"));
     itmLanguage->setTitle(N_("L&anguage"));
@@ -448,6 +462,7 @@ void TSuForm::EnableControls(bool on)
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
     btnStop->setEnabled(!on);
+    m_escapeStop->setEnabled(!on);
 }
 
 void TSuForm::btnClearClick()
@@ -616,6 +631,8 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
         Feld->SetCellText(col, row, digits[text[0] - '0']);
     else
         Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // The run's digits are no givens for Check and Hint.
+    Feld->setEntered(col, row);
 }
 
 int TSuForm::GetCellMark(int col, int row)

@@ -25,6 +25,7 @@ class QMenu;
 class QMenuBar;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class StatusBarPanel;
 struct FileError;
 
@@ -37,7 +38,7 @@ struct FileError;
 // The bodies are spread over files by subject: SuMain.cpp (controls,
 // commands, solver host), SuMainSettings.cpp (settings file and recent-files
 // menu), SuMainPrint.cpp (printing and printer choice), SuMainLanguage.cpp
-// (the language switch).
+// (the language switch), SuMainAnalysis.cpp (Check, Hint and Esc for Stop).
 class TSuForm : public QMainWindow, public SolverHost
 {
 public:
@@ -63,6 +64,8 @@ public:
     void itmPrinterSetClick(); // SuMainPrint.cpp
     void itmEnuClick(); // SuMainLanguage.cpp
     void itmGerClick(); // SuMainLanguage.cpp
+    void itmCheckClick(); // SuMainAnalysis.cpp
+    void itmHintClick(); // SuMainAnalysis.cpp
 
     // The commands around the board's puzzle (SuMainPuzzles.cpp). A pasted
     // or generated puzzle fills the board as a new puzzle with its title.
@@ -167,6 +170,9 @@ private:
     // Makes count puzzles of level on a worker thread while the window goes
     // on; false when Stop or Quit cancelled them, or too few were found.
     bool generatePuzzles(Level level, int count, std::vector<GeneratedPuzzle> &made);
+    // Hint's own trigger, which keeps the hint it places, Esc for Stop, and
+    // the status text that goes with a hint (SuMainAnalysis.cpp).
+    void connectAnalysis();
     void leaveMenuBarKeyboardMode();
     void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
@@ -219,6 +225,8 @@ private:
     QMenu *itmSolve = nullptr;
     QAction *itmStart = nullptr;
     QAction *itmReset = nullptr;
+    QAction *itmCheck = nullptr;
+    QAction *itmHint = nullptr;
     QMenu *itmPrefs = nullptr;
     QAction *itmPrinterSet = nullptr;
     QMenu *itmLanguage = nullptr;
@@ -233,6 +241,10 @@ private:
     // Set by Stop and Quit while random puzzles are being made.
     std::atomic<bool> m_stopGenerating{false};
     bool m_generating = false;
+    // Esc, which stops a run as Stop does; enabled only in the run state.
+    QShortcut *m_escapeStop = nullptr;
+    // The digit the hint on the board places when Hint is given again.
+    int m_hintDigit = 0;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

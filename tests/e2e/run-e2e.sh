@@ -18,6 +18,8 @@
 #   7. start with a puzzle file, which is loaded, copy the board to the
 #      clipboard, paste a puzzle from it (put there by xclip) and find it in
 #      a saved file, and see a text that is no puzzle refused.
+#   8. load a puzzle, Check it, take a Hint and place its digit with a second
+#      Hint, let Hint mark a wrong digit, and stop a run with Esc.
 # Screenshots go to $GRIDVANE_E2E_SHOTS (default: <build>/e2e-shots).
 #   run-e2e.sh BUILD_DIR
 # Exit 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is
@@ -473,4 +475,66 @@ keys Escape Escape Escape
 sleep 0.3
 quit_program
 echo "copy and paste: ok"
+echo "== sixth run: Check, Hint, and Esc stops a run"
+# One solution; Hint's first step is the hidden single r9c4=1, and r1c1 is
+# 3 in the solution.
+easy="....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83.."
+hinted=$home/Documents/hint.sud
+{
+  printf '; Easy\r\n'
+  for ((r = 0; r < 9; r++)); do
+    row=${easy:r*9:9}
+    printf '%s\r\n' "$(sed 's/./&,/g; s/,$//; s/\.//g' <<<"$row")"
+  done
+} >"$hinted"
+start_program "$work/run5.log"
+keys ctrl+l
+dialog=$(find_window 'Load Sudoku puzzle') || true
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+focus "$dialog"
+keys ctrl+a
+xdotool type --delay 20 "$hinted"
+keys Return
+wait_active "$main"
+# Check: a box beside the board that tells the rating.
+keys ctrl+k
+check=$(find_window '^Check$') || true
+[ -n "$check" ] || fail "Check showed no box"
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+eval "$(xdotool getwindowgeometry --shell "$check" | sed 's/^/CHECK_/')"
+[ "$CHECK_X" -gt "$MAIN_X" ] && [ "$CHECK_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
+  || fail "the Check box at $CHECK_X,$CHECK_Y is not beside the board ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+shot_area check "$main" $((CHECK_X + CHECK_WIDTH - MAIN_X + 10)) $((CHECK_Y + CHECK_HEIGHT - MAIN_Y + 10))
+focus "$check"
+keys Return
+wait_active "$main"
+# Hint from the menu shows the step; Hint again (Ctrl+H) places its digit.
+keys alt+s h
+sleep 0.5
+shot hint "$main"
+keys ctrl+h
+sleep 0.3
+# A wrong digit typed into r1c1: Hint marks it.
+click_cell 0 0
+typed 5
+keys ctrl+h
+sleep 0.5
+shot hint-wrong-digit "$main"
+save_as "$home/Documents/hinted.sud" "Hinted"
+[ "$(cell_of "$home/Documents/hinted.sud" 3 8)" = 1 ] || fail "Hint given twice did not place r9c4=1: $(tr -d '\r' <"$home/Documents/hinted.sud")"
+[ "$(cell_of "$home/Documents/hinted.sud" 0 0)" = 5 ] || fail "Hint changed the typed digit: $(tr -d '\r' <"$home/Documents/hinted.sud")"
+# Esc ends a paused single-step run: the close box then closes the window,
+# which it refuses while a run goes on.
+keys ctrl+n
+click_step
+click_solve
+sleep 0.5
+keys Escape
+sleep 0.5
+keys alt+F4
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the window refused to close: Esc did not stop the run"
+wait "$app_pid" || fail "the program ended with an error after Esc and the close box"
+app_pid=
+echo "Check, Hint and Esc: ok"
 echo "end-to-end: ok"

@@ -336,6 +336,30 @@ TEST_F(WindowLanguage, germanAccessKeysAreUniqueInEveryMenuAndBox)
     ExpectUniqueAccessKeys("message box", buttons);
 }
 
+TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
+{
+    TSuForm &form = start({"/lang:de"});
+    const char puzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
+    for (int i = 0; i < 81; ++i)
+        controlsOf(form).Feld->SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(puzzle[i]));
+    WindowControls::find<QAction>(form, "itmHint")->trigger();
+    EXPECT_EQ(statusOf(form), QString::fromUtf8("Versteckter Einer im Block: 1 in b8 => r9c4=1"));
+    QString title;
+    QString text;
+    OnNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    WindowControls::find<QAction>(form, "itmCheck")->trigger();
+    EXPECT_EQ(title, QString::fromUtf8("Prüfen"));
+    EXPECT_EQ(text,
+        QString::fromUtf8("Das Rätsel hat genau eine Lösung.\nBewertung: 1.5 (leicht)\nSchwierigste Technik: "
+                          "Versteckter Einer in der Spalte"));
+}
+
 TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)
 {
     TSuForm &form = start({"/lang:en"});

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "analysis/Puzzle.h"
+#include "analysis/Step.h"
+#include "analysis/StepText.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The next step on a board as a player has filled it so far: the first step
+// of its logical solution that places a digit, with the elimination steps
+// that must come before it; or why there is none.
+struct Hint
+{
+    enum class Kind : std::uint8_t {
+        Placement, // step places a digit, after the steps in eliminations
+        WrongDigit, // the digits in cells contradict the puzzle's solution
+        NoSolution, // the board has no solution; cells holds a clash if any
+        SeveralSolutions,
+        Solved, // every cell holds its digit
+        NoStep, // the techniques find no placement without trial and error
+    };
+
+    Kind kind = Kind::NoSolution;
+    std::vector<Step> eliminations;
+    Step step;
+    // The cell and digit that the hint places (Placement), or the first
+    // wrong digit (WrongDigit).
+    int cell = -1;
+    int digit = 0;
+    // The cells the step rests on, or for a single the cells of its unit
+    // (Placement); the wrong digits (WrongDigit)
+    // or two clashing digits (NoSolution).
+    std::vector<std::uint8_t> cells;
+};
+
+// Which cells of a board hold the puzzle's own givens; a digit anywhere else
+// was entered by the player.
+using GivenCells = std::array<bool, 81>;
+
+// The hint for board (values as Puzzle.h has them). A board without a
+// solution is checked against the solution of its givens where they have
+// exactly one; without that, a single entered digit whose removal leaves
+// exactly one solution is the wrong one. Takes as long as one logical
+// solution of the board.
+Hint nextHint(const Puzzle &board, const GivenCells &givens);
+
+// The hint in one sentence, e.g. "After Pointing (4 in b1, r3): Hidden
+// Single in a row: 5 in r3 => r3c7=5", with its texts passed through
+// translate when one is given.
+std::string hintText(const Hint &hint, TranslateFunction translate = nullptr);

@@ -1,0 +1,79 @@
+#include "analysis/Hint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// One solution; its first step is a hidden single.
+const char Easy[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
+
+struct HintCase
+{
+    const char *name;
+    const char *board;
+    // The digits of board that are the puzzle's own ('x'); "" for all.
+    const char *givens;
+    Hint::Kind kind;
+    const char *text;
+    std::vector<std::uint8_t> cells;
+};
+
+class NextHintTest : public ::testing::TestWithParam<HintCase>
+{ };
+
+TEST_P(NextHintTest, findsTheNextPlacementOrWhatStandsInItsWay)
+{
+    const HintCase &c = GetParam();
+    const Puzzle board = *ParsePuzzleLine(c.board);
+    GivenCells givens{};
+    for (int cell = 0; cell < 81; ++cell)
+        givens[cell] = board[cell] != 0 && (c.givens[0] == '\0' || c.givens[cell] == 'x');
+    const Hint hint = nextHint(board, givens);
+    EXPECT_EQ(hint.kind, c.kind);
+    EXPECT_EQ(hintText(hint), c.text);
+    EXPECT_EQ(hint.cells, c.cells);
+}
+
+// The givens of Easy with r1c1 and r1c2 typed by the player: 5 is wrong, 6
+// right.
+const char TypedTwo[] = "..x.x.........xx.........x....x.....x.xxx.xx...x....xx..x....xxxx.x.xx.x.x...xx..";
+
+INSTANTIATE_TEST_SUITE_P(Cases, NextHintTest,
+    ::testing::Values(HintCase{"hiddenSingleShowsItsBox", Easy, "", Hint::Kind::Placement,
+                          "Hidden Single in a box: 1 in b8 => r9c4=1", {57, 58, 59, 66, 67, 68, 75, 76, 77}},
+        HintCase{"eliminationsComeFirst",
+            "1...5......7..9.3...9..754...4..3.7..6........9.8........79..2......24.3..2......", "",
+            Hint::Kind::Placement, "After Pointing (7 in b4, c1): Hidden Single in a row: 7 in r8 => r8c2=7",
+            {63, 64, 65, 66, 67, 68, 69, 70, 71}},
+        HintCase{"directStepRestsOnItsPattern",
+            "......8..2..4.......12...45.4..7....5.2.....98.3...6.....3..5..1.85...9....74.16.", "",
+            Hint::Kind::Placement,
+            "After Pointing (7 in b4, c2): Direct Hidden Pair: 4,7 in r8c7, r8c9 => r8c7<>2, r8c7<>3, "
+            "r8c9<>2, "
+            "r8c9<>3, r8c2=3",
+            {69, 71}},
+        HintCase{"typedDigitAgainstTheSolution",
+            "56..2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..", TypedTwo,
+            Hint::Kind::WrongDigit, "r1c1=5 does not fit the puzzle's solution.", {0}},
+        HintCase{"clashWithoutKnownGivens",
+            "22...............................................................................", "",
+            Hint::Kind::NoSolution, "The puzzle has no solution.", {0, 1}},
+        HintCase{"severalSolutions",
+            ".................................................................................", "",
+            Hint::Kind::SeveralSolutions, "The puzzle has more than one solution.", {}},
+        HintCase{"solved",
+            "369421578128576943574893612915734826286915734743682159837259461691347285452168397", "",
+            Hint::Kind::Solved, "The puzzle is solved.", {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HintSentence, passesItsTextsThroughTranslate)
+{
+    const Puzzle board = *ParsePuzzleLine(
+        "22..............................................................................");
+    const Hint hint = nextHint(board, GivenCells{});
+    EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");
+}
+
+} // namespace
