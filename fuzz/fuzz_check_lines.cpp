@@ -30,8 +30,8 @@ bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
     }
     for (int unit = 0; unit < 27; ++unit) {
         DigitMask seen = 0;
-        for (const int cell : Cells().unitCells[unit])
-            seen = static_cast<DigitMask>(seen | MaskOf(solution[cell]));
+        for (const int cell : geometry().unitCells[unit])
+            seen = static_cast<DigitMask>(seen | maskOf(solution[cell]));
         if (seen != AllDigitsMask)
             return false;
     }
@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t firstTab = out.rfind('\t', out.rfind('\t') - 1);
         const std::string_view puzzleField = std::string_view(out).substr(0, firstTab);
         const std::string_view rest = std::string_view(out).substr(firstTab + 1);
-        const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
+        const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
         if (!puzzle) {
             Check(status == 2 && !messages.empty() && puzzleField == line && rest == "invalid\t-\n");
             return;
         }
-        Check(messages.empty() && puzzleField == PuzzleLine(*puzzle));
+        Check(messages.empty() && puzzleField == puzzleLine(*puzzle));
         if (rest.starts_with("unique\t")) {
             Check(status == 0 && rest.size() == 7 + 82);
-            const std::optional<Puzzle> solution = ParsePuzzleLine(rest.substr(7));
+            const std::optional<Puzzle> solution = parsePuzzleLine(rest.substr(7));
             Check(solution && IsSolutionOf(*solution, *puzzle));
         } else {
             Check(status == 1 && (rest == "multiple\t-\n" || rest == "none\t-\n"));

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                                                    : c % 10);
     }
 
-    const LogicalSolution solution = SolveLogically(puzzle, false);
+    const LogicalSolution solution = solveLogically(puzzle, false);
     CandidateGrid grid(puzzle);
     for (const Step &step : solution.steps) {
         Check(!step.placements.empty() || !step.eliminations.empty());
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int cell = 0; cell < 81; ++cell)
             Check(puzzle[cell] == 0 || puzzle[cell] == solution.values[cell]);
     }
-    const Rating rating = RatingOf(solution);
+    const Rating rating = ratingOf(solution);
     for (const Step &step : solution.steps)
         Check(rating.tenths >= step.rating);
     return 0;

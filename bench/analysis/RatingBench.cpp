@@ -26,7 +26,7 @@ std::vector<Puzzle> ReadPuzzles(const std::string &name)
     std::vector<Puzzle> puzzles;
     std::ifstream in(DataFolder() + "/" + name + ".txt");
     for (std::string line; std::getline(in, line);) {
-        if (const std::optional<Puzzle> puzzle = ParsePuzzleLine(line))
+        if (const std::optional<Puzzle> puzzle = parsePuzzleLine(line))
             puzzles.push_back(*puzzle);
     }
     return puzzles;
@@ -41,7 +41,7 @@ void RateAll(benchmark::State &state, const std::vector<Puzzle> &puzzles)
     std::int64_t tenths = 0;
     for (auto _ : state) {
         for (const Puzzle &puzzle : puzzles)
-            tenths += RatePuzzle(puzzle).tenths;
+            tenths += ratePuzzle(puzzle).tenths;
     }
     const double rated = static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations());
     state.counters["puzzles/s"] = benchmark::Counter(rated, benchmark::Counter::kIsRate);
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < names.size(); ++i) {
         sets[i] = ReadPuzzles(names[i]);
         for (const Puzzle &puzzle : sets[i]) {
-            const Rating rating = RatePuzzle(puzzle);
+            const Rating rating = ratePuzzle(puzzle);
             if (rating.tenths >= 50 && rating.tenths <= 90 && !rating.needsTrialAndError)
                 middle.push_back(puzzle);
         }

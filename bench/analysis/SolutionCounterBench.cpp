@@ -24,7 +24,7 @@ std::vector<Puzzle> ReadPuzzles(const std::string &path)
     std::vector<Puzzle> puzzles;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
-        if (const std::optional<Puzzle> puzzle = ParsePuzzleLine(line))
+        if (const std::optional<Puzzle> puzzle = parsePuzzleLine(line))
             puzzles.push_back(*puzzle);
     }
     return puzzles;
@@ -42,7 +42,7 @@ void CountSet(benchmark::State &state, const std::string &name)
     for (auto _ : state) {
         for (const Puzzle &puzzle : puzzles) {
             Puzzle solution;
-            unique += CountSolutions(puzzle, 2, &solution) == 1;
+            unique += countSolutions(puzzle, 2, &solution) == 1;
             benchmark::DoNotOptimize(solution);
         }
     }

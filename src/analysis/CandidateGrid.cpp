@@ -13,7 +13,7 @@ CandidateGrid::CandidateGrid(const Puzzle &puzzle)
 
 void CandidateGrid::eliminate(int cell, int digit)
 {
-    const DigitMask bit = MaskOf(digit);
+    const DigitMask bit = maskOf(digit);
     if (!(m_candidates[cell] & bit))
         return;
     m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~bit);
@@ -21,9 +21,9 @@ void CandidateGrid::eliminate(int cell, int digit)
         std::uint16_t &positions = m_positions[unit][digit - 1];
         positions = static_cast<std::uint16_t>(positions & ~(1u << index));
     };
-    clear(RowUnit(cell), IndexInRow(cell));
-    clear(ColumnUnit(cell), IndexInColumn(cell));
-    clear(BoxUnit(cell), IndexInBox(cell));
+    clear(rowUnit(cell), indexInRow(cell));
+    clear(columnUnit(cell), indexInColumn(cell));
+    clear(boxUnit(cell), indexInBox(cell));
 }
 
 void CandidateGrid::place(int cell, int digit)
@@ -31,7 +31,7 @@ void CandidateGrid::place(int cell, int digit)
     for (int other = 1; other <= 9; ++other)
         eliminate(cell, other);
     m_values[cell] = static_cast<std::uint8_t>(digit);
-    for (const int peer : Cells().peers[cell])
+    for (const int peer : geometry().peers[cell])
         eliminate(peer, digit);
 }
 
@@ -53,15 +53,15 @@ bool CandidateGrid::contradictory() const
                 return true;
             continue;
         }
-        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
-            if (placed[unit] & MaskOf(value))
+        for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+            if (placed[unit] & maskOf(value))
                 return true;
-            placed[unit] = static_cast<DigitMask>(placed[unit] | MaskOf(value));
+            placed[unit] = static_cast<DigitMask>(placed[unit] | maskOf(value));
         }
     }
     for (int unit = 0; unit < 27; ++unit) {
         for (int digit = 1; digit <= 9; ++digit) {
-            if (!(placed[unit] & MaskOf(digit)) && m_positions[unit][digit - 1] == 0)
+            if (!(placed[unit] & maskOf(digit)) && m_positions[unit][digit - 1] == 0)
                 return true;
         }
     }

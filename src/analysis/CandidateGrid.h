@@ -18,11 +18,11 @@ public:
 
     int value(int cell) const { return m_values[cell]; }
     DigitMask candidates(int cell) const { return m_candidates[cell]; }
-    bool has(int cell, int digit) const { return (m_candidates[cell] & MaskOf(digit)) != 0; }
-    int candidateCount(int cell) const { return BitCount(m_candidates[cell]); }
+    bool has(int cell, int digit) const { return (m_candidates[cell] & maskOf(digit)) != 0; }
+    int candidateCount(int cell) const { return bitCount(m_candidates[cell]); }
 
     // The cells of unit that still hold digit as a candidate, as a 9-bit mask
-    // of positions within Cells().unitCells[unit].
+    // of positions within geometry().unitCells[unit].
     std::uint16_t positions(int unit, int digit) const { return m_positions[unit][digit - 1]; }
 
     void place(int cell, int digit);

@@ -31,8 +31,8 @@ struct CandidateSet
 {
     std::array<std::uint64_t, 18> words{};
 
-    static int wordOf(int node) { return (DigitOfNode(node) - 1) * 2 + CellOfNode(node) / 64; }
-    static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (CellOfNode(node) % 64); }
+    static int wordOf(int node) { return (digitOfNode(node) - 1) * 2 + cellOfNode(node) / 64; }
+    static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (cellOfNode(node) % 64); }
 
     bool has(int node) const { return (words[wordOf(node)] & bitOf(node)) != 0; }
     void add(int node) { words[wordOf(node)] |= bitOf(node); }
@@ -52,11 +52,11 @@ struct CandidateSet
     }
 };
 
-template <typename Visit> void ForEachNode(const CandidateSet &set, Visit &&visit)
+template <typename Visit> void forEachNode(const CandidateSet &set, Visit &&visit)
 {
     for (int w = 0; w < 18; ++w) {
         for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
-            visit(NodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
+            visit(nodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
     }
 }
 
@@ -65,7 +65,7 @@ constexpr auto PeerBits = [] {
     std::array<std::array<std::uint64_t, 2>, 81> bits{};
     for (int cell = 0; cell < 81; ++cell) {
         for (int other = 0; other < 81; ++other) {
-            if (SeesEachOther(cell, other))
+            if (seesEachOther(cell, other))
                 bits[cell][other / 64] |= std::uint64_t{1} << (other % 64);
         }
     }
@@ -86,7 +86,7 @@ public:
         for (int cell = 0; cell < 81; ++cell) {
             for (DigitMask rest = graph.grid().candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1)))
-                m_candidates.add(NodeOf(cell, std::countr_zero(rest) + 1));
+                m_candidates.add(nodeOf(cell, std::countr_zero(rest) + 1));
         }
         // Candidates with more strong links first: they tend to start short
         // chains, which bound the search from the others.
@@ -113,7 +113,7 @@ public:
             const int length = found.placement ? found.nodeCount - 2 : found.nodeCount;
             // The longest length that still rates lower.
             maxLength = length;
-            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+            while (maxLength >= 0 && chainLengthTenths(maxLength) == chainLengthTenths(length))
                 --maxLength;
         }
         return any;
@@ -143,7 +143,7 @@ public:
             any = true;
             const int length = found.nodeCount - 2;
             maxLength = length;
-            while (maxLength >= 0 && ChainLengthTenths(maxLength) == ChainLengthTenths(length))
+            while (maxLength >= 0 && chainLengthTenths(maxLength) == chainLengthTenths(length))
                 --maxLength;
         }
         return any;
@@ -154,7 +154,7 @@ private:
     // are worked on in that digit's words only.
     void focus(int start)
     {
-        m_first = m_cellLinks ? 0 : (DigitOfNode(start) - 1) * 2;
+        m_first = m_cellLinks ? 0 : (digitOfNode(start) - 1) * 2;
         m_last = m_cellLinks ? 18 : m_first + 2;
     }
 
@@ -214,8 +214,8 @@ private:
     // meets set, without building weakOf(node).
     bool weakToAny(int node, const CandidateSet &set) const
     {
-        const int cell = CellOfNode(node);
-        const int digit = DigitOfNode(node);
+        const int cell = cellOfNode(node);
+        const int digit = digitOfNode(node);
         const auto &peers = PeerBits[cell];
         const int word = (digit - 1) * 2;
         if ((peers[0] & set.words[word]) != 0 || (peers[1] & set.words[word + 1]) != 0)
@@ -249,7 +249,7 @@ private:
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
             CandidateSet on;
-            ForEachNode(m_layers[depth - 1], [&](int node) {
+            forEachNode(m_layers[depth - 1], [&](int node) {
                 for (int i = 0; i < m_graph.strongCount(node); ++i) {
                     const int partner = m_graph.strongPartner(node, i);
                     if (!visitedOn.has(partner))
@@ -327,7 +327,7 @@ private:
                 visitedOff.words[i] |= off.words[i];
             m_layers[depth] = off;
             CandidateSet on;
-            ForEachNode(off, [&](int node) {
+            forEachNode(off, [&](int node) {
                 for (int i = 0; i < m_graph.strongCount(node); ++i) {
                     const int partner = m_graph.strongPartner(node, i);
                     if (!visitedOn.has(partner))
@@ -346,11 +346,11 @@ private:
     bool closeLoop(int depth, const CandidateSet &closers, FoundChain &found)
     {
         bool closed = false;
-        ForEachNode(m_layers[depth - 1], [&](int end) {
+        forEachNode(m_layers[depth - 1], [&](int end) {
             if (closed)
                 return;
             const CandidateSet seen = weakOf(end);
-            ForEachNode(closers, [&](int closer) {
+            forEachNode(closers, [&](int closer) {
                 if (!closed && seen.has(closer))
                     closed = tryLoop(end, closer, depth, found);
             });
@@ -379,7 +379,7 @@ private:
             CandidateSet both;
             for (int w = 0; w < 18; ++w)
                 both.words[w] = a.words[w] & b.words[w] & ~members.words[w] & ~taken.words[w];
-            ForEachNode(both, [&](int node) {
+            forEachNode(both, [&](int node) {
                 taken.add(node);
                 if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
                     found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
@@ -401,7 +401,7 @@ private:
     bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
     {
         int end = -1;
-        ForEachNode(on, [&](int node) {
+        forEachNode(on, [&](int node) {
             if (end < 0 && weakToAny(node, targets))
                 end = node;
         });
@@ -411,7 +411,7 @@ private:
         found.placement = false;
         found.loop = false;
         found.eliminationCount = 0;
-        ForEachNode(targets, [&](int node) {
+        forEachNode(targets, [&](int node) {
             if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
                 found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
         });
@@ -430,7 +430,7 @@ private:
             // layer i, true by a weak link to a false one.
             const bool onStep = ((i % 2) == 1) != startOn;
             int previous = -1;
-            ForEachNode(m_layers[i - 1], [&](int candidate) {
+            forEachNode(m_layers[i - 1], [&](int candidate) {
                 if (previous >= 0)
                     return;
                 if (onStep) {
@@ -459,7 +459,7 @@ private:
 
 // "(4)r2c5=r2c8-(4)r7c8=r7c1": each strong link with its digit, or its two
 // digits where it joins the digits of one cell.
-std::string EurekaText(const FoundChain &chain)
+std::string eurekaText(const FoundChain &chain)
 {
     std::string text;
     for (int i = 0; i + 1 < chain.nodeCount; i += 2) {
@@ -468,62 +468,62 @@ std::string EurekaText(const FoundChain &chain)
         if (i > 0)
             text += '-';
         text += '(';
-        text += static_cast<char>('0' + DigitOfNode(a));
+        text += static_cast<char>('0' + digitOfNode(a));
         if (LinkGraph::isCellLink(a, b)) {
             text += '=';
-            text += static_cast<char>('0' + DigitOfNode(b));
+            text += static_cast<char>('0' + digitOfNode(b));
             text += ')';
-            text += CellName(CellOfNode(a));
+            text += cellName(cellOfNode(a));
         } else {
             text += ')';
-            text += CellName(CellOfNode(a));
+            text += cellName(cellOfNode(a));
             text += '=';
-            text += CellName(CellOfNode(b));
+            text += cellName(cellOfNode(b));
         }
     }
     if (chain.loop) {
         const int first = chain.nodes[0];
         text += "-(";
-        text += static_cast<char>('0' + DigitOfNode(first));
+        text += static_cast<char>('0' + digitOfNode(first));
         text += ')';
-        text += CellName(CellOfNode(first));
+        text += cellName(cellOfNode(first));
     }
     return text;
 }
 
-Step StepOf(const FoundChain &chain, Technique technique, int tenths)
+Step stepOf(const FoundChain &chain, Technique technique, int tenths)
 {
     Step step;
     step.technique = technique;
     step.rating = tenths;
     const int length = chain.placement || chain.loop ? chain.nodeCount - 2 : chain.nodeCount;
-    step.rating += ChainLengthTenths(length);
+    step.rating += chainLengthTenths(length);
     if (chain.placement) {
         const int node = chain.nodes[0];
         step.placements.push_back(
-            {static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))});
+            {static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))});
     }
     for (int i = 0; i < chain.eliminationCount && !chain.placement; ++i) {
         const int node = chain.eliminations[i];
         step.eliminations.push_back(
-            {static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))});
+            {static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))});
     }
     for (int i = 0; i < chain.nodeCount; ++i) {
-        const auto cell = static_cast<std::uint8_t>(CellOfNode(chain.nodes[i]));
+        const auto cell = static_cast<std::uint8_t>(cellOfNode(chain.nodes[i]));
         if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
             step.cells.push_back(cell);
-        step.digits = static_cast<DigitMask>(step.digits | MaskOf(DigitOfNode(chain.nodes[i])));
+        step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(chain.nodes[i])));
     }
-    step.chain = EurekaText(chain);
+    step.chain = eurekaText(chain);
     return step;
 }
 
 // The longest chain length, at most MaxChainLength, whose rating from tenths
 // stays below ratedBelow; -1 when none does.
-int LongestRatedBelow(int tenths, int ratedBelow)
+int longestRatedBelow(int tenths, int ratedBelow)
 {
     int length = MaxChainLength;
-    while (length >= 0 && tenths + ChainLengthTenths(length) >= ratedBelow)
+    while (length >= 0 && tenths + chainLengthTenths(length) >= ratedBelow)
         --length;
     return length;
 }
@@ -535,7 +535,7 @@ int LongestRatedBelow(int tenths, int ratedBelow)
 // Each search gives, from each start, the shortest chain or loop there is, if
 // it is short enough: a bound only drops starts, so the bounded searches find
 // exactly what the unbounded ones would where that rates below the bound.
-std::optional<Step> ShortestChain(const CandidateGrid &grid, std::uint8_t kinds, Technique technique,
+std::optional<Step> shortestChain(const CandidateGrid &grid, std::uint8_t kinds, Technique technique,
     int tenths, int loopTenths, int ratedBelow)
 {
     const LinkGraph graph(grid, kinds);
@@ -544,57 +544,57 @@ std::optional<Step> ShortestChain(const CandidateGrid &grid, std::uint8_t kinds,
     // search serves there.
     ChainSearch search(graph, kinds == LinkGraph::AllLinks);
     FoundChain chain;
-    const int chainBound = LongestRatedBelow(tenths, ratedBelow);
+    const int chainBound = longestRatedBelow(tenths, ratedBelow);
     if (chainBound >= 0 && search.find(chainBound, chain)) {
         const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
         // Loops, which are rare, only where they would rate lower.
-        const int loopBound = LongestRatedBelow(loopTenths, tenths + ChainLengthTenths(length));
+        const int loopBound = longestRatedBelow(loopTenths, tenths + chainLengthTenths(length));
         FoundChain loop;
         if (loopBound >= 0 && search.findLoop(loopBound, loop))
-            return StepOf(loop, technique, loopTenths);
-        return StepOf(chain, technique, tenths);
+            return stepOf(loop, technique, loopTenths);
+        return stepOf(chain, technique, tenths);
     }
     // No chain rates below the bound, so only a loop can. A loop that takes a
     // candidate seeing both ends of one of its weak links leaves a chain
     // between those ends that takes it too: without chains, loops are not
     // searched for.
-    const int loopBound = LongestRatedBelow(loopTenths, ratedBelow);
+    const int loopBound = longestRatedBelow(loopTenths, ratedBelow);
     if (chainBound == MaxChainLength || loopBound < 0)
         return std::nullopt;
     FoundChain loop;
     if (search.findLoop(loopBound, loop) && search.findAny(MaxChainLength))
-        return StepOf(loop, technique, loopTenths);
+        return stepOf(loop, technique, loopTenths);
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<Step> FindXChain(const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow)
 {
-    return ShortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow);
+    return shortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow);
 }
 
-std::optional<Step> FindXYChain(const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow)
 {
-    return ShortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65, ratedBelow);
+    return shortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65, ratedBelow);
 }
 
-std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow)
 {
-    return ShortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70, ratedBelow);
+    return shortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70, ratedBelow);
 }
 
-std::optional<Step> FindXChain(const CandidateGrid &grid)
+std::optional<Step> findXChain(const CandidateGrid &grid)
 {
-    return FindXChain(grid, INT_MAX);
+    return findXChain(grid, INT_MAX);
 }
 
-std::optional<Step> FindXYChain(const CandidateGrid &grid)
+std::optional<Step> findXYChain(const CandidateGrid &grid)
 {
-    return FindXYChain(grid, INT_MAX);
+    return findXYChain(grid, INT_MAX);
 }
 
-std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid)
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid)
 {
-    return FindAlternatingInferenceChain(grid, INT_MAX);
+    return findAlternatingInferenceChain(grid, INT_MAX);
 }

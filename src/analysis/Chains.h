@@ -11,7 +11,7 @@
 // candidate seeing both ends, or that places a candidate at both ends, and
 // writes it in Eureka notation.
 //
-// Rating, in tenths: the base of the kind plus ChainLengthTenths of the number
+// Rating, in tenths: the base of the kind plus chainLengthTenths of the number
 // of candidates in the chain (without the one a placement starts and ends on).
 // A chain of one digit is rated 6.6 and more (4 candidates, a turbot fish: 6.6);
 // a chain that changes digits is rated 7.0 and more, whether it changes them
@@ -22,11 +22,11 @@
 // solver, holding a step already, needs none that cannot beat it.
 
 // One digit, strong links in units only.
-std::optional<Step> FindXChain(const CandidateGrid &grid);
-std::optional<Step> FindXChain(const CandidateGrid &grid, int ratedBelow);
+std::optional<Step> findXChain(const CandidateGrid &grid);
+std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow);
 // Strong links in bivalue cells only, weak links between cells of one digit.
-std::optional<Step> FindXYChain(const CandidateGrid &grid);
-std::optional<Step> FindXYChain(const CandidateGrid &grid, int ratedBelow);
+std::optional<Step> findXYChain(const CandidateGrid &grid);
+std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow);
 // All strong and weak links.
-std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid);
-std::optional<Step> FindAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow);
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid);
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow);

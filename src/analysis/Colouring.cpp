@@ -17,9 +17,9 @@ public:
     {
         for (int unit = 0; unit < 27; ++unit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (BitCount(places) != 2)
+            if (bitCount(places) != 2)
                 continue;
-            const auto [a, b] = TwoPlaces(unit, places);
+            const auto [a, b] = twoPlaces(unit, places);
             link(a, b);
         }
     }
@@ -106,7 +106,7 @@ private:
         Step step;
         step.technique = Technique::SimpleColouring;
         step.rating = rating;
-        step.digits = MaskOf(m_digit);
+        step.digits = maskOf(m_digit);
         for (int i = 0; i < m_clusterSize; ++i)
             step.cells.push_back(m_cluster[i]);
         return step;
@@ -122,7 +122,7 @@ private:
                 const int a = m_cluster[i];
                 const int b = m_cluster[j];
                 const int links = m_distance[i][b];
-                if (links % 2 == 0 && SeesEachOther(a, b) && links < shortest) {
+                if (links % 2 == 0 && seesEachOther(a, b) && links < shortest) {
                     shortest = links;
                     colour = colourOf(a);
                 }
@@ -130,7 +130,7 @@ private:
         }
         if (colour < 0)
             return std::nullopt;
-        Step step = pattern(66 + ChainLengthTenths(shortest));
+        Step step = pattern(66 + chainLengthTenths(shortest));
         for (int i = 0; i < m_clusterSize; ++i) {
             if (colourOf(m_cluster[i]) == colour)
                 step.eliminations.push_back({m_cluster[i], static_cast<std::uint8_t>(m_digit)});
@@ -151,7 +151,7 @@ private:
             std::array<int, 81> seen;
             int seenCount = 0;
             for (int i = 0; i < m_clusterSize; ++i) {
-                if (SeesEachOther(cell, m_cluster[i]))
+                if (seesEachOther(cell, m_cluster[i]))
                     seen[seenCount++] = i;
             }
             for (int a = 0; a < seenCount; ++a) {
@@ -165,10 +165,10 @@ private:
         }
         if (shortest == INT_MAX)
             return std::nullopt;
-        const int rating = 66 + ChainLengthTenths(shortest);
+        const int rating = 66 + chainLengthTenths(shortest);
         Step step = pattern(rating);
         for (int cell = 0; cell < 81; ++cell) {
-            if (chainLength[cell] != INT_MAX && 66 + ChainLengthTenths(chainLength[cell]) == rating)
+            if (chainLength[cell] != INT_MAX && 66 + chainLengthTenths(chainLength[cell]) == rating)
                 step.eliminations.push_back(
                     {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(m_digit)});
         }
@@ -189,7 +189,7 @@ private:
 
 } // namespace
 
-std::optional<Step> FindSimpleColouring(const CandidateGrid &grid)
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid)
 {
     std::optional<Step> best;
     for (int digit = 1; digit <= 9; ++digit) {

@@ -12,7 +12,7 @@
 //
 // Both are X-chains: the trap the chain between the two cells it sees, the
 // wrap the chain from one of the two cells back to the other. Each is rated
-// as that chain, 6.6 plus ChainLengthTenths of its length (the candidates of
+// as that chain, 6.6 plus chainLengthTenths of its length (the candidates of
 // the chain for a trap, the links between the two cells for a wrap), and the
 // step takes what its shortest chain takes.
-std::optional<Step> FindSimpleColouring(const CandidateGrid &grid);
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid);

@@ -14,7 +14,7 @@ namespace {
 constexpr int StateCount = 729 * 2;
 constexpr std::uint16_t Unreached = 0xFFFF;
 
-constexpr int StateOf(int node, bool on)
+constexpr int stateOf(int node, bool on)
 {
     return node * 2 + (on ? 1 : 0);
 }
@@ -56,7 +56,7 @@ public:
     std::optional<Step> run()
     {
         for (int node = 0; node < 729; ++node) {
-            if (m_grid.has(CellOfNode(node), DigitOfNode(node))) {
+            if (m_grid.has(cellOfNode(node), digitOfNode(node))) {
                 propagate(node, true);
                 propagate(node, false);
             }
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    Propagation &of(int node, bool on) { return m_propagations[StateOf(node, on)]; }
+    Propagation &of(int node, bool on) { return m_propagations[stateOf(node, on)]; }
 
     // Follows the assumption that node is on (or off): true candidates make
     // their weak partners false first, then each false candidate is taken
@@ -94,7 +94,7 @@ private:
         int onTail = 0;
         int offHead = 0;
         int offTail = 0;
-        const int root = StateOf(node, on);
+        const int root = stateOf(node, on);
         p.parentBegin[root] = 0;
         p.parentCount[root] = 0;
         p.reachedStates.push_back(static_cast<std::uint16_t>(root));
@@ -121,49 +121,49 @@ private:
             if (onHead < onTail) {
                 const int state = m_onQueue[onHead++];
                 const int n = state >> 1;
-                const int cell = CellOfNode(n);
-                const int digit = DigitOfNode(n);
+                const int cell = cellOfNode(n);
+                const int digit = digitOfNode(n);
                 const std::uint16_t parent = static_cast<std::uint16_t>(state);
                 const DigitMask others
-                    = m_nishio ? 0 : static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+                    = m_nishio ? 0 : static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
                 for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                    if (!reach(StateOf(NodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
+                    if (!reach(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
                         return;
                 }
-                for (const int peer : Cells().peers[cell]) {
-                    if ((candidates[peer] & MaskOf(digit))
-                        && !reach(StateOf(NodeOf(peer, digit), false), &parent, 1))
+                for (const int peer : geometry().peers[cell]) {
+                    if ((candidates[peer] & maskOf(digit))
+                        && !reach(stateOf(nodeOf(peer, digit), false), &parent, 1))
                         return;
                 }
                 continue;
             }
             const int state = m_offQueue[offHead++];
             const int n = state >> 1;
-            const int cell = CellOfNode(n);
-            const int digit = DigitOfNode(n);
-            if (!(candidates[cell] & MaskOf(digit)))
+            const int cell = cellOfNode(n);
+            const int digit = digitOfNode(n);
+            if (!(candidates[cell] & maskOf(digit)))
                 continue;
             // The cell's last candidate, with all the candidates taken from it.
-            const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+            const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
             std::array<std::uint16_t, 9> parents{};
-            if (!m_nishio && BitCount(left) == 1) {
+            if (!m_nishio && bitCount(left) == 1) {
                 int count = 0;
                 parents[count++] = static_cast<std::uint16_t>(state);
                 for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
                      gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
                     parents[count++] = static_cast<std::uint16_t>(
-                        StateOf(NodeOf(cell, std::countr_zero(gone) + 1), false));
-                if (!reach(StateOf(NodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
+                        stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false));
+                if (!reach(stateOf(nodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
                     return;
             }
-            const std::array<int, 3> units{RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)};
-            const std::array<int, 3> indexes{IndexInRow(cell), IndexInColumn(cell), IndexInBox(cell)};
+            const std::array<int, 3> units{rowUnit(cell), columnUnit(cell), boxUnit(cell)};
+            const std::array<int, 3> indexes{indexInRow(cell), indexInColumn(cell), indexInBox(cell)};
             for (int u = 0; u < 3; ++u) {
                 const int unit = units[u];
-                const auto &unitCells = Cells().unitCells[unit];
+                const auto &unitCells = geometry().unitCells[unit];
                 const std::uint16_t rest
                     = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << indexes[u]));
-                if (BitCount(rest) != 1)
+                if (bitCount(rest) != 1)
                     continue;
                 int count = 0;
                 parents[count++] = static_cast<std::uint16_t>(state);
@@ -171,12 +171,12 @@ private:
                      = static_cast<std::uint16_t>(m_places[unit][digit - 1] & ~places[unit][digit - 1]);
                      gone; gone = static_cast<std::uint16_t>(gone & (gone - 1)))
                     parents[count++] = static_cast<std::uint16_t>(
-                        StateOf(NodeOf(unitCells[std::countr_zero(gone)], digit), false));
-                if (!reach(StateOf(NodeOf(unitCells[std::countr_zero(rest)], digit), true), parents.data(),
+                        stateOf(nodeOf(unitCells[std::countr_zero(gone)], digit), false));
+                if (!reach(stateOf(nodeOf(unitCells[std::countr_zero(rest)], digit), true), parents.data(),
                         count))
                     return;
             }
-            candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~MaskOf(digit));
+            candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
             for (int u = 0; u < 3; ++u)
                 places[units[u]][digit - 1]
                     = static_cast<std::uint16_t>(places[units[u]][digit - 1] & ~(1u << indexes[u]));
@@ -216,7 +216,7 @@ private:
         int complexity = 0;
         for (int i = 0; i < count; ++i)
             complexity += ancestors(*branches[i].propagation, branches[i].state);
-        const int rating = (m_nishio ? 75 : 85) + ChainLengthTenths(complexity - 2);
+        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
         if (rating > m_bestRating || (rating == m_bestRating && complexity >= m_bestComplexity))
             return;
         m_bestRating = rating;
@@ -226,7 +226,7 @@ private:
         step.rating = rating;
         const int node = conclusion >> 1;
         const CellDigit candidate{
-            static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))};
+            static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
         if (conclusion & 1)
             step.placements.push_back(candidate);
         else
@@ -254,17 +254,17 @@ private:
             if (i != length - 1)
                 step.chain += (path[i] & 1) ? '=' : '-';
             step.chain += '(';
-            step.chain += static_cast<char>('0' + DigitOfNode(node));
+            step.chain += static_cast<char>('0' + digitOfNode(node));
             step.chain += ')';
-            step.chain += CellName(CellOfNode(node));
-            const auto cell = static_cast<std::uint8_t>(CellOfNode(node));
+            step.chain += cellName(cellOfNode(node));
+            const auto cell = static_cast<std::uint8_t>(cellOfNode(node));
             if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
                 step.cells.push_back(cell);
-            step.digits = static_cast<DigitMask>(step.digits | MaskOf(DigitOfNode(node)));
+            step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(node)));
         }
     }
 
-    bool live(int node) const { return m_grid.has(CellOfNode(node), DigitOfNode(node)); }
+    bool live(int node) const { return m_grid.has(cellOfNode(node), digitOfNode(node)); }
 
     void contradictions()
     {
@@ -277,7 +277,7 @@ private:
                     continue;
                 const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
                 offer(m_nishio ? Technique::NishioForcingChain : Technique::DynamicForcingChain, branches, 2,
-                    StateOf(node, !on));
+                    stateOf(node, !on));
             }
         }
     }
@@ -286,7 +286,7 @@ private:
     void doubles()
     {
         for (int node = 0; node < 729; ++node) {
-            if (!live(node) || m_grid.candidateCount(CellOfNode(node)) < 3)
+            if (!live(node) || m_grid.candidateCount(cellOfNode(node)) < 3)
                 continue;
             const Propagation &on = of(node, true);
             const Propagation &off = of(node, false);
@@ -339,7 +339,7 @@ private:
             int count = 0;
             for (DigitMask rest = m_grid.candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1)))
-                nodes[count++] = NodeOf(cell, std::countr_zero(rest) + 1);
+                nodes[count++] = nodeOf(cell, std::countr_zero(rest) + 1);
             combine(Technique::DynamicForcingChain, nodes, count);
         }
     }
@@ -349,12 +349,12 @@ private:
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = m_places[unit][digit - 1];
-                if (BitCount(places) < 2)
+                if (bitCount(places) < 2)
                     continue;
                 std::array<int, 9> nodes{};
                 int count = 0;
                 for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
-                    nodes[count++] = NodeOf(Cells().unitCells[unit][std::countr_zero(rest)], digit);
+                    nodes[count++] = nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit);
                 combine(Technique::DynamicForcingChain, nodes, count);
             }
         }
@@ -377,12 +377,12 @@ private:
 
 } // namespace
 
-std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid)
+std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid)
 {
     return DynamicSearch(grid, false).run();
 }
 
-std::optional<Step> FindNishioForcingChain(const CandidateGrid &grid)
+std::optional<Step> findNishioForcingChain(const CandidateGrid &grid)
 {
     return DynamicSearch(grid, true).run();
 }

@@ -13,14 +13,14 @@
 // candidate whose assumption leads to a candidate being both true and false
 // (a contradiction) give steps.
 //
-// Rated 8.5 plus ChainLengthTenths of the candidates of all branches, each
+// Rated 8.5 plus chainLengthTenths of the candidates of all branches, each
 // with all the candidates that led to it, less two. Chain holds, for each
 // branch, the way from its assumption to what it decides.
-std::optional<Step> FindDynamicForcingChain(const CandidateGrid &grid);
+std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid);
 
 // Nishio forcing chains: the same for one digit alone, without the other
 // digits of a cell, and for contradictions only: a candidate whose being
 // true (or false) leaves a unit without its digit or makes a candidate of it
-// both true and false is false (or true). Rated 7.5 plus ChainLengthTenths of
+// both true and false is false (or true). Rated 7.5 plus chainLengthTenths of
 // the candidates of both ways to the contradiction, less two.
-std::optional<Step> FindNishioForcingChain(const CandidateGrid &grid);
+std::optional<Step> findNishioForcingChain(const CandidateGrid &grid);

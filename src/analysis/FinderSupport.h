@@ -9,15 +9,15 @@
 
 // Small pieces shared by the finders.
 
-constexpr bool IsRowUnit(int unit)
+constexpr bool isRowUnit(int unit)
 {
     return unit < 9;
 }
-constexpr bool IsColumnUnit(int unit)
+constexpr bool isColumnUnit(int unit)
 {
     return unit >= 9 && unit < 18;
 }
-constexpr bool IsBoxUnit(int unit)
+constexpr bool isBoxUnit(int unit)
 {
     return unit >= 18;
 }
@@ -27,38 +27,38 @@ constexpr bool IsBoxUnit(int unit)
 inline constexpr std::array<std::uint8_t, 27> BoxesColumnsRows
     = {18, 19, 20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-inline int EmptyCellsOf(const CandidateGrid &grid, int unit)
+inline int emptyCellsOf(const CandidateGrid &grid, int unit)
 {
     int empty = 0;
-    for (const std::uint8_t cell : Cells().unitCells[unit])
+    for (const std::uint8_t cell : geometry().unitCells[unit])
         empty += grid.value(cell) == 0;
     return empty;
 }
 
 // Whether the units share a cell; a unit crosses itself.
-constexpr bool UnitsCross(int a, int b)
+constexpr bool unitsCross(int a, int b)
 {
     if (a == b)
         return true;
-    if (IsBoxUnit(a) && IsBoxUnit(b))
+    if (isBoxUnit(a) && isBoxUnit(b))
         return false;
-    if (IsBoxUnit(b))
-        return UnitsCross(b, a);
-    if (IsBoxUnit(a)) {
+    if (isBoxUnit(b))
+        return unitsCross(b, a);
+    if (isBoxUnit(a)) {
         const int box = a - 18;
-        return IsRowUnit(b) ? b / 3 == box / 3 : (b - 9) / 3 == box % 3;
+        return isRowUnit(b) ? b / 3 == box / 3 : (b - 9) / 3 == box % 3;
     }
-    return IsRowUnit(a) != IsRowUnit(b);
+    return isRowUnit(a) != isRowUnit(b);
 }
 
-constexpr bool UnitHasCell(int unit, int cell)
+constexpr bool unitHasCell(int unit, int cell)
 {
-    return IsRowUnit(unit)   ? RowOf(cell) == unit
-        : IsColumnUnit(unit) ? ColumnOf(cell) == unit - 9
-                             : BoxIndexOf(cell) == unit - 18;
+    return isRowUnit(unit)   ? rowOf(cell) == unit
+        : isColumnUnit(unit) ? columnOf(cell) == unit - 9
+                             : boxIndexOf(cell) == unit - 18;
 }
 
-inline Step MakeStep(Technique technique, int rating)
+inline Step makeStep(Technique technique, int rating)
 {
     Step step;
     step.technique = technique;
@@ -66,19 +66,19 @@ inline Step MakeStep(Technique technique, int rating)
     return step;
 }
 
-inline void AddCell(Step &step, int cell)
+inline void addCell(Step &step, int cell)
 {
     step.cells.push_back(static_cast<std::uint8_t>(cell));
 }
-inline void AddUnit(Step &step, int unit)
+inline void addUnit(Step &step, int unit)
 {
     step.units.push_back(static_cast<std::uint8_t>(unit));
 }
-inline void AddElimination(Step &step, int cell, int digit)
+inline void addElimination(Step &step, int cell, int digit)
 {
     step.eliminations.push_back(CellDigit{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
 }
-inline void AddPlacement(Step &step, int cell, int digit)
+inline void addPlacement(Step &step, int cell, int digit)
 {
     step.placements.push_back(CellDigit{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
 }
@@ -90,17 +90,17 @@ inline constexpr auto Combinations = [] {
     std::array<std::uint16_t, count> masks{};
     int n = 0;
     for (int mask = 0; mask < 512; ++mask) {
-        if (BitCount(static_cast<std::uint16_t>(mask)) == Size)
+        if (bitCount(static_cast<std::uint16_t>(mask)) == Size)
             masks[n++] = static_cast<std::uint16_t>(mask);
     }
     return masks;
 }();
 
 // Calls visit(mask) for every mask of exactly size bits (2..4) taken from the
-// 9-bit pool, ascending, as ForEachCombination would but without passing over
+// 9-bit pool, ascending, as forEachCombination would but without passing over
 // the masks that leave the pool; stops when visit returns true and returns
 // whether it did.
-template <typename Visit> bool ForEachCombinationWithin(std::uint16_t pool, int size, Visit &&visit)
+template <typename Visit> bool forEachCombinationWithin(std::uint16_t pool, int size, Visit &&visit)
 {
     std::array<std::uint16_t, 9> bits{};
     int count = 0;
@@ -124,7 +124,7 @@ template <typename Visit> bool ForEachCombinationWithin(std::uint16_t pool, int 
 
 // Calls visit(mask) for every 9-bit mask of exactly size bits (2..4),
 // ascending; stops when visit returns true and returns whether it did.
-template <typename Visit> bool ForEachCombination(int size, Visit &&visit)
+template <typename Visit> bool forEachCombination(int size, Visit &&visit)
 {
     const auto run = [&](const auto &masks) {
         for (const std::uint16_t mask : masks) {

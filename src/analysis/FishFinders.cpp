@@ -6,7 +6,7 @@ namespace {
 // size columns (then size rows) whose places for a digit lie in size rows
 // (columns) together: the digit leaves those rows (columns) elsewhere. A
 // digit needs twice size places still open for the pattern to exist.
-std::optional<Step> FindFish(const CandidateGrid &grid, int size, Technique technique, int rating)
+std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique technique, int rating)
 {
     std::array<int, 10> placed{};
     for (int cell = 0; cell < 81; ++cell)
@@ -17,13 +17,13 @@ std::optional<Step> FindFish(const CandidateGrid &grid, int size, Technique tech
         std::array<std::uint16_t, 10> usable{};
         for (int digit = 1; digit <= 9; ++digit) {
             for (int i = 0; i < 9; ++i) {
-                const int count = BitCount(grid.positions(baseFirst + i, digit));
+                const int count = bitCount(grid.positions(baseFirst + i, digit));
                 if (count >= 2 && count <= size)
                     usable[digit] = static_cast<std::uint16_t>(usable[digit] | 1u << i);
             }
         }
         std::optional<Step> found;
-        ForEachCombination(size, [&](std::uint16_t lines) {
+        forEachCombination(size, [&](std::uint16_t lines) {
             for (int digit = 1; digit <= 9; ++digit) {
                 if (placed[digit] + 2 * size > 9 || (lines & ~usable[digit]))
                     continue;
@@ -32,38 +32,38 @@ std::optional<Step> FindFish(const CandidateGrid &grid, int size, Technique tech
                     if (lines >> i & 1)
                         covers = static_cast<std::uint16_t>(covers | grid.positions(baseFirst + i, digit));
                 }
-                if (BitCount(covers) != size)
+                if (bitCount(covers) != size)
                     continue;
                 bool removes = false;
                 for (int j = 0; j < 9 && !removes; ++j)
                     removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
                 if (!removes)
                     continue;
-                Step step = MakeStep(technique, rating);
+                Step step = makeStep(technique, rating);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covers >> j & 1))
                         continue;
-                    const auto &cells = Cells().unitCells[coverFirst + j];
+                    const auto &cells = geometry().unitCells[coverFirst + j];
                     for (int i = 0; i < 9; ++i) {
                         if (!grid.has(cells[i], digit))
                             continue;
                         if (lines >> i & 1)
-                            AddCell(step, cells[i]);
+                            addCell(step, cells[i]);
                         else
-                            AddElimination(step, cells[i], digit);
+                            addElimination(step, cells[i], digit);
                     }
                 }
                 if (step.eliminations.empty())
                     continue;
                 for (int i = 0; i < 9; ++i) {
                     if (lines >> i & 1)
-                        AddUnit(step, baseFirst + i);
+                        addUnit(step, baseFirst + i);
                 }
                 for (int j = 0; j < 9; ++j) {
                     if (covers >> j & 1)
-                        AddUnit(step, coverFirst + j);
+                        addUnit(step, coverFirst + j);
                 }
-                step.digits = MaskOf(digit);
+                step.digits = maskOf(digit);
                 found = std::move(step);
                 return true;
             }
@@ -77,17 +77,17 @@ std::optional<Step> FindFish(const CandidateGrid &grid, int size, Technique tech
 
 } // namespace
 
-std::optional<Step> FindXWing(const CandidateGrid &grid)
+std::optional<Step> findXWing(const CandidateGrid &grid)
 {
-    return FindFish(grid, 2, Technique::XWing, 32);
+    return findFish(grid, 2, Technique::XWing, 32);
 }
 
-std::optional<Step> FindSwordfish(const CandidateGrid &grid)
+std::optional<Step> findSwordfish(const CandidateGrid &grid)
 {
-    return FindFish(grid, 3, Technique::Swordfish, 38);
+    return findFish(grid, 3, Technique::Swordfish, 38);
 }
 
-std::optional<Step> FindJellyfish(const CandidateGrid &grid)
+std::optional<Step> findJellyfish(const CandidateGrid &grid)
 {
-    return FindFish(grid, 4, Technique::Jellyfish, 52);
+    return findFish(grid, 4, Technique::Jellyfish, 52);
 }

@@ -74,7 +74,7 @@ public:
             }
             if (total < 0)
                 continue;
-            const int rating = 80 + ChainLengthTenths(total - 2);
+            const int rating = 80 + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
             if (rating < m_bestRating) {
@@ -104,7 +104,7 @@ public:
         for (int i = 0; i < m_conclusionCount; ++i) {
             const int node = m_conclusions[i] >> 1;
             const CellDigit candidate{
-                static_cast<std::uint8_t>(CellOfNode(node)), static_cast<std::uint8_t>(DigitOfNode(node))};
+                static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
             if (m_conclusions[i] & 1)
                 step.placements.push_back(candidate);
             else
@@ -184,13 +184,13 @@ private:
             if (i != length - 1)
                 step.chain += (path[i] & 1) ? '=' : '-';
             step.chain += '(';
-            step.chain += static_cast<char>('0' + DigitOfNode(node));
+            step.chain += static_cast<char>('0' + digitOfNode(node));
             step.chain += ')';
-            step.chain += CellName(CellOfNode(node));
-            const auto cell = static_cast<std::uint8_t>(CellOfNode(node));
+            step.chain += cellName(cellOfNode(node));
+            const auto cell = static_cast<std::uint8_t>(cellOfNode(node));
             if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
                 step.cells.push_back(cell);
-            step.digits = static_cast<DigitMask>(step.digits | MaskOf(DigitOfNode(node)));
+            step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(node)));
         }
     }
 
@@ -205,7 +205,7 @@ private:
 
 } // namespace
 
-std::optional<Step> FindCellForcingChain(const CandidateGrid &grid)
+std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
 {
     ForcingSearch search(grid);
     for (int cell = 0; cell < 81; ++cell) {
@@ -214,25 +214,25 @@ std::optional<Step> FindCellForcingChain(const CandidateGrid &grid)
         Branches branches;
         for (DigitMask rest = grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
             branches.nodes[branches.count++]
-                = static_cast<std::uint16_t>(NodeOf(cell, std::countr_zero(rest) + 1));
+                = static_cast<std::uint16_t>(nodeOf(cell, std::countr_zero(rest) + 1));
         search.offer(branches, Technique::CellForcingChain);
     }
     return search.result();
 }
 
-std::optional<Step> FindUnitForcingChain(const CandidateGrid &grid)
+std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
 {
     ForcingSearch search(grid);
     for (int unit = 0; unit < 27; ++unit) {
-        const auto &cells = Cells().unitCells[unit];
+        const auto &cells = geometry().unitCells[unit];
         for (int digit = 1; digit <= 9; ++digit) {
             const std::uint16_t places = grid.positions(unit, digit);
-            if (BitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
+            if (bitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
                 continue;
             Branches branches;
             for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
                 branches.nodes[branches.count++]
-                    = static_cast<std::uint16_t>(NodeOf(cells[std::countr_zero(rest)], digit));
+                    = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(rest)], digit));
             search.offer(branches, Technique::UnitForcingChain);
         }
     }

@@ -11,12 +11,12 @@
 // stands are followed from it. A candidate that every assumption makes false
 // goes; one that every assumption makes true is placed.
 //
-// Rated 8.0 plus ChainLengthTenths of the candidates of all the branches
+// Rated 8.0 plus chainLengthTenths of the candidates of all the branches
 // together, less two. Only cells of three or more digits start a cell forcing
 // chain, and a unit's places of a digit are tried when the first of them has
 // three or more: with two, the same step is an alternating inference chain.
 // Chain holds the branches, "; " between them, each from its assumption to
 // the candidate it decides, with '-' before a candidate it makes false and
 // '=' before one it makes true.
-std::optional<Step> FindCellForcingChain(const CandidateGrid &grid);
-std::optional<Step> FindUnitForcingChain(const CandidateGrid &grid);
+std::optional<Step> findCellForcingChain(const CandidateGrid &grid);
+std::optional<Step> findUnitForcingChain(const CandidateGrid &grid);

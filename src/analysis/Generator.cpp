@@ -11,7 +11,7 @@
 namespace {
 
 // The cells of each orbit of the symmetry, the orbits by their first cell.
-std::vector<std::vector<std::uint8_t>> OrbitsOf(Symmetry symmetry)
+std::vector<std::vector<std::uint8_t>> orbitsOf(Symmetry symmetry)
 {
     std::vector<std::vector<std::uint8_t>> orbits;
     std::array<bool, 81> seen{};
@@ -19,7 +19,7 @@ std::vector<std::vector<std::uint8_t>> OrbitsOf(Symmetry symmetry)
         if (seen[cell])
             continue;
         std::vector<std::uint8_t> orbit;
-        for (int member = cell; !seen[member]; member = SymmetricCell(symmetry, member)) {
+        for (int member = cell; !seen[member]; member = symmetricCell(symmetry, member)) {
             seen[member] = true;
             orbit.push_back(static_cast<std::uint8_t>(member));
         }
@@ -28,18 +28,18 @@ std::vector<std::vector<std::uint8_t>> OrbitsOf(Symmetry symmetry)
     return orbits;
 }
 
-std::uint64_t AttemptSeed(std::uint64_t seed, std::uint64_t attempt)
+std::uint64_t attemptSeed(std::uint64_t seed, std::uint64_t attempt)
 {
     SeededRandom mixer(seed ^ (attempt * 0xD1B54A32D192ED03u));
     return mixer.next();
 }
 
 // The highest rating that fits the request, if there is one.
-std::optional<int> CeilingOf(const GeneratorRequest &request)
+std::optional<int> ceilingOf(const GeneratorRequest &request)
 {
     if (request.level && *request.level != Level::Extreme) {
         int tenths = 0;
-        while (LevelOfRating(tenths + 1) <= *request.level)
+        while (levelOfRating(tenths + 1) <= *request.level)
             ++tenths;
         return tenths;
     }
@@ -48,22 +48,22 @@ std::optional<int> CeilingOf(const GeneratorRequest &request)
     return std::nullopt;
 }
 
-std::optional<GeneratedPuzzle> Attempt(const GeneratorRequest &request, std::uint64_t attempt)
+std::optional<GeneratedPuzzle> attempt(const GeneratorRequest &request, std::uint64_t attempt)
 {
     GeneratedPuzzle made;
-    made.puzzle = MakePuzzle(AttemptSeed(request.seed, attempt), request.symmetry);
+    made.puzzle = makePuzzle(attemptSeed(request.seed, attempt), request.symmetry);
     // Rating stops early at a step too hard to fit: most of the time of
     // rating goes into the chains of the hardest puzzles.
-    if (const std::optional<int> ceiling = CeilingOf(request)) {
-        const std::optional<Rating> rating = RatePuzzleUpTo(made.puzzle, *ceiling);
+    if (const std::optional<int> ceiling = ceilingOf(request)) {
+        const std::optional<Rating> rating = ratePuzzleUpTo(made.puzzle, *ceiling);
         if (!rating)
             return std::nullopt;
         made.rating = *rating;
     } else {
-        made.rating = RatePuzzle(made.puzzle);
+        made.rating = ratePuzzle(made.puzzle);
     }
     made.attempt = attempt;
-    if (!Fits(request, made.rating))
+    if (!fits(request, made.rating))
         return std::nullopt;
     return made;
 }
@@ -75,7 +75,7 @@ bool cancelled(const GeneratorRequest &request)
 
 // The outcomes of attempts first .. first + outcomes.size() - 1, worked out
 // on jobs threads.
-void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
+void attemptBatch(const GeneratorRequest &request, std::uint64_t first,
     std::vector<std::optional<GeneratedPuzzle>> &outcomes)
 {
     std::atomic<std::size_t> next{0};
@@ -83,7 +83,7 @@ void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
         for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
             if (cancelled(request))
                 return;
-            outcomes[i] = Attempt(request, first + i);
+            outcomes[i] = attempt(request, first + i);
         }
     };
     std::vector<std::jthread> threads;
@@ -94,7 +94,7 @@ void AttemptBatch(const GeneratorRequest &request, std::uint64_t first,
 
 } // namespace
 
-const char *SymmetryName(Symmetry symmetry)
+const char *symmetryName(Symmetry symmetry)
 {
     switch (symmetry) {
     case Symmetry::None:
@@ -111,19 +111,19 @@ const char *SymmetryName(Symmetry symmetry)
     return "none";
 }
 
-std::optional<Symmetry> SymmetryNamed(std::string_view name)
+std::optional<Symmetry> symmetryNamed(std::string_view name)
 {
     for (const Symmetry symmetry :
         {Symmetry::None, Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Diagonal}) {
-        if (name == SymmetryName(symmetry))
+        if (name == symmetryName(symmetry))
             return symmetry;
     }
     return std::nullopt;
 }
 
-int SymmetricCell(Symmetry symmetry, int cell)
+int symmetricCell(Symmetry symmetry, int cell)
 {
-    const int row = RowOf(cell), column = ColumnOf(cell);
+    const int row = rowOf(cell), column = columnOf(cell);
     switch (symmetry) {
     case Symmetry::None:
         return cell;
@@ -153,13 +153,13 @@ std::uint32_t SeededRandom::below(std::uint32_t bound)
     return static_cast<std::uint32_t>(((next() >> 32) * bound) >> 32);
 }
 
-Puzzle MakePuzzle(std::uint64_t seed, Symmetry symmetry)
+Puzzle makePuzzle(std::uint64_t seed, Symmetry symmetry)
 {
     SeededRandom random(seed);
     Puzzle puzzle{};
-    RandomSolution(Puzzle{}, random, puzzle);
+    randomSolution(Puzzle{}, random, puzzle);
 
-    std::vector<std::vector<std::uint8_t>> orbits = OrbitsOf(symmetry);
+    std::vector<std::vector<std::uint8_t>> orbits = orbitsOf(symmetry);
     for (std::size_t i = orbits.size() - 1; i > 0; --i)
         std::swap(orbits[i], orbits[random.below(static_cast<std::uint32_t>(i + 1))]);
     // One pass is enough: an orbit that cannot go now cannot go later either,
@@ -168,13 +168,13 @@ Puzzle MakePuzzle(std::uint64_t seed, Symmetry symmetry)
         Puzzle without = puzzle;
         for (const std::uint8_t cell : orbit)
             without[cell] = 0;
-        if (CountSolutions(without, 2) == 1)
+        if (countSolutions(without, 2) == 1)
             puzzle = without;
     }
     return puzzle;
 }
 
-bool Fits(const GeneratorRequest &request, const Rating &rating)
+bool fits(const GeneratorRequest &request, const Rating &rating)
 {
     if (request.level)
         return rating.level == *request.level;
@@ -187,12 +187,12 @@ bool Fits(const GeneratorRequest &request, const Rating &rating)
 
 std::string generatedPuzzleTitle(const Rating &rating, int number)
 {
-    std::string level = LevelName(rating.level);
+    std::string level = levelName(rating.level);
     level[0] = static_cast<char>(level[0] - 'a' + 'A');
-    return level + ' ' + RatingText(rating.tenths) + " \u00b7 " + std::to_string(number);
+    return level + ' ' + ratingText(rating.tenths) + " \u00b7 " + std::to_string(number);
 }
 
-int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
+int generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress)
 {
     // Attempts run in batches, and their puzzles are handed over in attempt
@@ -206,7 +206,7 @@ int Generate(const GeneratorRequest &request, const std::function<bool(const Gen
     for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;
          first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
         outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
-        AttemptBatch(request, first, outcomes);
+        attemptBatch(request, first, outcomes);
         if (cancelled(request))
             return count;
         for (std::size_t i = 0; i < outcomes.size() && count < request.count; ++i) {

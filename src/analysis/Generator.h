@@ -22,12 +22,12 @@
 enum class Symmetry : std::uint8_t { None, Rotate180, Rotate90, Mirror, Diagonal };
 
 // "none", "rotate180", "rotate90", "mirror", "diagonal", and back.
-const char *SymmetryName(Symmetry symmetry);
-std::optional<Symmetry> SymmetryNamed(std::string_view name);
+const char *symmetryName(Symmetry symmetry);
+std::optional<Symmetry> symmetryNamed(std::string_view name);
 
 // The cell that the symmetry maps cell to; applied repeatedly, it walks the
 // cell's orbit (of one, two or four cells).
-int SymmetricCell(Symmetry symmetry, int cell);
+int symmetricCell(Symmetry symmetry, int cell);
 
 // Random numbers fixed by their seed on every platform (SplitMix64).
 class SeededRandom final : public RandomSource
@@ -44,7 +44,7 @@ private:
 // A unique, minimal puzzle with the symmetry, made from seed: a random
 // complete grid, from which the orbits of cells are taken away in random
 // order, each only if the puzzle stays unique.
-Puzzle MakePuzzle(std::uint64_t seed, Symmetry symmetry);
+Puzzle makePuzzle(std::uint64_t seed, Symmetry symmetry);
 
 // Ratings from minTenths to maxTenths, both included.
 struct RatingRange
@@ -54,7 +54,7 @@ struct RatingRange
 };
 
 // What to make: count puzzles of the level, or rated in the range (and
-// finished by logic), or of any rating when neither is given. Attempt k
+// finished by logic), or of any rating when neither is given. attempt k
 // (from 0) makes its puzzle from a seed mixed from seed and k, and the
 // puzzles kept are those of the first attempts that fit, so the result does
 // not depend on jobs.
@@ -68,7 +68,7 @@ struct GeneratorRequest
     int jobs = 1;
     // Gives up after this many attempts.
     std::uint64_t maxAttempts = 1000000;
-    // When given, Generate gives up once it reads true: no attempt starts
+    // When given, generate gives up once it reads true: no attempt starts
     // after that, and the puzzles of the attempts under way are dropped.
     const std::atomic<bool> *cancel = nullptr;
 };
@@ -85,7 +85,7 @@ struct GeneratedPuzzle
 std::string generatedPuzzleTitle(const Rating &rating, int number);
 
 // The rating decides whether a puzzle fits the request.
-bool Fits(const GeneratorRequest &request, const Rating &rating);
+bool fits(const GeneratorRequest &request, const Rating &rating);
 
 // Makes the puzzles of request on request.jobs threads and hands each that
 // fits to found, in attempt order, on the calling thread, until found returns
@@ -93,5 +93,5 @@ bool Fits(const GeneratorRequest &request, const Rating &rating);
 // far after each attempt. Returns the number handed to found, which is below
 // request.count only when maxAttempts ran out, found asked to stop or
 // request.cancel was set.
-int Generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
+int generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress = {});

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Geometry BuildGeometry()
+constexpr Geometry buildGeometry()
 {
     Geometry g;
     for (int i = 0; i < 9; ++i) {
@@ -17,18 +17,18 @@ constexpr Geometry BuildGeometry()
     for (int cell = 0; cell < 81; ++cell) {
         int n = 0;
         for (int other = 0; other < 81; ++other) {
-            if (SeesEachOther(cell, other))
+            if (seesEachOther(cell, other))
                 g.peers[cell][n++] = static_cast<std::uint8_t>(other);
         }
     }
     return g;
 }
 
-constexpr Geometry TheGeometry = BuildGeometry();
+constexpr Geometry TheGeometry = buildGeometry();
 
 } // namespace
 
-const Geometry &Cells()
+const Geometry &geometry()
 {
     return TheGeometry;
 }

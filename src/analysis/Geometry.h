@@ -12,7 +12,7 @@
 using DigitMask = std::uint16_t;
 inline constexpr DigitMask AllDigitsMask = 0x1FF;
 
-constexpr DigitMask MaskOf(int digit)
+constexpr DigitMask maskOf(int digit)
 {
     return static_cast<DigitMask>(1u << (digit - 1));
 }
@@ -27,51 +27,51 @@ inline constexpr auto BitCountTable = [] {
     return table;
 }();
 
-constexpr int BitCount(std::uint16_t mask)
+constexpr int bitCount(std::uint16_t mask)
 {
     return BitCountTable[mask & 0x1FF];
 }
 
-constexpr int RowOf(int cell)
+constexpr int rowOf(int cell)
 {
     return cell / 9;
 }
-constexpr int ColumnOf(int cell)
+constexpr int columnOf(int cell)
 {
     return cell % 9;
 }
-constexpr int BoxIndexOf(int cell)
+constexpr int boxIndexOf(int cell)
 {
     return (cell / 27) * 3 + (cell % 9) / 3;
 }
 
 // The three units of a cell: its row, its column and its box.
-constexpr int RowUnit(int cell)
+constexpr int rowUnit(int cell)
 {
-    return RowOf(cell);
+    return rowOf(cell);
 }
-constexpr int ColumnUnit(int cell)
+constexpr int columnUnit(int cell)
 {
-    return 9 + ColumnOf(cell);
+    return 9 + columnOf(cell);
 }
-constexpr int BoxUnit(int cell)
+constexpr int boxUnit(int cell)
 {
-    return 18 + BoxIndexOf(cell);
+    return 18 + boxIndexOf(cell);
 }
 
 // The position of a cell within its row, column and box unit (see
 // Geometry::unitCells).
-constexpr int IndexInRow(int cell)
+constexpr int indexInRow(int cell)
 {
-    return ColumnOf(cell);
+    return columnOf(cell);
 }
-constexpr int IndexInColumn(int cell)
+constexpr int indexInColumn(int cell)
 {
-    return RowOf(cell);
+    return rowOf(cell);
 }
-constexpr int IndexInBox(int cell)
+constexpr int indexInBox(int cell)
 {
-    return (RowOf(cell) % 3) * 3 + ColumnOf(cell) % 3;
+    return (rowOf(cell) % 3) * 3 + columnOf(cell) % 3;
 }
 
 struct Geometry
@@ -83,9 +83,9 @@ struct Geometry
 };
 
 // The tables, built once at compile time.
-const Geometry &Cells();
+const Geometry &geometry();
 
-constexpr bool SeesEachOther(int a, int b)
+constexpr bool seesEachOther(int a, int b)
 {
-    return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxIndexOf(a) == BoxIndexOf(b));
+    return a != b && (rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxIndexOf(a) == boxIndexOf(b));
 }

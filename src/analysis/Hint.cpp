@@ -30,17 +30,17 @@ std::string replaced(std::string text, const char *mark, const std::string &valu
 
 std::string cellDigitText(int cell, int digit)
 {
-    return CellName(cell) + '=' + static_cast<char>('0' + digit);
+    return cellName(cell) + '=' + static_cast<char>('0' + digit);
 }
 
 // What an elimination step rests on, without what it removes: "Pointing (4
 // in b1, r3)".
 std::string summary(const Step &step, TranslateFunction translate)
 {
-    const std::string text = DescribeStep(step, translate);
+    const std::string text = describeStep(step, translate);
     const std::size_t arrow = text.find(" => ");
     const std::string basis = arrow == std::string::npos ? text : text.substr(0, arrow);
-    return std::string(tr(translate, TechniqueName(step.technique))) + " (" + basis + ")";
+    return std::string(tr(translate, techniqueName(step.technique))) + " (" + basis + ")";
 }
 
 // Two digits of the board that clash in a row, column or box, or nothing.
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> firstClash(const Puzzle &board)
 {
     for (int a = 0; a < 81; ++a) {
         for (int b = a + 1; b < 81; ++b) {
-            if (board[a] != 0 && board[a] == board[b] && SeesEachOther(a, b))
+            if (board[a] != 0 && board[a] == board[b] && seesEachOther(a, b))
                 return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
         }
     }
@@ -63,7 +63,7 @@ std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCe
     for (int cell = 0; cell < 81; ++cell)
         puzzle[cell] = givens[cell] ? board[cell] : 0;
     Puzzle solution{};
-    if (CheckUniqueness(puzzle, &solution) != Uniqueness::Unique)
+    if (checkUniqueness(puzzle, &solution) != Uniqueness::Unique)
         return {};
     std::vector<std::uint8_t> wrong;
     for (int cell = 0; cell < 81; ++cell) {
@@ -82,7 +82,7 @@ std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCe
             continue;
         Puzzle without = board;
         without[cell] = 0;
-        if (CheckUniqueness(without) == Uniqueness::Unique)
+        if (checkUniqueness(without) == Uniqueness::Unique)
             found.push_back(static_cast<std::uint8_t>(cell));
     }
     if (found.size() != 1)
@@ -105,9 +105,9 @@ std::vector<std::uint8_t> restingCells(const Puzzle &board, const Step &step)
     if (!cells.empty())
         return cells;
     for (const int unit : step.units)
-        cells.insert(cells.end(), Cells().unitCells[unit].begin(), Cells().unitCells[unit].end());
+        cells.insert(cells.end(), geometry().unitCells[unit].begin(), geometry().unitCells[unit].end());
     if (step.technique == Technique::NakedSingle) {
-        for (const std::uint8_t peer : Cells().peers[step.placements.front().cell]) {
+        for (const std::uint8_t peer : geometry().peers[step.placements.front().cell]) {
             if (board[peer] != 0)
                 cells.push_back(peer);
         }
@@ -136,7 +136,7 @@ Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
 
 Hint nextHint(const Puzzle &board, const GivenCells &givens)
 {
-    const Uniqueness count = CheckUniqueness(board);
+    const Uniqueness count = checkUniqueness(board);
     if (count == Uniqueness::None)
         return withoutSolution(board, givens);
     Hint hint;
@@ -148,7 +148,7 @@ Hint nextHint(const Puzzle &board, const GivenCells &givens)
         hint.kind = Hint::Kind::Solved;
         return hint;
     }
-    LogicalSolution solution = SolveLogically(board);
+    LogicalSolution solution = solveLogically(board);
     for (Step &step : solution.steps) {
         if (step.placements.empty()) {
             hint.eliminations.push_back(std::move(step));
@@ -170,8 +170,8 @@ std::string hintText(const Hint &hint, TranslateFunction translate)
 {
     switch (hint.kind) {
     case Hint::Kind::Placement: {
-        std::string text = std::string(tr(translate, TechniqueName(hint.step.technique))) + ": "
-            + DescribeStep(hint.step, translate);
+        std::string text = std::string(tr(translate, techniqueName(hint.step.technique))) + ": "
+            + describeStep(hint.step, translate);
         if (hint.eliminations.empty())
             return text;
         std::string before;

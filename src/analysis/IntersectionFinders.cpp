@@ -14,42 +14,42 @@ struct Intersection
 
 // The positions within unit of the cells it shares with other, a crossing
 // unit of the other kind (a box and a line).
-std::uint16_t SegmentIn(int unit, int other)
+std::uint16_t segmentIn(int unit, int other)
 {
-    if (IsBoxUnit(unit)) {
-        return IsRowUnit(other) ? static_cast<std::uint16_t>(0x7 << (3 * (other % 3)))
+    if (isBoxUnit(unit)) {
+        return isRowUnit(other) ? static_cast<std::uint16_t>(0x7 << (3 * (other % 3)))
                                 : static_cast<std::uint16_t>(0x49 << ((other - 9) % 3));
     }
     const int box = other - 18;
-    return static_cast<std::uint16_t>(0x7 << (3 * (IsRowUnit(unit) ? box % 3 : box / 3)));
+    return static_cast<std::uint16_t>(0x7 << (3 * (isRowUnit(unit) ? box % 3 : box / 3)));
 }
 
 // Whether digit has two or more places in source, all of them in target,
 // and target has places for it outside source.
-bool Locked(const CandidateGrid &grid, int source, int target, int digit)
+bool locked(const CandidateGrid &grid, int source, int target, int digit)
 {
     const std::uint16_t positions = grid.positions(source, digit);
-    return BitCount(positions) >= 2 && (positions & ~SegmentIn(source, target)) == 0
-        && (grid.positions(target, digit) & ~SegmentIn(target, source)) != 0;
+    return bitCount(positions) >= 2 && (positions & ~segmentIn(source, target)) == 0
+        && (grid.positions(target, digit) & ~segmentIn(target, source)) != 0;
 }
 
 // The other units of the source's kind that cross target and, once target
 // loses the digit outside source, have one place left for it: that place, or
 // -1. A unit whose only place is already single is left to hidden singles.
-int FollowingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digit)
+int followingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digit)
 {
-    const int first = IsBoxUnit(pair.source) ? 18 : IsRowUnit(pair.source) ? 0 : 9;
+    const int first = isBoxUnit(pair.source) ? 18 : isRowUnit(pair.source) ? 0 : 9;
     for (int unit = first; unit < first + 9; ++unit) {
-        if (unit == pair.source || !UnitsCross(unit, pair.target))
+        if (unit == pair.source || !unitsCross(unit, pair.target))
             continue;
         const std::uint16_t positions = grid.positions(unit, digit);
-        if (BitCount(positions) < 2)
+        if (bitCount(positions) < 2)
             continue;
         int remaining = 0;
         int place = -1;
         for (int i = 0; i < 9; ++i) {
-            const int cell = Cells().unitCells[unit][i];
-            if ((positions >> i & 1) && !UnitHasCell(pair.target, cell)) {
+            const int cell = geometry().unitCells[unit][i];
+            if ((positions >> i & 1) && !unitHasCell(pair.target, cell)) {
                 ++remaining;
                 place = cell;
             }
@@ -60,7 +60,7 @@ int FollowingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digi
     return -1;
 }
 
-std::optional<Step> FindLocked(const CandidateGrid &grid, bool pointing, bool direct)
+std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool direct)
 {
     Technique technique;
     int rating;
@@ -89,25 +89,25 @@ std::optional<Step> FindLocked(const CandidateGrid &grid, bool pointing, bool di
                 const Intersection pair
                     = pointing ? Intersection{18 + box, line} : Intersection{line, 18 + box};
                 for (int digit = 1; digit <= 9; ++digit) {
-                    if (!Locked(grid, pair.source, pair.target, digit))
+                    if (!locked(grid, pair.source, pair.target, digit))
                         continue;
-                    const int single = direct ? FollowingHiddenSingle(grid, pair, digit) : -1;
+                    const int single = direct ? followingHiddenSingle(grid, pair, digit) : -1;
                     if (direct && single < 0)
                         continue;
-                    Step step = MakeStep(technique, rating);
-                    for (const int cell : Cells().unitCells[pair.target]) {
+                    Step step = makeStep(technique, rating);
+                    for (const int cell : geometry().unitCells[pair.target]) {
                         if (!grid.has(cell, digit))
                             continue;
-                        if (UnitHasCell(pair.source, cell))
-                            AddCell(step, cell);
+                        if (unitHasCell(pair.source, cell))
+                            addCell(step, cell);
                         else
-                            AddElimination(step, cell, digit);
+                            addElimination(step, cell, digit);
                     }
                     if (direct)
-                        AddPlacement(step, single, digit);
-                    AddUnit(step, pair.source);
-                    AddUnit(step, pair.target);
-                    step.digits = MaskOf(digit);
+                        addPlacement(step, single, digit);
+                    addUnit(step, pair.source);
+                    addUnit(step, pair.target);
+                    step.digits = maskOf(digit);
                     return step;
                 }
             }
@@ -118,22 +118,22 @@ std::optional<Step> FindLocked(const CandidateGrid &grid, bool pointing, bool di
 
 } // namespace
 
-std::optional<Step> FindDirectPointing(const CandidateGrid &grid)
+std::optional<Step> findDirectPointing(const CandidateGrid &grid)
 {
-    return FindLocked(grid, true, true);
+    return findLocked(grid, true, true);
 }
 
-std::optional<Step> FindDirectClaiming(const CandidateGrid &grid)
+std::optional<Step> findDirectClaiming(const CandidateGrid &grid)
 {
-    return FindLocked(grid, false, true);
+    return findLocked(grid, false, true);
 }
 
-std::optional<Step> FindPointing(const CandidateGrid &grid)
+std::optional<Step> findPointing(const CandidateGrid &grid)
 {
-    return FindLocked(grid, true, false);
+    return findLocked(grid, true, false);
 }
 
-std::optional<Step> FindClaiming(const CandidateGrid &grid)
+std::optional<Step> findClaiming(const CandidateGrid &grid)
 {
-    return FindLocked(grid, false, false);
+    return findLocked(grid, false, false);
 }

@@ -1,6 +1,6 @@
 #include "analysis/LinkGraph.h"
 
-int ChainLengthTenths(int length)
+int chainLengthTenths(int length)
 {
     int added = 0;
     int ceiling = 4;
@@ -18,23 +18,23 @@ LinkGraph::LinkGraph(const CandidateGrid &grid, std::uint8_t kinds) : m_grid(gri
     if (kinds & CellLinks) {
         for (int cell = 0; cell < 81; ++cell) {
             const DigitMask mask = grid.candidates(cell);
-            if (BitCount(mask) != 2)
+            if (bitCount(mask) != 2)
                 continue;
             const int a = std::countr_zero(mask) + 1;
             const int b = 16 - std::countl_zero(mask);
-            addStrong(NodeOf(cell, a), NodeOf(cell, b));
-            addStrong(NodeOf(cell, b), NodeOf(cell, a));
+            addStrong(nodeOf(cell, a), nodeOf(cell, b));
+            addStrong(nodeOf(cell, b), nodeOf(cell, a));
         }
     }
     if (kinds & UnitLinks) {
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = grid.positions(unit, digit);
-                if (BitCount(places) != 2)
+                if (bitCount(places) != 2)
                     continue;
-                const auto [a, b] = TwoPlaces(unit, places);
-                addStrong(NodeOf(a, digit), NodeOf(b, digit));
-                addStrong(NodeOf(b, digit), NodeOf(a, digit));
+                const auto [a, b] = twoPlaces(unit, places);
+                addStrong(nodeOf(a, digit), nodeOf(b, digit));
+                addStrong(nodeOf(b, digit), nodeOf(a, digit));
             }
         }
     }

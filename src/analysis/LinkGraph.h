@@ -8,28 +8,28 @@
 #include <cstdint>
 
 // A candidate as one number: cell * 9 + digit - 1, 0..728.
-constexpr int NodeOf(int cell, int digit)
+constexpr int nodeOf(int cell, int digit)
 {
     return cell * 9 + digit - 1;
 }
-constexpr int CellOfNode(int node)
+constexpr int cellOfNode(int node)
 {
     return node / 9;
 }
-constexpr int DigitOfNode(int node)
+constexpr int digitOfNode(int node)
 {
     return node % 9 + 1;
 }
 
 // The cells of unit at the two places of a 9-bit mask of positions (see
 // CandidateGrid::positions) that has exactly two.
-inline std::array<int, 2> TwoPlaces(int unit, std::uint16_t places)
+inline std::array<int, 2> twoPlaces(int unit, std::uint16_t places)
 {
     std::array<int, 2> cells{};
     int found = 0;
     for (int i = 0; i < 9 && found < 2; ++i) {
         if (places & (1u << i))
-            cells[found++] = Cells().unitCells[unit][i];
+            cells[found++] = geometry().unitCells[unit][i];
     }
     return cells;
 }
@@ -38,7 +38,7 @@ inline std::array<int, 2> TwoPlaces(int unit, std::uint16_t places)
 // nothing up to 4 links' worth of candidates, then one tenth more each time the
 // length passes 4, 6, 8, 12, 16, 24, 32, 48... (the ceiling grows by half and
 // by a third in turn).
-int ChainLengthTenths(int length);
+int chainLengthTenths(int length);
 
 // The inferences between the candidates of a grid that chains are made of.
 // A strong link says that at least one of two candidates is true: the only two
@@ -64,19 +64,19 @@ public:
     // Calls visit(other) for every candidate weakly linked to node.
     template <typename Visit> void forEachWeak(int node, Visit &&visit) const
     {
-        const int cell = CellOfNode(node);
-        const int digit = DigitOfNode(node);
+        const int cell = cellOfNode(node);
+        const int digit = digitOfNode(node);
         if (m_kinds & CellLinks) {
-            DigitMask others = static_cast<DigitMask>(m_grid.candidates(cell) & ~MaskOf(digit));
+            DigitMask others = static_cast<DigitMask>(m_grid.candidates(cell) & ~maskOf(digit));
             while (others) {
                 const int d = std::countr_zero(others) + 1;
                 others = static_cast<DigitMask>(others & (others - 1));
-                visit(NodeOf(cell, d));
+                visit(nodeOf(cell, d));
             }
         }
-        for (const int peer : Cells().peers[cell]) {
+        for (const int peer : geometry().peers[cell]) {
             if (m_grid.has(peer, digit))
-                visit(NodeOf(peer, digit));
+                visit(nodeOf(peer, digit));
         }
     }
 
@@ -84,13 +84,13 @@ public:
     {
         if (a == b)
             return false;
-        if (CellOfNode(a) == CellOfNode(b))
+        if (cellOfNode(a) == cellOfNode(b))
             return (m_kinds & CellLinks) != 0;
-        return DigitOfNode(a) == DigitOfNode(b) && SeesEachOther(CellOfNode(a), CellOfNode(b));
+        return digitOfNode(a) == digitOfNode(b) && seesEachOther(cellOfNode(a), cellOfNode(b));
     }
 
     // The strong link between a and b is one of a cell (else of a unit).
-    static bool isCellLink(int a, int b) { return CellOfNode(a) == CellOfNode(b); }
+    static bool isCellLink(int a, int b) { return cellOfNode(a) == cellOfNode(b); }
 
 private:
     void addStrong(int node, int other);

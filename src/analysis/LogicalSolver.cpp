@@ -56,7 +56,7 @@ constexpr int DynamicForcingChainGroup = 103;
 // The lowest rating a step of the group can have: chains start at 6.5 (the
 // shortest loops), Nishio forcing chains at 7.5, forcing chains at 8.0,
 // dynamic ones at 8.5; the groups before them at once.
-constexpr int LowestRatingOf(int group)
+constexpr int lowestRatingOf(int group)
 {
     return group == DynamicForcingChainGroup ? 85
         : group == ForcingChainGroup         ? 80
@@ -66,55 +66,55 @@ constexpr int LowestRatingOf(int group)
 }
 
 constexpr std::array Finders = {
-    FinderEntry{FindFullHouse, 1, false},
-    FinderEntry{FindHiddenSingleBox, 2, false},
-    FinderEntry{FindHiddenSingleLine, 3, false},
-    FinderEntry{FindDirectPointing, 4, false},
-    FinderEntry{FindDirectClaiming, 5, false},
-    FinderEntry{FindDirectHiddenPair, 6, false},
-    FinderEntry{FindNakedSingle, 7, false},
-    FinderEntry{FindDirectHiddenTriple, 8, false},
-    FinderEntry{FindPointing, 9, false},
-    FinderEntry{FindClaiming, 10, false},
-    FinderEntry{FindNakedPair, 11, false},
-    FinderEntry{FindXWing, 12, false},
-    FinderEntry{FindHiddenPair, 13, false},
-    FinderEntry{FindNakedTriple, 14, false},
-    FinderEntry{FindSwordfish, 15, false},
-    FinderEntry{FindHiddenTriple, 16, false},
-    FinderEntry{FindXYWing, 17, false},
-    FinderEntry{FindXYZWing, 18, false},
-    FinderEntry{FindUniqueRectangle, 19, true},
-    FinderEntry{FindNakedQuad, 20, false},
-    FinderEntry{FindJellyfish, 21, false},
-    FinderEntry{FindHiddenQuad, 22, false},
-    FinderEntry{FindBugPlusOne, 23, true},
+    FinderEntry{findFullHouse, 1, false},
+    FinderEntry{findHiddenSingleBox, 2, false},
+    FinderEntry{findHiddenSingleLine, 3, false},
+    FinderEntry{findDirectPointing, 4, false},
+    FinderEntry{findDirectClaiming, 5, false},
+    FinderEntry{findDirectHiddenPair, 6, false},
+    FinderEntry{findNakedSingle, 7, false},
+    FinderEntry{findDirectHiddenTriple, 8, false},
+    FinderEntry{findPointing, 9, false},
+    FinderEntry{findClaiming, 10, false},
+    FinderEntry{findNakedPair, 11, false},
+    FinderEntry{findXWing, 12, false},
+    FinderEntry{findHiddenPair, 13, false},
+    FinderEntry{findNakedTriple, 14, false},
+    FinderEntry{findSwordfish, 15, false},
+    FinderEntry{findHiddenTriple, 16, false},
+    FinderEntry{findXYWing, 17, false},
+    FinderEntry{findXYZWing, 18, false},
+    FinderEntry{findUniqueRectangle, 19, true},
+    FinderEntry{findNakedQuad, 20, false},
+    FinderEntry{findJellyfish, 21, false},
+    FinderEntry{findHiddenQuad, 22, false},
+    FinderEntry{findBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
     // length from 6.5 on (loops of one digit or of bivalue cells).
-    FinderEntry{FindSkyscraper, ChainGroup, false, 66},
-    FinderEntry{FindTwoStringKite, ChainGroup, false, 66},
-    FinderEntry{FindSimpleColouring, ChainGroup, false, 66},
-    FinderEntry{nullptr, ChainGroup, false, 65, FindXChain},
-    FinderEntry{nullptr, ChainGroup, false, 65, FindXYChain},
-    FinderEntry{FindWWing, ChainGroup, false, 71},
-    FinderEntry{nullptr, ChainGroup, false, 70, FindAlternatingInferenceChain},
+    FinderEntry{findSkyscraper, ChainGroup, false, 66},
+    FinderEntry{findTwoStringKite, ChainGroup, false, 66},
+    FinderEntry{findSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{nullptr, ChainGroup, false, 65, findXChain},
+    FinderEntry{nullptr, ChainGroup, false, 65, findXYChain},
+    FinderEntry{findWWing, ChainGroup, false, 71},
+    FinderEntry{nullptr, ChainGroup, false, 70, findAlternatingInferenceChain},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes (7.5 and up), of all on the grid as it stands (8.0
     // and up), then of all on a changing copy (8.5 and up).
-    FinderEntry{FindNishioForcingChain, NishioForcingChainGroup, false, 75},
-    FinderEntry{FindCellForcingChain, ForcingChainGroup, false, 80},
-    FinderEntry{FindUnitForcingChain, ForcingChainGroup, false, 80},
-    FinderEntry{FindDynamicForcingChain, DynamicForcingChainGroup, false, 85},
+    FinderEntry{findNishioForcingChain, NishioForcingChainGroup, false, 75},
+    FinderEntry{findCellForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{findUnitForcingChain, ForcingChainGroup, false, 80},
+    FinderEntry{findDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
 // The easiest step, leaving out the groups whose every step is rated above
 // ceiling.
-std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
+std::optional<Step> nextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
 {
     std::optional<Step> best;
     for (std::size_t i = 0; i < Finders.size(); ++i) {
         const FinderEntry &entry = Finders[i];
-        if ((best && entry.group != Finders[i - 1].group) || LowestRatingOf(entry.group) > ceiling)
+        if ((best && entry.group != Finders[i - 1].group) || lowestRatingOf(entry.group) > ceiling)
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
@@ -127,7 +127,7 @@ std::optional<Step> NextStep(const CandidateGrid &grid, bool knownUnique, int ce
     return best;
 }
 
-void Apply(CandidateGrid &grid, const Step &step)
+void apply(CandidateGrid &grid, const Step &step)
 {
     for (const CellDigit &elimination : step.eliminations)
         grid.eliminate(elimination.cell, elimination.digit);
@@ -137,7 +137,7 @@ void Apply(CandidateGrid &grid, const Step &step)
 
 } // namespace
 
-Level LevelOfRating(int tenths)
+Level levelOfRating(int tenths)
 {
     if (tenths <= 15)
         return Level::Easy;
@@ -150,7 +150,7 @@ Level LevelOfRating(int tenths)
     return Level::Extreme;
 }
 
-const char *LevelName(Level level)
+const char *levelName(Level level)
 {
     switch (level) {
     case Level::Easy:
@@ -169,9 +169,9 @@ const char *LevelName(Level level)
 
 namespace {
 
-// SolveLogically, ended early (with aboveCeiling set) by the first step rated
+// solveLogically, ended early (with aboveCeiling set) by the first step rated
 // above ceiling or by needing one.
-LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
+LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
 {
     aboveCeiling = false;
     LogicalSolution solution;
@@ -182,12 +182,12 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
         // at every step, and every puzzle once at the end.
         if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        std::optional<Step> step = NextStep(grid, knownUnique, ceiling);
+        std::optional<Step> step = nextStep(grid, knownUnique, ceiling);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;
         }
-        Apply(grid, *step);
+        apply(grid, *step);
         solution.steps.push_back(std::move(*step));
     }
     solution.contradiction = grid.contradictory();
@@ -198,13 +198,13 @@ LogicalSolution SolveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
 
 } // namespace
 
-LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique)
+LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique)
 {
     bool aboveCeiling = false;
-    return SolveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+    return solveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
 }
 
-Rating RatingOf(const LogicalSolution &solution)
+Rating ratingOf(const LogicalSolution &solution)
 {
     Rating rating;
     for (const Step &step : solution.steps) {
@@ -217,20 +217,20 @@ Rating RatingOf(const LogicalSolution &solution)
     rating.needsTrialAndError = !solution.solved;
     if (rating.needsTrialAndError)
         rating.tenths = std::max(rating.tenths, TrialAndErrorFloor);
-    rating.level = LevelOfRating(rating.tenths);
+    rating.level = levelOfRating(rating.tenths);
     return rating;
 }
 
-Rating RatePuzzle(const Puzzle &puzzle)
+Rating ratePuzzle(const Puzzle &puzzle)
 {
-    return RatingOf(SolveLogically(puzzle, true));
+    return ratingOf(solveLogically(puzzle, true));
 }
 
-std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
+std::optional<Rating> ratePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
 {
     bool aboveCeiling = false;
-    const LogicalSolution solution = SolveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    const LogicalSolution solution = solveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
     if (aboveCeiling)
         return std::nullopt;
-    return RatingOf(solution);
+    return ratingOf(solution);
 }

@@ -10,9 +10,9 @@
 // hard up to 4.4, expert up to 6.4, extreme from 6.5 on.
 enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
 
-Level LevelOfRating(int tenths);
+Level levelOfRating(int tenths);
 // "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
-const char *LevelName(Level level);
+const char *levelName(Level level);
 
 // How a person would solve a puzzle: every step in order, and whether the
 // techniques finished it.
@@ -31,7 +31,7 @@ struct LogicalSolution
 // Solves by logic alone, applying at each step the easiest step on the
 // community's scale. The uniqueness techniques are used only when
 // knownUnique: they are sound only for a puzzle with exactly one solution.
-LogicalSolution SolveLogically(const Puzzle &puzzle, bool knownUnique = true);
+LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique = true);
 
 // The difficulty of a puzzle: the rating of the hardest step its logical
 // solution needs.
@@ -50,12 +50,12 @@ struct Rating
     int stepCount = 0;
 };
 
-Rating RatingOf(const LogicalSolution &solution);
+Rating ratingOf(const LogicalSolution &solution);
 
 // Rates a puzzle known to have exactly one solution.
-Rating RatePuzzle(const Puzzle &puzzle);
+Rating ratePuzzle(const Puzzle &puzzle);
 
-// RatePuzzle for a search that keeps only ratings up to ceilingTenths: gives
+// ratePuzzle for a search that keeps only ratings up to ceilingTenths: gives
 // nothing as soon as the puzzle needs a harder step, and does not look for
 // the kinds of step that are all harder.
-std::optional<Rating> RatePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths);
+std::optional<Rating> ratePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths);

@@ -1,6 +1,6 @@
 #include "analysis/Puzzle.h"
 
-std::optional<Puzzle> ParsePuzzleLine(std::string_view line)
+std::optional<Puzzle> parsePuzzleLine(std::string_view line)
 {
     if (line.size() < 81)
         return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<Puzzle> ParsePuzzleLine(std::string_view line)
     return puzzle;
 }
 
-std::string PuzzleLine(const Puzzle &puzzle)
+std::string puzzleLine(const Puzzle &puzzle)
 {
     std::string line(81, '.');
     for (std::size_t i = 0; i < 81; ++i) {

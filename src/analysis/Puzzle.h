@@ -13,7 +13,7 @@ using Puzzle = std::array<std::uint8_t, 81>;
 // Reads the first 81 characters of a puzzle line: '1'..'9' a given, '0' or
 // '.' an empty cell. Characters after the 81st are ignored. Gives nothing when
 // the line is shorter or holds any other character among its first 81.
-std::optional<Puzzle> ParsePuzzleLine(std::string_view line);
+std::optional<Puzzle> parsePuzzleLine(std::string_view line);
 
 // The 81-character line of a puzzle, '.' for an empty cell.
-std::string PuzzleLine(const Puzzle &puzzle);
+std::string puzzleLine(const Puzzle &puzzle);

@@ -4,38 +4,38 @@
 namespace {
 
 // The single candidate of digit in unit as a cell, or -1.
-int OnlyPlace(const CandidateGrid &grid, int unit, int digit)
+int onlyPlace(const CandidateGrid &grid, int unit, int digit)
 {
     const std::uint16_t positions = grid.positions(unit, digit);
-    if (BitCount(positions) != 1)
+    if (bitCount(positions) != 1)
         return -1;
-    return Cells().unitCells[unit][std::countr_zero(positions)];
+    return geometry().unitCells[unit][std::countr_zero(positions)];
 }
 
-Step SingleStep(Technique technique, int rating, int unit, int cell, int digit)
+Step singleStep(Technique technique, int rating, int unit, int cell, int digit)
 {
-    Step step = MakeStep(technique, rating);
-    AddPlacement(step, cell, digit);
-    AddCell(step, cell);
-    AddUnit(step, unit);
-    step.digits = MaskOf(digit);
+    Step step = makeStep(technique, rating);
+    addPlacement(step, cell, digit);
+    addCell(step, cell);
+    addUnit(step, unit);
+    step.digits = maskOf(digit);
     return step;
 }
 
-std::optional<Step> FindHiddenSingle(const CandidateGrid &grid, int firstUnit, int lastUnit)
+std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, int lastUnit)
 {
     for (int at = firstUnit; at <= lastUnit; ++at) {
         const int unit = BoxesColumnsRows[at];
-        if (EmptyCellsOf(grid, unit) < 2)
+        if (emptyCellsOf(grid, unit) < 2)
             continue;
         for (int digit = 1; digit <= 9; ++digit) {
-            const int cell = OnlyPlace(grid, unit, digit);
+            const int cell = onlyPlace(grid, unit, digit);
             if (cell < 0)
                 continue;
-            const Technique technique = IsBoxUnit(unit) ? Technique::HiddenSingleBox
-                : IsRowUnit(unit)                       ? Technique::HiddenSingleRow
+            const Technique technique = isBoxUnit(unit) ? Technique::HiddenSingleBox
+                : isRowUnit(unit)                       ? Technique::HiddenSingleRow
                                                         : Technique::HiddenSingleColumn;
-            return SingleStep(technique, IsBoxUnit(unit) ? 12 : 15, unit, cell, digit);
+            return singleStep(technique, isBoxUnit(unit) ? 12 : 15, unit, cell, digit);
         }
     }
     return std::nullopt;
@@ -43,40 +43,40 @@ std::optional<Step> FindHiddenSingle(const CandidateGrid &grid, int firstUnit, i
 
 } // namespace
 
-std::optional<Step> FindFullHouse(const CandidateGrid &grid)
+std::optional<Step> findFullHouse(const CandidateGrid &grid)
 {
     for (const int unit : BoxesColumnsRows) {
-        if (EmptyCellsOf(grid, unit) != 1)
+        if (emptyCellsOf(grid, unit) != 1)
             continue;
-        for (const int cell : Cells().unitCells[unit]) {
+        for (const int cell : geometry().unitCells[unit]) {
             const DigitMask candidates = grid.candidates(cell);
-            if (grid.value(cell) == 0 && BitCount(candidates) == 1)
-                return SingleStep(Technique::FullHouse, 10, unit, cell, std::countr_zero(candidates) + 1);
+            if (grid.value(cell) == 0 && bitCount(candidates) == 1)
+                return singleStep(Technique::FullHouse, 10, unit, cell, std::countr_zero(candidates) + 1);
         }
     }
     return std::nullopt;
 }
 
-std::optional<Step> FindHiddenSingleBox(const CandidateGrid &grid)
+std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid)
 {
-    return FindHiddenSingle(grid, 0, 8);
+    return findHiddenSingle(grid, 0, 8);
 }
 
-std::optional<Step> FindHiddenSingleLine(const CandidateGrid &grid)
+std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid)
 {
-    return FindHiddenSingle(grid, 9, 26);
+    return findHiddenSingle(grid, 9, 26);
 }
 
-std::optional<Step> FindNakedSingle(const CandidateGrid &grid)
+std::optional<Step> findNakedSingle(const CandidateGrid &grid)
 {
     for (int cell = 0; cell < 81; ++cell) {
         const DigitMask candidates = grid.candidates(cell);
-        if (BitCount(candidates) != 1)
+        if (bitCount(candidates) != 1)
             continue;
-        Step step = MakeStep(Technique::NakedSingle, 23);
+        Step step = makeStep(Technique::NakedSingle, 23);
         const int digit = std::countr_zero(candidates) + 1;
-        AddPlacement(step, cell, digit);
-        AddCell(step, cell);
+        addPlacement(step, cell, digit);
+        addCell(step, cell);
         step.digits = candidates;
         return step;
     }

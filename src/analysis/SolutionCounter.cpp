@@ -39,7 +39,7 @@ struct Tables
     std::array<std::uint32_t, 27> bandPeers{};
 };
 
-constexpr Tables BuildTables()
+constexpr Tables buildTables()
 {
     Tables t;
     for (int row = 0; row < 512; ++row) {
@@ -73,32 +73,32 @@ constexpr Tables BuildTables()
     return t;
 }
 
-constexpr Tables TheTables = BuildTables();
+constexpr Tables TheTables = buildTables();
 
-constexpr std::uint32_t ColumnsOf(std::uint32_t cells)
+constexpr std::uint32_t columnsOf(std::uint32_t cells)
 {
     return (cells | cells >> 9 | cells >> 18) & RowCells;
 }
 
-constexpr std::uint32_t InAllRows(std::uint32_t columns)
+constexpr std::uint32_t inAllRows(std::uint32_t columns)
 {
     return columns | columns << 9 | columns << 18;
 }
 
 // The words of the board are band by band, nine digits each.
-constexpr int WordOf(int digit, int band)
+constexpr int wordOf(int digit, int band)
 {
     return band * 9 + digit;
 }
 
-constexpr bool AtMostOne(std::uint32_t bits)
+constexpr bool atMostOne(std::uint32_t bits)
 {
     return (bits & (bits - 1)) == 0;
 }
 
 struct Board
 {
-    std::array<std::uint32_t, 27> digitCells; // [WordOf(digit, band)], digit 0..8
+    std::array<std::uint32_t, 27> digitCells; // [wordOf(digit, band)], digit 0..8
     std::array<std::uint32_t, 3> unsolved; // the cells of each band without a digit
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
@@ -107,7 +107,7 @@ struct Board
     // and box); the next settle() does the rest. Returns the word touched.
     int place(int digit, int band, int p)
     {
-        const int word = WordOf(digit, band);
+        const int word = wordOf(digit, band);
         digitCells[word] &= ~TheTables.bandPeers[p];
         return word;
     }
@@ -116,14 +116,14 @@ struct Board
     {
         for (int digit = 0; digit < 9; ++digit) {
             for (int band = 0; band < 3; ++band) {
-                for (std::uint32_t cells = digitCells[WordOf(digit, band)]; cells; cells &= cells - 1)
+                for (std::uint32_t cells = digitCells[wordOf(digit, band)]; cells; cells &= cells - 1)
                     solution[band * 27 + std::countr_zero(cells)] = static_cast<std::uint8_t>(digit + 1);
             }
         }
     }
 
     // Applies the rules until none changes anything; false on a
-    // contradiction. changed marks the words (bit WordOf(digit, band)) that
+    // contradiction. changed marks the words (bit wordOf(digit, band)) that
     // changed since the board was last settled.
     bool settle(std::uint32_t changed)
     {
@@ -151,7 +151,7 @@ struct Board
         for (int band = 0; band < 3; ++band) {
             std::uint32_t one = 0;
             for (int digit = 0; digit < 9; ++digit) {
-                const std::uint32_t cells = digitCells[WordOf(digit, band)];
+                const std::uint32_t cells = digitCells[wordOf(digit, band)];
                 four[band] |= three[band] & cells;
                 three[band] |= two[band] & cells;
                 two[band] |= one & cells;
@@ -194,7 +194,7 @@ private:
         std::uint32_t placed = 0;
         for (int row = 0; row < 3; ++row) {
             const std::uint32_t rowCells = cells & (RowCells << (row * 9));
-            if (AtMostOne(rowCells))
+            if (atMostOne(rowCells))
                 placed |= rowCells;
         }
         const int band = word / 9;
@@ -212,9 +212,9 @@ private:
         }
         digitCells[word] = cells;
         changed |= (hit & ~(1u << digit)) << (band * 9);
-        const std::uint32_t column = InAllRows(ColumnsOf(fresh));
+        const std::uint32_t column = inAllRows(columnsOf(fresh));
         for (int otherBand = 0; otherBand < 3; ++otherBand) {
-            const int otherWord = WordOf(digit, otherBand);
+            const int otherWord = wordOf(digit, otherBand);
             if (otherBand != band && (digitCells[otherWord] & column)) {
                 digitCells[otherWord] &= ~column;
                 changed |= 1u << otherWord;
@@ -235,7 +235,7 @@ private:
                 continue;
             std::uint32_t one = 0, two = 0;
             for (int digit = 0; digit < 9; ++digit) {
-                const std::uint32_t cells = digitCells[WordOf(digit, band)];
+                const std::uint32_t cells = digitCells[wordOf(digit, band)];
                 two |= one & cells;
                 one |= cells;
             }
@@ -246,7 +246,7 @@ private:
                 // An earlier single of this pass may have taken the last
                 // candidate of this one.
                 int digit = 0;
-                while (digit < 9 && !(digitCells[WordOf(digit, band)] & (1u << p)))
+                while (digit < 9 && !(digitCells[wordOf(digit, band)] & (1u << p)))
                     ++digit;
                 if (digit == 9)
                     return false;
@@ -258,7 +258,7 @@ private:
                 continue;
             std::array<std::uint32_t, 3> columns{};
             for (int band = 0; band < 3; ++band)
-                columns[band] = ColumnsOf(digitCells[WordOf(digit, band)]);
+                columns[band] = columnsOf(digitCells[wordOf(digit, band)]);
             if ((columns[0] | columns[1] | columns[2]) != RowCells)
                 return false;
             // In a stack the digit takes one column of each band's box and
@@ -277,8 +277,8 @@ private:
                     const std::uint32_t lost = (present & ~kept) >> (band * 3) & 7;
                     if (!lost)
                         continue;
-                    const int word = WordOf(digit, band);
-                    digitCells[word] &= ~InAllRows(lost << shift);
+                    const int word = wordOf(digit, band);
+                    digitCells[word] &= ~inAllRows(lost << shift);
                     columns[band] &= ~(lost << shift);
                     changed |= 1u << word;
                 }
@@ -311,7 +311,7 @@ public:
         std::array<int, 9> digits{};
         int candidates = 0;
         for (int digit = 0; digit < 9; ++digit) {
-            if (board.digitCells[WordOf(digit, band)] & (1u << p))
+            if (board.digitCells[wordOf(digit, band)] & (1u << p))
                 digits[candidates++] = digit;
         }
         if (m_random) {
@@ -337,7 +337,7 @@ private:
 };
 
 // The board of the givens, not yet settled.
-Board StartBoard(const Puzzle &puzzle)
+Board startBoard(const Puzzle &puzzle)
 {
     Board board;
     board.digitCells.fill(BandCells);
@@ -349,11 +349,11 @@ Board StartBoard(const Puzzle &puzzle)
     return board;
 }
 
-int Run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random)
+int run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random)
 {
-    if (limit < 1 || !GivensAgree(puzzle))
+    if (limit < 1 || !givensAgree(puzzle))
         return 0;
-    Board board = StartBoard(puzzle);
+    Board board = startBoard(puzzle);
     Search search(limit, solution, random);
     search.run(board, (1u << 27) - 1);
     return search.count();
@@ -361,7 +361,7 @@ int Run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random)
 
 } // namespace
 
-bool GivensAgree(const Puzzle &puzzle)
+bool givensAgree(const Puzzle &puzzle)
 {
     std::array<DigitMask, 27> seen{};
     for (int cell = 0; cell < 81; ++cell) {
@@ -370,8 +370,8 @@ bool GivensAgree(const Puzzle &puzzle)
             continue;
         if (value > 9)
             return false;
-        const DigitMask bit = MaskOf(value);
-        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+        const DigitMask bit = maskOf(value);
+        for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
             if (seen[unit] & bit)
                 return false;
             seen[unit] = static_cast<DigitMask>(seen[unit] | bit);
@@ -380,14 +380,14 @@ bool GivensAgree(const Puzzle &puzzle)
     return true;
 }
 
-int CountSolutions(const Puzzle &puzzle, int limit, Puzzle *solution)
+int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution)
 {
-    return Run(puzzle, limit, solution, nullptr);
+    return run(puzzle, limit, solution, nullptr);
 }
 
-Uniqueness CheckUniqueness(const Puzzle &puzzle, Puzzle *solution)
+Uniqueness checkUniqueness(const Puzzle &puzzle, Puzzle *solution)
 {
-    switch (CountSolutions(puzzle, 2, solution)) {
+    switch (countSolutions(puzzle, 2, solution)) {
     case 0:
         return Uniqueness::None;
     case 1:
@@ -397,7 +397,7 @@ Uniqueness CheckUniqueness(const Puzzle &puzzle, Puzzle *solution)
     }
 }
 
-bool RandomSolution(const Puzzle &puzzle, RandomSource &random, Puzzle &solution)
+bool randomSolution(const Puzzle &puzzle, RandomSource &random, Puzzle &solution)
 {
-    return Run(puzzle, 1, &solution, &random) == 1;
+    return run(puzzle, 1, &solution, &random) == 1;
 }

@@ -18,15 +18,15 @@ enum class Uniqueness : std::uint8_t { None, Unique, Multiple };
 // Counts solutions until limit (at least 1) are found and returns that count,
 // which is below limit only when the puzzle has no more. When solution is
 // given and a solution was found, it receives the first one.
-int CountSolutions(const Puzzle &puzzle, int limit, Puzzle *solution = nullptr);
+int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution = nullptr);
 
-// CountSolutions with a limit of 2, named.
-Uniqueness CheckUniqueness(const Puzzle &puzzle, Puzzle *solution = nullptr);
+// countSolutions with a limit of 2, named.
+Uniqueness checkUniqueness(const Puzzle &puzzle, Puzzle *solution = nullptr);
 
 // True when no two givens conflict and every value is 0..9.
-bool GivensAgree(const Puzzle &puzzle);
+bool givensAgree(const Puzzle &puzzle);
 
-// A source of random numbers for RandomSolution: it returns a value below
+// A source of random numbers for randomSolution: it returns a value below
 // bound (at least 1) each time it is called.
 class RandomSource
 {
@@ -38,4 +38,4 @@ public:
 // A solution of puzzle chosen by a search that tries the digits of each
 // guess in random order, so that an empty puzzle gives a random complete
 // grid. False when the puzzle has no solution.
-bool RandomSolution(const Puzzle &puzzle, RandomSource &random, Puzzle &solution);
+bool randomSolution(const Puzzle &puzzle, RandomSource &random, Puzzle &solution);

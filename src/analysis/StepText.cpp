@@ -8,13 +8,13 @@
 
 namespace {
 
-const char *Tr(TranslateFunction translate, const char *text)
+const char *tr(TranslateFunction translate, const char *text)
 {
     return translate ? translate(text) : text;
 }
 
 // text with %1 and %2 replaced.
-std::string Format(std::string text, const std::string &first, const std::string &second)
+std::string format(std::string text, const std::string &first, const std::string &second)
 {
     for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}}) {
         const std::size_t at = text.find(mark);
@@ -24,11 +24,11 @@ std::string Format(std::string text, const std::string &first, const std::string
     return text;
 }
 
-std::string DigitList(DigitMask digits)
+std::string digitList(DigitMask digits)
 {
     std::string text;
     for (int digit = 1; digit <= 9; ++digit) {
-        if (digits & MaskOf(digit)) {
+        if (digits & maskOf(digit)) {
             if (!text.empty())
                 text += ',';
             text += static_cast<char>('0' + digit);
@@ -37,7 +37,7 @@ std::string DigitList(DigitMask digits)
     return text;
 }
 
-template <typename List, typename Name> std::string Joined(const List &list, Name name)
+template <typename List, typename Name> std::string joined(const List &list, Name name)
 {
     std::string text;
     for (const auto &item : list) {
@@ -50,7 +50,7 @@ template <typename List, typename Name> std::string Joined(const List &list, Nam
 
 // Whether the pattern is best named by its units (singles, intersections,
 // fish) rather than by its cells.
-bool NamedByUnits(Technique technique)
+bool namedByUnits(Technique technique)
 {
     switch (technique) {
     case Technique::FullHouse:
@@ -72,24 +72,24 @@ bool NamedByUnits(Technique technique)
 
 } // namespace
 
-std::string CellName(int cell)
+std::string cellName(int cell)
 {
     return std::string{
-        'r', static_cast<char>('1' + RowOf(cell)), 'c', static_cast<char>('1' + ColumnOf(cell))};
+        'r', static_cast<char>('1' + rowOf(cell)), 'c', static_cast<char>('1' + columnOf(cell))};
 }
 
-std::string UnitName(int unit)
+std::string unitName(int unit)
 {
     const char kind = unit < 9 ? 'r' : unit < 18 ? 'c' : 'b';
     return std::string{kind, static_cast<char>('1' + unit % 9)};
 }
 
-std::string RatingText(int tenths)
+std::string ratingText(int tenths)
 {
     return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10);
 }
 
-std::string DescribeStep(const Step &step, TranslateFunction translate)
+std::string describeStep(const Step &step, TranslateFunction translate)
 {
     std::string basis;
     if (!step.chain.empty()) {
@@ -97,29 +97,29 @@ std::string DescribeStep(const Step &step, TranslateFunction translate)
     } else if (step.technique == Technique::NakedSingle) {
         basis.clear();
     } else if (step.technique == Technique::FullHouse) {
-        basis = Joined(step.units, UnitName);
+        basis = joined(step.units, unitName);
     } else {
         const std::string where
-            = NamedByUnits(step.technique) ? Joined(step.units, UnitName) : Joined(step.cells, CellName);
+            = namedByUnits(step.technique) ? joined(step.units, unitName) : joined(step.cells, cellName);
         // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
-        basis = Format(Tr(translate, N_("%1 in %2")), DigitList(step.digits), where);
+        basis = format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
     }
     const auto cellDigit = [](const char *relation) {
         return [relation](const CellDigit &cd) {
-            return CellName(cd.cell) + relation + static_cast<char>('0' + cd.digit);
+            return cellName(cd.cell) + relation + static_cast<char>('0' + cd.digit);
         };
     };
-    std::string result = Joined(step.eliminations, cellDigit("<>"));
+    std::string result = joined(step.eliminations, cellDigit("<>"));
     if (!step.placements.empty()) {
         if (!result.empty())
             result += ", ";
-        result += Joined(step.placements, cellDigit("="));
+        result += joined(step.placements, cellDigit("="));
     }
     return basis.empty() ? result : basis + " => " + result;
 }
 
-std::string ExplainLine(int number, const Step &step, TranslateFunction translate)
+std::string explainLine(int number, const Step &step, TranslateFunction translate)
 {
-    return std::to_string(number) + ". " + Tr(translate, TechniqueName(step.technique)) + " ("
-        + RatingText(step.rating) + "): " + DescribeStep(step, translate);
+    return std::to_string(number) + ". " + tr(translate, techniqueName(step.technique)) + " ("
+        + ratingText(step.rating) + "): " + describeStep(step, translate);
 }

@@ -11,14 +11,14 @@
 
 using TranslateFunction = const char *(*)(const char *);
 
-std::string CellName(int cell);
-std::string UnitName(int unit);
+std::string cellName(int cell);
+std::string unitName(int unit);
 // A rating in tenths with one decimal: 72 gives "7.2".
-std::string RatingText(int tenths);
+std::string ratingText(int tenths);
 
 // What a step rests on and what it does, e.g. "4 in b1, r2 => r2c5<>4,
 // r2c7<>4" or, for a chain, "(4)r2c5=r2c8-(4)r7c8=r7c1 => r7c5<>4".
-std::string DescribeStep(const Step &step, TranslateFunction translate = nullptr);
+std::string describeStep(const Step &step, TranslateFunction translate = nullptr);
 
 // One line of an explanation: "12. X-Wing (3.2): 4 in c2, c8 => r3c4<>4".
-std::string ExplainLine(int number, const Step &step, TranslateFunction translate = nullptr);
+std::string explainLine(int number, const Step &step, TranslateFunction translate = nullptr);

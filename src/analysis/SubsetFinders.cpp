@@ -14,12 +14,12 @@ constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
 // digits leave the unit's other cells. Only units with at least twice size
 // empty cells are searched: in a smaller one the hidden set of the other
 // cells is the simpler view.
-std::optional<Step> FindNakedSet(const CandidateGrid &grid, int size)
+std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 {
     for (const int unit : BoxesColumnsRows) {
-        if (EmptyCellsOf(grid, unit) < 2 * size)
+        if (emptyCellsOf(grid, unit) < 2 * size)
             continue;
-        const auto &cells = Cells().unitCells[unit];
+        const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
         std::uint16_t usable = 0;
         for (int i = 0; i < 9; ++i) {
@@ -27,37 +27,37 @@ std::optional<Step> FindNakedSet(const CandidateGrid &grid, int size)
             if (count >= 2 && count <= size)
                 usable = static_cast<std::uint16_t>(usable | 1u << i);
         }
-        if (BitCount(usable) < size)
+        if (bitCount(usable) < size)
             continue;
         std::optional<Step> found;
-        ForEachCombinationWithin(usable, size, [&](std::uint16_t chosen) {
+        forEachCombinationWithin(usable, size, [&](std::uint16_t chosen) {
             DigitMask digits = 0;
             for (int i = 0; i < 9; ++i) {
                 if (chosen >> i & 1)
                     digits = static_cast<DigitMask>(digits | grid.candidates(cells[i]));
             }
-            if (BitCount(digits) != size)
+            if (bitCount(digits) != size)
                 return false;
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
                 removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
             if (!removes)
                 return false;
-            Step step = MakeStep(NakedTechniques[size], NakedRatings[size]);
+            Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
             for (int i = 0; i < 9; ++i) {
                 if (chosen >> i & 1) {
-                    AddCell(step, cells[i]);
+                    addCell(step, cells[i]);
                     continue;
                 }
                 const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
                 for (int digit = 1; digit <= 9; ++digit) {
-                    if (removed & MaskOf(digit))
-                        AddElimination(step, cells[i], digit);
+                    if (removed & maskOf(digit))
+                        addElimination(step, cells[i], digit);
                 }
             }
             if (step.eliminations.empty())
                 return false;
-            AddUnit(step, unit);
+            addUnit(step, unit);
             step.digits = digits;
             found = std::move(step);
             return true;
@@ -71,31 +71,31 @@ std::optional<Step> FindNakedSet(const CandidateGrid &grid, int size)
 // size digits of a unit whose places together are size cells: those cells
 // lose their other candidates. A direct one is given only when that leaves a
 // hidden single in the unit, which it places.
-std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool direct)
+std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct)
 {
     for (const int unit : BoxesColumnsRows) {
-        const int empty = EmptyCellsOf(grid, unit);
+        const int empty = emptyCellsOf(grid, unit);
         if (direct ? empty <= size : empty <= 2 * size)
             continue;
-        const auto &cells = Cells().unitCells[unit];
+        const auto &cells = geometry().unitCells[unit];
         std::array<std::uint16_t, 10> positions{};
         // The digits that can take part: two to size places.
         DigitMask usable = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             positions[digit] = grid.positions(unit, digit);
-            const int count = BitCount(positions[digit]);
+            const int count = bitCount(positions[digit]);
             if (count >= 2 && count <= size)
-                usable = static_cast<DigitMask>(usable | MaskOf(digit));
+                usable = static_cast<DigitMask>(usable | maskOf(digit));
         }
-        if (BitCount(usable) < size)
+        if (bitCount(usable) < size)
             continue;
         std::optional<Step> found;
-        ForEachCombinationWithin(usable, size, [&](std::uint16_t digitBits) {
+        forEachCombinationWithin(usable, size, [&](std::uint16_t digitBits) {
             const DigitMask digits = digitBits;
             std::uint16_t places = 0;
             for (unsigned rest = digits; rest != 0; rest &= rest - 1)
                 places = static_cast<std::uint16_t>(places | positions[std::countr_zero(rest) + 1]);
-            if (BitCount(places) != size)
+            if (bitCount(places) != size)
                 return false;
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
@@ -106,10 +106,10 @@ std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool dire
             int singleDigit = 0;
             if (direct) {
                 for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
-                    if ((digits & MaskOf(digit)) || BitCount(positions[digit]) < 2)
+                    if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
                         continue;
                     const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
-                    if (BitCount(left) == 1) {
+                    if (bitCount(left) == 1) {
                         singleCell = cells[std::countr_zero(left)];
                         singleDigit = digit;
                     }
@@ -118,24 +118,24 @@ std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool dire
                     return false;
             }
             Step step = direct
-                ? MakeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
+                ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
                     size == 2 ? 20 : 25)
-                : MakeStep(HiddenTechniques[size], HiddenRatings[size]);
+                : makeStep(HiddenTechniques[size], HiddenRatings[size]);
             for (int i = 0; i < 9; ++i) {
                 if (!(places >> i & 1))
                     continue;
-                AddCell(step, cells[i]);
+                addCell(step, cells[i]);
                 const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
                 for (int digit = 1; digit <= 9; ++digit) {
-                    if (removed & MaskOf(digit))
-                        AddElimination(step, cells[i], digit);
+                    if (removed & maskOf(digit))
+                        addElimination(step, cells[i], digit);
                 }
             }
             if (step.eliminations.empty())
                 return false;
             if (direct)
-                AddPlacement(step, singleCell, singleDigit);
-            AddUnit(step, unit);
+                addPlacement(step, singleCell, singleDigit);
+            addUnit(step, unit);
             step.digits = digits;
             found = std::move(step);
             return true;
@@ -148,42 +148,42 @@ std::optional<Step> FindHiddenSet(const CandidateGrid &grid, int size, bool dire
 
 } // namespace
 
-std::optional<Step> FindDirectHiddenPair(const CandidateGrid &grid)
+std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid)
 {
-    return FindHiddenSet(grid, 2, true);
+    return findHiddenSet(grid, 2, true);
 }
 
-std::optional<Step> FindDirectHiddenTriple(const CandidateGrid &grid)
+std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid)
 {
-    return FindHiddenSet(grid, 3, true);
+    return findHiddenSet(grid, 3, true);
 }
 
-std::optional<Step> FindNakedPair(const CandidateGrid &grid)
+std::optional<Step> findNakedPair(const CandidateGrid &grid)
 {
-    return FindNakedSet(grid, 2);
+    return findNakedSet(grid, 2);
 }
 
-std::optional<Step> FindHiddenPair(const CandidateGrid &grid)
+std::optional<Step> findHiddenPair(const CandidateGrid &grid)
 {
-    return FindHiddenSet(grid, 2, false);
+    return findHiddenSet(grid, 2, false);
 }
 
-std::optional<Step> FindNakedTriple(const CandidateGrid &grid)
+std::optional<Step> findNakedTriple(const CandidateGrid &grid)
 {
-    return FindNakedSet(grid, 3);
+    return findNakedSet(grid, 3);
 }
 
-std::optional<Step> FindHiddenTriple(const CandidateGrid &grid)
+std::optional<Step> findHiddenTriple(const CandidateGrid &grid)
 {
-    return FindHiddenSet(grid, 3, false);
+    return findHiddenSet(grid, 3, false);
 }
 
-std::optional<Step> FindNakedQuad(const CandidateGrid &grid)
+std::optional<Step> findNakedQuad(const CandidateGrid &grid)
 {
-    return FindNakedSet(grid, 4);
+    return findNakedSet(grid, 4);
 }
 
-std::optional<Step> FindHiddenQuad(const CandidateGrid &grid)
+std::optional<Step> findHiddenQuad(const CandidateGrid &grid)
 {
-    return FindHiddenSet(grid, 4, false);
+    return findHiddenSet(grid, 4, false);
 }

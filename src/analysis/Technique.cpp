@@ -4,7 +4,7 @@
 #define N_(text) text
 #endif
 
-const char *TechniqueName(Technique technique)
+const char *techniqueName(Technique technique)
 {
     switch (technique) {
     case Technique::FullHouse:

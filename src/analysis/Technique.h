@@ -3,4 +3,4 @@
 #include "analysis/Step.h"
 
 // The English name of a technique, marked for the catalogs ("Hidden Single").
-const char *TechniqueName(Technique technique);
+const char *techniqueName(Technique technique);

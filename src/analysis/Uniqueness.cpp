@@ -5,7 +5,7 @@
 
 namespace {
 
-void Eliminate(Step &step, int cell, DigitMask digits)
+void eliminate(Step &step, int cell, DigitMask digits)
 {
     while (digits) {
         const int digit = std::countr_zero(digits) + 1;
@@ -15,15 +15,15 @@ void Eliminate(Step &step, int cell, DigitMask digits)
 }
 
 // The row, column or box both cells are in, or -1.
-int SharedUnits(int a, int b, std::array<int, 2> &units)
+int sharedUnits(int a, int b, std::array<int, 2> &units)
 {
     int count = 0;
-    if (RowOf(a) == RowOf(b))
-        units[count++] = RowUnit(a);
-    if (ColumnOf(a) == ColumnOf(b))
-        units[count++] = ColumnUnit(a);
-    if (BoxIndexOf(a) == BoxIndexOf(b))
-        units[count++] = BoxUnit(a);
+    if (rowOf(a) == rowOf(b))
+        units[count++] = rowUnit(a);
+    if (columnOf(a) == columnOf(b))
+        units[count++] = columnUnit(a);
+    if (boxIndexOf(a) == boxIndexOf(b))
+        units[count++] = boxUnit(a);
     return count;
 }
 
@@ -59,11 +59,11 @@ private:
         DigitMask common = AllDigitsMask;
         for (const int cell : corners)
             common = static_cast<DigitMask>(common & m_grid.candidates(cell));
-        if (BitCount(common) < 2)
+        if (bitCount(common) < 2)
             return;
         for (int x = 1; x <= 9; ++x) {
             for (int y = x + 1; y <= 9; ++y) {
-                const DigitMask pair = static_cast<DigitMask>(MaskOf(x) | MaskOf(y));
+                const DigitMask pair = static_cast<DigitMask>(maskOf(x) | maskOf(y));
                 if ((common & pair) == pair)
                     examinePair(corners, pair);
             }
@@ -80,7 +80,7 @@ private:
         }
         if (roofCount == 1) {
             Step step = pattern(Technique::UniqueRectangleType1, 45, corners, pair);
-            Eliminate(step, roof[0], pair);
+            eliminate(step, roof[0], pair);
             offer(std::move(step));
             return;
         }
@@ -90,17 +90,17 @@ private:
         const int b = roof[1];
         const DigitMask extraA = static_cast<DigitMask>(m_grid.candidates(a) & ~pair);
         const DigitMask extraB = static_cast<DigitMask>(m_grid.candidates(b) & ~pair);
-        if (extraA == extraB && BitCount(extraA) == 1) {
+        if (extraA == extraB && bitCount(extraA) == 1) {
             const int z = std::countr_zero(extraA) + 1;
             Step step = pattern(Technique::UniqueRectangleType2, 45, corners, pair);
-            for (const int peer : Cells().peers[a]) {
-                if (peer != b && SeesEachOther(peer, b) && m_grid.has(peer, z))
-                    Eliminate(step, peer, MaskOf(z));
+            for (const int peer : geometry().peers[a]) {
+                if (peer != b && seesEachOther(peer, b) && m_grid.has(peer, z))
+                    eliminate(step, peer, maskOf(z));
             }
             offer(std::move(step));
         }
         std::array<int, 2> units{};
-        const int unitCount = SharedUnits(a, b, units);
+        const int unitCount = sharedUnits(a, b, units);
         for (int u = 0; u < unitCount; ++u) {
             typeFour(corners, pair, a, b, units[u]);
             typeThree(corners, pair, a, b, units[u], static_cast<DigitMask>(extraA | extraB));
@@ -113,9 +113,9 @@ private:
     {
         for (DigitMask rest = pair; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
             const int locked = std::countr_zero(rest) + 1;
-            const DigitMask other = static_cast<DigitMask>(pair & ~MaskOf(locked));
+            const DigitMask other = static_cast<DigitMask>(pair & ~maskOf(locked));
             bool onlyRoof = true;
-            for (const int cell : Cells().unitCells[unit]) {
+            for (const int cell : geometry().unitCells[unit]) {
                 if (cell != a && cell != b && m_grid.has(cell, locked))
                     onlyRoof = false;
             }
@@ -123,8 +123,8 @@ private:
                 continue;
             Step step = pattern(Technique::UniqueRectangleType4, 45, corners, pair);
             step.units.push_back(static_cast<std::uint8_t>(unit));
-            Eliminate(step, a, other);
-            Eliminate(step, b, other);
+            eliminate(step, a, other);
+            eliminate(step, b, other);
             offer(std::move(step));
         }
     }
@@ -134,12 +134,12 @@ private:
     {
         std::array<int, 9> others{};
         int otherCount = 0;
-        for (const int cell : Cells().unitCells[unit]) {
+        for (const int cell : geometry().unitCells[unit]) {
             if (cell != a && cell != b && m_grid.value(cell) == 0)
                 others[otherCount++] = cell;
         }
         for (unsigned subset = 1; subset < (1u << otherCount); ++subset) {
-            const int size = BitCount(subset);
+            const int size = bitCount(subset);
             if (size > 3)
                 continue;
             DigitMask digits = extra;
@@ -147,7 +147,7 @@ private:
                 if (subset & (1u << i))
                     digits = static_cast<DigitMask>(digits | m_grid.candidates(others[i]));
             }
-            if (BitCount(digits) != size + 1)
+            if (bitCount(digits) != size + 1)
                 continue;
             Step step = pattern(Technique::UniqueRectangleType3, 45 + size, corners, pair);
             step.units.push_back(static_cast<std::uint8_t>(unit));
@@ -155,7 +155,7 @@ private:
                 if (subset & (1u << i)) {
                     step.cells.push_back(static_cast<std::uint8_t>(others[i]));
                 } else if (m_grid.candidates(others[i]) & digits) {
-                    Eliminate(step, others[i], static_cast<DigitMask>(m_grid.candidates(others[i]) & digits));
+                    eliminate(step, others[i], static_cast<DigitMask>(m_grid.candidates(others[i]) & digits));
                 }
             }
             offer(std::move(step));
@@ -188,12 +188,12 @@ private:
 
 } // namespace
 
-std::optional<Step> FindUniqueRectangle(const CandidateGrid &grid)
+std::optional<Step> findUniqueRectangle(const CandidateGrid &grid)
 {
     return RectangleSearch(grid).run();
 }
 
-std::optional<Step> FindBugPlusOne(const CandidateGrid &grid)
+std::optional<Step> findBugPlusOne(const CandidateGrid &grid)
 {
     int triple = -1;
     for (int cell = 0; cell < 81; ++cell) {
@@ -214,9 +214,9 @@ std::optional<Step> FindBugPlusOne(const CandidateGrid &grid)
         bool grave = true;
         for (int unit = 0; unit < 27 && grave; ++unit) {
             for (int digit = 1; digit <= 9 && grave; ++digit) {
-                int count = BitCount(grid.positions(unit, digit));
+                int count = bitCount(grid.positions(unit, digit));
                 if (digit == extra && grid.has(triple, digit)) {
-                    const auto &cells = Cells().unitCells[unit];
+                    const auto &cells = geometry().unitCells[unit];
                     for (const int cell : cells)
                         count -= cell == triple;
                 }
@@ -230,7 +230,7 @@ std::optional<Step> FindBugPlusOne(const CandidateGrid &grid)
         step.rating = 56;
         step.placements.push_back({static_cast<std::uint8_t>(triple), static_cast<std::uint8_t>(extra)});
         step.cells.push_back(static_cast<std::uint8_t>(triple));
-        step.digits = MaskOf(extra);
+        step.digits = maskOf(extra);
         return step;
     }
     return std::nullopt;

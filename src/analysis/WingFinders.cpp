@@ -6,42 +6,42 @@ namespace {
 // Removes digit from every cell other than the pattern's that sees all of
 // seen.
 template <std::size_t N>
-void EliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const std::array<int, N> &seen)
+void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const std::array<int, N> &seen)
 {
-    for (const int cell : Cells().peers[seen[0]]) {
+    for (const int cell : geometry().peers[seen[0]]) {
         if (!grid.has(cell, digit))
             continue;
         bool all = true;
         for (std::size_t i = 1; i < N; ++i)
-            all = all && SeesEachOther(cell, seen[i]);
+            all = all && seesEachOther(cell, seen[i]);
         if (all)
-            AddElimination(step, cell, digit);
+            addElimination(step, cell, digit);
     }
 }
 
 // A pivot with two candidates xy (or three, xyz) that sees two wings xz and
 // yz: one of the wings is z, so z leaves every cell that sees both wings
 // (and the pivot, for the XYZ-Wing).
-std::optional<Step> FindWing(const CandidateGrid &grid, bool withZ)
+std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
 {
     const int pivotSize = withZ ? 3 : 2;
     for (int pivot = 0; pivot < 81; ++pivot) {
         const DigitMask pivotDigits = grid.candidates(pivot);
-        if (BitCount(pivotDigits) != pivotSize)
+        if (bitCount(pivotDigits) != pivotSize)
             continue;
-        const auto &peers = Cells().peers[pivot];
+        const auto &peers = geometry().peers[pivot];
         for (int a = 0; a < 20; ++a) {
             const int wing1 = peers[a];
             const DigitMask digits1 = grid.candidates(wing1);
-            if (BitCount(digits1) != 2)
+            if (bitCount(digits1) != 2)
                 continue;
             for (int b = a + 1; b < 20; ++b) {
                 const int wing2 = peers[b];
                 const DigitMask digits2 = grid.candidates(wing2);
-                if (BitCount(digits2) != 2 || digits1 == digits2)
+                if (bitCount(digits2) != 2 || digits1 == digits2)
                     continue;
                 const DigitMask z = static_cast<DigitMask>(digits1 & digits2);
-                if (BitCount(z) != 1)
+                if (bitCount(z) != 1)
                     continue;
                 if (withZ) {
                     if ((digits1 | digits2) != pivotDigits)
@@ -50,16 +50,16 @@ std::optional<Step> FindWing(const CandidateGrid &grid, bool withZ)
                     continue;
                 }
                 const int digit = std::countr_zero(z) + 1;
-                Step step = MakeStep(withZ ? Technique::XYZWing : Technique::XYWing, withZ ? 44 : 42);
+                Step step = makeStep(withZ ? Technique::XYZWing : Technique::XYWing, withZ ? 44 : 42);
                 if (withZ)
-                    EliminateSeenByAll(grid, step, digit, std::array<int, 3>{pivot, wing1, wing2});
+                    eliminateSeenByAll(grid, step, digit, std::array<int, 3>{pivot, wing1, wing2});
                 else
-                    EliminateSeenByAll(grid, step, digit, std::array<int, 2>{wing1, wing2});
+                    eliminateSeenByAll(grid, step, digit, std::array<int, 2>{wing1, wing2});
                 if (step.eliminations.empty())
                     continue;
-                AddCell(step, pivot);
-                AddCell(step, wing1);
-                AddCell(step, wing2);
+                addCell(step, pivot);
+                addCell(step, wing1);
+                addCell(step, wing2);
                 step.digits = static_cast<DigitMask>(pivotDigits | digits1 | digits2);
                 return step;
             }
@@ -69,46 +69,46 @@ std::optional<Step> FindWing(const CandidateGrid &grid, bool withZ)
 }
 
 // The two places of digit in unit, or false when it has another number.
-bool TwoPlaces(const CandidateGrid &grid, int unit, int digit, int &first, int &second)
+bool twoPlaces(const CandidateGrid &grid, int unit, int digit, int &first, int &second)
 {
     const std::uint16_t positions = grid.positions(unit, digit);
-    if (BitCount(positions) != 2)
+    if (bitCount(positions) != 2)
         return false;
-    first = Cells().unitCells[unit][std::countr_zero(positions)];
-    second = Cells().unitCells[unit][15 - std::countl_zero(positions)];
+    first = geometry().unitCells[unit][std::countr_zero(positions)];
+    second = geometry().unitCells[unit][15 - std::countl_zero(positions)];
     return true;
 }
 
 } // namespace
 
-std::optional<Step> FindXYWing(const CandidateGrid &grid)
+std::optional<Step> findXYWing(const CandidateGrid &grid)
 {
-    return FindWing(grid, false);
+    return findWing(grid, false);
 }
 
-std::optional<Step> FindXYZWing(const CandidateGrid &grid)
+std::optional<Step> findXYZWing(const CandidateGrid &grid)
 {
-    return FindWing(grid, true);
+    return findWing(grid, true);
 }
 
 // Two parallel lines with two places each for a digit, one end of each in a
 // common crossing line: the two other ends cannot both be empty of it.
-std::optional<Step> FindSkyscraper(const CandidateGrid &grid)
+std::optional<Step> findSkyscraper(const CandidateGrid &grid)
 {
     for (int digit = 1; digit <= 9; ++digit) {
         for (const int first : {0, 9}) {
             for (int a = first; a < first + 9; ++a) {
                 int a1;
                 int a2;
-                if (!TwoPlaces(grid, a, digit, a1, a2))
+                if (!twoPlaces(grid, a, digit, a1, a2))
                     continue;
                 for (int b = a + 1; b < first + 9; ++b) {
                     int b1;
                     int b2;
-                    if (!TwoPlaces(grid, b, digit, b1, b2))
+                    if (!twoPlaces(grid, b, digit, b1, b2))
                         continue;
                     // The crossing position of each place along its line.
-                    const auto across = [&](int cell) { return first == 0 ? ColumnOf(cell) : RowOf(cell); };
+                    const auto across = [&](int cell) { return first == 0 ? columnOf(cell) : rowOf(cell); };
                     int topA;
                     int topB;
                     if (across(a1) == across(b1) && across(a2) != across(b2)) {
@@ -120,15 +120,15 @@ std::optional<Step> FindSkyscraper(const CandidateGrid &grid)
                     } else {
                         continue;
                     }
-                    Step step = MakeStep(Technique::Skyscraper, 66);
-                    EliminateSeenByAll(grid, step, digit, std::array<int, 2>{topA, topB});
+                    Step step = makeStep(Technique::Skyscraper, 66);
+                    eliminateSeenByAll(grid, step, digit, std::array<int, 2>{topA, topB});
                     if (step.eliminations.empty())
                         continue;
                     for (const int cell : {a1, a2, b1, b2})
-                        AddCell(step, cell);
-                    AddUnit(step, a);
-                    AddUnit(step, b);
-                    step.digits = MaskOf(digit);
+                        addCell(step, cell);
+                    addUnit(step, a);
+                    addUnit(step, b);
+                    step.digits = maskOf(digit);
                     return step;
                 }
             }
@@ -139,34 +139,34 @@ std::optional<Step> FindSkyscraper(const CandidateGrid &grid)
 
 // A row and a column with two places each for a digit, one of each in a
 // common box: one of the two far ends holds the digit.
-std::optional<Step> FindTwoStringKite(const CandidateGrid &grid)
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
 {
     for (int digit = 1; digit <= 9; ++digit) {
         for (int row = 0; row < 9; ++row) {
             int r1;
             int r2;
-            if (!TwoPlaces(grid, row, digit, r1, r2) || BoxIndexOf(r1) == BoxIndexOf(r2))
+            if (!twoPlaces(grid, row, digit, r1, r2) || boxIndexOf(r1) == boxIndexOf(r2))
                 continue;
             for (int column = 9; column < 18; ++column) {
                 int c1;
                 int c2;
-                if (!TwoPlaces(grid, column, digit, c1, c2) || BoxIndexOf(c1) == BoxIndexOf(c2))
+                if (!twoPlaces(grid, column, digit, c1, c2) || boxIndexOf(c1) == boxIndexOf(c2))
                     continue;
                 for (const auto &[rowNear, rowFar] : {std::pair{r1, r2}, std::pair{r2, r1}}) {
                     for (const auto &[columnNear, columnFar] : {std::pair{c1, c2}, std::pair{c2, c1}}) {
                         if (rowNear == columnNear || rowFar == columnFar
-                            || BoxIndexOf(rowNear) != BoxIndexOf(columnNear))
+                            || boxIndexOf(rowNear) != boxIndexOf(columnNear))
                             continue;
-                        Step step = MakeStep(Technique::TwoStringKite, 66);
-                        EliminateSeenByAll(grid, step, digit, std::array<int, 2>{rowFar, columnFar});
+                        Step step = makeStep(Technique::TwoStringKite, 66);
+                        eliminateSeenByAll(grid, step, digit, std::array<int, 2>{rowFar, columnFar});
                         if (step.eliminations.empty())
                             continue;
                         for (const int cell : {rowNear, rowFar, columnNear, columnFar})
-                            AddCell(step, cell);
-                        AddUnit(step, row);
-                        AddUnit(step, column);
-                        AddUnit(step, BoxUnit(rowNear));
-                        step.digits = MaskOf(digit);
+                            addCell(step, cell);
+                        addUnit(step, row);
+                        addUnit(step, column);
+                        addUnit(step, boxUnit(rowNear));
+                        step.digits = maskOf(digit);
                         return step;
                     }
                 }
@@ -179,37 +179,37 @@ std::optional<Step> FindTwoStringKite(const CandidateGrid &grid)
 // Two cells with the same two candidates ab that do not see each other, and
 // a unit whose only two places for b see one cell each: one of the two cells
 // is a, so a leaves every cell that sees both.
-std::optional<Step> FindWWing(const CandidateGrid &grid)
+std::optional<Step> findWWing(const CandidateGrid &grid)
 {
     for (int first = 0; first < 81; ++first) {
         const DigitMask pair = grid.candidates(first);
-        if (BitCount(pair) != 2)
+        if (bitCount(pair) != 2)
             continue;
         for (int second = first + 1; second < 81; ++second) {
-            if (grid.candidates(second) != pair || SeesEachOther(first, second))
+            if (grid.candidates(second) != pair || seesEachOther(first, second))
                 continue;
             for (int link = 1; link <= 9; ++link) {
-                if (!(pair & MaskOf(link)))
+                if (!(pair & maskOf(link)))
                     continue;
-                const int digit = std::countr_zero(static_cast<unsigned>(pair & ~MaskOf(link))) + 1;
+                const int digit = std::countr_zero(static_cast<unsigned>(pair & ~maskOf(link))) + 1;
                 for (int unit = 0; unit < 27; ++unit) {
                     int p;
                     int q;
-                    if (!TwoPlaces(grid, unit, link, p, q))
+                    if (!twoPlaces(grid, unit, link, p, q))
                         continue;
                     if (p == first || p == second || q == first || q == second)
                         continue;
-                    if (!SeesEachOther(p, first) || !SeesEachOther(q, second))
+                    if (!seesEachOther(p, first) || !seesEachOther(q, second))
                         std::swap(p, q);
-                    if (!SeesEachOther(p, first) || !SeesEachOther(q, second))
+                    if (!seesEachOther(p, first) || !seesEachOther(q, second))
                         continue;
-                    Step step = MakeStep(Technique::WWing, 71);
-                    EliminateSeenByAll(grid, step, digit, std::array<int, 2>{first, second});
+                    Step step = makeStep(Technique::WWing, 71);
+                    eliminateSeenByAll(grid, step, digit, std::array<int, 2>{first, second});
                     if (step.eliminations.empty())
                         continue;
                     for (const int cell : {first, p, q, second})
-                        AddCell(step, cell);
-                    AddUnit(step, unit);
+                        addCell(step, cell);
+                    addUnit(step, unit);
                     step.digits = pair;
                     return step;
                 }

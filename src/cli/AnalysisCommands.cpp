@@ -27,7 +27,7 @@ std::string hardestName(const Rating &rating)
         return "Trial and error";
     if (rating.stepCount == 0)
         return "-";
-    return TechniqueName(rating.hardest);
+    return techniqueName(rating.hardest);
 }
 
 // The answer of "rate --lines" for one input line:
@@ -37,7 +37,7 @@ std::string hardestName(const Rating &rating)
 // "-", "invalid" and "-", and a message naming the line.
 int rateLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-    const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
+    const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
     if (!puzzle) {
         out.append(line);
         out.append("\t-\tinvalid\t-\n");
@@ -45,8 +45,8 @@ int rateLine(std::string_view line, std::size_t number, std::string &out, std::s
             + ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
         return 2;
     }
-    out.append(PuzzleLine(*puzzle));
-    switch (CheckUniqueness(*puzzle)) {
+    out.append(puzzleLine(*puzzle));
+    switch (checkUniqueness(*puzzle)) {
     case Uniqueness::None:
         out.append("\t-\tnone\t-\n");
         return 1;
@@ -56,11 +56,11 @@ int rateLine(std::string_view line, std::size_t number, std::string &out, std::s
     case Uniqueness::Unique:
         break;
     }
-    const Rating rating = RatePuzzle(*puzzle);
+    const Rating rating = ratePuzzle(*puzzle);
     out += '\t';
-    out.append(RatingText(rating.tenths));
+    out.append(ratingText(rating.tenths));
     out += '\t';
-    out.append(LevelName(rating.level));
+    out.append(levelName(rating.level));
     out += '\t';
     out.append(hardestName(rating));
     out += '\n';
@@ -112,7 +112,7 @@ std::optional<Puzzle> LoadPuzzleFile(const QString &file)
 
 int explain(const Puzzle &puzzle, const QString &name)
 {
-    switch (CheckUniqueness(puzzle)) {
+    switch (checkUniqueness(puzzle)) {
     case Uniqueness::None:
         printError(name + QStringLiteral(": no solution"));
         return 1;
@@ -122,16 +122,16 @@ int explain(const Puzzle &puzzle, const QString &name)
     case Uniqueness::Unique:
         break;
     }
-    const LogicalSolution solution = SolveLogically(puzzle, true);
-    const Rating rating = RatingOf(solution);
+    const LogicalSolution solution = solveLogically(puzzle, true);
+    const Rating rating = ratingOf(solution);
     std::string out;
     for (std::size_t i = 0; i < solution.steps.size(); ++i) {
-        out += ExplainLine(static_cast<int>(i) + 1, solution.steps[i]);
+        out += explainLine(static_cast<int>(i) + 1, solution.steps[i]);
         out += '\n';
     }
     if (rating.needsTrialAndError)
         out += "No technique goes on from here: the rest needs trial and error.\n";
-    out += "Rating: " + RatingText(rating.tenths) + ' ' + LevelName(rating.level) + " (" + hardestName(rating)
+    out += "Rating: " + ratingText(rating.tenths) + ' ' + levelName(rating.level) + " (" + hardestName(rating)
         + ")\n";
     if (!writeStandardOutput(QByteArray::fromStdString(out))) {
         std::perror("gridvane-cli: cannot write to standard output");
@@ -184,7 +184,7 @@ int runExplainCommand(const QStringList &args)
     if (args.size() == 2 && args[0] == u"--line") {
         const QByteArray text = args[1].toUtf8();
         const std::optional<Puzzle> puzzle
-            = ParsePuzzleLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            = parsePuzzleLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         if (!puzzle) {
             printError(QStringLiteral("not a puzzle (81 cells of 1-9, 0 or . expected)"));
             return 2;

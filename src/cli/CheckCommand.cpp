@@ -56,7 +56,7 @@ int checkFiles(const QStringList &files)
             continue;
         }
         const char *answer = "unique";
-        switch (CheckUniqueness(puzzleOf(loaded.cells))) {
+        switch (checkUniqueness(puzzleOf(loaded.cells))) {
         case Uniqueness::Unique:
             break;
         case Uniqueness::Multiple:

@@ -4,7 +4,7 @@
 
 int checkLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-    const std::optional<Puzzle> puzzle = ParsePuzzleLine(line);
+    const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
     if (!puzzle) {
         out.append(line);
         out.append("\tinvalid\t-\n");
@@ -14,12 +14,12 @@ int checkLine(std::string_view line, std::size_t number, std::string &out, std::
         return 2;
     }
     Puzzle solution{};
-    const Uniqueness uniqueness = CheckUniqueness(*puzzle, &solution);
-    out.append(PuzzleLine(*puzzle));
+    const Uniqueness uniqueness = checkUniqueness(*puzzle, &solution);
+    out.append(puzzleLine(*puzzle));
     switch (uniqueness) {
     case Uniqueness::Unique:
         out.append("\tunique\t");
-        out.append(PuzzleLine(solution));
+        out.append(puzzleLine(solution));
         out += '\n';
         return 0;
     case Uniqueness::Multiple:

@@ -36,7 +36,7 @@ int parseTenths(const QString &text)
 std::optional<Level> LevelNamed(const QString &name)
 {
     for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme}) {
-        if (name == QLatin1String(LevelName(level)))
+        if (name == QLatin1String(levelName(level)))
             return level;
     }
     return std::nullopt;
@@ -53,7 +53,7 @@ CellTexts cellTextsOf(const Puzzle &puzzle)
     CellTexts cells;
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
-            cells[ColumnOf(cell)][RowOf(cell)] = QString::number(puzzle[cell]);
+            cells[columnOf(cell)][rowOf(cell)] = QString::number(puzzle[cell]);
     }
     return cells;
 }
@@ -181,7 +181,7 @@ int runGenerateCommand(const QStringList &args)
                 return usageError("--rating needs MIN-MAX, such as 4.5-6.4");
             request.range = range;
         } else if (option == u"--symmetry") {
-            const std::optional<Symmetry> symmetry = SymmetryNamed(value.toStdString());
+            const std::optional<Symmetry> symmetry = symmetryNamed(value.toStdString());
             if (!symmetry)
                 return usageError("--symmetry needs none, rotate180, rotate90, mirror or diagonal");
             request.symmetry = *symmetry;
@@ -240,12 +240,12 @@ int runGenerateCommand(const QStringList &args)
     QStringList files;
     bool failed = false;
     std::string out;
-    const int found = Generate(
+    const int found = generate(
         request,
         [&](const GeneratedPuzzle &made) {
             const int number = static_cast<int>(files.size()) + 1;
             if (folder.isEmpty()) {
-                out = PuzzleLine(made.puzzle) + '\t' + RatingText(made.rating.tenths) + '\n';
+                out = puzzleLine(made.puzzle) + '\t' + ratingText(made.rating.tenths) + '\n';
                 if (!writeStandardOutput(QByteArray::fromStdString(out))) {
                     progress.clear();
                     std::perror("gridvane-cli: cannot write to standard output");
@@ -268,10 +268,10 @@ int runGenerateCommand(const QStringList &args)
     if (found < request.count) {
         // Without a level or range every attempt fits, so one of them is given.
         const QString range = request.level
-            ? QStringLiteral("of level %1").arg(QLatin1String(LevelName(*request.level)))
+            ? QStringLiteral("of level %1").arg(QLatin1String(levelName(*request.level)))
             : QStringLiteral("rated %1-%2")
-                  .arg(QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).minTenths)),
-                      QString::fromStdString(RatingText(request.range.value_or(RatingRange{}).maxTenths)));
+                  .arg(QString::fromStdString(ratingText(request.range.value_or(RatingRange{}).minTenths)),
+                      QString::fromStdString(ratingText(request.range.value_or(RatingRange{}).maxTenths)));
         std::fprintf(stderr,
             "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
             "hard\n",

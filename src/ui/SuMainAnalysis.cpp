@@ -36,12 +36,12 @@ struct BoardPuzzle
 
 QPoint placeOf(int cell)
 {
-    return {ColumnOf(cell), RowOf(cell)};
+    return {columnOf(cell), rowOf(cell)};
 }
 
 QString cellText(int cell)
 {
-    return QString::fromStdString(CellName(cell));
+    return QString::fromStdString(cellName(cell));
 }
 
 QString erroneousText(int cell)
@@ -100,7 +100,7 @@ void TSuForm::itmCheckClick()
     if (board.badCell >= 0) {
         text = erroneousText(board.badCell);
     } else {
-        switch (CheckUniqueness(board.values)) {
+        switch (checkUniqueness(board.values)) {
         case Uniqueness::None:
             text = translate("The puzzle has no solution.");
             break;
@@ -108,16 +108,16 @@ void TSuForm::itmCheckClick()
             text = translate("The puzzle has more than one solution.");
             break;
         case Uniqueness::Unique: {
-            const Rating rating = RatePuzzle(board.values);
+            const Rating rating = ratePuzzle(board.values);
             text = translate("The puzzle has exactly one solution.");
             // A board its digits already fill needs no technique.
             if (rating.stepCount > 0 || rating.needsTrialAndError) {
-                const QString tenths = QString::fromStdString(RatingText(rating.tenths));
-                const QString level = translate(LevelName(rating.level));
+                const QString tenths = QString::fromStdString(ratingText(rating.tenths));
+                const QString level = translate(levelName(rating.level));
                 // Beyond the techniques, the hardest step is none of them.
                 const QString hardest = rating.needsTrialAndError
                     ? translate("more than the program's techniques")
-                    : translate(TechniqueName(rating.hardest));
+                    : translate(techniqueName(rating.hardest));
                 text += QStringLiteral("\n")
                     + (rating.needsTrialAndError ? translate("Rating: at least %1 (%2)")
                                                  : translate("Rating: %1 (%2)"))

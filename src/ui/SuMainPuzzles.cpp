@@ -81,7 +81,7 @@ CellTexts cellTextsOf(const Puzzle &puzzle)
     CellTexts cells;
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
-            cells[ColumnOf(cell)][RowOf(cell)] = QString::number(puzzle[cell]);
+            cells[columnOf(cell)][rowOf(cell)] = QString::number(puzzle[cell]);
     }
     return cells;
 }
@@ -285,7 +285,7 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
     std::exception_ptr failure;
     std::jthread worker([&] {
         try {
-            Generate(
+            generate(
                 request,
                 [&](const GeneratedPuzzle &puzzle) {
                     made.push_back(puzzle);

@@ -31,17 +31,17 @@ struct NamedFinder
 
 // From the easiest to the hardest, as a solver tries them.
 const std::array<NamedFinder, 10> Finders{{
-    {"unique rectangle", FindUniqueRectangle},
-    {"BUG+1", FindBugPlusOne},
-    {"simple colouring", FindSimpleColouring},
-    {"X-chain", FindXChain},
-    {"XY-chain", FindXYChain},
-    {"alternating inference chain", FindAlternatingInferenceChain},
+    {"unique rectangle", findUniqueRectangle},
+    {"BUG+1", findBugPlusOne},
+    {"simple colouring", findSimpleColouring},
+    {"X-chain", findXChain},
+    {"XY-chain", findXYChain},
+    {"alternating inference chain", findAlternatingInferenceChain},
     // From here on the forcing chains.
-    {"Nishio forcing chain", FindNishioForcingChain},
-    {"cell forcing chain", FindCellForcingChain},
-    {"unit forcing chain", FindUnitForcingChain},
-    {"dynamic forcing chain", FindDynamicForcingChain},
+    {"Nishio forcing chain", findNishioForcingChain},
+    {"cell forcing chain", findCellForcingChain},
+    {"unit forcing chain", findUnitForcingChain},
+    {"dynamic forcing chain", findDynamicForcingChain},
 }};
 
 constexpr std::size_t FirstForcingChain = 6;
@@ -53,7 +53,7 @@ std::vector<Puzzle> LoadPuzzles()
     std::vector<Puzzle> puzzles;
     std::string line;
     while (std::getline(in, line)) {
-        if (auto puzzle = ParsePuzzleLine(line))
+        if (auto puzzle = parsePuzzleLine(line))
             puzzles.push_back(*puzzle);
     }
     return puzzles;
@@ -61,7 +61,7 @@ std::vector<Puzzle> LoadPuzzles()
 
 std::string Describe(const CellDigit &candidate)
 {
-    std::string text = CellName(candidate.cell);
+    std::string text = cellName(candidate.cell);
     text += '=';
     text += static_cast<char>('0' + candidate.digit);
     return text;
@@ -119,7 +119,7 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
                 if (!step)
                     continue;
                 ExpectSound(
-                    *step, grid, *solution, std::string(finder.name) + " in " + PuzzleLine(puzzles[p]));
+                    *step, grid, *solution, std::string(finder.name) + " in " + puzzleLine(puzzles[p]));
                 if (!first) {
                     first = std::move(step);
                     ++applied[finder.name];
@@ -143,9 +143,9 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 {
     using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
     const std::array<std::pair<Finder, BoundedFinder>, 3> chainFinders{{
-        {FindXChain, FindXChain},
-        {FindXYChain, FindXYChain},
-        {FindAlternatingInferenceChain, FindAlternatingInferenceChain},
+        {findXChain, findXChain},
+        {findXYChain, findXYChain},
+        {findAlternatingInferenceChain, findAlternatingInferenceChain},
     }};
     const std::vector<Puzzle> puzzles = LoadPuzzles();
     int compared = 0;
@@ -159,13 +159,13 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
                 const int rating = unbounded ? unbounded->rating : 75;
                 for (const int below : {rating - 2, rating - 1, rating, rating + 1, rating + 5}) {
                     const std::optional<Step> bounded = findBelow(grid, below);
-                    const std::string where = PuzzleLine(puzzles[p]) + " below " + std::to_string(below);
+                    const std::string where = puzzleLine(puzzles[p]) + " below " + std::to_string(below);
                     if (!unbounded || unbounded->rating >= below) {
-                        EXPECT_FALSE(bounded) << where << ": " << DescribeStep(*bounded);
+                        EXPECT_FALSE(bounded) << where << ": " << describeStep(*bounded);
                         continue;
                     }
                     ASSERT_TRUE(bounded) << where;
-                    EXPECT_EQ(DescribeStep(*bounded), DescribeStep(*unbounded)) << where;
+                    EXPECT_EQ(describeStep(*bounded), describeStep(*unbounded)) << where;
                     EXPECT_EQ(bounded->rating, unbounded->rating) << where;
                     ++compared;
                 }
@@ -184,7 +184,7 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 // candidates taken away ("r7c4<>3 r8c4<>6").
 CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
 {
-    CandidateGrid grid(*ParsePuzzleLine(line));
+    CandidateGrid grid(*parsePuzzleLine(line));
     for (std::size_t at = eliminations.find('r'); at != std::string::npos;
          at = eliminations.find('r', at + 1))
         grid.eliminate(
@@ -197,9 +197,9 @@ std::string Effect(const Step &step)
 {
     std::vector<std::string> parts;
     for (const CellDigit &placed : step.placements)
-        parts.push_back(CellName(placed.cell) + "=" + static_cast<char>('0' + placed.digit));
+        parts.push_back(cellName(placed.cell) + "=" + static_cast<char>('0' + placed.digit));
     for (const CellDigit &removed : step.eliminations)
-        parts.push_back(CellName(removed.cell) + "<>" + static_cast<char>('0' + removed.digit));
+        parts.push_back(cellName(removed.cell) + "<>" + static_cast<char>('0' + removed.digit));
     std::sort(parts.begin(), parts.end());
     std::string text;
     for (const std::string &part : parts)
@@ -285,7 +285,7 @@ TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)
         EXPECT_EQ(Effect(*step), fixture.effect);
         EXPECT_EQ(step->rating, fixture.rating);
         EXPECT_EQ(step->chain, fixture.chain);
-        ExpectSound(*step, grid, *SolveByBacktracking(*ParsePuzzleLine(fixture.line)), "fixture");
+        ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
     }
 }
 

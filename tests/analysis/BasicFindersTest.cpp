@@ -24,9 +24,9 @@ class TechniqueInSolution : public testing::TestWithParam<FirstUse>
 TEST_P(TechniqueInSolution, solverTakesItWhereNothingEasierApplies)
 {
     const FirstUse &use = GetParam();
-    const LogicalSolution solution = SolveLogically(*ParsePuzzleLine(use.puzzle));
+    const LogicalSolution solution = solveLogically(*parsePuzzleLine(use.puzzle));
     ASSERT_GE(solution.steps.size(), static_cast<std::size_t>(use.step));
-    EXPECT_EQ(ExplainLine(use.step, solution.steps[use.step - 1]), use.expected);
+    EXPECT_EQ(explainLine(use.step, solution.steps[use.step - 1]), use.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
@@ -102,11 +102,11 @@ TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
         if (column != 4)
             grid.eliminate(9 + column, 1);
     }
-    const std::optional<Step> step = FindDirectClaiming(grid);
+    const std::optional<Step> step = findDirectClaiming(grid);
     ASSERT_TRUE(step);
-    EXPECT_EQ(DescribeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
+    EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
     // And, as always with a direct claiming, a direct pointing is there too.
-    EXPECT_TRUE(FindDirectPointing(grid));
+    EXPECT_TRUE(findDirectPointing(grid));
 }
 
 } // namespace

@@ -14,8 +14,8 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
         if (values[cell] != 0)
             continue;
         const DigitMask free = static_cast<DigitMask>(
-            AllDigitsMask & ~(used[RowUnit(cell)] | used[ColumnUnit(cell)] | used[BoxUnit(cell)]));
-        if (best < 0 || BitCount(free) < BitCount(bestFree)) {
+            AllDigitsMask & ~(used[rowUnit(cell)] | used[columnUnit(cell)] | used[boxUnit(cell)]));
+        if (best < 0 || bitCount(free) < bitCount(bestFree)) {
             best = cell;
             bestFree = free;
         }
@@ -23,15 +23,15 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
     if (best < 0)
         return true;
     for (int digit = 1; digit <= 9; ++digit) {
-        const DigitMask bit = MaskOf(digit);
+        const DigitMask bit = maskOf(digit);
         if (!(bestFree & bit))
             continue;
         values[best] = static_cast<std::uint8_t>(digit);
-        for (const int unit : {RowUnit(best), ColumnUnit(best), BoxUnit(best)})
+        for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
         if (Backtrack(values, used))
             return true;
-        for (const int unit : {RowUnit(best), ColumnUnit(best), BoxUnit(best)})
+        for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] & ~bit);
     }
     values[best] = 0;
@@ -47,8 +47,8 @@ std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
     for (int cell = 0; cell < 81; ++cell) {
         if (values[cell] == 0)
             continue;
-        const DigitMask bit = MaskOf(values[cell]);
-        for (const int unit : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) {
+        const DigitMask bit = maskOf(values[cell]);
+        for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
             if (used[unit] & bit)
                 return std::nullopt;
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
@@ -63,9 +63,9 @@ bool ApplyBasicStep(CandidateGrid &grid)
 {
     using Finder = std::optional<Step> (*)(const CandidateGrid &);
     static constexpr Finder Basic[]
-        = {FindFullHouse, FindHiddenSingleBox, FindHiddenSingleLine, FindNakedSingle, FindPointing,
-            FindClaiming, FindNakedPair, FindXWing, FindHiddenPair, FindNakedTriple, FindSwordfish,
-            FindHiddenTriple, FindXYWing, FindXYZWing, FindNakedQuad, FindJellyfish, FindHiddenQuad};
+        = {findFullHouse, findHiddenSingleBox, findHiddenSingleLine, findNakedSingle, findPointing,
+            findClaiming, findNakedPair, findXWing, findHiddenPair, findNakedTriple, findSwordfish,
+            findHiddenTriple, findXYWing, findXYZWing, findNakedQuad, findJellyfish, findHiddenQuad};
     for (const Finder find : Basic) {
         if (const std::optional<Step> step = find(grid)) {
             for (const CellDigit &removed : step->eliminations)

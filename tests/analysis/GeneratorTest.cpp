@@ -15,7 +15,7 @@ namespace {
 std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
 {
     std::vector<GeneratedPuzzle> made;
-    Generate(request, [&](const GeneratedPuzzle &puzzle) {
+    generate(request, [&](const GeneratedPuzzle &puzzle) {
         made.push_back(puzzle);
         return true;
     });
@@ -25,21 +25,21 @@ std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
 // What makes a puzzle wrong, or empty when it is none of that.
 std::string Fault(const Puzzle &puzzle, Symmetry symmetry)
 {
-    if (CheckUniqueness(puzzle) != Uniqueness::Unique)
+    if (checkUniqueness(puzzle) != Uniqueness::Unique)
         return "not unique";
     std::array<bool, 81> tried{};
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] == 0 || tried[cell])
             continue;
         Puzzle without = puzzle;
-        for (int member = cell; !tried[member]; member = SymmetricCell(symmetry, member)) {
+        for (int member = cell; !tried[member]; member = symmetricCell(symmetry, member)) {
             tried[member] = true;
             if (puzzle[member] == 0)
                 return "orbit of r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1)
                     + " only partly given";
             without[member] = 0;
         }
-        if (CheckUniqueness(without) == Uniqueness::Unique)
+        if (checkUniqueness(without) == Uniqueness::Unique)
             return "not minimal";
     }
     return {};
@@ -75,13 +75,13 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
             request.seed = 2026 + checked;
             request.jobs = 4;
             const std::vector<GeneratedPuzzle> made = Make(request);
-            ASSERT_EQ(static_cast<int>(made.size()), c.count) << SymmetryName(symmetry);
+            ASSERT_EQ(static_cast<int>(made.size()), c.count) << symmetryName(symmetry);
             for (const GeneratedPuzzle &puzzle : made) {
-                const std::string line = PuzzleLine(puzzle.puzzle);
-                EXPECT_EQ(Fault(puzzle.puzzle, symmetry), "") << SymmetryName(symmetry) << " " << line;
-                const Rating rating = RatePuzzle(puzzle.puzzle);
+                const std::string line = puzzleLine(puzzle.puzzle);
+                EXPECT_EQ(Fault(puzzle.puzzle, symmetry), "") << symmetryName(symmetry) << " " << line;
+                const Rating rating = ratePuzzle(puzzle.puzzle);
                 EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
-                EXPECT_TRUE(Fits(request, rating)) << line << " rated " << rating.tenths;
+                EXPECT_TRUE(fits(request, rating)) << line << " rated " << rating.tenths;
                 ++checked;
             }
         }
@@ -96,16 +96,16 @@ TEST(Generator, theSeedAloneDecides)
     request.seed = 77;
     std::vector<std::string> lines;
     for (const GeneratedPuzzle &puzzle : Make(request))
-        lines.push_back(PuzzleLine(puzzle.puzzle));
+        lines.push_back(puzzleLine(puzzle.puzzle));
     for (const int jobs : {1, 3, 8}) {
         request.jobs = jobs;
         std::vector<std::string> again;
         for (const GeneratedPuzzle &puzzle : Make(request))
-            again.push_back(PuzzleLine(puzzle.puzzle));
+            again.push_back(puzzleLine(puzzle.puzzle));
         EXPECT_EQ(again, lines) << jobs << " jobs";
     }
     request.seed = 78;
-    EXPECT_NE(PuzzleLine(Make(request).front().puzzle), lines.front());
+    EXPECT_NE(puzzleLine(Make(request).front().puzzle), lines.front());
 }
 
 TEST(Generator, gridsHaveNoFavouriteDigits)
@@ -118,7 +118,7 @@ TEST(Generator, gridsHaveNoFavouriteDigits)
     for (int i = 0; i < Grids; ++i) {
         SeededRandom random(static_cast<std::uint64_t>(i));
         Puzzle grid{};
-        ASSERT_TRUE(RandomSolution(Puzzle{}, random, grid));
+        ASSERT_TRUE(randomSolution(Puzzle{}, random, grid));
         ++seen[0][grid[0]];
         ++seen[1][grid[40]];
     }
@@ -138,7 +138,7 @@ TEST(Generator, aRangeTooNarrowEndsAfterItsAttempts)
     request.maxAttempts = 40;
     request.jobs = 2;
     std::uint64_t lastAttempts = 0;
-    const int found = Generate(
+    const int found = generate(
         request, [](const GeneratedPuzzle &) { return true; },
         [&](std::uint64_t attempts, int) { lastAttempts = attempts; });
     EXPECT_EQ(found, 0);
@@ -151,7 +151,7 @@ TEST(Generator, stopsWhenTheReceiverAsks)
     request.count = 50;
     request.jobs = 4;
     int handed = 0;
-    EXPECT_EQ(Generate(request, [&](const GeneratedPuzzle &) { return ++handed < 3; }), 3);
+    EXPECT_EQ(generate(request, [&](const GeneratedPuzzle &) { return ++handed < 3; }), 3);
     EXPECT_EQ(handed, 3);
 }
 
@@ -166,7 +166,7 @@ TEST(Generator, aCancelSetWhileItWorksEndsItWithoutAnotherPuzzle)
     std::atomic<bool> cancel{false};
     request.cancel = &cancel;
     std::uint64_t lastAttempts = 0;
-    const int found = Generate(
+    const int found = generate(
         request, [](const GeneratedPuzzle &) { return true; },
         [&](std::uint64_t attempts, int) {
             lastAttempts = attempts;

@@ -26,7 +26,7 @@ class NextHintTest : public ::testing::TestWithParam<HintCase>
 TEST_P(NextHintTest, findsTheNextPlacementOrWhatStandsInItsWay)
 {
     const HintCase &c = GetParam();
-    const Puzzle board = *ParsePuzzleLine(c.board);
+    const Puzzle board = *parsePuzzleLine(c.board);
     GivenCells givens{};
     for (int cell = 0; cell < 81; ++cell)
         givens[cell] = board[cell] != 0 && (c.givens[0] == '\0' || c.givens[cell] == 'x');
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextHintTest,
 
 TEST(HintSentence, passesItsTextsThroughTranslate)
 {
-    const Puzzle board = *ParsePuzzleLine(
+    const Puzzle board = *parsePuzzleLine(
         "22..............................................................................");
     const Hint hint = nextHint(board, GivenCells{});
     EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");

@@ -20,8 +20,8 @@ std::vector<SolvedPuzzle> SamplePuzzles()
     std::ifstream in(GRIDVANE_ANALYSIS_TEST_DATA "/solved_sample.txt");
     std::vector<SolvedPuzzle> puzzles;
     for (std::string line; std::getline(in, line);) {
-        const auto puzzle = ParsePuzzleLine(line);
-        const auto solution = ParsePuzzleLine(line.substr(std::min<std::size_t>(82, line.size())));
+        const auto puzzle = parsePuzzleLine(line);
+        const auto solution = parsePuzzleLine(line.substr(std::min<std::size_t>(82, line.size())));
         if (puzzle && solution)
             puzzles.push_back({*puzzle, *solution});
     }
@@ -33,10 +33,10 @@ bool Solves(const Puzzle &solution, const Puzzle &puzzle)
 {
     for (int unit = 0; unit < 27; ++unit) {
         DigitMask seen = 0;
-        for (const int cell : Cells().unitCells[unit]) {
+        for (const int cell : geometry().unitCells[unit]) {
             if (solution[cell] < 1 || solution[cell] > 9)
                 return false;
-            seen = static_cast<DigitMask>(seen | MaskOf(solution[cell]));
+            seen = static_cast<DigitMask>(seen | maskOf(solution[cell]));
         }
         if (seen != AllDigitsMask)
             return false;
@@ -63,18 +63,18 @@ TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < puzzles.size(); i += SliceCount) {
         const auto &[puzzle, solution] = puzzles[i];
-        ASSERT_TRUE(Solves(solution, puzzle)) << PuzzleLine(puzzle);
-        const LogicalSolution logical = SolveLogically(puzzle);
-        EXPECT_FALSE(logical.contradiction) << PuzzleLine(puzzle);
+        ASSERT_TRUE(Solves(solution, puzzle)) << puzzleLine(puzzle);
+        const LogicalSolution logical = solveLogically(puzzle);
+        EXPECT_FALSE(logical.contradiction) << puzzleLine(puzzle);
         for (const Step &step : logical.steps) {
             EXPECT_FALSE(step.placements.empty() && step.eliminations.empty());
             for (const CellDigit &placement : step.placements) {
                 ASSERT_EQ(placement.digit, solution[placement.cell])
-                    << PuzzleLine(puzzle) << ": " << ExplainLine(1, step);
+                    << puzzleLine(puzzle) << ": " << explainLine(1, step);
             }
             for (const CellDigit &elimination : step.eliminations) {
                 ASSERT_NE(elimination.digit, solution[elimination.cell])
-                    << PuzzleLine(puzzle) << ": " << ExplainLine(1, step);
+                    << puzzleLine(puzzle) << ": " << explainLine(1, step);
             }
         }
         if (logical.solved) {

@@ -16,7 +16,7 @@ namespace {
 bool Allowed(const Puzzle &grid, int cell, int digit)
 {
     for (int other = 0; other < 81; ++other) {
-        if (grid[other] == digit && SeesEachOther(cell, other))
+        if (grid[other] == digit && seesEachOther(cell, other))
             return false;
     }
     return true;
@@ -60,8 +60,8 @@ bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
     }
     for (int unit = 0; unit < 27; ++unit) {
         DigitMask seen = 0;
-        for (const int cell : Cells().unitCells[unit])
-            seen = static_cast<DigitMask>(seen | MaskOf(solution[cell]));
+        for (const int cell : geometry().unitCells[unit])
+            seen = static_cast<DigitMask>(seen | maskOf(solution[cell]));
         if (seen != AllDigitsMask)
             return false;
     }
@@ -70,7 +70,7 @@ bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
 
 Puzzle Line(const char *text)
 {
-    return ParsePuzzleLine(text).value();
+    return parsePuzzleLine(text).value();
 }
 
 class MersenneSource final : public RandomSource
@@ -118,22 +118,22 @@ TEST(SolutionCounter, fixedCases)
 {
     for (const FixedCase &c : FixedCases) {
         Puzzle solution{};
-        EXPECT_EQ(CountSolutions(Line(c.puzzle), c.limit, &solution), c.expected) << c.name;
+        EXPECT_EQ(countSolutions(Line(c.puzzle), c.limit, &solution), c.expected) << c.name;
         if (c.expected > 0) {
             EXPECT_TRUE(IsSolutionOf(solution, Line(c.puzzle))) << c.name;
         }
     }
     Puzzle solution{};
-    EXPECT_EQ(CheckUniqueness(Line(Seventeen), &solution), Uniqueness::Unique);
-    EXPECT_EQ(PuzzleLine(solution), SeventeenSolution);
+    EXPECT_EQ(checkUniqueness(Line(Seventeen), &solution), Uniqueness::Unique);
+    EXPECT_EQ(puzzleLine(solution), SeventeenSolution);
 }
 
 TEST(SolutionCounter, valuesAboveNineCountAsConflict)
 {
     Puzzle puzzle = Line(Seventeen);
     puzzle[0] = 10;
-    EXPECT_FALSE(GivensAgree(puzzle));
-    EXPECT_EQ(CountSolutions(puzzle, 2), 0);
+    EXPECT_FALSE(givensAgree(puzzle));
+    EXPECT_EQ(countSolutions(puzzle, 2), 0);
 }
 
 // Puzzles cut from random grids down to 22 to 40 givens, and some with a
@@ -145,7 +145,7 @@ TEST(SolutionCounter, agreesWithPlainBacktracking)
     std::array<int, 4> seen{};
     for (int round = 0; round < 300; ++round) {
         Puzzle grid{};
-        ASSERT_TRUE(RandomSolution(Puzzle{}, random, grid));
+        ASSERT_TRUE(randomSolution(Puzzle{}, random, grid));
         ASSERT_TRUE(IsSolutionOf(grid, Puzzle{}));
         Puzzle puzzle = grid;
         const int givens = 22 + round % 19;
@@ -168,9 +168,9 @@ TEST(SolutionCounter, agreesWithPlainBacktracking)
         Puzzle copy = puzzle;
         const int expected = ReferenceCount(copy, 3);
         Puzzle solution{};
-        ASSERT_EQ(CountSolutions(puzzle, 3, &solution), expected) << PuzzleLine(puzzle);
+        ASSERT_EQ(countSolutions(puzzle, 3, &solution), expected) << puzzleLine(puzzle);
         if (expected > 0) {
-            EXPECT_TRUE(IsSolutionOf(solution, puzzle)) << PuzzleLine(puzzle);
+            EXPECT_TRUE(IsSolutionOf(solution, puzzle)) << puzzleLine(puzzle);
         }
         ++seen[static_cast<std::size_t>(expected)];
     }
@@ -187,15 +187,15 @@ TEST(SolutionCounter, randomSolutionsKeepGivensAndDiffer)
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
         MersenneSource random(seed);
         Puzzle solution{};
-        ASSERT_TRUE(RandomSolution(puzzle, random, solution));
+        ASSERT_TRUE(randomSolution(puzzle, random, solution));
         EXPECT_TRUE(IsSolutionOf(solution, puzzle));
-        grids.insert(PuzzleLine(solution));
+        grids.insert(puzzleLine(solution));
     }
     EXPECT_EQ(grids.size(), 20u);
 
     MersenneSource random(1);
     Puzzle solution{};
-    EXPECT_FALSE(RandomSolution(Line(FixedCases[3].puzzle), random, solution));
+    EXPECT_FALSE(randomSolution(Line(FixedCases[3].puzzle), random, solution));
 }
 
 } // namespace

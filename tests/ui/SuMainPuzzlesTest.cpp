@@ -180,9 +180,9 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
-        const std::optional<::Puzzle> puzzle = ParsePuzzleLine(boardLine(form()).toStdString());
+        const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
-        EXPECT_EQ(CheckUniqueness(*puzzle), Uniqueness::Unique) << names[i];
+        EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
         const QRegularExpression title(
             QStringLiteral("^%1 \\d+\\.\\d \u00b7 1$").arg(QLatin1String(names[i])));
         EXPECT_TRUE(title.match(stateOf(form()).Comment).hasMatch()) << stateOf(form()).Comment.toStdString();
