@@ -73,7 +73,7 @@ void printError(const QString &text)
 }
 
 // The puzzle of a file as Load reads it, or nothing after an error message.
-std::optional<Puzzle> LoadPuzzleFile(const QString &file)
+std::optional<Puzzle> loadPuzzleFile(const QString &file)
 {
     QByteArray errorText;
     const std::optional<QByteArray> bytes = readInputFile(file, errorText);
@@ -144,39 +144,16 @@ int explain(const Puzzle &puzzle, const QString &name)
 
 int runRateCommand(const QStringList &args)
 {
-    bool lines = false;
-    int jobs = 0;
-    QStringList files;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
-            files.append(arg);
-        } else if (arg == u"--") {
-            optionsEnded = true;
-        } else if (arg == u"--lines") {
-            lines = true;
-        } else if (arg == u"--jobs" || arg.startsWith(u"--jobs=")) {
-            QString value;
-            if (arg == u"--jobs") {
-                if (i + 1 >= args.size())
-                    return usageError("--jobs needs a number");
-                value = args[++i];
-            } else {
-                value = arg.mid(7);
-            }
-            jobs = parseJobs(value);
-            if (jobs == 0)
-                return usageError("--jobs needs a whole number from 1 on");
-        } else {
-            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
-        }
-    }
-    if (!lines)
+    LineCommandLine line;
+    int status = 0;
+    if (!parseLineCommandLine(args, false, line, status))
+        return status;
+    const QStringList &files = line.files;
+    if (!line.lines)
         return usageError("rate needs --lines");
     if (files.size() > 1)
         return usageError("rate --lines reads one FILE, or standard input");
-    return runLineJobs(files.value(0), jobs > 0 ? jobs : defaultJobs(), rateLine);
+    return runLineJobs(files.value(0), line.jobs > 0 ? line.jobs : defaultJobs(), rateLine);
 }
 
 int runExplainCommand(const QStringList &args)
@@ -192,13 +169,13 @@ int runExplainCommand(const QStringList &args)
         return explain(*puzzle, QStringLiteral("the puzzle"));
     }
     if (args.size() == 1 && !args[0].startsWith(u'-')) {
-        const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[0]);
+        const std::optional<Puzzle> puzzle = loadPuzzleFile(args[0]);
         if (!puzzle)
             return 2;
         return explain(*puzzle, QDir::toNativeSeparators(args[0]));
     }
     if (args.size() == 2 && args[0] == u"--" && args[1] != u"-") {
-        const std::optional<Puzzle> puzzle = LoadPuzzleFile(args[1]);
+        const std::optional<Puzzle> puzzle = loadPuzzleFile(args[1]);
         if (!puzzle)
             return 2;
         return explain(*puzzle, QDir::toNativeSeparators(args[1]));

@@ -80,40 +80,14 @@ int checkFiles(const QStringList &files)
 
 int runCheckCommand(const QStringList &args)
 {
-    bool lines = false;
-    int jobs = 0;
-    bool jobsGiven = false;
-    QStringList files;
+    LineCommandLine line;
+    int status = 0;
+    if (!parseLineCommandLine(args, false, line, status))
+        return status;
+    const QStringList &files = line.files;
 
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
-            files.append(arg);
-        } else if (arg == u"--") {
-            optionsEnded = true;
-        } else if (arg == u"--lines") {
-            lines = true;
-        } else if (arg == u"--jobs" || arg.startsWith(u"--jobs=")) {
-            QString value;
-            if (arg == u"--jobs") {
-                if (i + 1 >= args.size())
-                    return usageError("--jobs needs a number");
-                value = args[++i];
-            } else {
-                value = arg.mid(7);
-            }
-            jobs = parseJobs(value);
-            if (jobs == 0)
-                return usageError("--jobs needs a whole number from 1 on");
-            jobsGiven = true;
-        } else {
-            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
-        }
-    }
-
-    if (!lines) {
-        if (jobsGiven)
+    if (!line.lines) {
+        if (line.jobs > 0)
             return usageError("--jobs works only with --lines");
         if (files.isEmpty())
             return usageError("check needs at least one FILE");
@@ -121,5 +95,5 @@ int runCheckCommand(const QStringList &args)
     }
     if (files.size() > 1)
         return usageError("check --lines reads one FILE, or standard input");
-    return runLineJobs(files.value(0), jobsGiven ? jobs : defaultJobs(), checkLine);
+    return runLineJobs(files.value(0), line.jobs > 0 ? line.jobs : defaultJobs(), checkLine);
 }
