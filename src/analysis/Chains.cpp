@@ -230,6 +230,23 @@ private:
         return false;
     }
 
+    // The strong partners of layer's candidates that visited lacks; they are
+    // added to visited.
+    CandidateSet strongStep(const CandidateSet &layer, CandidateSet &visited) const
+    {
+        CandidateSet next;
+        forEachNode(layer, [&](int node) {
+            for (int i = 0; i < m_graph.strongCount(node); ++i) {
+                const int partner = m_graph.strongPartner(node, i);
+                if (!visited.has(partner))
+                    next.add(partner);
+            }
+        });
+        for (int i = m_first; i < m_last; ++i)
+            visited.words[i] |= next.words[i];
+        return next;
+    }
+
     CandidateSet weakOf(int node) const
     {
         CandidateSet single;
@@ -248,18 +265,9 @@ private:
         // Layer i holds the candidates i + 1 links from the start; the odd
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
-            CandidateSet on;
-            forEachNode(m_layers[depth - 1], [&](int node) {
-                for (int i = 0; i < m_graph.strongCount(node); ++i) {
-                    const int partner = m_graph.strongPartner(node, i);
-                    if (!visitedOn.has(partner))
-                        on.add(partner);
-                }
-            });
+            const CandidateSet on = strongStep(m_layers[depth - 1], visitedOn);
             if (isEmpty(on))
                 return false;
-            for (int i = m_first; i < m_last; ++i)
-                visitedOn.words[i] |= on.words[i];
             m_layers[depth] = on;
             const int onDepth = depth + 1;
             if (on.has(start) && onDepth - 2 <= maxLength) {
@@ -326,18 +334,9 @@ private:
             for (int i = m_first; i < m_last; ++i)
                 visitedOff.words[i] |= off.words[i];
             m_layers[depth] = off;
-            CandidateSet on;
-            forEachNode(off, [&](int node) {
-                for (int i = 0; i < m_graph.strongCount(node); ++i) {
-                    const int partner = m_graph.strongPartner(node, i);
-                    if (!visitedOn.has(partner))
-                        on.add(partner);
-                }
-            });
+            const CandidateSet on = strongStep(off, visitedOn);
             if (isEmpty(on))
                 return false;
-            for (int i = m_first; i < m_last; ++i)
-                visitedOn.words[i] |= on.words[i];
             m_layers[depth + 1] = on;
         }
         return false;

@@ -179,19 +179,7 @@ private:
         int length = 0;
         for (int s = target; s >= 0; s = c.parent[s])
             path[length++] = static_cast<std::uint16_t>(s);
-        for (int i = length - 1; i >= 0; --i) {
-            const int node = path[i] >> 1;
-            if (i != length - 1)
-                step.chain += (path[i] & 1) ? '=' : '-';
-            step.chain += '(';
-            step.chain += static_cast<char>('0' + digitOfNode(node));
-            step.chain += ')';
-            step.chain += cellName(cellOfNode(node));
-            const auto cell = static_cast<std::uint8_t>(cellOfNode(node));
-            if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
-                step.cells.push_back(cell);
-            step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(node)));
-        }
+        appendStatePath(step, path.data(), length);
     }
 
     LinkGraph m_graph;

@@ -1,5 +1,7 @@
 #include "analysis/LinkGraph.h"
 
+#include <algorithm>
+
 int chainLengthTenths(int length)
 {
     int added = 0;
@@ -50,4 +52,21 @@ void LinkGraph::addStrong(int node, int other)
     }
     list[count] = static_cast<std::uint16_t>(other);
     m_strongCount[node] = static_cast<std::uint8_t>(count + 1);
+}
+
+void appendStatePath(Step &step, const std::uint16_t *path, int length)
+{
+    for (int i = length - 1; i >= 0; --i) {
+        const int node = path[i] >> 1;
+        if (i != length - 1)
+            step.chain += (path[i] & 1) ? '=' : '-';
+        step.chain += '(';
+        step.chain += static_cast<char>('0' + digitOfNode(node));
+        step.chain += ')';
+        step.chain += cellName(cellOfNode(node));
+        const auto cell = static_cast<std::uint8_t>(cellOfNode(node));
+        if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
+            step.cells.push_back(cell);
+        step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(node)));
+    }
 }

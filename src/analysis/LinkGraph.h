@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/Step.h"
 #include "analysis/StepText.h"
 
 #include <array>
@@ -39,6 +40,12 @@ inline std::array<int, 2> twoPlaces(int unit, std::uint16_t places)
 // length passes 4, 6, 8, 12, 16, 24, 32, 48... (the ceiling grows by half and
 // by a third in turn).
 int chainLengthTenths(int length);
+
+// Appends to step's chain, in Eureka notation, the candidates that a forcing
+// chain followed: states path[length - 1] (its start) down to path[0], each a
+// node * 2 plus 1 when the candidate is true there. The chain's cells and
+// digits join those the step rests on.
+void appendStatePath(Step &step, const std::uint16_t *path, int length);
 
 // The inferences between the candidates of a grid that chains are made of.
 // A strong link says that at least one of two candidates is true: the only two

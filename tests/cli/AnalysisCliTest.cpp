@@ -1,19 +1,12 @@
 // Runs gridvane-cli rate and explain and compares standard output, standard
 // error and exit status exactly.
+#include "CliFixture.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // A solved grid without r1c1 (5) and r9c9 (7): two full houses.
 const QByteArray kTwoFullHouses
@@ -26,36 +19,7 @@ const QByteArray kMultiple
 // Two ones in row 1.
 const QByteArray kConflict = "11" + QByteArray(79, '.');
 
-class AnalysisCli : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-
-    void Write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(QStringLiteral(GRIDVANE_CLI), args);
-        EXPECT_TRUE(process.waitForStarted());
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(120000));
-        CliResult result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
-
-    QTemporaryDir m_dir;
-};
+using AnalysisCli = CliFixture;
 
 TEST_F(AnalysisCli, rateGivesOneLinePerPuzzleInInputOrder)
 {

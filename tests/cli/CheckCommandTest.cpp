@@ -1,18 +1,11 @@
 // gridvane-cli check: its exact output and exit status on lines and files.
+#include "CliFixture.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CheckResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 const QByteArray kPuzzle
     = "..............1..2..3....4.....3......564.....7....1.8...4...5..8.......12.9.....";
@@ -22,35 +15,14 @@ const QByteArray kSolution
 const QByteArray kDeadCell = "12345678.........9" + QByteArray(63, '.');
 const QByteArray kEmpty(81, '.');
 
-class Check : public testing::Test
+// Runs "gridvane-cli check" with args.
+class Check : public CliFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-
-    void Write(const QString &name, const QByteArray &bytes)
+    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
     {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        return CliFixture::Run(QStringList{"check"} + args, input);
     }
-
-    CheckResult Run(const QStringList &args, const QByteArray &input = QByteArray())
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(QStringLiteral(GRIDVANE_CLI), QStringList{"check"} + args);
-        EXPECT_TRUE(process.waitForStarted());
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(120000));
-        CheckResult result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(Check, linesGiveTheAnswerAndTheUniqueSolution)
@@ -66,7 +38,7 @@ TEST_F(Check, linesGiveTheAnswerAndTheUniqueSolution)
         + kPuzzle + "\tunique\t" + kSolution + "\n";
 
     Write("set.txt", input);
-    const CheckResult fromFile = Run({"--lines", "set.txt"});
+    const CliResult fromFile = Run({"--lines", "set.txt"});
     EXPECT_EQ(fromFile.exitCode, 2);
     EXPECT_EQ(fromFile.out, expected);
     EXPECT_EQ(fromFile.err, "gridvane-cli: line 7: not a puzzle (81 cells of 1-9, 0 or . expected)\n");
@@ -81,7 +53,7 @@ TEST_F(Check, linesExitStatus)
     EXPECT_EQ(Run({"--lines"}, kPuzzle + "\n" + kEmpty + "\n").exitCode, 1);
     EXPECT_EQ(Run({"--lines"}, kDeadCell + "\n" + kPuzzle + "\n").exitCode, 1);
     EXPECT_EQ(Run({"--lines"}, QByteArray()).exitCode, 0);
-    const CheckResult missing = Run({"--lines", "none.txt"});
+    const CliResult missing = Run({"--lines", "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "gridvane-cli: cannot read none.txt: No such file or directory\n");
 }
@@ -92,7 +64,7 @@ TEST_F(Check, outputDoesNotDependOnJobs)
     QByteArray input;
     for (int i = 0; i < 9000; ++i)
         input += (i % 3 == 0 ? kPuzzle : i % 3 == 1 ? kEmpty : kDeadCell) + "\n";
-    const CheckResult one = Run({"--lines", "--jobs", "1"}, input);
+    const CliResult one = Run({"--lines", "--jobs", "1"}, input);
     EXPECT_EQ(one.exitCode, 1);
     EXPECT_EQ(one.out.count('\n'), 9000);
     for (const char *jobs : {"2", "7"})
@@ -108,7 +80,7 @@ TEST_F(Check, filesAreReadAsLoadReadsThem)
     Write("dead.sud", "1,2,3,4,5,6,7,8,\n,,,,,,,,9\n");
     Write("twelve.sud", "12\n");
     Write("bad.sud", "1,x\n");
-    const CheckResult result
+    const CliResult result
         = Run({"unique.sud", "few.sud", "dead.sud", "bad.sud", "twelve.sud", "gone.sud", "unique.sud"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
@@ -139,7 +111,7 @@ class CheckUsage : public Check, public testing::WithParamInterface<UsageCase>
 
 TEST_P(CheckUsage, badCommandLineNamesTheProblem)
 {
-    const CheckResult result = Run(GetParam().args);
+    const CliResult result = Run(GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.startsWith("gridvane-cli: " + GetParam().problem + "\nUsage: "))

@@ -1,5 +1,7 @@
 // Runs the built gridvane-cli on small puzzle files and compares its
 // standard output, standard error and exit status exactly.
+#include "CliFixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 const QByteArray kUsage
     = "Usage: gridvane-cli solve [--marks] FILE...\n"
@@ -60,38 +55,7 @@ const QByteArray kDeadCellRows = "1,2,3,4,5,6,7,8,\n"
                                  ",,,,,,,,\n"
                                  ",,,,,,,,\n";
 
-class Cli : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-
-    void Write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    // Runs the program in the temporary folder, so that relative file names
-    // reach it unchanged.
-    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(QStringLiteral(GRIDVANE_CLI), args);
-        EXPECT_TRUE(process.waitForStarted());
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(120000));
-        CliResult result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
-
-    QTemporaryDir m_dir;
-};
+using Cli = CliFixture;
 
 TEST_F(Cli, solvedFilePrintsStatusCommentAndBoard)
 {

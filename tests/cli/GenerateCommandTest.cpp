@@ -1,5 +1,7 @@
 // gridvane-cli generate: its lines, files and sheets, and its end when a
 // range cannot be filled.
+#include "CliFixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,44 +12,19 @@
 
 namespace {
 
-struct GenerateResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-class Generate : public testing::Test
+// Runs "gridvane-cli COMMAND" with args.
+class Generate : public CliFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-
-    GenerateResult Run(const QString &command, const QStringList &args)
+    CliResult Run(const QString &command, const QStringList &args)
     {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(QStringLiteral(GRIDVANE_CLI), QStringList{command} + args);
-        EXPECT_TRUE(process.waitForFinished(120000));
-        GenerateResult result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+        return CliFixture::Run(QStringList{command} + args);
     }
-
-    QByteArray Read(const QString &name)
-    {
-        QFile file(m_dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        return file.readAll();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(Generate, linesHoldPuzzleAndRatingAndDependOnTheSeedAlone)
 {
-    const GenerateResult result = Run("generate", {"--count", "4", "--seed", "5", "--jobs", "1"});
+    const CliResult result = Run("generate", {"--count", "4", "--seed", "5", "--jobs", "1"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     const QRegularExpression line(QStringLiteral("^[1-9.]{81}\t[0-9]+\\.[0-9]$"));
@@ -63,7 +40,7 @@ TEST_F(Generate, linesHoldPuzzleAndRatingAndDependOnTheSeedAlone)
 
 TEST_F(Generate, levelAndSymmetryAreKept)
 {
-    const GenerateResult result
+    const CliResult result
         = Run("generate", {"--count", "3", "--level", "hard", "--symmetry", "mirror", "--seed", "9"});
     EXPECT_EQ(result.exitCode, 0);
     for (const QByteArray &line : result.out.trimmed().split('\n')) {
@@ -113,7 +90,7 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
 
 TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
 {
-    const GenerateResult result = Run("generate", {"--rating", "1.0-1.0", "--seed", "1"});
+    const CliResult result = Run("generate", {"--rating", "1.0-1.0", "--seed", "1"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
@@ -138,7 +115,7 @@ class GenerateUsage : public Generate, public testing::WithParamInterface<UsageC
 
 TEST_P(GenerateUsage, badCommandLineNamesTheProblem)
 {
-    const GenerateResult result = Run("generate", GetParam().args);
+    const CliResult result = Run("generate", GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.startsWith("gridvane-cli: " + GetParam().problem + "\nUsage: "))
