@@ -52,9 +52,10 @@ struct CandidateSet
     }
 };
 
-template <typename Visit> void forEachNode(const CandidateSet &set, Visit &&visit)
+template <typename Visit>
+void forEachNode(const CandidateSet &set, Visit &&visit, int first = 0, int last = 18)
 {
-    for (int w = 0; w < 18; ++w) {
+    for (int w = first; w < last; ++w) {
         for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
             visit(nodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
     }
@@ -75,6 +76,11 @@ constexpr auto PeerBits = [] {
 // Breadth-first search from each candidate assumed false, a layer at a time:
 // from the false candidates of a layer strong links make their partners
 // true, and from the true ones weak links make their partners false.
+//
+// A search starts thousands of times per puzzle and most end after a layer
+// or two, so it works in place on its own sets and only on the words of the
+// digits it can reach (see focus): the other words of those sets hold
+// whatever an earlier search left there.
 class ChainSearch
 {
 public:
@@ -87,6 +93,10 @@ public:
             for (DigitMask rest = graph.grid().candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1)))
                 m_candidates.add(nodeOf(cell, std::countr_zero(rest) + 1));
+        }
+        for (int node = 0; node < 729; ++node) {
+            if (graph.strongCount(node) > 0)
+                m_linked.add(node);
         }
         // Candidates with more strong links first: they tend to start short
         // chains, which bound the search from the others.
@@ -158,6 +168,17 @@ private:
         m_last = m_cellLinks ? 18 : m_first + 2;
     }
 
+    template <typename Visit> void forEachIn(const CandidateSet &set, Visit &&visit) const
+    {
+        forEachNode(set, visit, m_first, m_last);
+    }
+
+    void clear(CandidateSet &set) const
+    {
+        for (int i = m_first; i < m_last; ++i)
+            set.words[i] = 0;
+    }
+
     bool isEmpty(const CandidateSet &set) const
     {
         std::uint64_t any = 0;
@@ -174,15 +195,17 @@ private:
         return any != 0;
     }
 
-    // The candidates weakly linked to any of set.
-    CandidateSet weakOf(const CandidateSet &set) const
+    // The candidates weakly linked to any of set, into result.
+    void weakOf(const CandidateSet &set, CandidateSet &result) const
     {
-        CandidateSet result;
         std::array<std::uint64_t, 2> inAny{};
         std::array<std::uint64_t, 2> inTwo{};
         for (int d = m_first / 2; d < m_last / 2; ++d) {
-            if ((set.words[d * 2] | set.words[d * 2 + 1]) == 0)
+            if ((set.words[d * 2] | set.words[d * 2 + 1]) == 0) {
+                result.words[d * 2] = 0;
+                result.words[d * 2 + 1] = 0;
                 continue;
+            }
             std::array<std::uint64_t, 2> seen{};
             for (int w = 0; w < 2; ++w) {
                 const std::uint64_t members = set.words[d * 2 + w];
@@ -207,7 +230,6 @@ private:
                 }
             }
         }
-        return result;
     }
 
     // Whether node is weakly linked to any candidate of set: weakOf(node)
@@ -230,12 +252,12 @@ private:
         return false;
     }
 
-    // The strong partners of layer's candidates that visited lacks; they are
-    // added to visited.
-    CandidateSet strongStep(const CandidateSet &layer, CandidateSet &visited) const
+    // The strong partners of layer's candidates that visited lacks, into
+    // next; they are added to visited.
+    void strongStep(const CandidateSet &layer, CandidateSet &visited, CandidateSet &next) const
     {
-        CandidateSet next;
-        forEachNode(layer, [&](int node) {
+        clear(next);
+        forEachIn(layer, [&](int node) {
             for (int i = 0; i < m_graph.strongCount(node); ++i) {
                 const int partner = m_graph.strongPartner(node, i);
                 if (!visited.has(partner))
@@ -244,31 +266,48 @@ private:
         });
         for (int i = m_first; i < m_last; ++i)
             visited.words[i] |= next.words[i];
-        return next;
     }
 
+    // The candidates weakly linked to node, as a whole set.
     CandidateSet weakOf(int node) const
     {
         CandidateSet single;
         single.add(node);
-        return weakOf(single);
+        CandidateSet result;
+        weakOf(single, result);
+        return result;
+    }
+
+    // Into off, the candidates of next that visitedOff lacks and that can
+    // lead on by a strong link; they are added to visitedOff. Whether off is
+    // empty.
+    bool nextOff(const CandidateSet &next, CandidateSet &off)
+    {
+        std::uint64_t any = 0;
+        for (int i = m_first; i < m_last; ++i) {
+            off.words[i] = next.words[i] & ~m_visitedOff.words[i] & m_linked.words[i];
+            m_visitedOff.words[i] |= off.words[i];
+            any |= off.words[i];
+        }
+        return any == 0;
     }
 
     bool searchFrom(int start, int maxLength, FoundChain &found)
     {
         focus(start);
-        CandidateSet visitedOff;
-        CandidateSet visitedOn;
-        visitedOff.add(start);
-        m_layers[0] = visitedOff;
+        clear(m_visitedOff);
+        clear(m_visitedOn);
+        m_visitedOff.add(start);
+        clear(m_layers[0]);
+        m_layers[0].add(start);
         const CandidateSet targets = weakOf(start);
         // Layer i holds the candidates i + 1 links from the start; the odd
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
-            const CandidateSet on = strongStep(m_layers[depth - 1], visitedOn);
+            CandidateSet &on = m_layers[depth];
+            strongStep(m_layers[depth - 1], m_visitedOn, on);
             if (isEmpty(on))
                 return false;
-            m_layers[depth] = on;
             const int onDepth = depth + 1;
             if (on.has(start) && onDepth - 2 <= maxLength) {
                 found.placement = true;
@@ -277,17 +316,11 @@ private:
                 trace(start, onDepth, found);
                 return true;
             }
-            const CandidateSet next = weakOf(on);
-            if (onDepth <= maxLength && meet(next, targets) && conclude(on, targets, onDepth, found))
+            weakOf(on, m_next);
+            if (onDepth <= maxLength && meet(m_next, targets) && conclude(on, targets, onDepth, found))
                 return true;
-            CandidateSet off;
-            for (int i = m_first; i < m_last; ++i)
-                off.words[i] = next.words[i] & ~visitedOff.words[i];
-            if (isEmpty(off))
+            if (nextOff(m_next, m_layers[depth + 1]))
                 return false;
-            for (int i = m_first; i < m_last; ++i)
-                visitedOff.words[i] |= off.words[i];
-            m_layers[depth + 1] = off;
         }
         return false;
     }
@@ -302,42 +335,37 @@ private:
         // in the order of the set's words and bits only: the candidates
         // before the start count as visited. Faster, it finds fewer loops,
         // as each search stops at the shortest loop through its start.
-        CandidateSet visitedOff;
+        clear(m_visitedOff);
         if (m_firstOnly) {
             const int startWord = CandidateSet::wordOf(start);
             for (int w = 0; w < startWord; ++w)
-                visitedOff.words[w] = ~std::uint64_t{0};
-            visitedOff.words[startWord] = CandidateSet::bitOf(start) - 1;
+                m_visitedOff.words[w] = ~std::uint64_t{0};
+            m_visitedOff.words[startWord] = CandidateSet::bitOf(start) - 1;
         }
-        visitedOff.add(start);
-        CandidateSet visitedOn = visitedOff;
+        m_visitedOff.add(start);
+        for (int i = m_first; i < m_last; ++i)
+            m_visitedOn.words[i] = m_visitedOff.words[i];
         CandidateSet closers;
         for (int i = 0; i < m_graph.strongCount(start); ++i) {
-            if (!visitedOn.has(m_graph.strongPartner(start, i)))
+            if (!m_visitedOn.has(m_graph.strongPartner(start, i)))
                 closers.add(m_graph.strongPartner(start, i));
         }
         if (closers.empty())
             return false;
-        m_layers[0] = CandidateSet{};
+        clear(m_layers[0]);
         m_layers[0].add(start);
         for (int depth = 1; depth - 1 <= maxLength; depth += 2) {
-            const CandidateSet next = weakOf(m_layers[depth - 1]);
+            weakOf(m_layers[depth - 1], m_next);
             // A weak link from this true layer to a strong partner of the
             // start closes a loop of depth + 1 candidates.
-            if (depth >= 3 && meet(next, closers) && closeLoop(depth, closers, found))
+            if (depth >= 3 && meet(m_next, closers) && closeLoop(depth, closers, found))
                 return true;
-            CandidateSet off;
-            for (int i = m_first; i < m_last; ++i)
-                off.words[i] = next.words[i] & ~visitedOff.words[i];
-            if (isEmpty(off))
+            if (nextOff(m_next, m_layers[depth]))
                 return false;
-            for (int i = m_first; i < m_last; ++i)
-                visitedOff.words[i] |= off.words[i];
-            m_layers[depth] = off;
-            const CandidateSet on = strongStep(off, visitedOn);
+            CandidateSet &on = m_layers[depth + 1];
+            strongStep(m_layers[depth], m_visitedOn, on);
             if (isEmpty(on))
                 return false;
-            m_layers[depth + 1] = on;
         }
         return false;
     }
@@ -345,16 +373,42 @@ private:
     bool closeLoop(int depth, const CandidateSet &closers, FoundChain &found)
     {
         bool closed = false;
-        forEachNode(m_layers[depth - 1], [&](int end) {
+        forEachIn(m_layers[depth - 1], [&](int end) {
             if (closed)
                 return;
-            const CandidateSet seen = weakOf(end);
-            forEachNode(closers, [&](int closer) {
-                if (!closed && seen.has(closer))
+            forEachIn(closers, [&](int closer) {
+                if (!closed && m_graph.weaklyLinked(end, closer))
                     closed = tryLoop(end, closer, depth, found);
             });
         });
         return closed;
+    }
+
+    // Calls visit for every candidate weakly linked to both a and b, two
+    // linked candidates, in the order of a set's words: the other digits of
+    // their cell, or the digit's candidates that see both their cells.
+    template <typename Visit> void forEachWeakToBoth(int a, int b, Visit &&visit) const
+    {
+        const int cell = cellOfNode(a);
+        if (cell == cellOfNode(b)) {
+            if (!m_cellLinks)
+                return;
+            DigitMask others = static_cast<DigitMask>(
+                m_graph.grid().candidates(cell) & ~maskOf(digitOfNode(a)) & ~maskOf(digitOfNode(b)));
+            for (; others; others = static_cast<DigitMask>(others & (others - 1)))
+                visit(nodeOf(cell, std::countr_zero(others) + 1));
+            return;
+        }
+        const int digit = digitOfNode(a);
+        if (digit != digitOfNode(b))
+            return;
+        const int other = cellOfNode(b);
+        for (int w = 0; w < 2; ++w) {
+            for (std::uint64_t bits
+                 = PeerBits[cell][w] & PeerBits[other][w] & m_candidates.words[(digit - 1) * 2 + w];
+                 bits; bits &= bits - 1)
+                visit(nodeOf(w * 64 + std::countr_zero(bits), digit));
+        }
     }
 
     // The loop from the start to end, depth candidates, then closer.
@@ -373,12 +427,9 @@ private:
         found.eliminationCount = 0;
         CandidateSet taken;
         for (int i = 0; i < loop.nodeCount; ++i) {
-            const CandidateSet a = weakOf(loop.nodes[i]);
-            const CandidateSet b = weakOf(loop.nodes[(i + 1) % loop.nodeCount]);
-            CandidateSet both;
-            for (int w = 0; w < 18; ++w)
-                both.words[w] = a.words[w] & b.words[w] & ~members.words[w] & ~taken.words[w];
-            forEachNode(both, [&](int node) {
+            forEachWeakToBoth(loop.nodes[i], loop.nodes[(i + 1) % loop.nodeCount], [&](int node) {
+                if (members.has(node) || taken.has(node))
+                    return;
                 taken.add(node);
                 if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
                     found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
@@ -400,7 +451,7 @@ private:
     bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
     {
         int end = -1;
-        forEachNode(on, [&](int node) {
+        forEachIn(on, [&](int node) {
             if (end < 0 && weakToAny(node, targets))
                 end = node;
         });
@@ -410,7 +461,7 @@ private:
         found.placement = false;
         found.loop = false;
         found.eliminationCount = 0;
-        forEachNode(targets, [&](int node) {
+        forEachIn(targets, [&](int node) {
             if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
                 found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
         });
@@ -429,7 +480,7 @@ private:
             // layer i, true by a weak link to a false one.
             const bool onStep = ((i % 2) == 1) != startOn;
             int previous = -1;
-            forEachNode(m_layers[i - 1], [&](int candidate) {
+            forEachIn(m_layers[i - 1], [&](int candidate) {
                 if (previous >= 0)
                     return;
                 if (onStep) {
@@ -451,6 +502,11 @@ private:
     int m_first = 0;
     int m_last = 18;
     CandidateSet m_candidates;
+    // The candidates with a strong link: only they lead on from a false one.
+    CandidateSet m_linked;
+    CandidateSet m_visitedOff;
+    CandidateSet m_visitedOn;
+    CandidateSet m_next;
     std::array<CandidateSet, MaxChainLength + 3> m_layers{};
     std::array<std::uint16_t, 729> m_starts{};
     int m_startCount = 0;
