@@ -27,9 +27,11 @@ struct FoundChain
 };
 
 // A set of candidates: for each digit a plane of 81 cells, in two words.
+// Left uninitialized unless value-initialized (CandidateSet set{}): the
+// chain search clears only the words it works on.
 struct CandidateSet
 {
-    std::array<std::uint64_t, 18> words{};
+    std::array<std::uint64_t, 18> words;
 
     static int wordOf(int node) { return (digitOfNode(node) - 1) * 2 + cellOfNode(node) / 64; }
     static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (cellOfNode(node) % 64); }
@@ -42,13 +44,6 @@ struct CandidateSet
         for (const std::uint64_t word : words)
             any |= word;
         return any == 0;
-    }
-    bool meets(const CandidateSet &other) const
-    {
-        std::uint64_t any = 0;
-        for (int i = 0; i < 18; ++i)
-            any |= words[i] & other.words[i];
-        return any != 0;
     }
 };
 
@@ -89,21 +84,27 @@ public:
         , m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
         , m_firstOnly(firstLoopsOnly)
     {
+        // Candidates with more strong links first: they tend to start short
+        // chains, which bound the search from the others. A candidate has at
+        // most four, one in its cell and one in each of its units.
+        std::array<int, 5> withLinks{};
         for (int cell = 0; cell < 81; ++cell) {
             for (DigitMask rest = graph.grid().candidates(cell); rest;
-                 rest = static_cast<DigitMask>(rest & (rest - 1)))
-                m_candidates.add(nodeOf(cell, std::countr_zero(rest) + 1));
+                 rest = static_cast<DigitMask>(rest & (rest - 1))) {
+                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
+                m_candidates.add(node);
+                ++withLinks[graph.strongCount(node)];
+            }
         }
+        std::array<int, 5> next{};
+        for (int links = 3; links > 0; --links)
+            next[links] = next[links + 1] + withLinks[links + 1];
+        m_startCount = next[1] + withLinks[1];
         for (int node = 0; node < 729; ++node) {
-            if (graph.strongCount(node) > 0)
+            const int links = graph.strongCount(node);
+            if (links > 0) {
                 m_linked.add(node);
-        }
-        // Candidates with more strong links first: they tend to start short
-        // chains, which bound the search from the others.
-        for (int links = 4; links > 0; --links) {
-            for (int node = 0; node < 729; ++node) {
-                if (graph.strongCount(node) == links)
-                    m_starts[m_startCount++] = static_cast<std::uint16_t>(node);
+                m_starts[next[links]++] = static_cast<std::uint16_t>(node);
             }
         }
     }
@@ -271,9 +272,9 @@ private:
     // The candidates weakly linked to node, as a whole set.
     CandidateSet weakOf(int node) const
     {
-        CandidateSet single;
+        CandidateSet single{};
         single.add(node);
-        CandidateSet result;
+        CandidateSet result{};
         weakOf(single, result);
         return result;
     }
@@ -300,7 +301,8 @@ private:
         m_visitedOff.add(start);
         clear(m_layers[0]);
         m_layers[0].add(start);
-        const CandidateSet targets = weakOf(start);
+        weakOf(m_layers[0], m_targets);
+        const CandidateSet &targets = m_targets;
         // Layer i holds the candidates i + 1 links from the start; the odd
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
@@ -345,7 +347,7 @@ private:
         m_visitedOff.add(start);
         for (int i = m_first; i < m_last; ++i)
             m_visitedOn.words[i] = m_visitedOff.words[i];
-        CandidateSet closers;
+        CandidateSet closers{};
         for (int i = 0; i < m_graph.strongCount(start); ++i) {
             if (!m_visitedOn.has(m_graph.strongPartner(start, i)))
                 closers.add(m_graph.strongPartner(start, i));
@@ -418,14 +420,14 @@ private:
         trace(end, depth, loop, true);
         loop.nodes[depth] = static_cast<std::uint16_t>(closer);
         loop.nodeCount = depth + 1;
-        CandidateSet members;
+        CandidateSet members{};
         for (int i = 0; i < loop.nodeCount; ++i) {
             if (members.has(loop.nodes[i]))
                 return false;
             members.add(loop.nodes[i]);
         }
         found.eliminationCount = 0;
-        CandidateSet taken;
+        CandidateSet taken{};
         for (int i = 0; i < loop.nodeCount; ++i) {
             forEachWeakToBoth(loop.nodes[i], loop.nodes[(i + 1) % loop.nodeCount], [&](int node) {
                 if (members.has(node) || taken.has(node))
@@ -501,13 +503,15 @@ private:
     bool m_firstOnly;
     int m_first = 0;
     int m_last = 18;
-    CandidateSet m_candidates;
+    CandidateSet m_candidates{};
     // The candidates with a strong link: only they lead on from a false one.
-    CandidateSet m_linked;
+    CandidateSet m_linked{};
+    // A search's own sets, cleared where it works by each search.
+    CandidateSet m_targets;
     CandidateSet m_visitedOff;
     CandidateSet m_visitedOn;
     CandidateSet m_next;
-    std::array<CandidateSet, MaxChainLength + 3> m_layers{};
+    std::array<CandidateSet, MaxChainLength + 3> m_layers;
     std::array<std::uint16_t, 729> m_starts{};
     int m_startCount = 0;
 };
