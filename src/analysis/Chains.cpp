@@ -223,8 +223,10 @@ private:
         }
         if (m_cellLinks) {
             // The other digits of every cell that holds a member.
-            for (int d = 0; d < 9; ++d) {
-                for (int w = 0; w < 2; ++w) {
+            for (int w = 0; w < 2; ++w) {
+                if (inAny[w] == 0)
+                    continue;
+                for (int d = 0; d < 9; ++d) {
                     const std::uint64_t members = set.words[d * 2 + w];
                     const std::uint64_t others = (inAny[w] & ~members) | (inTwo[w] & members);
                     result.words[d * 2 + w] |= others & m_candidates.words[d * 2 + w];
@@ -259,14 +261,13 @@ private:
     {
         clear(next);
         forEachIn(layer, [&](int node) {
-            for (int i = 0; i < m_graph.strongCount(node); ++i) {
-                const int partner = m_graph.strongPartner(node, i);
-                if (!visited.has(partner))
-                    next.add(partner);
-            }
+            for (int i = 0; i < m_graph.strongCount(node); ++i)
+                next.add(m_graph.strongPartner(node, i));
         });
-        for (int i = m_first; i < m_last; ++i)
+        for (int i = m_first; i < m_last; ++i) {
+            next.words[i] &= ~visited.words[i];
             visited.words[i] |= next.words[i];
+        }
     }
 
     // The candidates weakly linked to node, as a whole set.
