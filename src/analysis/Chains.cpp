@@ -100,11 +100,15 @@ public:
         for (int links = 3; links > 0; --links)
             next[links] = next[links + 1] + withLinks[links + 1];
         m_startCount = next[1] + withLinks[1];
-        for (int node = 0; node < 729; ++node) {
-            const int links = graph.strongCount(node);
-            if (links > 0) {
-                m_linked.add(node);
-                m_starts[next[links]++] = static_cast<std::uint16_t>(node);
+        for (int cell = 0; cell < 81; ++cell) {
+            for (DigitMask rest = graph.grid().candidates(cell); rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1))) {
+                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
+                const int links = graph.strongCount(node);
+                if (links > 0) {
+                    m_linked.add(node);
+                    m_starts[next[links]++] = static_cast<std::uint16_t>(node);
+                }
             }
         }
     }
@@ -302,8 +306,6 @@ private:
         m_visitedOff.add(start);
         clear(m_layers[0]);
         m_layers[0].add(start);
-        weakOf(m_layers[0], m_targets);
-        const CandidateSet &targets = m_targets;
         // Layer i holds the candidates i + 1 links from the start; the odd
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
@@ -320,7 +322,9 @@ private:
                 return true;
             }
             weakOf(on, m_next);
-            if (onDepth <= maxLength && meet(m_next, targets) && conclude(on, targets, onDepth, found))
+            // The start's weak links meet those of this layer: a chain may
+            // end here.
+            if (onDepth <= maxLength && weakToAny(start, m_next) && conclude(on, start, onDepth, found))
                 return true;
             if (nextOff(m_next, m_layers[depth + 1]))
                 return false;
@@ -451,8 +455,9 @@ private:
 
     // The first true candidate of on whose weak links meet those of the
     // start: the chain ends there and takes what both see.
-    bool conclude(const CandidateSet &on, const CandidateSet &targets, int depth, FoundChain &found)
+    bool conclude(const CandidateSet &on, int start, int depth, FoundChain &found)
     {
+        const CandidateSet targets = weakOf(start);
         int end = -1;
         forEachIn(on, [&](int node) {
             if (end < 0 && weakToAny(node, targets))
@@ -508,7 +513,6 @@ private:
     // The candidates with a strong link: only they lead on from a false one.
     CandidateSet m_linked{};
     // A search's own sets, cleared where it works by each search.
-    CandidateSet m_targets;
     CandidateSet m_visitedOff;
     CandidateSet m_visitedOn;
     CandidateSet m_next;
