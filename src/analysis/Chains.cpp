@@ -26,35 +26,16 @@ struct FoundChain
     int eliminationCount = 0;
 };
 
-// A set of candidates: for each digit a plane of 81 cells, in two words.
-// Left uninitialized unless value-initialized (CandidateSet set{}): the
-// chain search clears only the words it works on.
-struct CandidateSet
+// A set of candidates by their places in a search's order of candidates
+// (see ChainSearch), at most 729. Left uninitialized unless value-initialized
+// (NodeSet set{}): the search clears only the words it works on.
+struct NodeSet
 {
-    std::array<std::uint64_t, 18> words;
+    std::array<std::uint64_t, 12> words;
 
-    static int wordOf(int node) { return (digitOfNode(node) - 1) * 2 + cellOfNode(node) / 64; }
-    static std::uint64_t bitOf(int node) { return std::uint64_t{1} << (cellOfNode(node) % 64); }
-
-    bool has(int node) const { return (words[wordOf(node)] & bitOf(node)) != 0; }
-    void add(int node) { words[wordOf(node)] |= bitOf(node); }
-    bool empty() const
-    {
-        std::uint64_t any = 0;
-        for (const std::uint64_t word : words)
-            any |= word;
-        return any == 0;
-    }
+    bool has(int place) const { return (words[place / 64] >> (place % 64) & 1) != 0; }
+    void add(int place) { words[place / 64] |= std::uint64_t{1} << (place % 64); }
 };
-
-template <typename Visit>
-void forEachNode(const CandidateSet &set, Visit &&visit, int first = 0, int last = 18)
-{
-    for (int w = first; w < last; ++w) {
-        for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
-            visit(nodeOf((w & 1) * 64 + std::countr_zero(bits), w / 2 + 1));
-    }
-}
 
 // The peers of each cell, as 81 bits in two words.
 constexpr auto PeerBits = [] {
@@ -72,43 +53,82 @@ constexpr auto PeerBits = [] {
 // from the false candidates of a layer strong links make their partners
 // true, and from the true ones weak links make their partners false.
 //
-// A search starts thousands of times per puzzle and most end after a layer
-// or two, so it works in place on its own sets and only on the words of the
-// digits it can reach (see focus): the other words of those sets hold
-// whatever an earlier search left there.
+// The search numbers the candidates digit by digit, cell by cell, and works
+// on sets of those numbers: a set has as many words as the grid has
+// candidates to fill, each candidate's weak links are one such set, and every
+// set is walked in that order, which decides which of several equally short
+// chains is found. A search starts thousands of times per puzzle and most end
+// after a layer or two, so it works in place on its own sets and only on the
+// words of the candidates it can reach (see focus): the other words of those
+// sets hold whatever an earlier search left there.
 class ChainSearch
 {
 public:
     ChainSearch(const LinkGraph &graph, bool firstLoopsOnly)
-        : m_graph(graph)
-        , m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0)
-        , m_firstOnly(firstLoopsOnly)
+        : m_cellLinks((graph.kinds() & LinkGraph::CellLinks) != 0), m_firstOnly(firstLoopsOnly)
     {
-        // Candidates with more strong links first: they tend to start short
-        // chains, which bound the search from the others. A candidate has at
-        // most four, one in its cell and one in each of its units.
-        std::array<int, 5> withLinks{};
+        const CandidateGrid &grid = graph.grid();
+        std::array<std::int16_t, 729> placeOf;
+        // The cells of each digit's candidates, as 81 bits in two words.
+        std::array<std::array<std::uint64_t, 2>, 9> cellsOf{};
         for (int cell = 0; cell < 81; ++cell) {
-            for (DigitMask rest = graph.grid().candidates(cell); rest;
-                 rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
-                m_candidates.add(node);
-                ++withLinks[graph.strongCount(node)];
+            for (DigitMask rest = grid.candidates(cell); rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1)))
+                cellsOf[std::countr_zero(rest)][cell / 64] |= std::uint64_t{1} << (cell % 64);
+        }
+        for (int digit = 1; digit <= 9; ++digit) {
+            m_digitStart[digit - 1] = static_cast<std::int16_t>(m_count);
+            for (int w = 0; w < 2; ++w) {
+                for (std::uint64_t bits = cellsOf[digit - 1][w]; bits; bits &= bits - 1) {
+                    const int node = nodeOf(w * 64 + std::countr_zero(bits), digit);
+                    placeOf[node] = static_cast<std::int16_t>(m_count);
+                    m_node[m_count++] = static_cast<std::uint16_t>(node);
+                }
             }
         }
+        m_digitStart[9] = static_cast<std::int16_t>(m_count);
+        m_words = (m_count + 63) / 64;
+        m_first = 0;
+        m_last = m_words;
+        clear(m_linked);
+        std::array<int, 5> withLinks{};
+        for (int place = 0; place < m_count; ++place) {
+            const int node = m_node[place];
+            const int cell = cellOfNode(node);
+            const int digit = digitOfNode(node);
+            NodeSet &weak = m_weak[place];
+            clear(weak);
+            for (int w = 0; w < 2; ++w) {
+                for (std::uint64_t bits = PeerBits[cell][w] & cellsOf[digit - 1][w]; bits; bits &= bits - 1)
+                    weak.add(placeOf[nodeOf(w * 64 + std::countr_zero(bits), digit)]);
+            }
+            if (m_cellLinks) {
+                for (DigitMask others = static_cast<DigitMask>(grid.candidates(cell) & ~maskOf(digit));
+                     others; others = static_cast<DigitMask>(others & (others - 1)))
+                    weak.add(placeOf[nodeOf(cell, std::countr_zero(others) + 1)]);
+            }
+            const int links = graph.strongCount(node);
+            m_strongCount[place] = static_cast<std::uint8_t>(links);
+            for (int k = 0; k < links; ++k)
+                m_strong[place][k] = static_cast<std::uint16_t>(placeOf[graph.strongPartner(node, k)]);
+            if (links > 0)
+                m_linked.add(place);
+            ++withLinks[links];
+        }
+        // Candidates with more strong links first, else cell by cell: they
+        // tend to start short chains, which bound the search from the others.
+        // A candidate has at most four, one in its cell and one in each of its
+        // units.
         std::array<int, 5> next{};
         for (int links = 3; links > 0; --links)
             next[links] = next[links + 1] + withLinks[links + 1];
         m_startCount = next[1] + withLinks[1];
         for (int cell = 0; cell < 81; ++cell) {
-            for (DigitMask rest = graph.grid().candidates(cell); rest;
+            for (DigitMask rest = grid.candidates(cell); rest;
                  rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
-                const int links = graph.strongCount(node);
-                if (links > 0) {
-                    m_linked.add(node);
-                    m_starts[next[links]++] = static_cast<std::uint16_t>(node);
-                }
+                const int place = placeOf[nodeOf(cell, std::countr_zero(rest) + 1)];
+                if (m_strongCount[place] > 0)
+                    m_starts[next[m_strongCount[place]]++] = static_cast<std::uint16_t>(place);
             }
         }
     }
@@ -165,26 +185,34 @@ public:
     }
 
 private:
+    using Path = std::array<std::uint16_t, MaxChainLength + 3>;
+
     // Without cell links a chain keeps to the digit of its start: the sets
-    // are worked on in that digit's words only.
+    // are worked on in the words of that digit's candidates only.
     void focus(int start)
     {
-        m_first = m_cellLinks ? 0 : (digitOfNode(start) - 1) * 2;
-        m_last = m_cellLinks ? 18 : m_first + 2;
+        if (m_cellLinks)
+            return;
+        const int digit = digitOfNode(m_node[start]);
+        m_first = m_digitStart[digit - 1] / 64;
+        m_last = (m_digitStart[digit] - 1) / 64 + 1;
     }
 
-    template <typename Visit> void forEachIn(const CandidateSet &set, Visit &&visit) const
+    template <typename Visit> void forEachIn(const NodeSet &set, Visit &&visit) const
     {
-        forEachNode(set, visit, m_first, m_last);
+        for (int w = m_first; w < m_last; ++w) {
+            for (std::uint64_t bits = set.words[w]; bits; bits &= bits - 1)
+                visit(w * 64 + std::countr_zero(bits));
+        }
     }
 
-    void clear(CandidateSet &set) const
+    void clear(NodeSet &set) const
     {
         for (int i = m_first; i < m_last; ++i)
             set.words[i] = 0;
     }
 
-    bool isEmpty(const CandidateSet &set) const
+    bool isEmpty(const NodeSet &set) const
     {
         std::uint64_t any = 0;
         for (int i = m_first; i < m_last; ++i)
@@ -192,7 +220,7 @@ private:
         return any == 0;
     }
 
-    bool meet(const CandidateSet &a, const CandidateSet &b) const
+    bool meet(const NodeSet &a, const NodeSet &b) const
     {
         std::uint64_t any = 0;
         for (int i = m_first; i < m_last; ++i)
@@ -201,72 +229,24 @@ private:
     }
 
     // The candidates weakly linked to any of set, into result.
-    void weakOf(const CandidateSet &set, CandidateSet &result) const
+    void weakOf(const NodeSet &set, NodeSet &result) const
     {
-        std::array<std::uint64_t, 2> inAny{};
-        std::array<std::uint64_t, 2> inTwo{};
-        for (int d = m_first / 2; d < m_last / 2; ++d) {
-            if ((set.words[d * 2] | set.words[d * 2 + 1]) == 0) {
-                result.words[d * 2] = 0;
-                result.words[d * 2 + 1] = 0;
-                continue;
-            }
-            std::array<std::uint64_t, 2> seen{};
-            for (int w = 0; w < 2; ++w) {
-                const std::uint64_t members = set.words[d * 2 + w];
-                inTwo[w] |= inAny[w] & members;
-                inAny[w] |= members;
-                for (std::uint64_t bits = members; bits; bits &= bits - 1) {
-                    const auto &peers = PeerBits[w * 64 + std::countr_zero(bits)];
-                    seen[0] |= peers[0];
-                    seen[1] |= peers[1];
-                }
-            }
-            result.words[d * 2] = seen[0] & m_candidates.words[d * 2];
-            result.words[d * 2 + 1] = seen[1] & m_candidates.words[d * 2 + 1];
-        }
-        if (m_cellLinks) {
-            // The other digits of every cell that holds a member.
-            for (int w = 0; w < 2; ++w) {
-                if (inAny[w] == 0)
-                    continue;
-                for (int d = 0; d < 9; ++d) {
-                    const std::uint64_t members = set.words[d * 2 + w];
-                    const std::uint64_t others = (inAny[w] & ~members) | (inTwo[w] & members);
-                    result.words[d * 2 + w] |= others & m_candidates.words[d * 2 + w];
-                }
-            }
-        }
-    }
-
-    // Whether node is weakly linked to any candidate of set: weakOf(node)
-    // meets set, without building weakOf(node).
-    bool weakToAny(int node, const CandidateSet &set) const
-    {
-        const int cell = cellOfNode(node);
-        const int digit = digitOfNode(node);
-        const auto &peers = PeerBits[cell];
-        const int word = (digit - 1) * 2;
-        if ((peers[0] & set.words[word]) != 0 || (peers[1] & set.words[word + 1]) != 0)
-            return true;
-        if (!m_cellLinks)
-            return false;
-        const std::uint64_t cellBit = std::uint64_t{1} << (cell % 64);
-        for (int d = 0; d < 9; ++d) {
-            if (d != digit - 1 && (set.words[d * 2 + cell / 64] & cellBit) != 0)
-                return true;
-        }
-        return false;
+        clear(result);
+        forEachIn(set, [&](int place) {
+            const NodeSet &weak = m_weak[place];
+            for (int i = m_first; i < m_last; ++i)
+                result.words[i] |= weak.words[i];
+        });
     }
 
     // The strong partners of layer's candidates that visited lacks, into
     // next; they are added to visited.
-    void strongStep(const CandidateSet &layer, CandidateSet &visited, CandidateSet &next) const
+    void strongStep(const NodeSet &layer, NodeSet &visited, NodeSet &next) const
     {
         clear(next);
-        forEachIn(layer, [&](int node) {
-            for (int i = 0; i < m_graph.strongCount(node); ++i)
-                next.add(m_graph.strongPartner(node, i));
+        forEachIn(layer, [&](int place) {
+            for (int k = 0; k < m_strongCount[place]; ++k)
+                next.add(m_strong[place][k]);
         });
         for (int i = m_first; i < m_last; ++i) {
             next.words[i] &= ~visited.words[i];
@@ -274,20 +254,10 @@ private:
         }
     }
 
-    // The candidates weakly linked to node, as a whole set.
-    CandidateSet weakOf(int node) const
-    {
-        CandidateSet single{};
-        single.add(node);
-        CandidateSet result{};
-        weakOf(single, result);
-        return result;
-    }
-
     // Into off, the candidates of next that visitedOff lacks and that can
     // lead on by a strong link; they are added to visitedOff. Whether off is
     // empty.
-    bool nextOff(const CandidateSet &next, CandidateSet &off)
+    bool nextOff(const NodeSet &next, NodeSet &off)
     {
         std::uint64_t any = 0;
         for (int i = m_first; i < m_last; ++i) {
@@ -309,7 +279,7 @@ private:
         // Layer i holds the candidates i + 1 links from the start; the odd
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
-            CandidateSet &on = m_layers[depth];
+            NodeSet &on = m_layers[depth];
             strongStep(m_layers[depth - 1], m_visitedOn, on);
             if (isEmpty(on))
                 return false;
@@ -318,13 +288,15 @@ private:
                 found.placement = true;
                 found.loop = false;
                 found.eliminationCount = 0;
-                trace(start, onDepth, found);
+                Path path;
+                trace(start, onDepth, path);
+                write(path, onDepth, found);
                 return true;
             }
             weakOf(on, m_next);
             // The start's weak links meet those of this layer: a chain may
             // end here.
-            if (onDepth <= maxLength && weakToAny(start, m_next) && conclude(on, start, onDepth, found))
+            if (onDepth <= maxLength && meet(m_weak[start], m_next) && conclude(on, start, onDepth, found))
                 return true;
             if (nextOff(m_next, m_layers[depth + 1]))
                 return false;
@@ -339,25 +311,27 @@ private:
     {
         focus(start);
         // With m_firstOnly each loop is searched for from its first candidate
-        // in the order of the set's words and bits only: the candidates
-        // before the start count as visited. Faster, it finds fewer loops,
-        // as each search stops at the shortest loop through its start.
+        // in the search's order only: the candidates before the start count
+        // as visited. Faster, it finds fewer loops, as each search stops at
+        // the shortest loop through its start.
         clear(m_visitedOff);
         if (m_firstOnly) {
-            const int startWord = CandidateSet::wordOf(start);
-            for (int w = 0; w < startWord; ++w)
+            for (int w = 0; w < start / 64; ++w)
                 m_visitedOff.words[w] = ~std::uint64_t{0};
-            m_visitedOff.words[startWord] = CandidateSet::bitOf(start) - 1;
+            m_visitedOff.words[start / 64] = (std::uint64_t{1} << (start % 64)) - 1;
         }
         m_visitedOff.add(start);
         for (int i = m_first; i < m_last; ++i)
             m_visitedOn.words[i] = m_visitedOff.words[i];
-        CandidateSet closers{};
-        for (int i = 0; i < m_graph.strongCount(start); ++i) {
-            if (!m_visitedOn.has(m_graph.strongPartner(start, i)))
-                closers.add(m_graph.strongPartner(start, i));
+        NodeSet closers{};
+        bool anyCloser = false;
+        for (int k = 0; k < m_strongCount[start]; ++k) {
+            if (!m_visitedOn.has(m_strong[start][k])) {
+                closers.add(m_strong[start][k]);
+                anyCloser = true;
+            }
         }
-        if (closers.empty())
+        if (!anyCloser)
             return false;
         clear(m_layers[0]);
         m_layers[0].add(start);
@@ -369,7 +343,7 @@ private:
                 return true;
             if (nextOff(m_next, m_layers[depth]))
                 return false;
-            CandidateSet &on = m_layers[depth + 1];
+            NodeSet &on = m_layers[depth + 1];
             strongStep(m_layers[depth], m_visitedOn, on);
             if (isEmpty(on))
                 return false;
@@ -377,77 +351,56 @@ private:
         return false;
     }
 
-    bool closeLoop(int depth, const CandidateSet &closers, FoundChain &found)
+    bool closeLoop(int depth, const NodeSet &closers, FoundChain &found)
     {
         bool closed = false;
         forEachIn(m_layers[depth - 1], [&](int end) {
             if (closed)
                 return;
             forEachIn(closers, [&](int closer) {
-                if (!closed && m_graph.weaklyLinked(end, closer))
+                if (!closed && m_weak[end].has(closer))
                     closed = tryLoop(end, closer, depth, found);
             });
         });
         return closed;
     }
 
-    // Calls visit for every candidate weakly linked to both a and b, two
-    // linked candidates, in the order of a set's words: the other digits of
-    // their cell, or the digit's candidates that see both their cells.
-    template <typename Visit> void forEachWeakToBoth(int a, int b, Visit &&visit) const
-    {
-        const int cell = cellOfNode(a);
-        if (cell == cellOfNode(b)) {
-            if (!m_cellLinks)
-                return;
-            DigitMask others = static_cast<DigitMask>(
-                m_graph.grid().candidates(cell) & ~maskOf(digitOfNode(a)) & ~maskOf(digitOfNode(b)));
-            for (; others; others = static_cast<DigitMask>(others & (others - 1)))
-                visit(nodeOf(cell, std::countr_zero(others) + 1));
-            return;
-        }
-        const int digit = digitOfNode(a);
-        if (digit != digitOfNode(b))
-            return;
-        const int other = cellOfNode(b);
-        for (int w = 0; w < 2; ++w) {
-            for (std::uint64_t bits
-                 = PeerBits[cell][w] & PeerBits[other][w] & m_candidates.words[(digit - 1) * 2 + w];
-                 bits; bits &= bits - 1)
-                visit(nodeOf(w * 64 + std::countr_zero(bits), digit));
-        }
-    }
-
     // The loop from the start to end, depth candidates, then closer.
     bool tryLoop(int end, int closer, int depth, FoundChain &found)
     {
-        FoundChain loop;
+        Path loop;
         trace(end, depth, loop, true);
-        loop.nodes[depth] = static_cast<std::uint16_t>(closer);
-        loop.nodeCount = depth + 1;
-        CandidateSet members{};
-        for (int i = 0; i < loop.nodeCount; ++i) {
-            if (members.has(loop.nodes[i]))
+        loop[depth] = static_cast<std::uint16_t>(closer);
+        const int count = depth + 1;
+        NodeSet members{};
+        for (int i = 0; i < count; ++i) {
+            if (members.has(loop[i]))
                 return false;
-            members.add(loop.nodes[i]);
+            members.add(loop[i]);
         }
         found.eliminationCount = 0;
-        CandidateSet taken{};
-        for (int i = 0; i < loop.nodeCount; ++i) {
-            forEachWeakToBoth(loop.nodes[i], loop.nodes[(i + 1) % loop.nodeCount], [&](int node) {
-                if (members.has(node) || taken.has(node))
-                    return;
-                taken.add(node);
-                if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
-                    found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
-            });
+        NodeSet taken{};
+        for (int i = 0; i < count; ++i) {
+            // The candidates weakly linked to both ends of the link: the
+            // other digits of their cell, or the digit's candidates that see
+            // both their cells.
+            const NodeSet &a = m_weak[loop[i]];
+            const NodeSet &b = m_weak[loop[(i + 1) % count]];
+            for (int w = 0; w < m_words; ++w) {
+                for (std::uint64_t bits = a.words[w] & b.words[w] & ~members.words[w] & ~taken.words[w]; bits;
+                     bits &= bits - 1) {
+                    const int place = w * 64 + std::countr_zero(bits);
+                    taken.add(place);
+                    if (found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                        found.eliminations[found.eliminationCount++] = m_node[place];
+                }
+            }
         }
         if (found.eliminationCount == 0)
             return false;
         // Written from the first strong link: the second candidate on.
-        found.nodeCount = loop.nodeCount;
-        for (int i = 0; i < loop.nodeCount; ++i)
-            found.nodes[i] = loop.nodes[(i + 1) % loop.nodeCount];
+        std::rotate(loop.begin(), loop.begin() + 1, loop.begin() + count);
+        write(loop, count, found);
         found.placement = false;
         found.loop = true;
         return true;
@@ -455,35 +408,36 @@ private:
 
     // The first true candidate of on whose weak links meet those of the
     // start: the chain ends there and takes what both see.
-    bool conclude(const CandidateSet &on, int start, int depth, FoundChain &found)
+    bool conclude(const NodeSet &on, int start, int depth, FoundChain &found)
     {
-        const CandidateSet targets = weakOf(start);
+        const NodeSet &targets = m_weak[start];
         int end = -1;
-        forEachIn(on, [&](int node) {
-            if (end < 0 && weakToAny(node, targets))
-                end = node;
+        forEachIn(on, [&](int place) {
+            if (end < 0 && meet(m_weak[place], targets))
+                end = place;
         });
         if (end < 0)
             return false;
-        const CandidateSet seen = weakOf(end);
+        const NodeSet &seen = m_weak[end];
         found.placement = false;
         found.loop = false;
         found.eliminationCount = 0;
-        forEachIn(targets, [&](int node) {
-            if (seen.has(node) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
-                found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(node);
+        forEachIn(targets, [&](int place) {
+            if (seen.has(place) && found.eliminationCount < static_cast<int>(found.eliminations.size()))
+                found.eliminations[found.eliminationCount++] = m_node[place];
         });
-        trace(end, depth, found);
+        Path path;
+        trace(end, depth, path);
+        write(path, depth, found);
         return true;
     }
 
     // The way back from end, depth candidates from the start, layer by layer.
-    void trace(int end, int depth, FoundChain &found, bool startOn = false) const
+    void trace(int end, int depth, Path &path, bool startOn = false) const
     {
-        found.nodeCount = depth;
-        found.nodes[depth - 1] = static_cast<std::uint16_t>(end);
+        path[depth - 1] = static_cast<std::uint16_t>(end);
         for (int i = depth - 1; i > 0; --i) {
-            const int node = found.nodes[i];
+            const int place = path[i];
             // Layer i - 1 false leads by a strong link to a true candidate of
             // layer i, true by a weak link to a false one.
             const bool onStep = ((i % 2) == 1) != startOn;
@@ -492,32 +446,48 @@ private:
                 if (previous >= 0)
                     return;
                 if (onStep) {
-                    for (int k = 0; k < m_graph.strongCount(candidate); ++k) {
-                        if (m_graph.strongPartner(candidate, k) == node)
+                    for (int k = 0; k < m_strongCount[candidate]; ++k) {
+                        if (m_strong[candidate][k] == place)
                             previous = candidate;
                     }
-                } else if (m_graph.weaklyLinked(candidate, node)) {
+                } else if (m_weak[candidate].has(place)) {
                     previous = candidate;
                 }
             });
-            found.nodes[i - 1] = static_cast<std::uint16_t>(previous);
+            path[i - 1] = static_cast<std::uint16_t>(previous);
         }
     }
 
-    const LinkGraph &m_graph;
+    // The candidates of path as found's chain.
+    void write(const Path &path, int count, FoundChain &found) const
+    {
+        found.nodeCount = count;
+        for (int i = 0; i < count; ++i)
+            found.nodes[i] = m_node[path[i]];
+    }
+
     bool m_cellLinks;
     bool m_firstOnly;
+    // The candidates in the search's order, and where each digit's begin.
+    std::array<std::uint16_t, 729> m_node;
+    int m_count = 0;
+    std::array<std::int16_t, 10> m_digitStart;
+    int m_words = 0;
+    // The words a search works on: all, or those of its digit.
     int m_first = 0;
-    int m_last = 18;
-    CandidateSet m_candidates{};
+    int m_last = 0;
+    // Each candidate's weak links and strong partners.
+    std::array<NodeSet, 729> m_weak;
+    std::array<std::array<std::uint16_t, 4>, 729> m_strong;
+    std::array<std::uint8_t, 729> m_strongCount;
     // The candidates with a strong link: only they lead on from a false one.
-    CandidateSet m_linked{};
+    NodeSet m_linked;
     // A search's own sets, cleared where it works by each search.
-    CandidateSet m_visitedOff;
-    CandidateSet m_visitedOn;
-    CandidateSet m_next;
-    std::array<CandidateSet, MaxChainLength + 3> m_layers;
-    std::array<std::uint16_t, 729> m_starts{};
+    NodeSet m_visitedOff;
+    NodeSet m_visitedOn;
+    NodeSet m_next;
+    std::array<NodeSet, MaxChainLength + 3> m_layers;
+    std::array<std::uint16_t, 729> m_starts;
     int m_startCount = 0;
 };
 
