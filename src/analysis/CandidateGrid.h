@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/CellSet.h"
 #include "analysis/Geometry.h"
 #include "analysis/Puzzle.h"
 
@@ -24,12 +25,17 @@ public:
     // The cells of unit that still hold digit as a candidate, as a 9-bit mask
     // of positions within geometry().unitCells[unit].
     std::uint16_t positions(int unit, int digit) const { return m_positions[unit][digit - 1]; }
+    // The cells that still hold digit as a candidate.
+    CellSet cellsWith(int digit) const { return m_cellsWith[digit - 1]; }
+    // The empty cells of unit, and the cells where digit is placed.
+    int emptyIn(int unit) const { return m_emptyIn[unit]; }
+    int placedCount(int digit) const { return m_placedCount[digit - 1]; }
 
     void place(int cell, int digit);
     void eliminate(int cell, int digit);
 
-    int emptyCount() const;
-    bool solved() const { return emptyCount() == 0; }
+    int emptyCount() const { return m_emptyCount; }
+    bool solved() const { return m_emptyCount == 0; }
     // An empty cell without candidates, or a digit with no place left in a
     // unit that lacks it.
     bool contradictory() const;
@@ -42,4 +48,8 @@ private:
     // Kept with m_candidates: the finders ask for the places of a digit in a
     // unit far more often than the grid changes.
     std::array<std::array<std::uint16_t, 9>, 27> m_positions{};
+    std::array<CellSet, 9> m_cellsWith{};
+    std::array<std::uint8_t, 27> m_emptyIn{};
+    std::array<std::uint8_t, 9> m_placedCount{};
+    int m_emptyCount = 81;
 };

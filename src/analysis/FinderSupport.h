@@ -27,14 +27,6 @@ constexpr bool isBoxUnit(int unit)
 inline constexpr std::array<std::uint8_t, 27> BoxesColumnsRows
     = {18, 19, 20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-inline int emptyCellsOf(const CandidateGrid &grid, int unit)
-{
-    int empty = 0;
-    for (const std::uint8_t cell : geometry().unitCells[unit])
-        empty += grid.value(cell) == 0;
-    return empty;
-}
-
 // Whether the units share a cell; a unit crosses itself.
 constexpr bool unitsCross(int a, int b)
 {

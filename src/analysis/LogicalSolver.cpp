@@ -70,7 +70,9 @@ constexpr std::array Finders = {
     FinderEntry{findHiddenSingleBox, 2, false},
     FinderEntry{findHiddenSingleLine, 3, false},
     FinderEntry{findDirectPointing, 4, false},
-    FinderEntry{findDirectClaiming, 5, false},
+    // Direct claiming is not asked: where one applies, a single or a direct
+    // pointing (the third box of the band pointing at the third line)
+    // applies too, so it would never be the first step.
     FinderEntry{findDirectHiddenPair, 6, false},
     FinderEntry{findNakedSingle, 7, false},
     FinderEntry{findDirectHiddenTriple, 8, false},

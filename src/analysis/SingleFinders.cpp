@@ -26,7 +26,7 @@ std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, i
 {
     for (int at = firstUnit; at <= lastUnit; ++at) {
         const int unit = BoxesColumnsRows[at];
-        if (emptyCellsOf(grid, unit) < 2)
+        if (grid.emptyIn(unit) < 2)
             continue;
         for (int digit = 1; digit <= 9; ++digit) {
             const int cell = onlyPlace(grid, unit, digit);
@@ -46,7 +46,7 @@ std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, i
 std::optional<Step> findFullHouse(const CandidateGrid &grid)
 {
     for (const int unit : BoxesColumnsRows) {
-        if (emptyCellsOf(grid, unit) != 1)
+        if (grid.emptyIn(unit) != 1)
             continue;
         for (const int cell : geometry().unitCells[unit]) {
             const DigitMask candidates = grid.candidates(cell);

@@ -17,7 +17,7 @@ constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
 std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 {
     for (const int unit : BoxesColumnsRows) {
-        if (emptyCellsOf(grid, unit) < 2 * size)
+        if (grid.emptyIn(unit) < 2 * size)
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
@@ -74,7 +74,7 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct)
 {
     for (const int unit : BoxesColumnsRows) {
-        const int empty = emptyCellsOf(grid, unit);
+        const int empty = grid.emptyIn(unit);
         if (direct ? empty <= size : empty <= 2 * size)
             continue;
         const auto &cells = geometry().unitCells[unit];
