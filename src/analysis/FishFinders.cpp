@@ -8,67 +8,66 @@ namespace {
 // digit needs twice size places still open for the pattern to exist.
 std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique technique, int rating)
 {
-    std::array<int, 10> placed{};
-    for (int cell = 0; cell < 81; ++cell)
-        ++placed[grid.value(cell)];
     for (const int baseFirst : {9, 0}) {
         const int coverFirst = baseFirst == 9 ? 0 : 9;
-        // For each digit the lines that can take part: two to size places.
-        std::array<std::uint16_t, 10> usable{};
-        for (int digit = 1; digit <= 9; ++digit) {
-            for (int i = 0; i < 9; ++i) {
-                const int count = bitCount(grid.positions(baseFirst + i, digit));
-                if (count >= 2 && count <= size)
-                    usable[digit] = static_cast<std::uint16_t>(usable[digit] | 1u << i);
-            }
-        }
+        // The first set of lines in ascending order of their masks, each
+        // digit's first set searched in turn: for one set the lower digit
+        // wins, so a later digit's set must come strictly earlier.
         std::optional<Step> found;
-        forEachCombination(size, [&](std::uint16_t lines) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (placed[digit] + 2 * size > 9 || (lines & ~usable[digit]))
-                    continue;
-                std::uint16_t covers = 0;
-                for (int i = 0; i < 9; ++i) {
-                    if (lines >> i & 1)
-                        covers = static_cast<std::uint16_t>(covers | grid.positions(baseFirst + i, digit));
-                }
-                if (bitCount(covers) != size)
-                    continue;
-                bool removes = false;
-                for (int j = 0; j < 9 && !removes; ++j)
-                    removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
-                if (!removes)
-                    continue;
-                Step step = makeStep(technique, rating);
-                for (int j = 0; j < 9; ++j) {
-                    if (!(covers >> j & 1))
-                        continue;
-                    const auto &cells = geometry().unitCells[coverFirst + j];
-                    for (int i = 0; i < 9; ++i) {
-                        if (!grid.has(cells[i], digit))
-                            continue;
-                        if (lines >> i & 1)
-                            addCell(step, cells[i]);
-                        else
-                            addElimination(step, cells[i], digit);
-                    }
-                }
-                if (step.eliminations.empty())
-                    continue;
-                for (int i = 0; i < 9; ++i) {
-                    if (lines >> i & 1)
-                        addUnit(step, baseFirst + i);
-                }
-                for (int j = 0; j < 9; ++j) {
-                    if (covers >> j & 1)
-                        addUnit(step, coverFirst + j);
-                }
-                step.digits = maskOf(digit);
-                found = std::move(step);
-                return true;
+        std::uint16_t foundLines = 0;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (grid.placedCount(digit) + 2 * size > 9)
+                continue;
+            // The lines that can take part: two to size places.
+            std::array<SubsetItem, 9> usable{};
+            int usableCount = 0;
+            for (int i = 0; i < 9; ++i) {
+                const std::uint16_t places = grid.positions(baseFirst + i, digit);
+                const int count = bitCount(places);
+                if (count >= 2 && count <= size)
+                    usable[usableCount++] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
             }
-            return false;
-        });
+            if (usableCount < size)
+                continue;
+            forEachCoveringSubset(
+                usable.data(), usableCount, size, [&](std::uint16_t lines, std::uint16_t covers) {
+                    if (found && lines >= foundLines)
+                        return true;
+                    bool removes = false;
+                    for (int j = 0; j < 9 && !removes; ++j)
+                        removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
+                    if (!removes)
+                        return false;
+                    Step step = makeStep(technique, rating);
+                    for (int j = 0; j < 9; ++j) {
+                        if (!(covers >> j & 1))
+                            continue;
+                        const auto &cells = geometry().unitCells[coverFirst + j];
+                        for (int i = 0; i < 9; ++i) {
+                            if (!grid.has(cells[i], digit))
+                                continue;
+                            if (lines >> i & 1)
+                                addCell(step, cells[i]);
+                            else
+                                addElimination(step, cells[i], digit);
+                        }
+                    }
+                    if (step.eliminations.empty())
+                        return false;
+                    for (int i = 0; i < 9; ++i) {
+                        if (lines >> i & 1)
+                            addUnit(step, baseFirst + i);
+                    }
+                    for (int j = 0; j < 9; ++j) {
+                        if (covers >> j & 1)
+                            addUnit(step, coverFirst + j);
+                    }
+                    step.digits = maskOf(digit);
+                    found = std::move(step);
+                    foundLines = lines;
+                    return true;
+                });
+        }
         if (found)
             return found;
     }

@@ -21,23 +21,18 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
-        std::uint16_t usable = 0;
+        std::array<SubsetItem, 9> usable{};
+        int usableCount = 0;
         for (int i = 0; i < 9; ++i) {
-            const int count = grid.candidateCount(cells[i]);
+            const DigitMask candidates = grid.candidates(cells[i]);
+            const int count = bitCount(candidates);
             if (count >= 2 && count <= size)
-                usable = static_cast<std::uint16_t>(usable | 1u << i);
+                usable[usableCount++] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
         }
-        if (bitCount(usable) < size)
+        if (usableCount < size)
             continue;
         std::optional<Step> found;
-        forEachCombinationWithin(usable, size, [&](std::uint16_t chosen) {
-            DigitMask digits = 0;
-            for (int i = 0; i < 9; ++i) {
-                if (chosen >> i & 1)
-                    digits = static_cast<DigitMask>(digits | grid.candidates(cells[i]));
-            }
-            if (bitCount(digits) != size)
-                return false;
+        forEachCoveringSubset(usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
                 removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
@@ -80,23 +75,18 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
         const auto &cells = geometry().unitCells[unit];
         std::array<std::uint16_t, 10> positions{};
         // The digits that can take part: two to size places.
-        DigitMask usable = 0;
+        std::array<SubsetItem, 9> usable{};
+        int usableCount = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             positions[digit] = grid.positions(unit, digit);
             const int count = bitCount(positions[digit]);
             if (count >= 2 && count <= size)
-                usable = static_cast<DigitMask>(usable | maskOf(digit));
+                usable[usableCount++] = SubsetItem{maskOf(digit), positions[digit]};
         }
-        if (bitCount(usable) < size)
+        if (usableCount < size)
             continue;
         std::optional<Step> found;
-        forEachCombinationWithin(usable, size, [&](std::uint16_t digitBits) {
-            const DigitMask digits = digitBits;
-            std::uint16_t places = 0;
-            for (unsigned rest = digits; rest != 0; rest &= rest - 1)
-                places = static_cast<std::uint16_t>(places | positions[std::countr_zero(rest) + 1]);
-            if (bitCount(places) != size)
-                return false;
+        forEachCoveringSubset(usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
                 removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
