@@ -1,5 +1,6 @@
 #include "analysis/Colouring.h"
 
+#include "analysis/CellSet.h"
 #include "analysis/LinkGraph.h"
 
 #include <array>
@@ -32,7 +33,8 @@ public:
         for (int cell = 0; cell < 81; ++cell) {
             if (m_linkCount[cell] == 0 || done[cell])
                 continue;
-            collect(cell, done);
+            if (!collect(cell, done))
+                continue;
             measure();
             if (auto step = wrap(); step && step->rating < limit) {
                 limit = step->rating;
@@ -57,22 +59,42 @@ private:
         m_links[b][m_linkCount[b]++] = static_cast<std::uint8_t>(a);
     }
 
-    // The cells of the cluster of start, in m_cluster.
-    void collect(int start, std::array<bool, 81> &done)
+    // The cells of the cluster of start, in m_cluster; false when the cluster
+    // can neither wrap nor trap. Where its links alternate two colours, two
+    // cells are an even number of links apart exactly when they have the
+    // same colour: a wrap needs two cells of one colour that see each other,
+    // a trap a cell outside that sees both colours.
+    bool collect(int start, std::array<bool, 81> &done)
     {
+        std::array<std::uint8_t, 81> colour{};
+        std::array<CellSet, 2> coloured{};
+        bool alternates = true;
         m_clusterSize = 0;
         m_cluster[m_clusterSize++] = static_cast<std::uint8_t>(start);
         done[start] = true;
+        coloured[0].insert(start);
         for (int i = 0; i < m_clusterSize; ++i) {
             const int cell = m_cluster[i];
             for (int j = 0; j < m_linkCount[cell]; ++j) {
                 const int next = m_links[cell][j];
                 if (!done[next]) {
                     done[next] = true;
+                    colour[next] = static_cast<std::uint8_t>(1 - colour[cell]);
+                    coloured[colour[next]].insert(next);
                     m_cluster[m_clusterSize++] = static_cast<std::uint8_t>(next);
+                } else if (colour[next] == colour[cell]) {
+                    alternates = false;
                 }
             }
         }
+        if (!alternates)
+            return true;
+        std::array<CellSet, 2> seen{};
+        for (int c = 0; c < 2; ++c)
+            coloured[c].forEach([&](int cell) { seen[c] = seen[c] | PeerSets[cell]; });
+        const CellSet outside = m_grid.cellsWith(m_digit) - (coloured[0] | coloured[1]);
+        return !(seen[0] & coloured[0]).empty() || !(seen[1] & coloured[1]).empty()
+            || !(outside & seen[0] & seen[1]).empty();
     }
 
     // Links between every two cells of the cluster, by a search from each.

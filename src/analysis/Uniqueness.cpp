@@ -36,13 +36,23 @@ public:
     {
         for (int r1 = 0; r1 < 9; ++r1) {
             for (int r2 = r1 + 1; r2 < 9; ++r2) {
+                // The digits that both rows hold in each column.
+                std::array<DigitMask, 9> shared{};
+                for (int c = 0; c < 9; ++c)
+                    shared[c] = static_cast<DigitMask>(
+                        m_grid.candidates(r1 * 9 + c) & m_grid.candidates(r2 * 9 + c));
                 for (int c1 = 0; c1 < 9; ++c1) {
+                    if (bitCount(shared[c1]) < 2)
+                        continue;
                     for (int c2 = c1 + 1; c2 < 9; ++c2) {
                         // Two boxes: the rows share a band or the columns a stack, not both.
                         if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
                             continue;
+                        const DigitMask common = static_cast<DigitMask>(shared[c1] & shared[c2]);
+                        if (bitCount(common) < 2)
+                            continue;
                         const std::array<int, 4> corners{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                        examine(corners);
+                        examine(corners, common);
                         if (m_best && m_best->rating == 45
                             && m_best->technique == Technique::UniqueRectangleType1)
                             return m_best;
@@ -54,19 +64,14 @@ public:
     }
 
 private:
-    void examine(const std::array<int, 4> &corners)
+    // common: the digits that all four corners hold, two or more.
+    void examine(const std::array<int, 4> &corners, DigitMask common)
     {
-        DigitMask common = AllDigitsMask;
-        for (const int cell : corners)
-            common = static_cast<DigitMask>(common & m_grid.candidates(cell));
-        if (bitCount(common) < 2)
-            return;
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = x + 1; y <= 9; ++y) {
-                const DigitMask pair = static_cast<DigitMask>(maskOf(x) | maskOf(y));
-                if ((common & pair) == pair)
-                    examinePair(corners, pair);
-            }
+        for (DigitMask xs = common; xs; xs = static_cast<DigitMask>(xs & (xs - 1))) {
+            const DigitMask x = static_cast<DigitMask>(xs & -xs);
+            for (DigitMask ys = static_cast<DigitMask>(xs & (xs - 1)); ys;
+                 ys = static_cast<DigitMask>(ys & (ys - 1)))
+                examinePair(corners, static_cast<DigitMask>(x | (ys & -ys)));
         }
     }
 

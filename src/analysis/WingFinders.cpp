@@ -8,15 +8,10 @@ namespace {
 template <std::size_t N>
 void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const std::array<int, N> &seen)
 {
-    for (const int cell : geometry().peers[seen[0]]) {
-        if (!grid.has(cell, digit))
-            continue;
-        bool all = true;
-        for (std::size_t i = 1; i < N; ++i)
-            all = all && seesEachOther(cell, seen[i]);
-        if (all)
-            addElimination(step, cell, digit);
-    }
+    CellSet cells = grid.cellsWith(digit);
+    for (const int cell : seen)
+        cells = cells & PeerSets[cell];
+    cells.forEach([&](int cell) { addElimination(step, cell, digit); });
 }
 
 // A pivot with two candidates xy (or three, xyz) that sees two wings xz and
@@ -29,16 +24,25 @@ std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
         const DigitMask pivotDigits = grid.candidates(pivot);
         if (bitCount(pivotDigits) != pivotSize)
             continue;
-        const auto &peers = geometry().peers[pivot];
-        for (int a = 0; a < 20; ++a) {
-            const int wing1 = peers[a];
+        // The bivalue peers that can be wings, in the order of the peers: for
+        // the XYZ-Wing their digits are the pivot's, for the XY-Wing they
+        // share one digit with it.
+        std::array<std::uint8_t, 20> wings{};
+        int wingCount = 0;
+        for (const std::uint8_t peer : geometry().peers[pivot]) {
+            const DigitMask digits = grid.candidates(peer);
+            if (bitCount(digits) == 2
+                && (withZ ? (digits & ~pivotDigits) == 0
+                          : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1))
+                wings[wingCount++] = peer;
+        }
+        for (int a = 0; a < wingCount; ++a) {
+            const int wing1 = wings[a];
             const DigitMask digits1 = grid.candidates(wing1);
-            if (bitCount(digits1) != 2)
-                continue;
-            for (int b = a + 1; b < 20; ++b) {
-                const int wing2 = peers[b];
+            for (int b = a + 1; b < wingCount; ++b) {
+                const int wing2 = wings[b];
                 const DigitMask digits2 = grid.candidates(wing2);
-                if (bitCount(digits2) != 2 || digits1 == digits2)
+                if (digits1 == digits2)
                     continue;
                 const DigitMask z = static_cast<DigitMask>(digits1 & digits2);
                 if (bitCount(z) != 1)
