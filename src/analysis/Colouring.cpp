@@ -66,12 +66,13 @@ private:
     // a trap a cell outside that sees both colours.
     bool collect(int start, std::array<bool, 81> &done)
     {
-        std::array<std::uint8_t, 81> colour{};
+        std::array<std::uint8_t, 81> colour;
         std::array<CellSet, 2> coloured{};
         bool alternates = true;
         m_clusterSize = 0;
         m_cluster[m_clusterSize++] = static_cast<std::uint8_t>(start);
         done[start] = true;
+        colour[start] = 0;
         coloured[0].insert(start);
         for (int i = 0; i < m_clusterSize; ++i) {
             const int cell = m_cluster[i];
@@ -103,7 +104,7 @@ private:
         for (int i = 0; i < m_clusterSize; ++i) {
             auto &distance = m_distance[i];
             distance.fill(-1);
-            std::array<std::uint8_t, 81> queue{};
+            std::array<std::uint8_t, 81> queue;
             int head = 0;
             int tail = 0;
             queue[tail++] = m_cluster[i];
@@ -164,7 +165,7 @@ private:
     // chain, and the step takes those whose chain rates as the best.
     std::optional<Step> trap() const
     {
-        std::array<int, 81> chainLength{};
+        std::array<int, 81> chainLength;
         int shortest = INT_MAX;
         for (int cell = 0; cell < 81; ++cell) {
             chainLength[cell] = INT_MAX;
@@ -200,9 +201,9 @@ private:
     const CandidateGrid &m_grid;
     int m_digit;
     // A cell is in three units, so it has at most three conjugates.
-    std::array<std::array<std::uint8_t, 3>, 81> m_links{};
+    std::array<std::array<std::uint8_t, 3>, 81> m_links;
     std::array<std::uint8_t, 81> m_linkCount{};
-    std::array<std::uint8_t, 81> m_cluster{};
+    std::array<std::uint8_t, 81> m_cluster;
     int m_clusterSize = 0;
     // m_distance[i][cell]: links from the i-th cell of the cluster, -1 outside;
     // filled for the cluster's cells only.

@@ -19,13 +19,14 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
             if (grid.placedCount(digit) + 2 * size > 9)
                 continue;
             // The lines that can take part: two to size places.
-            std::array<SubsetItem, 9> usable{};
+            std::array<SubsetItem, 9> usable;
             int usableCount = 0;
             for (int i = 0; i < 9; ++i) {
                 const std::uint16_t places = grid.positions(baseFirst + i, digit);
                 const int count = bitCount(places);
-                if (count >= 2 && count <= size)
-                    usable[usableCount++] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
+                // Written in any case and kept by the count: no branch to mispredict.
+                usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
+                usableCount += count >= 2 && count <= size;
             }
             if (usableCount < size)
                 continue;

@@ -16,48 +16,51 @@ constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
 // cells is the simpler view.
 std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 {
+    // Made once: an empty optional of a step costs a clearing of its size.
+    std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
         if (grid.emptyIn(unit) < 2 * size)
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
-        std::array<SubsetItem, 9> usable{};
+        std::array<SubsetItem, 9> usable;
         int usableCount = 0;
         for (int i = 0; i < 9; ++i) {
             const DigitMask candidates = grid.candidates(cells[i]);
             const int count = bitCount(candidates);
-            if (count >= 2 && count <= size)
-                usable[usableCount++] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
+            // Written in any case and kept by the count: no branch to mispredict.
+            usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
+            usableCount += count >= 2 && count <= size;
         }
         if (usableCount < size)
             continue;
-        std::optional<Step> found;
-        forEachCoveringSubset(usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
-            bool removes = false;
-            for (int i = 0; i < 9 && !removes; ++i)
-                removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
-            if (!removes)
-                return false;
-            Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
-            for (int i = 0; i < 9; ++i) {
-                if (chosen >> i & 1) {
-                    addCell(step, cells[i]);
-                    continue;
+        const bool gave = forEachCoveringSubset(
+            usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
+                bool removes = false;
+                for (int i = 0; i < 9 && !removes; ++i)
+                    removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
+                if (!removes)
+                    return false;
+                Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
+                for (int i = 0; i < 9; ++i) {
+                    if (chosen >> i & 1) {
+                        addCell(step, cells[i]);
+                        continue;
+                    }
+                    const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
+                    for (int digit = 1; digit <= 9; ++digit) {
+                        if (removed & maskOf(digit))
+                            addElimination(step, cells[i], digit);
+                    }
                 }
-                const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
-                for (int digit = 1; digit <= 9; ++digit) {
-                    if (removed & maskOf(digit))
-                        addElimination(step, cells[i], digit);
-                }
-            }
-            if (step.eliminations.empty())
-                return false;
-            addUnit(step, unit);
-            step.digits = digits;
-            found = std::move(step);
-            return true;
-        });
-        if (found)
+                if (step.eliminations.empty())
+                    return false;
+                addUnit(step, unit);
+                step.digits = digits;
+                found = std::move(step);
+                return true;
+            });
+        if (gave)
             return found;
     }
     return std::nullopt;
@@ -68,69 +71,70 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 // hidden single in the unit, which it places.
 std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct)
 {
+    std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
         const int empty = grid.emptyIn(unit);
         if (direct ? empty <= size : empty <= 2 * size)
             continue;
         const auto &cells = geometry().unitCells[unit];
-        std::array<std::uint16_t, 10> positions{};
+        std::array<std::uint16_t, 10> positions;
         // The digits that can take part: two to size places.
-        std::array<SubsetItem, 9> usable{};
+        std::array<SubsetItem, 9> usable;
         int usableCount = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             positions[digit] = grid.positions(unit, digit);
             const int count = bitCount(positions[digit]);
-            if (count >= 2 && count <= size)
-                usable[usableCount++] = SubsetItem{maskOf(digit), positions[digit]};
+            usable[usableCount] = SubsetItem{maskOf(digit), positions[digit]};
+            usableCount += count >= 2 && count <= size;
         }
         if (usableCount < size)
             continue;
-        std::optional<Step> found;
-        forEachCoveringSubset(usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
-            bool removes = false;
-            for (int i = 0; i < 9 && !removes; ++i)
-                removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
-            if (!removes)
-                return false;
-            int singleCell = -1;
-            int singleDigit = 0;
-            if (direct) {
-                for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
-                    if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
+        const bool gave = forEachCoveringSubset(
+            usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
+                bool removes = false;
+                for (int i = 0; i < 9 && !removes; ++i)
+                    removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
+                if (!removes)
+                    return false;
+                int singleCell = -1;
+                int singleDigit = 0;
+                if (direct) {
+                    for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
+                        if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
+                            continue;
+                        const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
+                        if (bitCount(left) == 1) {
+                            singleCell = cells[std::countr_zero(left)];
+                            singleDigit = digit;
+                        }
+                    }
+                    if (singleCell < 0)
+                        return false;
+                }
+                Step step = direct
+                    ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
+                        size == 2 ? 20 : 25)
+                    : makeStep(HiddenTechniques[size], HiddenRatings[size]);
+                for (int i = 0; i < 9; ++i) {
+                    if (!(places >> i & 1))
                         continue;
-                    const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
-                    if (bitCount(left) == 1) {
-                        singleCell = cells[std::countr_zero(left)];
-                        singleDigit = digit;
+                    addCell(step, cells[i]);
+                    const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
+                    for (int digit = 1; digit <= 9; ++digit) {
+                        if (removed & maskOf(digit))
+                            addElimination(step, cells[i], digit);
                     }
                 }
-                if (singleCell < 0)
+                if (step.eliminations.empty())
                     return false;
-            }
-            Step step = direct
-                ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
-                    size == 2 ? 20 : 25)
-                : makeStep(HiddenTechniques[size], HiddenRatings[size]);
-            for (int i = 0; i < 9; ++i) {
-                if (!(places >> i & 1))
-                    continue;
-                addCell(step, cells[i]);
-                const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
-                for (int digit = 1; digit <= 9; ++digit) {
-                    if (removed & maskOf(digit))
-                        addElimination(step, cells[i], digit);
-                }
-            }
-            if (step.eliminations.empty())
-                return false;
-            if (direct)
-                addPlacement(step, singleCell, singleDigit);
-            addUnit(step, unit);
-            step.digits = digits;
-            found = std::move(step);
-            return true;
-        });
-        if (found)
+                if (direct)
+                    addPlacement(step, singleCell, singleDigit);
+                addUnit(step, unit);
+                step.digits = digits;
+                found = std::move(step);
+                return true;
+            });
+        if (gave)
             return found;
     }
     return std::nullopt;

@@ -37,7 +37,7 @@ public:
         for (int r1 = 0; r1 < 9; ++r1) {
             for (int r2 = r1 + 1; r2 < 9; ++r2) {
                 // The digits that both rows hold in each column.
-                std::array<DigitMask, 9> shared{};
+                std::array<DigitMask, 9> shared;
                 for (int c = 0; c < 9; ++c)
                     shared[c] = static_cast<DigitMask>(
                         m_grid.candidates(r1 * 9 + c) & m_grid.candidates(r2 * 9 + c));
@@ -137,7 +137,7 @@ private:
     // The roof's other digits act as one cell of a naked set in the unit.
     void typeThree(const std::array<int, 4> &corners, DigitMask pair, int a, int b, int unit, DigitMask extra)
     {
-        std::array<int, 9> others{};
+        std::array<int, 9> others;
         int otherCount = 0;
         for (const int cell : geometry().unitCells[unit]) {
             if (cell != a && cell != b && m_grid.value(cell) == 0)

@@ -27,7 +27,7 @@ std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
         // The bivalue peers that can be wings, in the order of the peers: for
         // the XYZ-Wing their digits are the pivot's, for the XY-Wing they
         // share one digit with it.
-        std::array<std::uint8_t, 20> wings{};
+        std::array<std::uint8_t, 20> wings;
         int wingCount = 0;
         for (const std::uint8_t peer : geometry().peers[pivot]) {
             const DigitMask digits = grid.candidates(peer);
