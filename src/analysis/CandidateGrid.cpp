@@ -7,6 +7,8 @@ CandidateGrid::CandidateGrid(const Puzzle &puzzle)
         unit.fill(0x1FF);
     m_cellsWith.fill(CellSet{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1});
     m_emptyIn.fill(9);
+    m_unitChangedAt.fill(1);
+    m_digitChangedAt.fill(1);
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
             place(cell, puzzle[cell]);
@@ -27,6 +29,15 @@ void CandidateGrid::eliminate(int cell, int digit)
     clear(rowUnit(cell), indexInRow(cell));
     clear(columnUnit(cell), indexInColumn(cell));
     clear(boxUnit(cell), indexInBox(cell));
+    changed(cell, digit);
+}
+
+void CandidateGrid::changed(int cell, int digit)
+{
+    ++m_changeCount;
+    for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)})
+        m_unitChangedAt[unit] = m_changeCount;
+    m_digitChangedAt[digit - 1] = m_changeCount;
 }
 
 void CandidateGrid::place(int cell, int digit)
@@ -39,9 +50,11 @@ void CandidateGrid::place(int cell, int digit)
             --m_emptyIn[unit];
     } else {
         --m_placedCount[m_values[cell] - 1];
+        changed(cell, m_values[cell]);
     }
     ++m_placedCount[digit - 1];
     m_values[cell] = static_cast<std::uint8_t>(digit);
+    changed(cell, digit);
     for (const int peer : geometry().peers[cell])
         eliminate(peer, digit);
 }

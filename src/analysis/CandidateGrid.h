@@ -31,6 +31,13 @@ public:
     int emptyIn(int unit) const { return m_emptyIn[unit]; }
     int placedCount(int digit) const { return m_placedCount[digit - 1]; }
 
+    // The grid counts its changes (a candidate removed, a digit placed) from
+    // 1; each unit and each digit keeps the count of its last change, so that
+    // a finder can tell what has not changed since it last looked.
+    std::uint32_t changeCount() const { return m_changeCount; }
+    std::uint32_t unitChangedAt(int unit) const { return m_unitChangedAt[unit]; }
+    std::uint32_t digitChangedAt(int digit) const { return m_digitChangedAt[digit - 1]; }
+
     void place(int cell, int digit);
     void eliminate(int cell, int digit);
 
@@ -52,4 +59,10 @@ private:
     std::array<std::uint8_t, 27> m_emptyIn{};
     std::array<std::uint8_t, 9> m_placedCount{};
     int m_emptyCount = 81;
+    std::uint32_t m_changeCount = 1;
+    std::array<std::uint32_t, 27> m_unitChangedAt{};
+    std::array<std::uint32_t, 9> m_digitChangedAt{};
+
+    // Counts a change of digit in cell.
+    void changed(int cell, int digit);
 };

@@ -25,24 +25,28 @@ public:
         }
     }
 
-    // The best colouring step of this digit, if it rates below limit.
-    std::optional<Step> best(int limit)
+    // The best colouring step of this digit, if it rates below limit; none
+    // tells whether the digit has no step at all.
+    std::optional<Step> best(int limit, bool &none)
     {
         std::array<bool, 81> done{};
         std::optional<Step> result;
+        none = true;
         for (int cell = 0; cell < 81; ++cell) {
             if (m_linkCount[cell] == 0 || done[cell])
                 continue;
             if (!collect(cell, done))
                 continue;
             measure();
-            if (auto step = wrap(); step && step->rating < limit) {
-                limit = step->rating;
-                result = std::move(step);
-            }
-            if (auto step = trap(); step && step->rating < limit) {
-                limit = step->rating;
-                result = std::move(step);
+            std::array<std::optional<Step>, 2> steps{wrap(), trap()};
+            for (std::optional<Step> &step : steps) {
+                if (!step)
+                    continue;
+                none = false;
+                if (step->rating < limit) {
+                    limit = step->rating;
+                    result = std::move(step);
+                }
             }
         }
         return result;
@@ -210,14 +214,29 @@ private:
     std::array<std::array<std::int8_t, 81>, 81> m_distance;
 };
 
+std::optional<Step> simpleColouring(const CandidateGrid &grid, FinderMemory *memory)
+{
+    std::optional<Step> best;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
+        bool none = false;
+        if (auto step = DigitColouring(grid, digit).best(best ? best->rating : INT_MAX, none))
+            best = std::move(step);
+        if (none && memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
+    }
+    return best;
+}
+
 } // namespace
 
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid)
 {
-    std::optional<Step> best;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (auto step = DigitColouring(grid, digit).best(best ? best->rating : INT_MAX))
-            best = std::move(step);
-    }
-    return best;
+    return simpleColouring(grid, nullptr);
+}
+
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return simpleColouring(grid, &memory);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/FinderMemory.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -16,3 +17,6 @@
 // the chain for a trap, the links between the two cells for a wrap), and the
 // step takes what its shortest chain takes.
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid);
+// The same, searching only the digits that changed since memory last saw
+// them give nothing.
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory);

@@ -6,9 +6,12 @@ namespace {
 // size columns (then size rows) whose places for a digit lie in size rows
 // (columns) together: the digit leaves those rows (columns) elsewhere. A
 // digit needs twice size places still open for the pattern to exist.
-std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique technique, int rating)
+std::optional<Step> findFish(
+    const CandidateGrid &grid, int size, Technique technique, int rating, FinderMemory *memory)
 {
     for (const int baseFirst : {9, 0}) {
+        // A memory's parts: the digits with columns as base, then with rows.
+        const int firstPart = baseFirst == 9 ? -1 : 8;
         const int coverFirst = baseFirst == 9 ? 0 : 9;
         // The first set of lines in ascending order of their masks, each
         // digit's first set searched in turn: for one set the lower digit
@@ -16,7 +19,8 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
         std::optional<Step> found;
         std::uint16_t foundLines = 0;
         for (int digit = 1; digit <= 9; ++digit) {
-            if (grid.placedCount(digit) + 2 * size > 9)
+            if (grid.placedCount(digit) + 2 * size > 9
+                || (memory && memory->knownEmpty(firstPart + digit, grid.digitChangedAt(digit))))
                 continue;
             // The lines that can take part: two to size places.
             std::array<SubsetItem, 9> usable;
@@ -28,46 +32,48 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
                 usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
                 usableCount += count >= 2 && count <= size;
             }
-            if (usableCount < size)
-                continue;
-            forEachCoveringSubset(
-                usable.data(), usableCount, size, [&](std::uint16_t lines, std::uint16_t covers) {
-                    if (found && lines >= foundLines)
-                        return true;
-                    bool removes = false;
-                    for (int j = 0; j < 9 && !removes; ++j)
-                        removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
-                    if (!removes)
-                        return false;
-                    Step step = makeStep(technique, rating);
-                    for (int j = 0; j < 9; ++j) {
-                        if (!(covers >> j & 1))
-                            continue;
-                        const auto &cells = geometry().unitCells[coverFirst + j];
-                        for (int i = 0; i < 9; ++i) {
-                            if (!grid.has(cells[i], digit))
+            // Stopped when it gives a step or can give none earlier than found.
+            const bool stopped = usableCount >= size
+                && forEachCoveringSubset(
+                    usable.data(), usableCount, size, [&](std::uint16_t lines, std::uint16_t covers) {
+                        if (found && lines >= foundLines)
+                            return true;
+                        bool removes = false;
+                        for (int j = 0; j < 9 && !removes; ++j)
+                            removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
+                        if (!removes)
+                            return false;
+                        Step step = makeStep(technique, rating);
+                        for (int j = 0; j < 9; ++j) {
+                            if (!(covers >> j & 1))
                                 continue;
-                            if (lines >> i & 1)
-                                addCell(step, cells[i]);
-                            else
-                                addElimination(step, cells[i], digit);
+                            const auto &cells = geometry().unitCells[coverFirst + j];
+                            for (int i = 0; i < 9; ++i) {
+                                if (!grid.has(cells[i], digit))
+                                    continue;
+                                if (lines >> i & 1)
+                                    addCell(step, cells[i]);
+                                else
+                                    addElimination(step, cells[i], digit);
+                            }
                         }
-                    }
-                    if (step.eliminations.empty())
-                        return false;
-                    for (int i = 0; i < 9; ++i) {
-                        if (lines >> i & 1)
-                            addUnit(step, baseFirst + i);
-                    }
-                    for (int j = 0; j < 9; ++j) {
-                        if (covers >> j & 1)
-                            addUnit(step, coverFirst + j);
-                    }
-                    step.digits = maskOf(digit);
-                    found = std::move(step);
-                    foundLines = lines;
-                    return true;
-                });
+                        if (step.eliminations.empty())
+                            return false;
+                        for (int i = 0; i < 9; ++i) {
+                            if (lines >> i & 1)
+                                addUnit(step, baseFirst + i);
+                        }
+                        for (int j = 0; j < 9; ++j) {
+                            if (covers >> j & 1)
+                                addUnit(step, coverFirst + j);
+                        }
+                        step.digits = maskOf(digit);
+                        found = std::move(step);
+                        foundLines = lines;
+                        return true;
+                    });
+            if (!stopped && memory)
+                memory->rememberEmpty(firstPart + digit, grid.changeCount());
         }
         if (found)
             return found;
@@ -79,15 +85,30 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
 
 std::optional<Step> findXWing(const CandidateGrid &grid)
 {
-    return findFish(grid, 2, Technique::XWing, 32);
+    return findFish(grid, 2, Technique::XWing, 32, nullptr);
+}
+
+std::optional<Step> findXWing(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 2, Technique::XWing, 32, &memory);
 }
 
 std::optional<Step> findSwordfish(const CandidateGrid &grid)
 {
-    return findFish(grid, 3, Technique::Swordfish, 38);
+    return findFish(grid, 3, Technique::Swordfish, 38, nullptr);
+}
+
+std::optional<Step> findSwordfish(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 3, Technique::Swordfish, 38, &memory);
 }
 
 std::optional<Step> findJellyfish(const CandidateGrid &grid)
 {
-    return findFish(grid, 4, Technique::Jellyfish, 52);
+    return findFish(grid, 4, Technique::Jellyfish, 52, nullptr);
+}
+
+std::optional<Step> findJellyfish(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 4, Technique::Jellyfish, 52, &memory);
 }

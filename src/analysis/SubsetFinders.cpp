@@ -14,12 +14,12 @@ constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
 // digits leave the unit's other cells. Only units with at least twice size
 // empty cells are searched: in a smaller one the hidden set of the other
 // cells is the simpler view.
-std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
+std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemory *memory)
 {
     // Made once: an empty optional of a step costs a clearing of its size.
     std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
-        if (grid.emptyIn(unit) < 2 * size)
+        if (grid.emptyIn(unit) < 2 * size || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
@@ -32,36 +32,37 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
             usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
             usableCount += count >= 2 && count <= size;
         }
-        if (usableCount < size)
-            continue;
-        const bool gave = forEachCoveringSubset(
-            usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
-                bool removes = false;
-                for (int i = 0; i < 9 && !removes; ++i)
-                    removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
-                if (!removes)
-                    return false;
-                Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
-                for (int i = 0; i < 9; ++i) {
-                    if (chosen >> i & 1) {
-                        addCell(step, cells[i]);
-                        continue;
+        const bool gave = usableCount >= size
+            && forEachCoveringSubset(
+                usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
+                    bool removes = false;
+                    for (int i = 0; i < 9 && !removes; ++i)
+                        removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
+                    if (!removes)
+                        return false;
+                    Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
+                    for (int i = 0; i < 9; ++i) {
+                        if (chosen >> i & 1) {
+                            addCell(step, cells[i]);
+                            continue;
+                        }
+                        const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
+                        for (int digit = 1; digit <= 9; ++digit) {
+                            if (removed & maskOf(digit))
+                                addElimination(step, cells[i], digit);
+                        }
                     }
-                    const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
-                    for (int digit = 1; digit <= 9; ++digit) {
-                        if (removed & maskOf(digit))
-                            addElimination(step, cells[i], digit);
-                    }
-                }
-                if (step.eliminations.empty())
-                    return false;
-                addUnit(step, unit);
-                step.digits = digits;
-                found = std::move(step);
-                return true;
-            });
+                    if (step.eliminations.empty())
+                        return false;
+                    addUnit(step, unit);
+                    step.digits = digits;
+                    found = std::move(step);
+                    return true;
+                });
         if (gave)
             return found;
+        if (memory)
+            memory->rememberEmpty(unit, grid.changeCount());
     }
     return std::nullopt;
 }
@@ -69,12 +70,13 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 // size digits of a unit whose places together are size cells: those cells
 // lose their other candidates. A direct one is given only when that leaves a
 // hidden single in the unit, which it places.
-std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct)
+std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct, FinderMemory *memory)
 {
     std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
         const int empty = grid.emptyIn(unit);
-        if (direct ? empty <= size : empty <= 2 * size)
+        if ((direct ? empty <= size : empty <= 2 * size)
+            || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
             continue;
         const auto &cells = geometry().unitCells[unit];
         std::array<std::uint16_t, 10> positions;
@@ -87,55 +89,56 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
             usable[usableCount] = SubsetItem{maskOf(digit), positions[digit]};
             usableCount += count >= 2 && count <= size;
         }
-        if (usableCount < size)
-            continue;
-        const bool gave = forEachCoveringSubset(
-            usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
-                bool removes = false;
-                for (int i = 0; i < 9 && !removes; ++i)
-                    removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
-                if (!removes)
-                    return false;
-                int singleCell = -1;
-                int singleDigit = 0;
-                if (direct) {
-                    for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
-                        if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
+        const bool gave = usableCount >= size
+            && forEachCoveringSubset(
+                usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
+                    bool removes = false;
+                    for (int i = 0; i < 9 && !removes; ++i)
+                        removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
+                    if (!removes)
+                        return false;
+                    int singleCell = -1;
+                    int singleDigit = 0;
+                    if (direct) {
+                        for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
+                            if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
+                                continue;
+                            const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
+                            if (bitCount(left) == 1) {
+                                singleCell = cells[std::countr_zero(left)];
+                                singleDigit = digit;
+                            }
+                        }
+                        if (singleCell < 0)
+                            return false;
+                    }
+                    Step step = direct
+                        ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
+                            size == 2 ? 20 : 25)
+                        : makeStep(HiddenTechniques[size], HiddenRatings[size]);
+                    for (int i = 0; i < 9; ++i) {
+                        if (!(places >> i & 1))
                             continue;
-                        const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
-                        if (bitCount(left) == 1) {
-                            singleCell = cells[std::countr_zero(left)];
-                            singleDigit = digit;
+                        addCell(step, cells[i]);
+                        const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
+                        for (int digit = 1; digit <= 9; ++digit) {
+                            if (removed & maskOf(digit))
+                                addElimination(step, cells[i], digit);
                         }
                     }
-                    if (singleCell < 0)
+                    if (step.eliminations.empty())
                         return false;
-                }
-                Step step = direct
-                    ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
-                        size == 2 ? 20 : 25)
-                    : makeStep(HiddenTechniques[size], HiddenRatings[size]);
-                for (int i = 0; i < 9; ++i) {
-                    if (!(places >> i & 1))
-                        continue;
-                    addCell(step, cells[i]);
-                    const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
-                    for (int digit = 1; digit <= 9; ++digit) {
-                        if (removed & maskOf(digit))
-                            addElimination(step, cells[i], digit);
-                    }
-                }
-                if (step.eliminations.empty())
-                    return false;
-                if (direct)
-                    addPlacement(step, singleCell, singleDigit);
-                addUnit(step, unit);
-                step.digits = digits;
-                found = std::move(step);
-                return true;
-            });
+                    if (direct)
+                        addPlacement(step, singleCell, singleDigit);
+                    addUnit(step, unit);
+                    step.digits = digits;
+                    found = std::move(step);
+                    return true;
+                });
         if (gave)
             return found;
+        if (memory)
+            memory->rememberEmpty(unit, grid.changeCount());
     }
     return std::nullopt;
 }
@@ -144,40 +147,80 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
 
 std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 2, true);
+    return findHiddenSet(grid, 2, true, nullptr);
+}
+
+std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 2, true, &memory);
 }
 
 std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 3, true);
+    return findHiddenSet(grid, 3, true, nullptr);
+}
+
+std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 3, true, &memory);
 }
 
 std::optional<Step> findNakedPair(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 2);
+    return findNakedSet(grid, 2, nullptr);
+}
+
+std::optional<Step> findNakedPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 2, &memory);
 }
 
 std::optional<Step> findHiddenPair(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 2, false);
+    return findHiddenSet(grid, 2, false, nullptr);
+}
+
+std::optional<Step> findHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 2, false, &memory);
 }
 
 std::optional<Step> findNakedTriple(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 3);
+    return findNakedSet(grid, 3, nullptr);
+}
+
+std::optional<Step> findNakedTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 3, &memory);
 }
 
 std::optional<Step> findHiddenTriple(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 3, false);
+    return findHiddenSet(grid, 3, false, nullptr);
+}
+
+std::optional<Step> findHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 3, false, &memory);
 }
 
 std::optional<Step> findNakedQuad(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 4);
+    return findNakedSet(grid, 4, nullptr);
+}
+
+std::optional<Step> findNakedQuad(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 4, &memory);
 }
 
 std::optional<Step> findHiddenQuad(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 4, false);
+    return findHiddenSet(grid, 4, false, nullptr);
+}
+
+std::optional<Step> findHiddenQuad(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 4, false, &memory);
 }

@@ -97,9 +97,13 @@ std::optional<Step> findXYZWing(const CandidateGrid &grid)
 
 // Two parallel lines with two places each for a digit, one end of each in a
 // common crossing line: the two other ends cannot both be empty of it.
-std::optional<Step> findSkyscraper(const CandidateGrid &grid)
+namespace {
+
+std::optional<Step> skyscraper(const CandidateGrid &grid, FinderMemory *memory)
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
         for (const int first : {0, 9}) {
             for (int a = first; a < first + 9; ++a) {
                 int a1;
@@ -137,15 +141,19 @@ std::optional<Step> findSkyscraper(const CandidateGrid &grid)
                 }
             }
         }
+        if (memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
     }
     return std::nullopt;
 }
 
 // A row and a column with two places each for a digit, one of each in a
 // common box: one of the two far ends holds the digit.
-std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
+std::optional<Step> twoStringKite(const CandidateGrid &grid, FinderMemory *memory)
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
         for (int row = 0; row < 9; ++row) {
             int r1;
             int r2;
@@ -176,8 +184,32 @@ std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
                 }
             }
         }
+        if (memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> findSkyscraper(const CandidateGrid &grid)
+{
+    return skyscraper(grid, nullptr);
+}
+
+std::optional<Step> findSkyscraper(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return skyscraper(grid, &memory);
+}
+
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
+{
+    return twoStringKite(grid, nullptr);
+}
+
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return twoStringKite(grid, &memory);
 }
 
 // Two cells with the same two candidates ab that do not see each other, and
