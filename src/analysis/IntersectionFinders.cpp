@@ -24,15 +24,15 @@ std::uint16_t segmentIn(int unit, int other)
     return static_cast<std::uint16_t>(0x7 << (3 * (isRowUnit(unit) ? box % 3 : box / 3)));
 }
 
-// For a 9-bit mask of two or more places, the triple of bits 3k..3k+2 that
-// holds them all (a line's segment in a box, a box's row), or -1.
+// For a 9-bit mask of two or more places, 1 + k for the triple of bits
+// 3k..3k+2 that holds them all (a line's segment in a box, a box's row), or
+// 0.
 constexpr auto LockedTriple = [] {
-    std::array<std::int8_t, 512> table{};
+    std::array<std::uint8_t, 512> table{};
     for (int mask = 0; mask < 512; ++mask) {
-        table[mask] = -1;
         for (int k = 0; k < 3; ++k) {
             if (bitCount(static_cast<std::uint16_t>(mask)) >= 2 && (mask & ~(0x7 << (3 * k))) == 0)
-                table[mask] = static_cast<std::int8_t>(k);
+                table[mask] = static_cast<std::uint8_t>(1 + k);
         }
     }
     return table;
@@ -40,12 +40,11 @@ constexpr auto LockedTriple = [] {
 
 // The same for the bits k, k + 3, k + 6 (a box's column).
 constexpr auto LockedColumn = [] {
-    std::array<std::int8_t, 512> table{};
+    std::array<std::uint8_t, 512> table{};
     for (int mask = 0; mask < 512; ++mask) {
-        table[mask] = -1;
         for (int k = 0; k < 3; ++k) {
             if (bitCount(static_cast<std::uint16_t>(mask)) >= 2 && (mask & ~(0x49 << k)) == 0)
-                table[mask] = static_cast<std::int8_t>(k);
+                table[mask] = static_cast<std::uint8_t>(1 + k);
         }
     }
     return table;
@@ -87,16 +86,16 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
         const auto &lockedIn = pointing && lineBase == 9 ? LockedColumn : LockedTriple;
         for (int i = 0; i < 9; ++i) {
             const int source = pointing ? 18 + i : lineBase + i;
-            // The digits whose places in source lie in its k-th crossing unit:
-            // a digit has them in one at most.
-            std::array<DigitMask, 3> lockedDigits{};
+            // lockedDigits[1 + k]: the digits whose places in source lie in its
+            // k-th crossing unit (a digit has them in one at most), gathered
+            // without a branch.
+            std::array<DigitMask, 4> lockedDigits{};
             for (int digit = 1; digit <= 9; ++digit) {
-                const int k = lockedIn[grid.positions(source, digit)];
-                if (k >= 0)
-                    lockedDigits[k] = static_cast<DigitMask>(lockedDigits[k] | maskOf(digit));
+                DigitMask &digits = lockedDigits[lockedIn[grid.positions(source, digit)]];
+                digits = static_cast<DigitMask>(digits | maskOf(digit));
             }
             for (int k = 0; k < 3; ++k) {
-                if (lockedDigits[k] == 0)
+                if (lockedDigits[1 + k] == 0)
                     continue;
                 // The k-th line crossing box i, or the k-th box crossing line i.
                 int target;
@@ -106,7 +105,7 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
                     target = 18 + (lineBase == 0 ? (i / 3) * 3 + k : k * 3 + i / 3);
                 const Intersection pair{source, target};
                 const std::uint16_t outsideSource = static_cast<std::uint16_t>(~segmentIn(target, source));
-                for (unsigned rest = lockedDigits[k]; rest != 0; rest &= rest - 1) {
+                for (unsigned rest = lockedDigits[1 + k]; rest != 0; rest &= rest - 1) {
                     const int digit = std::countr_zero(rest) + 1;
                     if ((grid.positions(target, digit) & outsideSource) == 0)
                         continue;

@@ -20,6 +20,11 @@ void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const 
 std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
 {
     const int pivotSize = withZ ? 3 : 2;
+    CellSet bivalue;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid.candidateCount(cell) == 2)
+            bivalue.insert(cell);
+    }
     for (int pivot = 0; pivot < 81; ++pivot) {
         const DigitMask pivotDigits = grid.candidates(pivot);
         if (bitCount(pivotDigits) != pivotSize)
@@ -29,13 +34,12 @@ std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
         // share one digit with it.
         std::array<std::uint8_t, 20> wings;
         int wingCount = 0;
-        for (const std::uint8_t peer : geometry().peers[pivot]) {
+        (PeerSets[pivot] & bivalue).forEach([&](int peer) {
             const DigitMask digits = grid.candidates(peer);
-            if (bitCount(digits) == 2
-                && (withZ ? (digits & ~pivotDigits) == 0
-                          : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1))
-                wings[wingCount++] = peer;
-        }
+            if (withZ ? (digits & ~pivotDigits) == 0
+                      : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1)
+                wings[wingCount++] = static_cast<std::uint8_t>(peer);
+        });
         for (int a = 0; a < wingCount; ++a) {
             const int wing1 = wings[a];
             const DigitMask digits1 = grid.candidates(wing1);
