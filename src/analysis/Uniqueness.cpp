@@ -36,15 +36,21 @@ public:
     {
         for (int r1 = 0; r1 < 9; ++r1) {
             for (int r2 = r1 + 1; r2 < 9; ++r2) {
-                // The digits that both rows hold in each column.
+                // The digits that both rows hold in each column, and the
+                // columns where they hold two or more, in order.
                 std::array<DigitMask, 9> shared;
-                for (int c = 0; c < 9; ++c)
+                std::array<int, 9> columns;
+                int columnCount = 0;
+                for (int c = 0; c < 9; ++c) {
                     shared[c] = static_cast<DigitMask>(
                         m_grid.candidates(r1 * 9 + c) & m_grid.candidates(r2 * 9 + c));
-                for (int c1 = 0; c1 < 9; ++c1) {
-                    if (bitCount(shared[c1]) < 2)
-                        continue;
-                    for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                    columns[columnCount] = c;
+                    columnCount += bitCount(shared[c]) >= 2;
+                }
+                for (int i = 0; i < columnCount; ++i) {
+                    const int c1 = columns[i];
+                    for (int j = i + 1; j < columnCount; ++j) {
+                        const int c2 = columns[j];
                         // Two boxes: the rows share a band or the columns a stack, not both.
                         if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
                             continue;
