@@ -34,6 +34,31 @@ struct CellSet
     }
     constexpr bool empty() const { return (low | high) == 0; }
 
+    // The cells for which test(cell) holds, gathered without a branch.
+    template <typename Test> static constexpr CellSet where(Test &&test)
+    {
+        CellSet set;
+        for (int cell = 0; cell < 64; ++cell)
+            set.low |= std::uint64_t{test(cell)} << cell;
+        for (int cell = 64; cell < 81; ++cell)
+            set.high |= std::uint64_t{test(cell)} << (cell - 64);
+        return set;
+    }
+
+    // Takes the lowest cell out of the set, which must not be empty, and
+    // gives it.
+    constexpr int takeFirst()
+    {
+        if (low != 0) {
+            const int cell = std::countr_zero(low);
+            low &= low - 1;
+            return cell;
+        }
+        const int cell = 64 + std::countr_zero(high);
+        high &= high - 1;
+        return cell;
+    }
+
     // Calls visit(cell) for each cell, ascending.
     template <typename Visit> void forEach(Visit &&visit) const
     {

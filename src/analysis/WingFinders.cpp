@@ -19,16 +19,12 @@ void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const 
 // (and the pivot, for the XYZ-Wing).
 std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
 {
-    const int pivotSize = withZ ? 3 : 2;
-    CellSet bivalue;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (grid.candidateCount(cell) == 2)
-            bivalue.insert(cell);
-    }
-    for (int pivot = 0; pivot < 81; ++pivot) {
+    const CellSet bivalue = CellSet::where([&](int cell) { return grid.candidateCount(cell) == 2; });
+    const CellSet pivots
+        = withZ ? CellSet::where([&](int cell) { return grid.candidateCount(cell) == 3; }) : bivalue;
+    for (CellSet rest = pivots; !rest.empty();) {
+        const int pivot = rest.takeFirst();
         const DigitMask pivotDigits = grid.candidates(pivot);
-        if (bitCount(pivotDigits) != pivotSize)
-            continue;
         // The bivalue peers that can be wings, in the order of the peers: for
         // the XYZ-Wing their digits are the pivot's, for the XY-Wing they
         // share one digit with it.
