@@ -10,9 +10,9 @@
 // its kind, looking through units, digits and cells in a fixed order, or
 // nothing. A step that would neither place nor eliminate is never given.
 // Ratings in tenths on the community's scale are fixed per technique; see
-// README.md. Those given a memory search only the units (or digits) that
-// changed since it last saw them hold nothing, and give what they would give
-// without it.
+// README.md. The overloads that take a memory pass over the units or digits
+// that it knows hold nothing (see FinderMemory.h), and give what the others
+// give.
 
 std::optional<Step> findFullHouse(const CandidateGrid &grid); // 1.0
 std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid); // 1.2

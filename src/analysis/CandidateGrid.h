@@ -27,7 +27,7 @@ public:
     std::uint16_t positions(int unit, int digit) const { return m_positions[unit][digit - 1]; }
     // The cells that still hold digit as a candidate.
     CellSet cellsWith(int digit) const { return m_cellsWith[digit - 1]; }
-    // The empty cells of unit, and the cells where digit is placed.
+    // How many cells of unit are empty, and how many hold digit.
     int emptyIn(int unit) const { return m_emptyIn[unit]; }
     int placedCount(int digit) const { return m_placedCount[digit - 1]; }
 

@@ -17,6 +17,6 @@
 // the chain for a trap, the links between the two cells for a wrap), and the
 // step takes what its shortest chain takes.
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid);
-// The same, searching only the digits that changed since memory last saw
-// them give nothing.
+// The same, passing over the digits that memory knows give nothing (see
+// FinderMemory.h).
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory);

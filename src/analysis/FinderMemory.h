@@ -6,8 +6,9 @@
 // What one finder found nothing in on one grid, and when: a part of the grid
 // (a unit, or a digit) that has not changed since still holds nothing for
 // it, and need not be searched again. The grid's change counts (see
-// CandidateGrid) tell what changed; the solver keeps one memory for each
-// finder that takes one, along the whole solution of a puzzle.
+// CandidateGrid) tell what changed, so a memory serves one finder on one grid
+// only, not on a copy that has changed apart from it. The solver keeps one
+// for each finder that takes one along the whole solution of a puzzle.
 class FinderMemory
 {
 public:

@@ -11,7 +11,7 @@ std::optional<Step> findFish(
 {
     for (const int baseFirst : {9, 0}) {
         // A memory's parts: the digits with columns as base, then with rows.
-        const int firstPart = baseFirst == 9 ? -1 : 8;
+        const int firstPart = baseFirst == 9 ? 0 : 9;
         const int coverFirst = baseFirst == 9 ? 0 : 9;
         // The first set of lines in ascending order of their masks, each
         // digit's first set searched in turn: for one set the lower digit
@@ -20,7 +20,7 @@ std::optional<Step> findFish(
         std::uint16_t foundLines = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             if (grid.placedCount(digit) + 2 * size > 9
-                || (memory && memory->knownEmpty(firstPart + digit, grid.digitChangedAt(digit))))
+                || (memory && memory->knownEmpty(firstPart + digit - 1, grid.digitChangedAt(digit))))
                 continue;
             // The lines that can take part: two to size places.
             std::array<SubsetItem, 9> usable;
@@ -32,48 +32,48 @@ std::optional<Step> findFish(
                 usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
                 usableCount += count >= 2 && count <= size;
             }
+            const auto offer = [&](std::uint16_t lines, std::uint16_t covers) {
+                if (found && lines >= foundLines)
+                    return true;
+                bool removes = false;
+                for (int j = 0; j < 9 && !removes; ++j)
+                    removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
+                if (!removes)
+                    return false;
+                Step step = makeStep(technique, rating);
+                for (int j = 0; j < 9; ++j) {
+                    if (!(covers >> j & 1))
+                        continue;
+                    const auto &cells = geometry().unitCells[coverFirst + j];
+                    for (int i = 0; i < 9; ++i) {
+                        if (!grid.has(cells[i], digit))
+                            continue;
+                        if (lines >> i & 1)
+                            addCell(step, cells[i]);
+                        else
+                            addElimination(step, cells[i], digit);
+                    }
+                }
+                if (step.eliminations.empty())
+                    return false;
+                for (int i = 0; i < 9; ++i) {
+                    if (lines >> i & 1)
+                        addUnit(step, baseFirst + i);
+                }
+                for (int j = 0; j < 9; ++j) {
+                    if (covers >> j & 1)
+                        addUnit(step, coverFirst + j);
+                }
+                step.digits = maskOf(digit);
+                found = std::move(step);
+                foundLines = lines;
+                return true;
+            };
             // Stopped when it gives a step or can give none earlier than found.
-            const bool stopped = usableCount >= size
-                && forEachCoveringSubset(
-                    usable.data(), usableCount, size, [&](std::uint16_t lines, std::uint16_t covers) {
-                        if (found && lines >= foundLines)
-                            return true;
-                        bool removes = false;
-                        for (int j = 0; j < 9 && !removes; ++j)
-                            removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
-                        if (!removes)
-                            return false;
-                        Step step = makeStep(technique, rating);
-                        for (int j = 0; j < 9; ++j) {
-                            if (!(covers >> j & 1))
-                                continue;
-                            const auto &cells = geometry().unitCells[coverFirst + j];
-                            for (int i = 0; i < 9; ++i) {
-                                if (!grid.has(cells[i], digit))
-                                    continue;
-                                if (lines >> i & 1)
-                                    addCell(step, cells[i]);
-                                else
-                                    addElimination(step, cells[i], digit);
-                            }
-                        }
-                        if (step.eliminations.empty())
-                            return false;
-                        for (int i = 0; i < 9; ++i) {
-                            if (lines >> i & 1)
-                                addUnit(step, baseFirst + i);
-                        }
-                        for (int j = 0; j < 9; ++j) {
-                            if (covers >> j & 1)
-                                addUnit(step, coverFirst + j);
-                        }
-                        step.digits = maskOf(digit);
-                        found = std::move(step);
-                        foundLines = lines;
-                        return true;
-                    });
+            const bool stopped
+                = usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer);
             if (!stopped && memory)
-                memory->rememberEmpty(firstPart + digit, grid.changeCount());
+                memory->rememberEmpty(firstPart + digit - 1, grid.changeCount());
         }
         if (found)
             return found;

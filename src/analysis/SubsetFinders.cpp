@@ -32,34 +32,32 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemo
             usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
             usableCount += count >= 2 && count <= size;
         }
-        const bool gave = usableCount >= size
-            && forEachCoveringSubset(
-                usable.data(), usableCount, size, [&](std::uint16_t chosen, DigitMask digits) {
-                    bool removes = false;
-                    for (int i = 0; i < 9 && !removes; ++i)
-                        removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
-                    if (!removes)
-                        return false;
-                    Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
-                    for (int i = 0; i < 9; ++i) {
-                        if (chosen >> i & 1) {
-                            addCell(step, cells[i]);
-                            continue;
-                        }
-                        const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
-                        for (int digit = 1; digit <= 9; ++digit) {
-                            if (removed & maskOf(digit))
-                                addElimination(step, cells[i], digit);
-                        }
-                    }
-                    if (step.eliminations.empty())
-                        return false;
-                    addUnit(step, unit);
-                    step.digits = digits;
-                    found = std::move(step);
-                    return true;
-                });
-        if (gave)
+        const auto offer = [&](std::uint16_t chosen, DigitMask digits) {
+            bool removes = false;
+            for (int i = 0; i < 9 && !removes; ++i)
+                removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
+            if (!removes)
+                return false;
+            Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
+            for (int i = 0; i < 9; ++i) {
+                if (chosen >> i & 1) {
+                    addCell(step, cells[i]);
+                    continue;
+                }
+                const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & digits);
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if (removed & maskOf(digit))
+                        addElimination(step, cells[i], digit);
+                }
+            }
+            if (step.eliminations.empty())
+                return false;
+            addUnit(step, unit);
+            step.digits = digits;
+            found = std::move(step);
+            return true;
+        };
+        if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
         if (memory)
             memory->rememberEmpty(unit, grid.changeCount());
@@ -89,53 +87,51 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
             usable[usableCount] = SubsetItem{maskOf(digit), positions[digit]};
             usableCount += count >= 2 && count <= size;
         }
-        const bool gave = usableCount >= size
-            && forEachCoveringSubset(
-                usable.data(), usableCount, size, [&](DigitMask digits, std::uint16_t places) {
-                    bool removes = false;
-                    for (int i = 0; i < 9 && !removes; ++i)
-                        removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
-                    if (!removes)
-                        return false;
-                    int singleCell = -1;
-                    int singleDigit = 0;
-                    if (direct) {
-                        for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
-                            if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
-                                continue;
-                            const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
-                            if (bitCount(left) == 1) {
-                                singleCell = cells[std::countr_zero(left)];
-                                singleDigit = digit;
-                            }
-                        }
-                        if (singleCell < 0)
-                            return false;
+        const auto offer = [&](DigitMask digits, std::uint16_t places) {
+            bool removes = false;
+            for (int i = 0; i < 9 && !removes; ++i)
+                removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
+            if (!removes)
+                return false;
+            int singleCell = -1;
+            int singleDigit = 0;
+            if (direct) {
+                for (int digit = 1; digit <= 9 && singleCell < 0; ++digit) {
+                    if ((digits & maskOf(digit)) || bitCount(positions[digit]) < 2)
+                        continue;
+                    const std::uint16_t left = static_cast<std::uint16_t>(positions[digit] & ~places);
+                    if (bitCount(left) == 1) {
+                        singleCell = cells[std::countr_zero(left)];
+                        singleDigit = digit;
                     }
-                    Step step = direct
-                        ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
-                            size == 2 ? 20 : 25)
-                        : makeStep(HiddenTechniques[size], HiddenRatings[size]);
-                    for (int i = 0; i < 9; ++i) {
-                        if (!(places >> i & 1))
-                            continue;
-                        addCell(step, cells[i]);
-                        const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
-                        for (int digit = 1; digit <= 9; ++digit) {
-                            if (removed & maskOf(digit))
-                                addElimination(step, cells[i], digit);
-                        }
-                    }
-                    if (step.eliminations.empty())
-                        return false;
-                    if (direct)
-                        addPlacement(step, singleCell, singleDigit);
-                    addUnit(step, unit);
-                    step.digits = digits;
-                    found = std::move(step);
-                    return true;
-                });
-        if (gave)
+                }
+                if (singleCell < 0)
+                    return false;
+            }
+            Step step = direct
+                ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
+                    size == 2 ? 20 : 25)
+                : makeStep(HiddenTechniques[size], HiddenRatings[size]);
+            for (int i = 0; i < 9; ++i) {
+                if (!(places >> i & 1))
+                    continue;
+                addCell(step, cells[i]);
+                const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if (removed & maskOf(digit))
+                        addElimination(step, cells[i], digit);
+                }
+            }
+            if (step.eliminations.empty())
+                return false;
+            if (direct)
+                addPlacement(step, singleCell, singleDigit);
+            addUnit(step, unit);
+            step.digits = digits;
+            found = std::move(step);
+            return true;
+        };
+        if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
         if (memory)
             memory->rememberEmpty(unit, grid.changeCount());
