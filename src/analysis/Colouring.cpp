@@ -1,5 +1,6 @@
 #include "analysis/Colouring.h"
 
+#include "analysis/CellSet.h"
 #include "analysis/LinkGraph.h"
 
 #include <array>
@@ -24,23 +25,28 @@ public:
         }
     }
 
-    // The best colouring step of this digit, if it rates below limit.
-    std::optional<Step> best(int limit)
+    // The best colouring step of this digit, if it rates below limit; none
+    // tells whether the digit has no step at all.
+    std::optional<Step> best(int limit, bool &none)
     {
         std::array<bool, 81> done{};
         std::optional<Step> result;
+        none = true;
         for (int cell = 0; cell < 81; ++cell) {
             if (m_linkCount[cell] == 0 || done[cell])
                 continue;
-            collect(cell, done);
+            if (!collect(cell, done))
+                continue;
             measure();
-            if (auto step = wrap(); step && step->rating < limit) {
-                limit = step->rating;
-                result = std::move(step);
-            }
-            if (auto step = trap(); step && step->rating < limit) {
-                limit = step->rating;
-                result = std::move(step);
+            std::array<std::optional<Step>, 2> steps{wrap(), trap()};
+            for (std::optional<Step> &step : steps) {
+                if (!step)
+                    continue;
+                none = false;
+                if (step->rating < limit) {
+                    limit = step->rating;
+                    result = std::move(step);
+                }
             }
         }
         return result;
@@ -57,22 +63,43 @@ private:
         m_links[b][m_linkCount[b]++] = static_cast<std::uint8_t>(a);
     }
 
-    // The cells of the cluster of start, in m_cluster.
-    void collect(int start, std::array<bool, 81> &done)
+    // The cells of the cluster of start, in m_cluster; false when the cluster
+    // can neither wrap nor trap. Where its links alternate two colours, two
+    // cells are an even number of links apart exactly when they have the
+    // same colour: a wrap needs two cells of one colour that see each other,
+    // a trap a cell outside that sees both colours.
+    bool collect(int start, std::array<bool, 81> &done)
     {
+        std::array<std::uint8_t, 81> colour;
+        std::array<CellSet, 2> coloured{};
+        bool alternates = true;
         m_clusterSize = 0;
         m_cluster[m_clusterSize++] = static_cast<std::uint8_t>(start);
         done[start] = true;
+        colour[start] = 0;
+        coloured[0].insert(start);
         for (int i = 0; i < m_clusterSize; ++i) {
             const int cell = m_cluster[i];
             for (int j = 0; j < m_linkCount[cell]; ++j) {
                 const int next = m_links[cell][j];
                 if (!done[next]) {
                     done[next] = true;
+                    colour[next] = static_cast<std::uint8_t>(1 - colour[cell]);
+                    coloured[colour[next]].insert(next);
                     m_cluster[m_clusterSize++] = static_cast<std::uint8_t>(next);
+                } else if (colour[next] == colour[cell]) {
+                    alternates = false;
                 }
             }
         }
+        if (!alternates)
+            return true;
+        std::array<CellSet, 2> seen{};
+        for (int c = 0; c < 2; ++c)
+            coloured[c].forEach([&](int cell) { seen[c] = seen[c] | PeerSets[cell]; });
+        const CellSet outside = m_grid.cellsWith(m_digit) - (coloured[0] | coloured[1]);
+        return !(seen[0] & coloured[0]).empty() || !(seen[1] & coloured[1]).empty()
+            || !(outside & seen[0] & seen[1]).empty();
     }
 
     // Links between every two cells of the cluster, by a search from each.
@@ -81,7 +108,7 @@ private:
         for (int i = 0; i < m_clusterSize; ++i) {
             auto &distance = m_distance[i];
             distance.fill(-1);
-            std::array<std::uint8_t, 81> queue{};
+            std::array<std::uint8_t, 81> queue;
             int head = 0;
             int tail = 0;
             queue[tail++] = m_cluster[i];
@@ -142,7 +169,7 @@ private:
     // chain, and the step takes those whose chain rates as the best.
     std::optional<Step> trap() const
     {
-        std::array<int, 81> chainLength{};
+        std::array<int, 81> chainLength;
         int shortest = INT_MAX;
         for (int cell = 0; cell < 81; ++cell) {
             chainLength[cell] = INT_MAX;
@@ -178,23 +205,38 @@ private:
     const CandidateGrid &m_grid;
     int m_digit;
     // A cell is in three units, so it has at most three conjugates.
-    std::array<std::array<std::uint8_t, 3>, 81> m_links{};
+    std::array<std::array<std::uint8_t, 3>, 81> m_links;
     std::array<std::uint8_t, 81> m_linkCount{};
-    std::array<std::uint8_t, 81> m_cluster{};
+    std::array<std::uint8_t, 81> m_cluster;
     int m_clusterSize = 0;
     // m_distance[i][cell]: links from the i-th cell of the cluster, -1 outside;
     // filled for the cluster's cells only.
     std::array<std::array<std::int8_t, 81>, 81> m_distance;
 };
 
+std::optional<Step> simpleColouring(const CandidateGrid &grid, FinderMemory *memory)
+{
+    std::optional<Step> best;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
+        bool none = false;
+        if (auto step = DigitColouring(grid, digit).best(best ? best->rating : INT_MAX, none))
+            best = std::move(step);
+        if (none && memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
+    }
+    return best;
+}
+
 } // namespace
 
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid)
 {
-    std::optional<Step> best;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (auto step = DigitColouring(grid, digit).best(best ? best->rating : INT_MAX))
-            best = std::move(step);
-    }
-    return best;
+    return simpleColouring(grid, nullptr);
+}
+
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return simpleColouring(grid, &memory);
 }

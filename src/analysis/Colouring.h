@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/FinderMemory.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -16,3 +17,6 @@
 // the chain for a trap, the links between the two cells for a wrap), and the
 // step takes what its shortest chain takes.
 std::optional<Step> findSimpleColouring(const CandidateGrid &grid);
+// The same, passing over the digits that memory knows give nothing (see
+// FinderMemory.h).
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory);

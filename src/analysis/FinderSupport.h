@@ -27,14 +27,6 @@ constexpr bool isBoxUnit(int unit)
 inline constexpr std::array<std::uint8_t, 27> BoxesColumnsRows
     = {18, 19, 20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-inline int emptyCellsOf(const CandidateGrid &grid, int unit)
-{
-    int empty = 0;
-    for (const std::uint8_t cell : geometry().unitCells[unit])
-        empty += grid.value(cell) == 0;
-    return empty;
-}
-
 // Whether the units share a cell; a unit crosses itself.
 constexpr bool unitsCross(int a, int b)
 {
@@ -83,55 +75,51 @@ inline void addPlacement(Step &step, int cell, int digit)
     step.placements.push_back(CellDigit{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
 }
 
-// The 9-bit masks of exactly size bits (size 1..4), ascending.
-template <int Size>
-inline constexpr auto Combinations = [] {
-    constexpr int count = Size == 1 ? 9 : Size == 2 ? 36 : Size == 3 ? 84 : 126;
-    std::array<std::uint16_t, count> masks{};
-    int n = 0;
-    for (int mask = 0; mask < 512; ++mask) {
-        if (bitCount(static_cast<std::uint16_t>(mask)) == Size)
-            masks[n++] = static_cast<std::uint16_t>(mask);
-    }
-    return masks;
-}();
-
-// Calls visit(mask) for every mask of exactly size bits (2..4) taken from the
-// 9-bit pool, ascending, as forEachCombination would but without passing over
-// the masks that leave the pool; stops when visit returns true and returns
-// whether it did.
-template <typename Visit> bool forEachCombinationWithin(std::uint16_t pool, int size, Visit &&visit)
+// One of the things a subset is chosen from (cells, digits or lines): its bit
+// in the 9-bit mask of a choice, and the mask that it covers (its candidates
+// or its places).
+struct SubsetItem
 {
-    std::array<std::uint16_t, 9> bits{};
-    int count = 0;
-    for (unsigned rest = pool; rest != 0; rest &= rest - 1)
-        bits[count++] = static_cast<std::uint16_t>(rest & -rest);
-    // The picks of size of the pool's bits, as masks of their indices in
-    // ascending order (the next one with as many bits: Gosper's step), give
-    // the masks in ascending order, as the pool's bits keep their order.
-    for (unsigned pick = (1u << size) - 1; pick < (1u << count);) {
-        std::uint16_t mask = 0;
-        for (unsigned rest = pick; rest != 0; rest &= rest - 1)
-            mask = static_cast<std::uint16_t>(mask | bits[std::countr_zero(rest)]);
-        if (visit(mask))
-            return true;
-        const unsigned lowest = pick & -pick;
-        const unsigned ripple = pick + lowest;
-        pick = (((ripple ^ pick) >> 2) / lowest) | ripple;
-    }
-    return false;
-}
+    std::uint16_t bit;
+    std::uint16_t covers;
+};
 
-// Calls visit(mask) for every 9-bit mask of exactly size bits (2..4),
-// ascending; stops when visit returns true and returns whether it did.
-template <typename Visit> bool forEachCombination(int size, Visit &&visit)
+namespace detail {
+
+// Picks Left more items among items[0..below), the highest first, each pick
+// in ascending order, so that the choices come in ascending order of their
+// masks; a pick whose cover already exceeds size bits is dropped with all the
+// choices that would extend it.
+template <int Left, typename Visit>
+bool pickSubset(
+    const SubsetItem *items, int below, int size, std::uint16_t chosen, std::uint16_t covered, Visit &visit)
 {
-    const auto run = [&](const auto &masks) {
-        for (const std::uint16_t mask : masks) {
-            if (visit(mask))
+    if constexpr (Left == 0) {
+        return bitCount(covered) == size && visit(chosen, covered);
+    } else {
+        for (int i = Left - 1; i < below; ++i) {
+            const std::uint16_t cover = static_cast<std::uint16_t>(covered | items[i].covers);
+            if (bitCount(cover) > size)
+                continue;
+            if (pickSubset<Left - 1>(
+                    items, i, size, static_cast<std::uint16_t>(chosen | items[i].bit), cover, visit))
                 return true;
         }
         return false;
-    };
-    return size == 2 ? run(Combinations<2>) : size == 3 ? run(Combinations<3>) : run(Combinations<4>);
+    }
+}
+
+} // namespace detail
+
+// Calls visit(chosen, covered) for every choice of size (2..4) of the count
+// items (given in ascending order of their bits) whose covers together are
+// exactly size bits: chosen is the or of their bits, covered of their covers.
+// The choices come in ascending order of chosen. Stops when visit returns
+// true and returns whether it did.
+template <typename Visit>
+bool forEachCoveringSubset(const SubsetItem *items, int count, int size, Visit &&visit)
+{
+    return size == 2 ? detail::pickSubset<2>(items, count, size, 0, 0, visit)
+        : size == 3  ? detail::pickSubset<3>(items, count, size, 0, 0, visit)
+                     : detail::pickSubset<4>(items, count, size, 0, 0, visit);
 }

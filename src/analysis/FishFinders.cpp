@@ -6,39 +6,40 @@ namespace {
 // size columns (then size rows) whose places for a digit lie in size rows
 // (columns) together: the digit leaves those rows (columns) elsewhere. A
 // digit needs twice size places still open for the pattern to exist.
-std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique technique, int rating)
+std::optional<Step> findFish(
+    const CandidateGrid &grid, int size, Technique technique, int rating, FinderMemory *memory)
 {
-    std::array<int, 10> placed{};
-    for (int cell = 0; cell < 81; ++cell)
-        ++placed[grid.value(cell)];
     for (const int baseFirst : {9, 0}) {
+        // A memory's parts: the digits with columns as base, then with rows.
+        const int firstPart = baseFirst == 9 ? 0 : 9;
         const int coverFirst = baseFirst == 9 ? 0 : 9;
-        // For each digit the lines that can take part: two to size places.
-        std::array<std::uint16_t, 10> usable{};
-        for (int digit = 1; digit <= 9; ++digit) {
-            for (int i = 0; i < 9; ++i) {
-                const int count = bitCount(grid.positions(baseFirst + i, digit));
-                if (count >= 2 && count <= size)
-                    usable[digit] = static_cast<std::uint16_t>(usable[digit] | 1u << i);
-            }
-        }
+        // The first set of lines in ascending order of their masks, each
+        // digit's first set searched in turn: for one set the lower digit
+        // wins, so a later digit's set must come strictly earlier.
         std::optional<Step> found;
-        forEachCombination(size, [&](std::uint16_t lines) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (placed[digit] + 2 * size > 9 || (lines & ~usable[digit]))
-                    continue;
-                std::uint16_t covers = 0;
-                for (int i = 0; i < 9; ++i) {
-                    if (lines >> i & 1)
-                        covers = static_cast<std::uint16_t>(covers | grid.positions(baseFirst + i, digit));
-                }
-                if (bitCount(covers) != size)
-                    continue;
+        std::uint16_t foundLines = 0;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (grid.placedCount(digit) + 2 * size > 9
+                || (memory && memory->knownEmpty(firstPart + digit - 1, grid.digitChangedAt(digit))))
+                continue;
+            // The lines that can take part: two to size places.
+            std::array<SubsetItem, 9> usable;
+            int usableCount = 0;
+            for (int i = 0; i < 9; ++i) {
+                const std::uint16_t places = grid.positions(baseFirst + i, digit);
+                const int count = bitCount(places);
+                // Written in any case and kept by the count: no branch to mispredict.
+                usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), places};
+                usableCount += count >= 2 && count <= size;
+            }
+            const auto offer = [&](std::uint16_t lines, std::uint16_t covers) {
+                if (found && lines >= foundLines)
+                    return true;
                 bool removes = false;
                 for (int j = 0; j < 9 && !removes; ++j)
                     removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
                 if (!removes)
-                    continue;
+                    return false;
                 Step step = makeStep(technique, rating);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covers >> j & 1))
@@ -54,7 +55,7 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
                     }
                 }
                 if (step.eliminations.empty())
-                    continue;
+                    return false;
                 for (int i = 0; i < 9; ++i) {
                     if (lines >> i & 1)
                         addUnit(step, baseFirst + i);
@@ -65,10 +66,15 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
                 }
                 step.digits = maskOf(digit);
                 found = std::move(step);
+                foundLines = lines;
                 return true;
-            }
-            return false;
-        });
+            };
+            // Stopped when it gives a step or can give none earlier than found.
+            const bool stopped
+                = usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer);
+            if (!stopped && memory)
+                memory->rememberEmpty(firstPart + digit - 1, grid.changeCount());
+        }
         if (found)
             return found;
     }
@@ -79,15 +85,30 @@ std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique tech
 
 std::optional<Step> findXWing(const CandidateGrid &grid)
 {
-    return findFish(grid, 2, Technique::XWing, 32);
+    return findFish(grid, 2, Technique::XWing, 32, nullptr);
+}
+
+std::optional<Step> findXWing(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 2, Technique::XWing, 32, &memory);
 }
 
 std::optional<Step> findSwordfish(const CandidateGrid &grid)
 {
-    return findFish(grid, 3, Technique::Swordfish, 38);
+    return findFish(grid, 3, Technique::Swordfish, 38, nullptr);
+}
+
+std::optional<Step> findSwordfish(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 3, Technique::Swordfish, 38, &memory);
 }
 
 std::optional<Step> findJellyfish(const CandidateGrid &grid)
 {
-    return findFish(grid, 4, Technique::Jellyfish, 52);
+    return findFish(grid, 4, Technique::Jellyfish, 52, nullptr);
+}
+
+std::optional<Step> findJellyfish(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findFish(grid, 4, Technique::Jellyfish, 52, &memory);
 }

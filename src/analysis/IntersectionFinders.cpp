@@ -24,14 +24,31 @@ std::uint16_t segmentIn(int unit, int other)
     return static_cast<std::uint16_t>(0x7 << (3 * (isRowUnit(unit) ? box % 3 : box / 3)));
 }
 
-// Whether digit has two or more places in source, all of them in target,
-// and target has places for it outside source.
-bool locked(const CandidateGrid &grid, int source, int target, int digit)
-{
-    const std::uint16_t positions = grid.positions(source, digit);
-    return bitCount(positions) >= 2 && (positions & ~segmentIn(source, target)) == 0
-        && (grid.positions(target, digit) & ~segmentIn(target, source)) != 0;
-}
+// For a 9-bit mask of two or more places, 1 + k for the triple of bits
+// 3k..3k+2 that holds them all (a line's segment in a box, a box's row), or
+// 0.
+constexpr auto LockedTriple = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int mask = 0; mask < 512; ++mask) {
+        for (int k = 0; k < 3; ++k) {
+            if (bitCount(static_cast<std::uint16_t>(mask)) >= 2 && (mask & ~(0x7 << (3 * k))) == 0)
+                table[mask] = static_cast<std::uint8_t>(1 + k);
+        }
+    }
+    return table;
+}();
+
+// The same for the bits k, k + 3, k + 6 (a box's column).
+constexpr auto LockedColumn = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int mask = 0; mask < 512; ++mask) {
+        for (int k = 0; k < 3; ++k) {
+            if (bitCount(static_cast<std::uint16_t>(mask)) >= 2 && (mask & ~(0x49 << k)) == 0)
+                table[mask] = static_cast<std::uint8_t>(1 + k);
+        }
+    }
+    return table;
+}();
 
 // The other units of the source's kind that cross target and, once target
 // loses the digit outside source, have one place left for it: that place, or
@@ -45,17 +62,9 @@ int followingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digi
         const std::uint16_t positions = grid.positions(unit, digit);
         if (bitCount(positions) < 2)
             continue;
-        int remaining = 0;
-        int place = -1;
-        for (int i = 0; i < 9; ++i) {
-            const int cell = geometry().unitCells[unit][i];
-            if ((positions >> i & 1) && !unitHasCell(pair.target, cell)) {
-                ++remaining;
-                place = cell;
-            }
-        }
-        if (remaining == 1)
-            return place;
+        const std::uint16_t outside = static_cast<std::uint16_t>(positions & ~segmentIn(unit, pair.target));
+        if (bitCount(outside) == 1)
+            return geometry().unitCells[unit][std::countr_zero(outside)];
     }
     return -1;
 }
@@ -74,22 +83,31 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
     // Boxes with columns, boxes with rows; or columns, then rows, with boxes.
     for (int pass = 0; pass < 2; ++pass) {
         const int lineBase = pass == 0 ? 9 : 0;
+        const auto &lockedIn = pointing && lineBase == 9 ? LockedColumn : LockedTriple;
         for (int i = 0; i < 9; ++i) {
+            const int source = pointing ? 18 + i : lineBase + i;
+            // lockedDigits[1 + k]: the digits whose places in source lie in its
+            // k-th crossing unit (a digit has them in one at most), gathered
+            // without a branch.
+            std::array<DigitMask, 4> lockedDigits{};
+            for (int digit = 1; digit <= 9; ++digit) {
+                DigitMask &digits = lockedDigits[lockedIn[grid.positions(source, digit)]];
+                digits = static_cast<DigitMask>(digits | maskOf(digit));
+            }
             for (int k = 0; k < 3; ++k) {
+                if (lockedDigits[1 + k] == 0)
+                    continue;
                 // The k-th line crossing box i, or the k-th box crossing line i.
-                int line;
-                int box;
-                if (pointing) {
-                    box = i;
-                    line = lineBase + (lineBase == 0 ? (i / 3) * 3 : (i % 3) * 3) + k;
-                } else {
-                    line = lineBase + i;
-                    box = lineBase == 0 ? (i / 3) * 3 + k : k * 3 + i / 3;
-                }
-                const Intersection pair
-                    = pointing ? Intersection{18 + box, line} : Intersection{line, 18 + box};
-                for (int digit = 1; digit <= 9; ++digit) {
-                    if (!locked(grid, pair.source, pair.target, digit))
+                int target;
+                if (pointing)
+                    target = lineBase + (lineBase == 0 ? (i / 3) * 3 : (i % 3) * 3) + k;
+                else
+                    target = 18 + (lineBase == 0 ? (i / 3) * 3 + k : k * 3 + i / 3);
+                const Intersection pair{source, target};
+                const std::uint16_t outsideSource = static_cast<std::uint16_t>(~segmentIn(target, source));
+                for (unsigned rest = lockedDigits[1 + k]; rest != 0; rest &= rest - 1) {
+                    const int digit = std::countr_zero(rest) + 1;
+                    if ((grid.positions(target, digit) & outsideSource) == 0)
                         continue;
                     const int single = direct ? followingHiddenSingle(grid, pair, digit) : -1;
                     if (direct && single < 0)

@@ -22,6 +22,8 @@ namespace {
 using Finder = std::optional<Step> (*)(const CandidateGrid &);
 // A finder that looks only for steps rated below its second argument.
 using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
+// A finder that skips what its memory knows holds nothing (see FinderMemory).
+using RememberingFinder = std::optional<Step> (*)(const CandidateGrid &, FinderMemory &);
 
 // One entry of the finder table. The solver asks the groups in order and
 // takes a step from the first group that has one; within a group the step
@@ -41,6 +43,9 @@ struct FinderEntry
     // In place of find, for the costly searches: asked only for a step that
     // beats the group's best so far.
     BoundedFinder findBelow = nullptr;
+    // In place of find, for those that can keep what they found nothing in
+    // along the solution.
+    RememberingFinder findRemembering = nullptr;
 };
 
 // A puzzle that the dynamic forcing chains here cannot finish needs at least
@@ -67,33 +72,35 @@ constexpr int lowestRatingOf(int group)
 
 constexpr std::array Finders = {
     FinderEntry{findFullHouse, 1, false},
-    FinderEntry{findHiddenSingleBox, 2, false},
-    FinderEntry{findHiddenSingleLine, 3, false},
+    FinderEntry{nullptr, 2, false, 0, nullptr, findHiddenSingleBox},
+    FinderEntry{nullptr, 3, false, 0, nullptr, findHiddenSingleLine},
     FinderEntry{findDirectPointing, 4, false},
-    FinderEntry{findDirectClaiming, 5, false},
-    FinderEntry{findDirectHiddenPair, 6, false},
+    // Direct claiming is not asked: where one applies, a single or a direct
+    // pointing (the third box of the band pointing at the third line)
+    // applies too, so it would never be the first step.
+    FinderEntry{nullptr, 6, false, 0, nullptr, findDirectHiddenPair},
     FinderEntry{findNakedSingle, 7, false},
-    FinderEntry{findDirectHiddenTriple, 8, false},
+    FinderEntry{nullptr, 8, false, 0, nullptr, findDirectHiddenTriple},
     FinderEntry{findPointing, 9, false},
     FinderEntry{findClaiming, 10, false},
-    FinderEntry{findNakedPair, 11, false},
-    FinderEntry{findXWing, 12, false},
-    FinderEntry{findHiddenPair, 13, false},
-    FinderEntry{findNakedTriple, 14, false},
-    FinderEntry{findSwordfish, 15, false},
-    FinderEntry{findHiddenTriple, 16, false},
+    FinderEntry{nullptr, 11, false, 0, nullptr, findNakedPair},
+    FinderEntry{nullptr, 12, false, 0, nullptr, findXWing},
+    FinderEntry{nullptr, 13, false, 0, nullptr, findHiddenPair},
+    FinderEntry{nullptr, 14, false, 0, nullptr, findNakedTriple},
+    FinderEntry{nullptr, 15, false, 0, nullptr, findSwordfish},
+    FinderEntry{nullptr, 16, false, 0, nullptr, findHiddenTriple},
     FinderEntry{findXYWing, 17, false},
     FinderEntry{findXYZWing, 18, false},
     FinderEntry{findUniqueRectangle, 19, true},
-    FinderEntry{findNakedQuad, 20, false},
-    FinderEntry{findJellyfish, 21, false},
-    FinderEntry{findHiddenQuad, 22, false},
+    FinderEntry{nullptr, 20, false, 0, nullptr, findNakedQuad},
+    FinderEntry{nullptr, 21, false, 0, nullptr, findJellyfish},
+    FinderEntry{nullptr, 22, false, 0, nullptr, findHiddenQuad},
     FinderEntry{findBugPlusOne, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
     // length from 6.5 on (loops of one digit or of bivalue cells).
-    FinderEntry{findSkyscraper, ChainGroup, false, 66},
-    FinderEntry{findTwoStringKite, ChainGroup, false, 66},
-    FinderEntry{findSimpleColouring, ChainGroup, false, 66},
+    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSkyscraper},
+    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findTwoStringKite},
+    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSimpleColouring},
     FinderEntry{nullptr, ChainGroup, false, 65, findXChain},
     FinderEntry{nullptr, ChainGroup, false, 65, findXYChain},
     FinderEntry{findWWing, ChainGroup, false, 71},
@@ -107,9 +114,12 @@ constexpr std::array Finders = {
     FinderEntry{findDynamicForcingChain, DynamicForcingChainGroup, false, 85},
 };
 
+using FinderMemories = std::array<FinderMemory, Finders.size()>;
+
 // The easiest step, leaving out the groups whose every step is rated above
-// ceiling.
-std::optional<Step> nextStep(const CandidateGrid &grid, bool knownUnique, int ceiling)
+// ceiling; memories[i] is the memory of Finders[i] on this grid.
+std::optional<Step> nextStep(
+    const CandidateGrid &grid, bool knownUnique, int ceiling, FinderMemories &memories)
 {
     std::optional<Step> best;
     for (std::size_t i = 0; i < Finders.size(); ++i) {
@@ -118,9 +128,9 @@ std::optional<Step> nextStep(const CandidateGrid &grid, bool knownUnique, int ce
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
-        std::optional<Step> step = entry.findBelow
-            ? entry.findBelow(grid, best ? best->rating : std::numeric_limits<int>::max())
-            : entry.find(grid);
+        std::optional<Step> step = entry.findRemembering ? entry.findRemembering(grid, memories[i])
+            : entry.findBelow ? entry.findBelow(grid, best ? best->rating : std::numeric_limits<int>::max())
+                              : entry.find(grid);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }
@@ -176,13 +186,14 @@ LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
     aboveCeiling = false;
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
+    FinderMemories memories{};
     for (;;) {
         // Sound steps never lead a puzzle that has a solution into a
         // contradiction, so only a puzzle not known to be unique is checked
         // at every step, and every puzzle once at the end.
         if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        std::optional<Step> step = nextStep(grid, knownUnique, ceiling);
+        std::optional<Step> step = nextStep(grid, knownUnique, ceiling, memories);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;

@@ -22,11 +22,12 @@ Step singleStep(Technique technique, int rating, int unit, int cell, int digit)
     return step;
 }
 
-std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, int lastUnit)
+std::optional<Step> findHiddenSingle(
+    const CandidateGrid &grid, int firstUnit, int lastUnit, FinderMemory *memory)
 {
     for (int at = firstUnit; at <= lastUnit; ++at) {
         const int unit = BoxesColumnsRows[at];
-        if (emptyCellsOf(grid, unit) < 2)
+        if (grid.emptyIn(unit) < 2 || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
             continue;
         for (int digit = 1; digit <= 9; ++digit) {
             const int cell = onlyPlace(grid, unit, digit);
@@ -37,6 +38,8 @@ std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, i
                                                         : Technique::HiddenSingleColumn;
             return singleStep(technique, isBoxUnit(unit) ? 12 : 15, unit, cell, digit);
         }
+        if (memory)
+            memory->rememberEmpty(unit, grid.changeCount());
     }
     return std::nullopt;
 }
@@ -46,7 +49,7 @@ std::optional<Step> findHiddenSingle(const CandidateGrid &grid, int firstUnit, i
 std::optional<Step> findFullHouse(const CandidateGrid &grid)
 {
     for (const int unit : BoxesColumnsRows) {
-        if (emptyCellsOf(grid, unit) != 1)
+        if (grid.emptyIn(unit) != 1)
             continue;
         for (const int cell : geometry().unitCells[unit]) {
             const DigitMask candidates = grid.candidates(cell);
@@ -59,12 +62,22 @@ std::optional<Step> findFullHouse(const CandidateGrid &grid)
 
 std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid)
 {
-    return findHiddenSingle(grid, 0, 8);
+    return findHiddenSingle(grid, 0, 8, nullptr);
+}
+
+std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSingle(grid, 0, 8, &memory);
 }
 
 std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid)
 {
-    return findHiddenSingle(grid, 9, 26);
+    return findHiddenSingle(grid, 9, 26, nullptr);
+}
+
+std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSingle(grid, 9, 26, &memory);
 }
 
 std::optional<Step> findNakedSingle(const CandidateGrid &grid)

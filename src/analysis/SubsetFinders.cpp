@@ -14,30 +14,25 @@ constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
 // digits leave the unit's other cells. Only units with at least twice size
 // empty cells are searched: in a smaller one the hidden set of the other
 // cells is the simpler view.
-std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
+std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemory *memory)
 {
+    // Made once: an empty optional of a step costs a clearing of its size.
+    std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
-        if (emptyCellsOf(grid, unit) < 2 * size)
+        if (grid.emptyIn(unit) < 2 * size || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
-        std::uint16_t usable = 0;
+        std::array<SubsetItem, 9> usable;
+        int usableCount = 0;
         for (int i = 0; i < 9; ++i) {
-            const int count = grid.candidateCount(cells[i]);
-            if (count >= 2 && count <= size)
-                usable = static_cast<std::uint16_t>(usable | 1u << i);
+            const DigitMask candidates = grid.candidates(cells[i]);
+            const int count = bitCount(candidates);
+            // Written in any case and kept by the count: no branch to mispredict.
+            usable[usableCount] = SubsetItem{static_cast<std::uint16_t>(1u << i), candidates};
+            usableCount += count >= 2 && count <= size;
         }
-        if (bitCount(usable) < size)
-            continue;
-        std::optional<Step> found;
-        forEachCombinationWithin(usable, size, [&](std::uint16_t chosen) {
-            DigitMask digits = 0;
-            for (int i = 0; i < 9; ++i) {
-                if (chosen >> i & 1)
-                    digits = static_cast<DigitMask>(digits | grid.candidates(cells[i]));
-            }
-            if (bitCount(digits) != size)
-                return false;
+        const auto offer = [&](std::uint16_t chosen, DigitMask digits) {
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
                 removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
@@ -61,9 +56,11 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
             step.digits = digits;
             found = std::move(step);
             return true;
-        });
-        if (found)
+        };
+        if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
+        if (memory)
+            memory->rememberEmpty(unit, grid.changeCount());
     }
     return std::nullopt;
 }
@@ -71,32 +68,26 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size)
 // size digits of a unit whose places together are size cells: those cells
 // lose their other candidates. A direct one is given only when that leaves a
 // hidden single in the unit, which it places.
-std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct)
+std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct, FinderMemory *memory)
 {
+    std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
-        const int empty = emptyCellsOf(grid, unit);
-        if (direct ? empty <= size : empty <= 2 * size)
+        const int empty = grid.emptyIn(unit);
+        if ((direct ? empty <= size : empty <= 2 * size)
+            || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
             continue;
         const auto &cells = geometry().unitCells[unit];
-        std::array<std::uint16_t, 10> positions{};
+        std::array<std::uint16_t, 10> positions;
         // The digits that can take part: two to size places.
-        DigitMask usable = 0;
+        std::array<SubsetItem, 9> usable;
+        int usableCount = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             positions[digit] = grid.positions(unit, digit);
             const int count = bitCount(positions[digit]);
-            if (count >= 2 && count <= size)
-                usable = static_cast<DigitMask>(usable | maskOf(digit));
+            usable[usableCount] = SubsetItem{maskOf(digit), positions[digit]};
+            usableCount += count >= 2 && count <= size;
         }
-        if (bitCount(usable) < size)
-            continue;
-        std::optional<Step> found;
-        forEachCombinationWithin(usable, size, [&](std::uint16_t digitBits) {
-            const DigitMask digits = digitBits;
-            std::uint16_t places = 0;
-            for (unsigned rest = digits; rest != 0; rest &= rest - 1)
-                places = static_cast<std::uint16_t>(places | positions[std::countr_zero(rest) + 1]);
-            if (bitCount(places) != size)
-                return false;
+        const auto offer = [&](DigitMask digits, std::uint16_t places) {
             bool removes = false;
             for (int i = 0; i < 9 && !removes; ++i)
                 removes = (places >> i & 1) && (grid.candidates(cells[i]) & ~digits);
@@ -139,9 +130,11 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
             step.digits = digits;
             found = std::move(step);
             return true;
-        });
-        if (found)
+        };
+        if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
+        if (memory)
+            memory->rememberEmpty(unit, grid.changeCount());
     }
     return std::nullopt;
 }
@@ -150,40 +143,80 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
 
 std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 2, true);
+    return findHiddenSet(grid, 2, true, nullptr);
+}
+
+std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 2, true, &memory);
 }
 
 std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 3, true);
+    return findHiddenSet(grid, 3, true, nullptr);
+}
+
+std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 3, true, &memory);
 }
 
 std::optional<Step> findNakedPair(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 2);
+    return findNakedSet(grid, 2, nullptr);
+}
+
+std::optional<Step> findNakedPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 2, &memory);
 }
 
 std::optional<Step> findHiddenPair(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 2, false);
+    return findHiddenSet(grid, 2, false, nullptr);
+}
+
+std::optional<Step> findHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 2, false, &memory);
 }
 
 std::optional<Step> findNakedTriple(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 3);
+    return findNakedSet(grid, 3, nullptr);
+}
+
+std::optional<Step> findNakedTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 3, &memory);
 }
 
 std::optional<Step> findHiddenTriple(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 3, false);
+    return findHiddenSet(grid, 3, false, nullptr);
+}
+
+std::optional<Step> findHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 3, false, &memory);
 }
 
 std::optional<Step> findNakedQuad(const CandidateGrid &grid)
 {
-    return findNakedSet(grid, 4);
+    return findNakedSet(grid, 4, nullptr);
+}
+
+std::optional<Step> findNakedQuad(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findNakedSet(grid, 4, &memory);
 }
 
 std::optional<Step> findHiddenQuad(const CandidateGrid &grid)
 {
-    return findHiddenSet(grid, 4, false);
+    return findHiddenSet(grid, 4, false, nullptr);
+}
+
+std::optional<Step> findHiddenQuad(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return findHiddenSet(grid, 4, false, &memory);
 }

@@ -36,13 +36,29 @@ public:
     {
         for (int r1 = 0; r1 < 9; ++r1) {
             for (int r2 = r1 + 1; r2 < 9; ++r2) {
-                for (int c1 = 0; c1 < 9; ++c1) {
-                    for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                // The digits that both rows hold in each column, and the
+                // columns where they hold two or more, in order.
+                std::array<DigitMask, 9> shared;
+                std::array<int, 9> columns;
+                int columnCount = 0;
+                for (int c = 0; c < 9; ++c) {
+                    shared[c] = static_cast<DigitMask>(
+                        m_grid.candidates(r1 * 9 + c) & m_grid.candidates(r2 * 9 + c));
+                    columns[columnCount] = c;
+                    columnCount += bitCount(shared[c]) >= 2;
+                }
+                for (int i = 0; i < columnCount; ++i) {
+                    const int c1 = columns[i];
+                    for (int j = i + 1; j < columnCount; ++j) {
+                        const int c2 = columns[j];
                         // Two boxes: the rows share a band or the columns a stack, not both.
                         if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
                             continue;
+                        const DigitMask common = static_cast<DigitMask>(shared[c1] & shared[c2]);
+                        if (bitCount(common) < 2)
+                            continue;
                         const std::array<int, 4> corners{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                        examine(corners);
+                        examine(corners, common);
                         if (m_best && m_best->rating == 45
                             && m_best->technique == Technique::UniqueRectangleType1)
                             return m_best;
@@ -54,19 +70,14 @@ public:
     }
 
 private:
-    void examine(const std::array<int, 4> &corners)
+    // common: the digits that all four corners hold, two or more.
+    void examine(const std::array<int, 4> &corners, DigitMask common)
     {
-        DigitMask common = AllDigitsMask;
-        for (const int cell : corners)
-            common = static_cast<DigitMask>(common & m_grid.candidates(cell));
-        if (bitCount(common) < 2)
-            return;
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = x + 1; y <= 9; ++y) {
-                const DigitMask pair = static_cast<DigitMask>(maskOf(x) | maskOf(y));
-                if ((common & pair) == pair)
-                    examinePair(corners, pair);
-            }
+        for (DigitMask xs = common; xs; xs = static_cast<DigitMask>(xs & (xs - 1))) {
+            const DigitMask x = static_cast<DigitMask>(xs & -xs);
+            for (DigitMask ys = static_cast<DigitMask>(xs & (xs - 1)); ys;
+                 ys = static_cast<DigitMask>(ys & (ys - 1)))
+                examinePair(corners, static_cast<DigitMask>(x | (ys & -ys)));
         }
     }
 
@@ -132,7 +143,7 @@ private:
     // The roof's other digits act as one cell of a naked set in the unit.
     void typeThree(const std::array<int, 4> &corners, DigitMask pair, int a, int b, int unit, DigitMask extra)
     {
-        std::array<int, 9> others{};
+        std::array<int, 9> others;
         int otherCount = 0;
         for (const int cell : geometry().unitCells[unit]) {
             if (cell != a && cell != b && m_grid.value(cell) == 0)

@@ -8,15 +8,10 @@ namespace {
 template <std::size_t N>
 void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const std::array<int, N> &seen)
 {
-    for (const int cell : geometry().peers[seen[0]]) {
-        if (!grid.has(cell, digit))
-            continue;
-        bool all = true;
-        for (std::size_t i = 1; i < N; ++i)
-            all = all && seesEachOther(cell, seen[i]);
-        if (all)
-            addElimination(step, cell, digit);
-    }
+    CellSet cells = grid.cellsWith(digit);
+    for (const int cell : seen)
+        cells = cells & PeerSets[cell];
+    cells.forEach([&](int cell) { addElimination(step, cell, digit); });
 }
 
 // A pivot with two candidates xy (or three, xyz) that sees two wings xz and
@@ -24,21 +19,30 @@ void eliminateSeenByAll(const CandidateGrid &grid, Step &step, int digit, const 
 // (and the pivot, for the XYZ-Wing).
 std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
 {
-    const int pivotSize = withZ ? 3 : 2;
-    for (int pivot = 0; pivot < 81; ++pivot) {
+    const CellSet bivalue = CellSet::where([&](int cell) { return grid.candidateCount(cell) == 2; });
+    const CellSet pivots
+        = withZ ? CellSet::where([&](int cell) { return grid.candidateCount(cell) == 3; }) : bivalue;
+    for (CellSet rest = pivots; !rest.empty();) {
+        const int pivot = rest.takeFirst();
         const DigitMask pivotDigits = grid.candidates(pivot);
-        if (bitCount(pivotDigits) != pivotSize)
-            continue;
-        const auto &peers = geometry().peers[pivot];
-        for (int a = 0; a < 20; ++a) {
-            const int wing1 = peers[a];
+        // The bivalue peers that can be wings, in the order of the peers: for
+        // the XYZ-Wing their digits are the pivot's, for the XY-Wing they
+        // share one digit with it.
+        std::array<std::uint8_t, 20> wings;
+        int wingCount = 0;
+        (PeerSets[pivot] & bivalue).forEach([&](int peer) {
+            const DigitMask digits = grid.candidates(peer);
+            if (withZ ? (digits & ~pivotDigits) == 0
+                      : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1)
+                wings[wingCount++] = static_cast<std::uint8_t>(peer);
+        });
+        for (int a = 0; a < wingCount; ++a) {
+            const int wing1 = wings[a];
             const DigitMask digits1 = grid.candidates(wing1);
-            if (bitCount(digits1) != 2)
-                continue;
-            for (int b = a + 1; b < 20; ++b) {
-                const int wing2 = peers[b];
+            for (int b = a + 1; b < wingCount; ++b) {
+                const int wing2 = wings[b];
                 const DigitMask digits2 = grid.candidates(wing2);
-                if (bitCount(digits2) != 2 || digits1 == digits2)
+                if (digits1 == digits2)
                     continue;
                 const DigitMask z = static_cast<DigitMask>(digits1 & digits2);
                 if (bitCount(z) != 1)
@@ -93,9 +97,13 @@ std::optional<Step> findXYZWing(const CandidateGrid &grid)
 
 // Two parallel lines with two places each for a digit, one end of each in a
 // common crossing line: the two other ends cannot both be empty of it.
-std::optional<Step> findSkyscraper(const CandidateGrid &grid)
+namespace {
+
+std::optional<Step> skyscraper(const CandidateGrid &grid, FinderMemory *memory)
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
         for (const int first : {0, 9}) {
             for (int a = first; a < first + 9; ++a) {
                 int a1;
@@ -133,15 +141,19 @@ std::optional<Step> findSkyscraper(const CandidateGrid &grid)
                 }
             }
         }
+        if (memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
     }
     return std::nullopt;
 }
 
 // A row and a column with two places each for a digit, one of each in a
 // common box: one of the two far ends holds the digit.
-std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
+std::optional<Step> twoStringKite(const CandidateGrid &grid, FinderMemory *memory)
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+            continue;
         for (int row = 0; row < 9; ++row) {
             int r1;
             int r2;
@@ -172,8 +184,32 @@ std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
                 }
             }
         }
+        if (memory)
+            memory->rememberEmpty(digit - 1, grid.changeCount());
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> findSkyscraper(const CandidateGrid &grid)
+{
+    return skyscraper(grid, nullptr);
+}
+
+std::optional<Step> findSkyscraper(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return skyscraper(grid, &memory);
+}
+
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
+{
+    return twoStringKite(grid, nullptr);
+}
+
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid, FinderMemory &memory)
+{
+    return twoStringKite(grid, &memory);
 }
 
 // Two cells with the same two candidates ab that do not see each other, and
