@@ -133,59 +133,84 @@ public:
         }
     }
 
+    // For each digit, the longest length up to which its candidates are
+    // known to hold no chain (or no loop), -1 where nothing is known. A search
+    // that keeps to one digit (without cell links) skips the starts of a digit
+    // known to hold nothing it could find, and adds what it learns.
+    using DigitBounds = std::array<int, 9>;
+
     // The shortest chain of at most maxLength candidates, or rather one of
     // those that rate as the shortest does: each start is searched only for
     // chains that rate below the best found so far.
-    bool find(int maxLength, FoundChain &found)
+    bool find(int maxLength, FoundChain &found, DigitBounds *noneUpTo)
     {
+        return searchStarts(false, maxLength, found, noneUpTo);
+    }
+
+    // The shortest continuous loop of at most maxLength + 2 candidates that
+    // eliminates something, searched for as find searches for chains.
+    bool findLoop(int maxLength, FoundChain &found, DigitBounds *noneUpTo)
+    {
+        return searchStarts(true, maxLength, found, noneUpTo);
+    }
+
+    // Whether there is a chain of at most maxLength candidates at all.
+    bool findAny(int maxLength, DigitBounds *noneUpTo)
+    {
+        FoundChain candidate;
+        for (int i = 0; i < m_startCount; ++i) {
+            if (noneUpTo && (*noneUpTo)[digitOfNode(m_node[m_starts[i]]) - 1] >= maxLength)
+                continue;
+            if (searchFrom(m_starts[i], maxLength, candidate))
+                return true;
+        }
+        if (noneUpTo) {
+            for (int &bound : *noneUpTo)
+                bound = std::max(bound, maxLength);
+        }
+        return false;
+    }
+
+private:
+    using Path = std::array<std::uint16_t, MaxChainLength + 3>;
+
+    bool searchStarts(bool loops, int maxLength, FoundChain &found, DigitBounds *noneUpTo)
+    {
+        // The length up to which each digit's starts have been searched, or
+        // are known to hold nothing; a digit without starts holds nothing.
+        DigitBounds searched;
+        searched.fill(MaxChainLength);
+        std::array<bool, 9> foundIn{};
         bool any = false;
         FoundChain candidate;
-        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
-            if (!searchFrom(m_starts[i], maxLength, candidate))
+        for (int i = 0; i < m_startCount; ++i) {
+            const int start = m_starts[i];
+            const int digit = digitOfNode(m_node[start]) - 1;
+            if (noneUpTo && (*noneUpTo)[digit] >= maxLength) {
+                searched[digit] = std::min(searched[digit], (*noneUpTo)[digit]);
+                continue;
+            }
+            searched[digit] = std::min(searched[digit], maxLength);
+            if (maxLength < 0
+                || !(loops ? loopFrom(start, maxLength, candidate) : searchFrom(start, maxLength, candidate)))
                 continue;
             found = candidate;
             any = true;
-            const int length = found.placement ? found.nodeCount - 2 : found.nodeCount;
+            foundIn[digit] = true;
+            const int length = loops || found.placement ? found.nodeCount - 2 : found.nodeCount;
             // The longest length that still rates lower.
             maxLength = length;
             while (maxLength >= 0 && chainLengthTenths(maxLength) == chainLengthTenths(length))
                 --maxLength;
         }
-        return any;
-    }
-
-    // Whether there is a chain of at most maxLength candidates at all.
-    bool findAny(int maxLength)
-    {
-        FoundChain candidate;
-        for (int i = 0; i < m_startCount; ++i) {
-            if (searchFrom(m_starts[i], maxLength, candidate))
-                return true;
-        }
-        return false;
-    }
-
-    // The shortest continuous loop of at most maxLength + 2 candidates that
-    // eliminates something, searched for as find searches for chains.
-    bool findLoop(int maxLength, FoundChain &found)
-    {
-        bool any = false;
-        FoundChain candidate;
-        for (int i = 0; i < m_startCount && maxLength >= 0; ++i) {
-            if (!loopFrom(m_starts[i], maxLength, candidate))
-                continue;
-            found = candidate;
-            any = true;
-            const int length = found.nodeCount - 2;
-            maxLength = length;
-            while (maxLength >= 0 && chainLengthTenths(maxLength) == chainLengthTenths(length))
-                --maxLength;
+        if (noneUpTo) {
+            for (int digit = 0; digit < 9; ++digit) {
+                if (!foundIn[digit])
+                    (*noneUpTo)[digit] = std::max((*noneUpTo)[digit], searched[digit]);
+            }
         }
         return any;
     }
-
-private:
-    using Path = std::array<std::uint16_t, MaxChainLength + 3>;
 
     // Without cell links a chain keeps to the digit of its start: the sets
     // are worked on in the words of that digit's candidates only.
@@ -552,6 +577,14 @@ Step stepOf(const FoundChain &chain, Technique technique, int tenths)
     return step;
 }
 
+// What the chains of one digit are known not to hold: no chain and no loop
+// up to these lengths.
+struct KnownEmpty
+{
+    ChainSearch::DigitBounds chains;
+    ChainSearch::DigitBounds loops;
+};
+
 // The longest chain length, at most MaxChainLength, whose rating from tenths
 // stays below ratedBelow; -1 when none does.
 int longestRatedBelow(int tenths, int ratedBelow)
@@ -569,22 +602,38 @@ int longestRatedBelow(int tenths, int ratedBelow)
 // Each search gives, from each start, the shortest chain or loop there is, if
 // it is short enough: a bound only drops starts, so the bounded searches find
 // exactly what the unbounded ones would where that rates below the bound.
+//
+// known, for a search of one digit's chains only, holds for each digit what it
+// is known to hold none of, and learns what the search finds out.
 std::optional<Step> shortestChain(const CandidateGrid &grid, std::uint8_t kinds, Technique technique,
-    int tenths, int loopTenths, int ratedBelow)
+    int tenths, int loopTenths, int ratedBelow, KnownEmpty *known = nullptr)
 {
+    const int chainBound = longestRatedBelow(tenths, ratedBelow);
+    // Without chains below the bound only a loop can rate below it (see
+    // below).
+    const int loopBound = longestRatedBelow(loopTenths, ratedBelow);
+    if (known) {
+        const auto holdsNone = [](const ChainSearch::DigitBounds &bounds, int length) {
+            return std::all_of(bounds.begin(), bounds.end(), [&](int bound) { return bound >= length; });
+        };
+        if ((chainBound < 0 || holdsNone(known->chains, chainBound))
+            && (chainBound == MaxChainLength || loopBound < 0 || holdsNone(known->loops, loopBound)))
+            return std::nullopt;
+    }
     const LinkGraph graph(grid, kinds);
     // Loops of both kinds of link rate at best a tenth below the chains
     // they contain, and the graph of all links is large: the faster loop
     // search serves there.
     ChainSearch search(graph, kinds == LinkGraph::AllLinks);
     FoundChain chain;
-    const int chainBound = longestRatedBelow(tenths, ratedBelow);
-    if (chainBound >= 0 && search.find(chainBound, chain)) {
+    ChainSearch::DigitBounds *noChains = known ? &known->chains : nullptr;
+    ChainSearch::DigitBounds *noLoops = known ? &known->loops : nullptr;
+    if (chainBound >= 0 && search.find(chainBound, chain, noChains)) {
         const int length = chain.placement ? chain.nodeCount - 2 : chain.nodeCount;
         // Loops, which are rare, only where they would rate lower.
         const int loopBound = longestRatedBelow(loopTenths, tenths + chainLengthTenths(length));
         FoundChain loop;
-        if (loopBound >= 0 && search.findLoop(loopBound, loop))
+        if (loopBound >= 0 && search.findLoop(loopBound, loop, noLoops))
             return stepOf(loop, technique, loopTenths);
         return stepOf(chain, technique, tenths);
     }
@@ -592,20 +641,39 @@ std::optional<Step> shortestChain(const CandidateGrid &grid, std::uint8_t kinds,
     // candidate seeing both ends of one of its weak links leaves a chain
     // between those ends that takes it too: without chains, loops are not
     // searched for.
-    const int loopBound = longestRatedBelow(loopTenths, ratedBelow);
     if (chainBound == MaxChainLength || loopBound < 0)
         return std::nullopt;
     FoundChain loop;
-    if (search.findLoop(loopBound, loop) && search.findAny(MaxChainLength))
+    if (search.findLoop(loopBound, loop, noLoops) && search.findAny(MaxChainLength, noChains))
         return stepOf(loop, technique, loopTenths);
     return std::nullopt;
 }
 
 } // namespace
 
+std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow, FinderMemory &memory)
+{
+    // A digit's chains depend on its own candidates only: what a search
+    // found of a digit holds until the digit changes. The memory's parts are
+    // the digits' chains, then their loops.
+    KnownEmpty known;
+    for (int digit = 1; digit <= 9; ++digit) {
+        known.chains[digit - 1] = memory.emptyUpTo(digit - 1, grid.digitChangedAt(digit));
+        known.loops[digit - 1] = memory.emptyUpTo(9 + digit - 1, grid.digitChangedAt(digit));
+    }
+    std::optional<Step> step
+        = shortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow, &known);
+    for (int digit = 0; digit < 9; ++digit) {
+        memory.rememberEmptyUpTo(digit, grid.changeCount(), known.chains[digit]);
+        memory.rememberEmptyUpTo(9 + digit, grid.changeCount(), known.loops[digit]);
+    }
+    return step;
+}
+
 std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow)
 {
-    return shortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow);
+    FinderMemory memory;
+    return findXChain(grid, ratedBelow, memory);
 }
 
 std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/FinderMemory.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -24,6 +25,8 @@
 // One digit, strong links in units only.
 std::optional<Step> findXChain(const CandidateGrid &grid);
 std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow);
+// The same, skipping the digits that memory knows hold nothing shorter.
+std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow, FinderMemory &memory);
 // Strong links in bivalue cells only, weak links between cells of one digit.
 std::optional<Step> findXYChain(const CandidateGrid &grid);
 std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow);

@@ -18,8 +18,21 @@ public:
     // That part holds nothing while the grid's count is now.
     void rememberEmpty(int part, std::uint32_t now) { m_emptyAt[part] = now; }
 
+    // For a finder that searches up to a length: up to which length part is
+    // known to hold nothing, -1 where that is not known.
+    int emptyUpTo(int part, std::uint32_t changedAt) const
+    {
+        return changedAt <= m_emptyAt[part] ? m_emptyUpTo[part] : -1;
+    }
+    void rememberEmptyUpTo(int part, std::uint32_t now, int length)
+    {
+        m_emptyAt[part] = now;
+        m_emptyUpTo[part] = length;
+    }
+
 private:
     // The count at which each part was last found empty; 0 for never, as the
     // grid counts from 1.
     std::array<std::uint32_t, 27> m_emptyAt{};
+    std::array<int, 27> m_emptyUpTo{};
 };

@@ -24,6 +24,7 @@ using Finder = std::optional<Step> (*)(const CandidateGrid &);
 using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
 // A finder that skips what its memory knows holds nothing (see FinderMemory).
 using RememberingFinder = std::optional<Step> (*)(const CandidateGrid &, FinderMemory &);
+using BoundedRememberingFinder = std::optional<Step> (*)(const CandidateGrid &, int, FinderMemory &);
 
 // One entry of the finder table. The solver asks the groups in order and
 // takes a step from the first group that has one; within a group the step
@@ -46,6 +47,8 @@ struct FinderEntry
     // In place of find, for those that can keep what they found nothing in
     // along the solution.
     RememberingFinder findRemembering = nullptr;
+    // In place of find, both.
+    BoundedRememberingFinder findBelowRemembering = nullptr;
 };
 
 // A puzzle that the dynamic forcing chains here cannot finish needs at least
@@ -101,7 +104,7 @@ constexpr std::array Finders = {
     FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSkyscraper},
     FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findTwoStringKite},
     FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSimpleColouring},
-    FinderEntry{nullptr, ChainGroup, false, 65, findXChain},
+    FinderEntry{nullptr, ChainGroup, false, 65, nullptr, nullptr, findXChain},
     FinderEntry{nullptr, ChainGroup, false, 65, findXYChain},
     FinderEntry{findWWing, ChainGroup, false, 71},
     FinderEntry{nullptr, ChainGroup, false, 70, findAlternatingInferenceChain},
@@ -128,9 +131,12 @@ std::optional<Step> nextStep(
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
-        std::optional<Step> step = entry.findRemembering ? entry.findRemembering(grid, memories[i])
-            : entry.findBelow ? entry.findBelow(grid, best ? best->rating : std::numeric_limits<int>::max())
-                              : entry.find(grid);
+        const int ratedBelow = best ? best->rating : std::numeric_limits<int>::max();
+        std::optional<Step> step = entry.findBelowRemembering
+            ? entry.findBelowRemembering(grid, ratedBelow, memories[i])
+            : entry.findRemembering ? entry.findRemembering(grid, memories[i])
+            : entry.findBelow       ? entry.findBelow(grid, ratedBelow)
+                                    : entry.find(grid);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }

@@ -1,10 +1,12 @@
 #include "analysis/BasicFinders.h"
+#include "analysis/Chains.h"
 #include "analysis/Colouring.h"
 #include "analysis/LogicalSolver.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,39 @@ TEST(FinderMemory, givesAlongASolutionWhatAFreshSearchGives)
             for (std::size_t i = 0; i < Finders.size(); ++i)
                 expectSameStep(
                     Finders[i].remembering(grid, memories[i]), Finders[i].fresh(grid), Finders[i].name);
+            for (const CellDigit &removed : step.eliminations)
+                grid.eliminate(removed.cell, removed.digit);
+            for (const CellDigit &placed : step.placements)
+                grid.place(placed.cell, placed.digit);
+        }
+    }
+    EXPECT_EQ(puzzles, 40);
+}
+
+// The X-chain finder remembers up to which length each digit holds no chain
+// and no loop. Asked along the solutions with bounds that rise and fall, as
+// the solver asks it, it must give what a search without memory gives.
+TEST(FinderMemory, xChainsAtEveryBoundAreWhatAFreshSearchGives)
+{
+    std::ifstream in(std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
+    int puzzles = 0;
+    for (std::string line; puzzles < 40 && std::getline(in, line);) {
+        const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
+        if (!puzzle)
+            continue;
+        ++puzzles;
+        const LogicalSolution solution = solveLogically(*puzzle);
+        CandidateGrid grid(*puzzle);
+        FinderMemory memory;
+        for (const Step &step : solution.steps) {
+            for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
+                const std::optional<Step> remembered = findXChain(grid, ratedBelow, memory);
+                const std::optional<Step> fresh = findXChain(grid, ratedBelow);
+                expectSameStep(remembered, fresh, "X-chain");
+                if (remembered && fresh) {
+                    EXPECT_EQ(remembered->chain, fresh->chain);
+                }
+            }
             for (const CellDigit &removed : step.eliminations)
                 grid.eliminate(removed.cell, removed.digit);
             for (const CellDigit &placed : step.placements)
