@@ -231,11 +231,9 @@ private:
         }
     }
 
-    void clear(NodeSet &set) const
-    {
-        for (int i = m_first; i < m_last; ++i)
-            set.words[i] = 0;
-    }
+    // All words: a few stores of fixed size cost less than clearing only
+    // the words worked on, which the compiler makes a call.
+    static void clear(NodeSet &set) { set.words.fill(0); }
 
     bool isEmpty(const NodeSet &set) const
     {
@@ -346,9 +344,9 @@ private:
             m_visitedOff.words[start / 64] = (std::uint64_t{1} << (start % 64)) - 1;
         }
         m_visitedOff.add(start);
-        for (int i = m_first; i < m_last; ++i)
-            m_visitedOn.words[i] = m_visitedOff.words[i];
-        NodeSet closers{};
+        m_visitedOn = m_visitedOff;
+        NodeSet closers;
+        clear(closers);
         bool anyCloser = false;
         for (int k = 0; k < m_strongCount[start]; ++k) {
             if (!m_visitedOn.has(m_strong[start][k])) {

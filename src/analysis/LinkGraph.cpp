@@ -2,19 +2,6 @@
 
 #include <algorithm>
 
-int chainLengthTenths(int length)
-{
-    int added = 0;
-    int ceiling = 4;
-    bool byThird = false;
-    while (length > ceiling) {
-        ++added;
-        ceiling = byThird ? ceiling * 4 / 3 : ceiling * 3 / 2;
-        byThird = !byThird;
-    }
-    return added;
-}
-
 LinkGraph::LinkGraph(const CandidateGrid &grid, std::uint8_t kinds) : m_grid(grid), m_kinds(kinds)
 {
     if (kinds & CellLinks) {

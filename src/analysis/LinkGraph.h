@@ -39,7 +39,18 @@ inline std::array<int, 2> twoPlaces(int unit, std::uint16_t places)
 // nothing up to 4 links' worth of candidates, then one tenth more each time the
 // length passes 4, 6, 8, 12, 16, 24, 32, 48... (the ceiling grows by half and
 // by a third in turn).
-int chainLengthTenths(int length);
+constexpr int chainLengthTenths(int length)
+{
+    int added = 0;
+    int ceiling = 4;
+    bool byThird = false;
+    while (length > ceiling) {
+        ++added;
+        ceiling = byThird ? ceiling * 4 / 3 : ceiling * 3 / 2;
+        byThird = !byThird;
+    }
+    return added;
+}
 
 // Appends to step's chain, in Eureka notation, the candidates that a forcing
 // chain followed: states path[length - 1] (its start) down to path[0], each a
