@@ -94,6 +94,17 @@ public:
         std::array<int, 5> withLinks{};
         for (int place = 0; place < m_count; ++place) {
             const int node = m_node[place];
+            const int links = graph.strongCount(node);
+            m_strongCount[place] = static_cast<std::uint8_t>(links);
+            ++withLinks[links];
+            // Only candidates with a strong link ever enter a search (the
+            // others cannot lead on from a false one), so only theirs are
+            // needed.
+            if (links == 0)
+                continue;
+            m_linked.add(place);
+            for (int k = 0; k < links; ++k)
+                m_strong[place][k] = static_cast<std::uint16_t>(placeOf[graph.strongPartner(node, k)]);
             const int cell = cellOfNode(node);
             const int digit = digitOfNode(node);
             NodeSet &weak = m_weak[place];
@@ -107,13 +118,6 @@ public:
                      others; others = static_cast<DigitMask>(others & (others - 1)))
                     weak.add(placeOf[nodeOf(cell, std::countr_zero(others) + 1)]);
             }
-            const int links = graph.strongCount(node);
-            m_strongCount[place] = static_cast<std::uint8_t>(links);
-            for (int k = 0; k < links; ++k)
-                m_strong[place][k] = static_cast<std::uint16_t>(placeOf[graph.strongPartner(node, k)]);
-            if (links > 0)
-                m_linked.add(place);
-            ++withLinks[links];
         }
         // Candidates with more strong links first, else cell by cell: they
         // tend to start short chains, which bound the search from the others.
@@ -499,7 +503,8 @@ private:
     // The words a search works on: all, or those of its digit.
     int m_first = 0;
     int m_last = 0;
-    // Each candidate's weak links and strong partners.
+    // The weak links and strong partners of each candidate that has a
+    // strong link.
     std::array<NodeSet, 729> m_weak;
     std::array<std::array<std::uint16_t, 4>, 729> m_strong;
     std::array<std::uint8_t, 729> m_strongCount;
