@@ -320,10 +320,13 @@ private:
                 write(path, onDepth, found);
                 return true;
             }
+            // Past the length, only a placement was still possible.
+            if (onDepth > maxLength)
+                return false;
             weakOf(on, m_next);
             // The start's weak links meet those of this layer: a chain may
             // end here.
-            if (onDepth <= maxLength && meet(m_weak[start], m_next) && conclude(on, start, onDepth, found))
+            if (meet(m_weak[start], m_next) && conclude(on, start, onDepth, found))
                 return true;
             if (nextOff(m_next, m_layers[depth + 1]))
                 return false;
@@ -368,7 +371,7 @@ private:
             // start closes a loop of depth + 1 candidates.
             if (depth >= 3 && meet(m_next, closers) && closeLoop(depth, closers, found))
                 return true;
-            if (nextOff(m_next, m_layers[depth]))
+            if (depth + 1 > maxLength || nextOff(m_next, m_layers[depth]))
                 return false;
             NodeSet &on = m_layers[depth + 1];
             strongStep(m_layers[depth], m_visitedOn, on);
