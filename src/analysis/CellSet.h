@@ -28,10 +28,6 @@ struct CellSet
         else
             high &= ~(std::uint64_t{1} << (cell - 64));
     }
-    constexpr bool contains(int cell) const
-    {
-        return cell < 64 ? (low >> cell & 1) != 0 : (high >> (cell - 64) & 1) != 0;
-    }
     constexpr bool empty() const { return (low | high) == 0; }
 
     // The cells for which test(cell) holds, gathered without a branch.
@@ -72,7 +68,6 @@ struct CellSet
     friend constexpr CellSet operator|(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
     // The cells of a that are not in b.
     friend constexpr CellSet operator-(CellSet a, CellSet b) { return {a.low & ~b.low, a.high & ~b.high}; }
-    friend constexpr bool operator==(CellSet, CellSet) = default;
 };
 
 // PeerSets[cell]: the 20 cells that see cell.

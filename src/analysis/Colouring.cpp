@@ -32,8 +32,9 @@ public:
         std::array<bool, 81> done{};
         std::optional<Step> result;
         none = true;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (m_linkCount[cell] == 0 || done[cell])
+        for (CellSet rest = m_linked; !rest.empty();) {
+            const int cell = rest.takeFirst();
+            if (done[cell])
                 continue;
             if (!collect(cell, done))
                 continue;
@@ -61,6 +62,8 @@ private:
         }
         m_links[a][m_linkCount[a]++] = static_cast<std::uint8_t>(b);
         m_links[b][m_linkCount[b]++] = static_cast<std::uint8_t>(a);
+        m_linked.insert(a);
+        m_linked.insert(b);
     }
 
     // The cells of the cluster of start, in m_cluster; false when the cluster
@@ -207,6 +210,8 @@ private:
     // A cell is in three units, so it has at most three conjugates.
     std::array<std::array<std::uint8_t, 3>, 81> m_links;
     std::array<std::uint8_t, 81> m_linkCount{};
+    // The cells with a conjugate.
+    CellSet m_linked;
     std::array<std::uint8_t, 81> m_cluster;
     int m_clusterSize = 0;
     // m_distance[i][cell]: links from the i-th cell of the cluster, -1 outside;

@@ -50,14 +50,30 @@ constexpr auto LockedColumn = [] {
     return table;
 }();
 
+// The three units of unit's kind (boxes, rows or columns) that cross other,
+// a unit of another kind (a box and a line), ascending.
+std::array<int, 3> crossingOfKind(int unit, int other)
+{
+    int first;
+    int step;
+    if (isBoxUnit(unit)) {
+        first = isRowUnit(other) ? 18 + (other / 3) * 3 : 18 + (other - 9) / 3;
+        step = isRowUnit(other) ? 1 : 3;
+    } else {
+        const int box = other - 18;
+        first = isRowUnit(unit) ? (box / 3) * 3 : 9 + (box % 3) * 3;
+        step = 1;
+    }
+    return {first, first + step, first + 2 * step};
+}
+
 // The other units of the source's kind that cross target and, once target
 // loses the digit outside source, have one place left for it: that place, or
 // -1. A unit whose only place is already single is left to hidden singles.
 int followingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digit)
 {
-    const int first = isBoxUnit(pair.source) ? 18 : isRowUnit(pair.source) ? 0 : 9;
-    for (int unit = first; unit < first + 9; ++unit) {
-        if (unit == pair.source || !unitsCross(unit, pair.target))
+    for (const int unit : crossingOfKind(pair.source, pair.target)) {
+        if (unit == pair.source)
             continue;
         const std::uint16_t positions = grid.positions(unit, digit);
         if (bitCount(positions) < 2)

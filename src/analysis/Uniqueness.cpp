@@ -27,6 +27,17 @@ int sharedUnits(int a, int b, std::array<int, 2> &units)
     return count;
 }
 
+// For each mask of two digits, its place among the 36 such masks.
+constexpr auto PairIndex = [] {
+    std::array<std::uint8_t, 512> table{};
+    int next = 0;
+    for (int mask = 0; mask < 512; ++mask) {
+        if (bitCount(static_cast<std::uint16_t>(mask)) == 2)
+            table[mask] = static_cast<std::uint8_t>(next++);
+    }
+    return table;
+}();
+
 class RectangleSearch
 {
 public:
@@ -34,8 +45,27 @@ public:
 
     std::optional<Step> run()
     {
+        // A rectangle gives a step only where two corners or more hold just
+        // its two digits, so its rows hold some pair of digits in two
+        // bivalue cells: pairsIn[row] has a bit for each pair that a bivalue
+        // cell of the row holds, pairTwiceIn[row] tells whether one holds
+        // some pair twice.
+        std::array<std::uint64_t, 9> pairsIn{};
+        std::array<bool, 9> pairTwiceIn{};
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                const DigitMask digits = m_grid.candidates(row * 9 + column);
+                if (bitCount(digits) != 2)
+                    continue;
+                const std::uint64_t bit = std::uint64_t{1} << PairIndex[digits];
+                pairTwiceIn[row] = pairTwiceIn[row] || (pairsIn[row] & bit) != 0;
+                pairsIn[row] |= bit;
+            }
+        }
         for (int r1 = 0; r1 < 9; ++r1) {
             for (int r2 = r1 + 1; r2 < 9; ++r2) {
+                if (!pairTwiceIn[r1] && !pairTwiceIn[r2] && (pairsIn[r1] & pairsIn[r2]) == 0)
+                    continue;
                 // The digits that both rows hold in each column, and the
                 // columns where they hold two or more, in order.
                 std::array<DigitMask, 9> shared;
