@@ -82,10 +82,38 @@ struct Geometry
     std::array<std::array<std::uint8_t, 20>, 81> peers{};
 };
 
-// The tables, built once at compile time.
-const Geometry &geometry();
-
 constexpr bool seesEachOther(int a, int b)
 {
     return a != b && (rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxIndexOf(a) == boxIndexOf(b));
+}
+
+constexpr Geometry buildGeometry()
+{
+    Geometry g;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            g.unitCells[i][j] = static_cast<std::uint8_t>(i * 9 + j);
+            g.unitCells[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
+            const int box = i;
+            const int cell = (box / 3) * 27 + (box % 3) * 3 + (j / 3) * 9 + j % 3;
+            g.unitCells[18 + box][j] = static_cast<std::uint8_t>(cell);
+        }
+    }
+    for (int cell = 0; cell < 81; ++cell) {
+        int n = 0;
+        for (int other = 0; other < 81; ++other) {
+            if (seesEachOther(cell, other))
+                g.peers[cell][n++] = static_cast<std::uint8_t>(other);
+        }
+    }
+    return g;
+}
+
+inline constexpr Geometry TheGeometry = buildGeometry();
+
+// The tables, built once at compile time; inline, as the finders look into
+// them in their innermost loops.
+constexpr const Geometry &geometry()
+{
+    return TheGeometry;
 }
