@@ -239,14 +239,6 @@ private:
     // the words worked on, which the compiler makes a call.
     static void clear(NodeSet &set) { set.words.fill(0); }
 
-    bool isEmpty(const NodeSet &set) const
-    {
-        std::uint64_t any = 0;
-        for (int i = m_first; i < m_last; ++i)
-            any |= set.words[i];
-        return any == 0;
-    }
-
     bool meet(const NodeSet &a, const NodeSet &b) const
     {
         std::uint64_t any = 0;
@@ -267,18 +259,21 @@ private:
     }
 
     // The strong partners of layer's candidates that visited lacks, into
-    // next; they are added to visited.
-    void strongStep(const NodeSet &layer, NodeSet &visited, NodeSet &next) const
+    // next; they are added to visited. Whether next is empty.
+    bool strongStep(const NodeSet &layer, NodeSet &visited, NodeSet &next) const
     {
         clear(next);
         forEachIn(layer, [&](int place) {
             for (int k = 0; k < m_strongCount[place]; ++k)
                 next.add(m_strong[place][k]);
         });
+        std::uint64_t any = 0;
         for (int i = m_first; i < m_last; ++i) {
             next.words[i] &= ~visited.words[i];
             visited.words[i] |= next.words[i];
+            any |= next.words[i];
         }
+        return any == 0;
     }
 
     // Into off, the candidates of next that visitedOff lacks and that can
@@ -307,8 +302,7 @@ private:
         // ones true. A placement does not count the start twice.
         for (int depth = 1; depth + 1 <= maxLength + 2; depth += 2) {
             NodeSet &on = m_layers[depth];
-            strongStep(m_layers[depth - 1], m_visitedOn, on);
-            if (isEmpty(on))
+            if (strongStep(m_layers[depth - 1], m_visitedOn, on))
                 return false;
             const int onDepth = depth + 1;
             if (on.has(start) && onDepth - 2 <= maxLength) {
@@ -374,8 +368,7 @@ private:
             if (depth + 1 > maxLength || nextOff(m_next, m_layers[depth]))
                 return false;
             NodeSet &on = m_layers[depth + 1];
-            strongStep(m_layers[depth], m_visitedOn, on);
-            if (isEmpty(on))
+            if (strongStep(m_layers[depth], m_visitedOn, on))
                 return false;
         }
         return false;
