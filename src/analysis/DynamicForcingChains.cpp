@@ -1,5 +1,6 @@
 #include "analysis/DynamicForcingChains.h"
 
+#include "analysis/FinderSupport.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -12,32 +13,115 @@
 namespace {
 
 constexpr int StateCount = 729 * 2;
-constexpr std::uint16_t Unreached = 0xFFFF;
+constexpr int StateWords = (StateCount + 63) / 64;
 
 constexpr int stateOf(int node, bool on)
 {
     return node * 2 + (on ? 1 : 0);
 }
 
-// Everything one assumption leads to: for each candidate made true or false,
-// the candidates that made it so.
+// A set of cells as bits: cell c is bit c % 64 of word c / 64, so that the
+// bits taken lowest first give the cells in ascending order.
+struct CellBits
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    static constexpr CellBits of(int cell)
+    {
+        return cell < 64 ? CellBits{std::uint64_t{1} << cell, 0}
+                         : CellBits{0, std::uint64_t{1} << (cell - 64)};
+    }
+    constexpr CellBits operator&(const CellBits &other) const { return {low & other.low, high & other.high}; }
+    constexpr CellBits operator~() const { return {~low, ~high}; }
+    constexpr CellBits &operator|=(const CellBits &other)
+    {
+        low |= other.low;
+        high |= other.high;
+        return *this;
+    }
+    constexpr CellBits &operator&=(const CellBits &other)
+    {
+        low &= other.low;
+        high &= other.high;
+        return *this;
+    }
+    constexpr bool single() const
+    {
+        return (low == 0) != (high == 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
+    }
+    constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
+};
+
+// Calls visit(cell) for the cells in ascending order while it returns true;
+// returns whether it always did.
+template <typename Visit> bool everyCell(const CellBits &cells, Visit &&visit)
+{
+    for (std::uint64_t bits = cells.low; bits; bits &= bits - 1) {
+        if (!visit(std::countr_zero(bits)))
+            return false;
+    }
+    for (std::uint64_t bits = cells.high; bits; bits &= bits - 1) {
+        if (!visit(64 + std::countr_zero(bits)))
+            return false;
+    }
+    return true;
+}
+
+struct CellTables
+{
+    std::array<CellBits, 81> peers{};
+    std::array<CellBits, 27> units{};
+};
+
+constexpr CellTables TheCellTables = [] {
+    CellTables tables;
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int other = 0; other < 81; ++other) {
+            if (seesEachOther(cell, other))
+                tables.peers[cell] |= CellBits::of(other);
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            if (unitHasCell(unit, cell))
+                tables.units[unit] |= CellBits::of(cell);
+        }
+    }
+    return tables;
+}();
+
+// Everything one assumption leads to: the candidates made true or false, in
+// the order reached, each with the candidates that made it so. The states
+// themselves lie in the search's entries, first to first + count - 1.
 struct Propagation
 {
-    // Unreached for every state not in reachedStates.
-    std::array<std::uint16_t, StateCount> parentBegin = [] {
-        std::array<std::uint16_t, StateCount> begin{};
-        begin.fill(Unreached);
-        return begin;
-    }();
-    std::array<std::uint8_t, StateCount> parentCount{};
-    std::vector<std::uint16_t> parents;
-    // The states reached, in the order reached.
-    std::vector<std::uint16_t> reachedStates;
+    std::array<std::uint64_t, StateWords> reachedBits{};
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
     // A candidate made both true and false: its two states, else -1.
     int contradictionOn = -1;
     int contradictionOff = -1;
 
-    bool reached(int state) const { return parentBegin[state] != Unreached; }
+    bool reached(int state) const { return (reachedBits[state / 64] >> (state % 64)) & 1; }
+};
+
+// The states that all the propagations of a search reached, packed one
+// propagation after the other: the searches follow hundreds of assumptions
+// that each reach a few dozen states, so memory is what they cost.
+struct Entries
+{
+    std::vector<std::uint16_t> states;
+    std::vector<std::uint32_t> parentBegin;
+    std::vector<std::uint8_t> parentCount;
+    // Each parent as the index of its entry within the propagation.
+    std::vector<std::uint16_t> parents;
+
+    void clear()
+    {
+        states.clear();
+        parentBegin.clear();
+        parentCount.clear();
+        parents.clear();
+    }
 };
 
 class DynamicSearch
@@ -46,11 +130,20 @@ public:
     DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
     {
         static thread_local std::vector<Propagation> storage(StateCount);
+        static thread_local Entries entries;
         m_propagations = storage.data();
+        m_entries = &entries;
+        m_entries->clear();
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
         }
+        for (int cell = 0; cell < 81; ++cell) {
+            m_candidates[cell] = grid.candidates(cell);
+            for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_gridCells[std::countr_zero(rest)] |= CellBits::of(cell);
+        }
+        m_cells = m_gridCells;
     }
 
     std::optional<Step> run()
@@ -73,41 +166,55 @@ public:
 private:
     Propagation &of(int node, bool on) { return m_propagations[stateOf(node, on)]; }
 
-    // Follows the assumption that node is on (or off): true candidates make
-    // their weak partners false first, then each false candidate is taken
-    // from the copy, and a cell or unit it leaves with one place makes that
-    // place true.
+    int stateAt(const Propagation &p, int entry) const { return m_entries->states[p.first + entry]; }
+
+    int entryOf(const Propagation &p, int state) const
+    {
+        const std::uint16_t *states = m_entries->states.data() + p.first;
+        return static_cast<int>(std::find(states, states + p.count, state) - states);
+    }
+
+    // Follows the assumption that node is on (or off) on the working copy,
+    // which it leaves as it found it.
     void propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        for (const std::uint16_t state : p.reachedStates)
-            p.parentBegin[state] = Unreached;
-        p.parents.clear();
-        p.reachedStates.clear();
+        p.reachedBits.fill(0);
+        p.first = static_cast<std::uint32_t>(m_entries->states.size());
         p.contradictionOn = -1;
         p.contradictionOff = -1;
-        std::array<DigitMask, 81> candidates{};
-        for (int cell = 0; cell < 81; ++cell)
-            candidates[cell] = m_grid.candidates(cell);
-        auto places = m_places;
+        m_removedCount = 0;
+        follow(p, stateOf(node, on));
+        p.count = static_cast<std::uint32_t>(m_entries->states.size() - p.first);
+        for (int i = 0; i < m_removedCount; ++i) {
+            const int cell = cellOfNode(m_removed[i]);
+            const int digit = digitOfNode(m_removed[i]);
+            m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] | maskOf(digit));
+            m_cells[digit - 1] |= CellBits::of(cell);
+        }
+    }
+
+    // True candidates make their weak partners false first, then each false
+    // candidate is taken from the copy, and a cell or unit it leaves with one
+    // place makes that place true.
+    void follow(Propagation &p, int root)
+    {
+        Entries &entries = *m_entries;
         int onHead = 0;
         int onTail = 0;
         int offHead = 0;
         int offTail = 0;
-        const int root = stateOf(node, on);
-        p.parentBegin[root] = 0;
-        p.parentCount[root] = 0;
-        p.reachedStates.push_back(static_cast<std::uint16_t>(root));
-        (on ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(root);
 
         // Records state with its parents; false when it meets its opposite.
         auto reach = [&](int state, const std::uint16_t *parents, int count) {
             if (p.reached(state))
                 return true;
-            p.parentBegin[state] = static_cast<std::uint16_t>(p.parents.size());
-            p.parentCount[state] = static_cast<std::uint8_t>(count);
-            p.parents.insert(p.parents.end(), parents, parents + count);
-            p.reachedStates.push_back(static_cast<std::uint16_t>(state));
+            p.reachedBits[state / 64] |= std::uint64_t{1} << (state % 64);
+            m_entryOf[state] = static_cast<std::uint16_t>(entries.states.size() - p.first);
+            entries.states.push_back(static_cast<std::uint16_t>(state));
+            entries.parentBegin.push_back(static_cast<std::uint32_t>(entries.parents.size()));
+            entries.parentCount.push_back(static_cast<std::uint8_t>(count));
+            entries.parents.insert(entries.parents.end(), parents, parents + count);
             if (p.reached(state ^ 1)) {
                 p.contradictionOn = state | 1;
                 p.contradictionOff = state & ~1;
@@ -116,6 +223,7 @@ private:
             (state & 1 ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(state);
             return true;
         };
+        reach(root, nullptr, 0);
 
         while (onHead < onTail || offHead < offTail) {
             if (onHead < onTail) {
@@ -123,84 +231,78 @@ private:
                 const int n = state >> 1;
                 const int cell = cellOfNode(n);
                 const int digit = digitOfNode(n);
-                const std::uint16_t parent = static_cast<std::uint16_t>(state);
+                const std::uint16_t parent = m_entryOf[state];
                 const DigitMask others
-                    = m_nishio ? 0 : static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+                    = m_nishio ? 0 : static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
                 for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
                     if (!reach(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
                         return;
                 }
-                for (const int peer : geometry().peers[cell]) {
-                    if ((candidates[peer] & maskOf(digit))
-                        && !reach(stateOf(nodeOf(peer, digit), false), &parent, 1))
-                        return;
-                }
+                if (!everyCell(TheCellTables.peers[cell] & m_cells[digit - 1],
+                        [&](int peer) { return reach(stateOf(nodeOf(peer, digit), false), &parent, 1); }))
+                    return;
                 continue;
             }
             const int state = m_offQueue[offHead++];
             const int n = state >> 1;
             const int cell = cellOfNode(n);
             const int digit = digitOfNode(n);
-            if (!(candidates[cell] & maskOf(digit)))
+            if (!(m_candidates[cell] & maskOf(digit)))
                 continue;
             // The cell's last candidate, with all the candidates taken from it.
-            const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+            const DigitMask left = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
             std::array<std::uint16_t, 9> parents{};
             if (!m_nishio && bitCount(left) == 1) {
                 int count = 0;
-                parents[count++] = static_cast<std::uint16_t>(state);
-                for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
+                parents[count++] = m_entryOf[state];
+                for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~m_candidates[cell]);
                      gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
-                    parents[count++] = static_cast<std::uint16_t>(
-                        stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false));
+                    parents[count++] = m_entryOf[stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false)];
                 if (!reach(stateOf(nodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
                     return;
             }
-            const std::array<int, 3> units{rowUnit(cell), columnUnit(cell), boxUnit(cell)};
-            const std::array<int, 3> indexes{indexInRow(cell), indexInColumn(cell), indexInBox(cell)};
-            for (int u = 0; u < 3; ++u) {
-                const int unit = units[u];
-                const auto &unitCells = geometry().unitCells[unit];
-                const std::uint16_t rest
-                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << indexes[u]));
-                if (bitCount(rest) != 1)
+            const CellBits here = CellBits::of(cell);
+            const CellBits &now = m_cells[digit - 1];
+            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+                const CellBits &unitCells = TheCellTables.units[unit];
+                const CellBits rest = unitCells & now & ~here;
+                if (!rest.single())
                     continue;
                 int count = 0;
-                parents[count++] = static_cast<std::uint16_t>(state);
-                for (std::uint16_t gone
-                     = static_cast<std::uint16_t>(m_places[unit][digit - 1] & ~places[unit][digit - 1]);
-                     gone; gone = static_cast<std::uint16_t>(gone & (gone - 1)))
-                    parents[count++] = static_cast<std::uint16_t>(
-                        stateOf(nodeOf(unitCells[std::countr_zero(gone)], digit), false));
-                if (!reach(stateOf(nodeOf(unitCells[std::countr_zero(rest)], digit), true), parents.data(),
-                        count))
+                parents[count++] = m_entryOf[state];
+                everyCell(unitCells & m_gridCells[digit - 1] & ~now, [&](int gone) {
+                    parents[count++] = m_entryOf[stateOf(nodeOf(gone, digit), false)];
+                    return true;
+                });
+                if (!reach(stateOf(nodeOf(rest.first(), digit), true), parents.data(), count))
                     return;
             }
-            candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
-            for (int u = 0; u < 3; ++u)
-                places[units[u]][digit - 1]
-                    = static_cast<std::uint16_t>(places[units[u]][digit - 1] & ~(1u << indexes[u]));
+            m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
+            m_cells[digit - 1] &= ~here;
+            m_removed[m_removedCount++] = static_cast<std::uint16_t>(n);
         }
     }
 
-    // The number of candidates that lead to state in p, state included.
-    int ancestors(const Propagation &p, int state)
+    // The number of candidates that lead to the state of entry in p, that
+    // state included, counted up to limit.
+    int ancestors(const Propagation &p, int entry, int limit)
     {
-        ++m_epoch;
+        const Entries &entries = *m_entries;
+        m_seen.fill(0);
         int count = 0;
         int top = 0;
-        m_stack[top++] = static_cast<std::uint16_t>(state);
-        m_seen[state] = m_epoch;
-        while (top > 0) {
-            const int s = m_stack[--top];
-            ++count;
-            for (int i = 0; i < p.parentCount[s]; ++i) {
-                const int parent = p.parents[p.parentBegin[s] + i];
-                if (m_seen[parent] != m_epoch) {
-                    m_seen[parent] = m_epoch;
-                    m_stack[top++] = static_cast<std::uint16_t>(parent);
-                }
+        auto push = [&](int e) {
+            if (!((m_seen[e / 64] >> (e % 64)) & 1)) {
+                m_seen[e / 64] |= std::uint64_t{1} << (e % 64);
+                m_stack[top++] = static_cast<std::uint16_t>(e);
             }
+        };
+        push(entry);
+        while (top > 0 && count < limit) {
+            const std::uint32_t at = p.first + m_stack[--top];
+            ++count;
+            for (int i = 0; i < entries.parentCount[at]; ++i)
+                push(entries.parents[entries.parentBegin[at] + i]);
         }
         return count;
     }
@@ -213,13 +315,17 @@ private:
 
     void offer(Technique technique, const Branch *branches, int count, int conclusion)
     {
+        // The rating grows with the complexity, and of two steps as complex
+        // the first stays: a step wins only by a lower complexity, so the
+        // counting stops at the best one's.
         int complexity = 0;
-        for (int i = 0; i < count; ++i)
-            complexity += ancestors(*branches[i].propagation, branches[i].state);
-        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
-        if (rating > m_bestRating || (rating == m_bestRating && complexity >= m_bestComplexity))
+        for (int i = 0; i < count && complexity < m_bestComplexity; ++i) {
+            const Propagation &p = *branches[i].propagation;
+            complexity += ancestors(p, entryOf(p, branches[i].state), m_bestComplexity - complexity);
+        }
+        if (complexity >= m_bestComplexity)
             return;
-        m_bestRating = rating;
+        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
         m_bestComplexity = complexity;
         Step step;
         step.technique = technique;
@@ -234,19 +340,21 @@ private:
         for (int i = 0; i < count; ++i) {
             if (i > 0)
                 step.chain += "; ";
-            appendBranch(step, *branches[i].propagation, branches[i].state);
+            appendBranch(
+                step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
         }
         m_best = std::move(step);
     }
 
-    // The first way back from state to the assumption.
-    void appendBranch(Step &step, const Propagation &p, int state) const
+    // The first way back from the state of entry to the assumption.
+    void appendBranch(Step &step, const Propagation &p, int entry) const
     {
+        const Entries &entries = *m_entries;
         std::array<std::uint16_t, StateCount> path;
         int length = 0;
-        for (int s = state;; s = p.parents[p.parentBegin[s]]) {
-            path[length++] = static_cast<std::uint16_t>(s);
-            if (p.parentCount[s] == 0 || length == StateCount)
+        for (std::uint32_t at = p.first + entry;; at = p.first + entries.parents[entries.parentBegin[at]]) {
+            path[length++] = entries.states[at];
+            if (entries.parentCount[at] == 0 || length == StateCount)
                 break;
         }
         appendStatePath(step, path.data(), length);
@@ -280,8 +388,9 @@ private:
             const Propagation &off = of(node, false);
             if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
                 continue;
-            const Propagation &scan = on.reachedStates.size() < off.reachedStates.size() ? on : off;
-            for (const int state : scan.reachedStates) {
+            const Propagation &scan = on.count < off.count ? on : off;
+            for (std::uint32_t entry = 0; entry < scan.count; ++entry) {
+                const int state = stateAt(scan, static_cast<int>(entry));
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
@@ -302,10 +411,11 @@ private:
         }
         const Propagation *scan = &of(nodes[0], true);
         for (int i = 1; i < count; ++i) {
-            if (of(nodes[i], true).reachedStates.size() < scan->reachedStates.size())
+            if (of(nodes[i], true).count < scan->count)
                 scan = &of(nodes[i], true);
         }
-        for (const int state : scan->reachedStates) {
+        for (std::uint32_t entry = 0; entry < scan->count; ++entry) {
+            const int state = stateAt(*scan, static_cast<int>(entry));
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
                 everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];
@@ -352,13 +462,22 @@ private:
     // Nishio: one digit at a time, no cell's other digits, contradictions only.
     bool m_nishio;
     Propagation *m_propagations = nullptr;
+    Entries *m_entries = nullptr;
     std::array<std::array<std::uint16_t, 9>, 27> m_places{};
-    std::array<std::uint16_t, StateCount> m_onQueue{};
-    std::array<std::uint16_t, StateCount> m_offQueue{};
-    std::array<std::uint32_t, StateCount> m_seen{};
-    std::array<std::uint16_t, StateCount> m_stack{};
-    std::uint32_t m_epoch = 0;
-    int m_bestRating = INT_MAX;
+    // The working copy that each propagation changes and restores: the
+    // candidates of each cell, the cells of each digit, and the candidates
+    // taken from it.
+    std::array<DigitMask, 81> m_candidates{};
+    std::array<CellBits, 9> m_cells{};
+    std::array<CellBits, 9> m_gridCells{};
+    std::array<std::uint16_t, 729> m_removed;
+    int m_removedCount = 0;
+    // For each state the propagation being followed has reached, its entry.
+    std::array<std::uint16_t, StateCount> m_entryOf;
+    std::array<std::uint16_t, StateCount> m_onQueue;
+    std::array<std::uint16_t, StateCount> m_offQueue;
+    std::array<std::uint64_t, StateWords> m_seen{};
+    std::array<std::uint16_t, StateCount> m_stack;
     int m_bestComplexity = INT_MAX;
     std::optional<Step> m_best;
 };
