@@ -50,6 +50,8 @@ struct CellBits
     {
         return (low == 0) != (high == 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
     }
+    constexpr bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1) != 0; }
+    constexpr bool empty() const { return (low | high) == 0; }
     constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 };
 
@@ -94,14 +96,19 @@ constexpr CellTables TheCellTables = [] {
 // themselves lie in the search's entries, first to first + count - 1.
 struct Propagation
 {
-    std::array<std::uint64_t, StateWords> reachedBits{};
+    // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
+    std::array<std::array<CellBits, 2>, 9> reachedCells{};
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     // A candidate made both true and false: its two states, else -1.
     int contradictionOn = -1;
     int contradictionOff = -1;
 
-    bool reached(int state) const { return (reachedBits[state / 64] >> (state % 64)) & 1; }
+    bool reached(int state) const
+    {
+        const int node = state >> 1;
+        return reachedCells[digitOfNode(node) - 1][state & 1].has(cellOfNode(node));
+    }
 };
 
 // The states that all the propagations of a search reached, packed one
@@ -109,18 +116,27 @@ struct Propagation
 // that each reach a few dozen states, so memory is what they cost.
 struct Entries
 {
+    // Only the first count states (and parentTotal parents) are set.
     std::vector<std::uint16_t> states;
     std::vector<std::uint32_t> parentBegin;
     std::vector<std::uint8_t> parentCount;
     // Each parent as the index of its entry within the propagation.
     std::vector<std::uint16_t> parents;
+    std::uint32_t count = 0;
+    std::uint32_t parentTotal = 0;
 
-    void clear()
+    // Room for the most that one more propagation can reach: every state,
+    // each with at most nine parents.
+    void makeRoom()
     {
-        states.clear();
-        parentBegin.clear();
-        parentCount.clear();
-        parents.clear();
+        if (states.size() < count + StateCount) {
+            const std::size_t size = 2 * (count + StateCount);
+            states.resize(size);
+            parentBegin.resize(size);
+            parentCount.resize(size);
+        }
+        if (parents.size() < parentTotal + 9 * StateCount)
+            parents.resize(2 * (parentTotal + 9 * StateCount));
     }
 };
 
@@ -133,7 +149,8 @@ public:
         static thread_local Entries entries;
         m_propagations = storage.data();
         m_entries = &entries;
-        m_entries->clear();
+        m_entries->count = 0;
+        m_entries->parentTotal = 0;
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
@@ -179,13 +196,14 @@ private:
     void propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        p.reachedBits.fill(0);
-        p.first = static_cast<std::uint32_t>(m_entries->states.size());
+        p.reachedCells = {};
+        m_entries->makeRoom();
+        p.first = m_entries->count;
         p.contradictionOn = -1;
         p.contradictionOff = -1;
         m_removedCount = 0;
         follow(p, stateOf(node, on));
-        p.count = static_cast<std::uint32_t>(m_entries->states.size() - p.first);
+        p.count = m_entries->count - p.first;
         for (int i = 0; i < m_removedCount; ++i) {
             const int cell = cellOfNode(m_removed[i]);
             const int digit = digitOfNode(m_removed[i]);
@@ -205,17 +223,18 @@ private:
         int offHead = 0;
         int offTail = 0;
 
-        // Records state with its parents; false when it meets its opposite.
-        auto reach = [&](int state, const std::uint16_t *parents, int count) {
-            if (p.reached(state))
-                return true;
-            p.reachedBits[state / 64] |= std::uint64_t{1} << (state % 64);
-            m_entryOf[state] = static_cast<std::uint16_t>(entries.states.size() - p.first);
-            entries.states.push_back(static_cast<std::uint16_t>(state));
-            entries.parentBegin.push_back(static_cast<std::uint32_t>(entries.parents.size()));
-            entries.parentCount.push_back(static_cast<std::uint8_t>(count));
-            entries.parents.insert(entries.parents.end(), parents, parents + count);
-            if (p.reached(state ^ 1)) {
+        // Records state, which it had not reached, with its parents; false
+        // when it meets its opposite.
+        auto reach = [&](int state, int cell, int digit, const std::uint16_t *parents, int count) {
+            p.reachedCells[digit - 1][state & 1] |= CellBits::of(cell);
+            const std::uint32_t at = entries.count++;
+            m_entryOf[state] = static_cast<std::uint16_t>(at - p.first);
+            entries.states[at] = static_cast<std::uint16_t>(state);
+            entries.parentBegin[at] = entries.parentTotal;
+            entries.parentCount[at] = static_cast<std::uint8_t>(count);
+            std::copy(parents, parents + count, entries.parents.begin() + entries.parentTotal);
+            entries.parentTotal += static_cast<std::uint32_t>(count);
+            if (p.reachedCells[digit - 1][(state & 1) ^ 1].has(cell)) {
                 p.contradictionOn = state | 1;
                 p.contradictionOff = state & ~1;
                 return false;
@@ -223,7 +242,7 @@ private:
             (state & 1 ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(state);
             return true;
         };
-        reach(root, nullptr, 0);
+        reach(root, cellOfNode(root >> 1), digitOfNode(root >> 1), nullptr, 0);
 
         while (onHead < onTail || offHead < offTail) {
             if (onHead < onTail) {
@@ -235,11 +254,15 @@ private:
                 const DigitMask others
                     = m_nishio ? 0 : static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
                 for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                    if (!reach(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
+                    const int other = std::countr_zero(rest) + 1;
+                    if (!p.reachedCells[other - 1][0].has(cell)
+                        && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(TheCellTables.peers[cell] & m_cells[digit - 1],
-                        [&](int peer) { return reach(stateOf(nodeOf(peer, digit), false), &parent, 1); }))
+                if (!everyCell(TheCellTables.peers[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0],
+                        [&](int peer) {
+                            return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
+                        }))
                     return;
                 continue;
             }
@@ -252,13 +275,14 @@ private:
             // The cell's last candidate, with all the candidates taken from it.
             const DigitMask left = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
             std::array<std::uint16_t, 9> parents{};
-            if (!m_nishio && bitCount(left) == 1) {
+            const int last = std::countr_zero(left) + 1;
+            if (!m_nishio && bitCount(left) == 1 && !p.reachedCells[last - 1][1].has(cell)) {
                 int count = 0;
                 parents[count++] = m_entryOf[state];
                 for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~m_candidates[cell]);
                      gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
                     parents[count++] = m_entryOf[stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false)];
-                if (!reach(stateOf(nodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
+                if (!reach(stateOf(nodeOf(cell, last), true), cell, last, parents.data(), count))
                     return;
             }
             const CellBits here = CellBits::of(cell);
@@ -266,7 +290,7 @@ private:
             for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
                 const CellBits &unitCells = TheCellTables.units[unit];
                 const CellBits rest = unitCells & now & ~here;
-                if (!rest.single())
+                if (!rest.single() || p.reachedCells[digit - 1][1].has(rest.first()))
                     continue;
                 int count = 0;
                 parents[count++] = m_entryOf[state];
@@ -274,7 +298,8 @@ private:
                     parents[count++] = m_entryOf[stateOf(nodeOf(gone, digit), false)];
                     return true;
                 });
-                if (!reach(stateOf(nodeOf(rest.first(), digit), true), parents.data(), count))
+                const int place = rest.first();
+                if (!reach(stateOf(nodeOf(place, digit), true), place, digit, parents.data(), count))
                     return;
             }
             m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
