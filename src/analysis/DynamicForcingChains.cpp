@@ -51,6 +51,7 @@ struct CellBits
         return (low == 0) != (high == 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
     }
     constexpr bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1) != 0; }
+    constexpr bool operator==(const CellBits &other) const = default;
     constexpr bool empty() const { return (low | high) == 0; }
     constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 };
@@ -165,6 +166,8 @@ public:
 
     std::optional<Step> run()
     {
+        if (m_nishio)
+            return nishio();
         for (int node = 0; node < 729; ++node) {
             if (m_grid.has(cellOfNode(node), digitOfNode(node))) {
                 propagate(node, true);
@@ -172,15 +175,69 @@ public:
             }
         }
         contradictions();
-        if (!m_nishio) {
-            doubles();
-            cells();
-            units();
-        }
+        doubles();
+        cells();
+        units();
         return m_best;
     }
 
 private:
+    // Nishio forcing chains keep to one digit, so a digit whose cells are
+    // those of the last search gives the same contradictions again: the
+    // simplest contradiction of each digit is kept from search to search,
+    // and the step is written from the simplest of all, the first in the
+    // order of the candidates (each assumed true, then false) on a tie.
+    std::optional<Step> nishio()
+    {
+        struct DigitBest
+        {
+            CellBits cells;
+            bool known = false;
+            int complexity = INT_MAX;
+            // The assumption that leads to the contradiction.
+            int state = -1;
+        };
+        static thread_local std::array<DigitBest, 9> digitBests;
+        const auto order = [](int state) { return state ^ 1; };
+        int complexity = INT_MAX;
+        int state = -1;
+        for (int digit = 1; digit <= 9; ++digit) {
+            DigitBest &best = digitBests[digit - 1];
+            if (!best.known || best.cells != m_gridCells[digit - 1]) {
+                best = DigitBest{m_gridCells[digit - 1], true, INT_MAX, -1};
+                m_entries->count = 0;
+                m_entries->parentTotal = 0;
+                everyCell(m_gridCells[digit - 1], [&](int cell) {
+                    for (const bool on : {true, false}) {
+                        const Propagation &p = propagate(nodeOf(cell, digit), on);
+                        if (p.contradictionOn < 0)
+                            continue;
+                        const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
+                        const int found = complexityOf(branches, 2, best.complexity);
+                        if (found < best.complexity) {
+                            best.complexity = found;
+                            best.state = stateOf(nodeOf(cell, digit), on);
+                        }
+                    }
+                    return true;
+                });
+            }
+            if (best.complexity < complexity
+                || (best.complexity == complexity && order(best.state) < order(state))) {
+                complexity = best.complexity;
+                state = best.state;
+            }
+        }
+        if (state < 0)
+            return std::nullopt;
+        m_entries->count = 0;
+        m_entries->parentTotal = 0;
+        const Propagation &p = propagate(state >> 1, state & 1);
+        const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
+        offer(Technique::NishioForcingChain, branches, 2, state ^ 1);
+        return m_best;
+    }
+
     Propagation &of(int node, bool on) { return m_propagations[stateOf(node, on)]; }
 
     int stateAt(const Propagation &p, int entry) const { return m_entries->states[p.first + entry]; }
@@ -193,7 +250,7 @@ private:
 
     // Follows the assumption that node is on (or off) on the working copy,
     // which it leaves as it found it.
-    void propagate(int node, bool on)
+    const Propagation &propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
         p.reachedCells = {};
@@ -210,6 +267,7 @@ private:
             m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] | maskOf(digit));
             m_cells[digit - 1] |= CellBits::of(cell);
         }
+        return p;
     }
 
     // True candidates make their weak partners false first, then each false
@@ -338,16 +396,24 @@ private:
         int state;
     };
 
+    // The candidates that lead to the states of the branches, all of them
+    // added up, counted up to limit.
+    int complexityOf(const Branch *branches, int count, int limit)
+    {
+        int complexity = 0;
+        for (int i = 0; i < count && complexity < limit; ++i) {
+            const Propagation &p = *branches[i].propagation;
+            complexity += ancestors(p, entryOf(p, branches[i].state), limit - complexity);
+        }
+        return complexity;
+    }
+
     void offer(Technique technique, const Branch *branches, int count, int conclusion)
     {
         // The rating grows with the complexity, and of two steps as complex
         // the first stays: a step wins only by a lower complexity, so the
         // counting stops at the best one's.
-        int complexity = 0;
-        for (int i = 0; i < count && complexity < m_bestComplexity; ++i) {
-            const Propagation &p = *branches[i].propagation;
-            complexity += ancestors(p, entryOf(p, branches[i].state), m_bestComplexity - complexity);
-        }
+        const int complexity = complexityOf(branches, count, m_bestComplexity);
         if (complexity >= m_bestComplexity)
             return;
         const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
@@ -397,8 +463,7 @@ private:
                 if (p.contradictionOn < 0)
                     continue;
                 const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                offer(m_nishio ? Technique::NishioForcingChain : Technique::DynamicForcingChain, branches, 2,
-                    stateOf(node, !on));
+                offer(Technique::DynamicForcingChain, branches, 2, stateOf(node, !on));
             }
         }
     }
