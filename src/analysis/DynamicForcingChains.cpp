@@ -1,6 +1,6 @@
 #include "analysis/DynamicForcingChains.h"
 
-#include "analysis/FinderSupport.h"
+#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -19,78 +19,6 @@ constexpr int stateOf(int node, bool on)
 {
     return node * 2 + (on ? 1 : 0);
 }
-
-// A set of cells as bits: cell c is bit c % 64 of word c / 64, so that the
-// bits taken lowest first give the cells in ascending order.
-struct CellBits
-{
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-
-    static constexpr CellBits of(int cell)
-    {
-        return cell < 64 ? CellBits{std::uint64_t{1} << cell, 0}
-                         : CellBits{0, std::uint64_t{1} << (cell - 64)};
-    }
-    constexpr CellBits operator&(const CellBits &other) const { return {low & other.low, high & other.high}; }
-    constexpr CellBits operator~() const { return {~low, ~high}; }
-    constexpr CellBits &operator|=(const CellBits &other)
-    {
-        low |= other.low;
-        high |= other.high;
-        return *this;
-    }
-    constexpr CellBits &operator&=(const CellBits &other)
-    {
-        low &= other.low;
-        high &= other.high;
-        return *this;
-    }
-    constexpr bool single() const
-    {
-        return (low == 0) != (high == 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
-    }
-    constexpr bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1) != 0; }
-    constexpr bool operator==(const CellBits &other) const = default;
-    constexpr bool empty() const { return (low | high) == 0; }
-    constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
-};
-
-// Calls visit(cell) for the cells in ascending order while it returns true;
-// returns whether it always did.
-template <typename Visit> bool everyCell(const CellBits &cells, Visit &&visit)
-{
-    for (std::uint64_t bits = cells.low; bits; bits &= bits - 1) {
-        if (!visit(std::countr_zero(bits)))
-            return false;
-    }
-    for (std::uint64_t bits = cells.high; bits; bits &= bits - 1) {
-        if (!visit(64 + std::countr_zero(bits)))
-            return false;
-    }
-    return true;
-}
-
-struct CellTables
-{
-    std::array<CellBits, 81> peers{};
-    std::array<CellBits, 27> units{};
-};
-
-constexpr CellTables TheCellTables = [] {
-    CellTables tables;
-    for (int cell = 0; cell < 81; ++cell) {
-        for (int other = 0; other < 81; ++other) {
-            if (seesEachOther(cell, other))
-                tables.peers[cell] |= CellBits::of(other);
-        }
-        for (int unit = 0; unit < 27; ++unit) {
-            if (unitHasCell(unit, cell))
-                tables.units[unit] |= CellBits::of(cell);
-        }
-    }
-    return tables;
-}();
 
 // Everything one assumption leads to: the candidates made true or false, in
 // the order reached, each with the candidates that made it so. The states
@@ -317,7 +245,7 @@ private:
                         && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(TheCellTables.peers[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0],
+                if (!everyCell(cellTables().peers[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0],
                         [&](int peer) {
                             return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
                         }))
@@ -346,7 +274,7 @@ private:
             const CellBits here = CellBits::of(cell);
             const CellBits &now = m_cells[digit - 1];
             for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
-                const CellBits &unitCells = TheCellTables.units[unit];
+                const CellBits &unitCells = cellTables().units[unit];
                 const CellBits rest = unitCells & now & ~here;
                 if (!rest.single() || p.reachedCells[digit - 1][1].has(rest.first()))
                     continue;

@@ -1,5 +1,6 @@
 #include "analysis/ForcingChains.h"
 
+#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -14,17 +15,41 @@ namespace {
 
 constexpr int StateCount = 729 * 2;
 
-// What assuming one candidate true leads to: for every candidate true or
-// false, how many candidates the shortest way there takes (0 where it does not
-// lead), and the way back.
+// What assuming one candidate true leads to: the candidates it makes true or
+// false, in the order reached, each with how many candidates the shortest way
+// there takes and the way back. They lie in the search's entries, first to
+// first + count - 1.
 struct Consequences
 {
-    std::array<std::uint8_t, StateCount> depth{};
-    std::array<std::int16_t, StateCount> parent{};
-    // The states reached, in the order reached.
-    std::array<std::uint16_t, StateCount> reached{};
-    int reachedCount = 0;
-    bool done = false;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+// The states that the assumptions followed on one grid reached, packed one
+// assumption after the other: each reaches a few dozen states, so memory is
+// what they cost.
+struct Entries
+{
+    // Only the first count are set.
+    std::vector<std::uint16_t> states;
+    std::vector<std::uint8_t> depths;
+    // The index of the entry it was reached from within its assumption's,
+    // NoParent for the assumption.
+    std::vector<std::uint16_t> parents;
+    std::uint32_t count = 0;
+
+    static constexpr std::uint16_t NoParent = 0xFFFF;
+
+    // Room for the most that one more assumption can reach.
+    void makeRoom()
+    {
+        if (states.size() < count + StateCount) {
+            const std::size_t size = 2 * (count + StateCount);
+            states.resize(size);
+            depths.resize(size);
+            parents.resize(size);
+        }
+    }
 };
 
 // The source of a forcing chain: the candidates assumed in turn.
@@ -37,43 +62,58 @@ struct Branches
 class ForcingSearch
 {
 public:
-    explicit ForcingSearch(const CandidateGrid &grid) : m_graph(grid, LinkGraph::AllLinks)
+    explicit ForcingSearch(const CandidateGrid &grid)
     {
         // Cell and unit forcing chains follow the same assumptions on the
-        // same grid, one after the other: what the first followed is kept.
-        static thread_local std::vector<Consequences> storage(729);
+        // same grid, one after the other: what the first followed is kept,
+        // and a search on another grid starts a new generation.
+        static thread_local std::array<Consequences, 729> storage{};
+        static thread_local Entries entries;
+        static thread_local std::array<std::uint32_t, 729> followedIn{};
+        static thread_local std::uint32_t generation = 0;
         static thread_local std::array<DigitMask, 81> followedOn{};
         m_consequences = storage.data();
-        std::array<DigitMask, 81> candidates{};
-        for (int cell = 0; cell < 81; ++cell)
-            candidates[cell] = grid.candidates(cell);
-        if (candidates != followedOn) {
-            followedOn = candidates;
-            for (int node = 0; node < 729; ++node)
-                m_consequences[node].done = false;
+        m_entries = &entries;
+        m_followedIn = followedIn.data();
+        for (int cell = 0; cell < 81; ++cell) {
+            m_candidates[cell] = grid.candidates(cell);
+            for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_cells[std::countr_zero(rest)] |= CellBits::of(cell);
         }
+        if (m_candidates != followedOn || generation == 0) {
+            followedOn = m_candidates;
+            ++generation;
+            entries.count = 0;
+        }
+        m_generation = generation;
     }
 
     // Keeps the best conclusions of the branches, with technique.
     void offer(const Branches &branches, Technique technique)
     {
+        const Entries &entries = *m_entries;
         int fewest = 0;
         for (int i = 0; i < branches.count; ++i) {
             follow(branches.nodes[i]);
-            if (m_consequences[branches.nodes[i]].reachedCount
-                < m_consequences[branches.nodes[fewest]].reachedCount)
+            if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
                 fewest = i;
         }
-        const Consequences &scan = m_consequences[branches.nodes[fewest]];
-        for (int r = 0; r < scan.reachedCount; ++r) {
-            const int state = scan.reached[r];
-            int total = 0;
-            for (int i = 0; i < branches.count && total >= 0; ++i) {
-                const int depth = m_consequences[branches.nodes[i]].depth[state];
-                total = depth == 0 ? -1 : total + depth;
+        // Each state's depths in all the branches added up, and in how many
+        // it lies.
+        for (int i = 0; i < branches.count; ++i) {
+            const Consequences &c = m_consequences[branches.nodes[i]];
+            for (std::uint32_t at = c.first; at < c.first + c.count; ++at) {
+                m_totals[entries.states[at]]
+                    = static_cast<std::uint16_t>(m_totals[entries.states[at]] + entries.depths[at]);
+                ++m_branchesReaching[entries.states[at]];
             }
-            if (total < 0)
+        }
+        const Consequences &scan = m_consequences[branches.nodes[fewest]];
+        for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
+            const int state = entries.states[at];
+            if (m_branchesReaching[state] != branches.count)
                 continue;
+            const int total = m_totals[state];
             const int rating = 80 + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
@@ -91,6 +131,13 @@ public:
             if (m_conclusionCount < static_cast<int>(m_conclusions.size())
                 && std::find(m_conclusions.begin(), end, state) == end)
                 m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
+        }
+        for (int i = 0; i < branches.count; ++i) {
+            const Consequences &c = m_consequences[branches.nodes[i]];
+            for (std::uint32_t at = c.first; at < c.first + c.count; ++at) {
+                m_totals[entries.states[at]] = 0;
+                m_branchesReaching[entries.states[at]] = 0;
+            }
         }
     }
 
@@ -118,8 +165,6 @@ public:
         return step;
     }
 
-    const LinkGraph &graph() const { return m_graph; }
-
 private:
     bool sameSource(const Branches &branches) const
     {
@@ -133,57 +178,94 @@ private:
     }
 
     // Breadth first from start assumed true: a true candidate makes its weak
-    // partners false, a false one makes its strong partners true.
+    // partners false (the cell's other digits, then its peers of the digit),
+    // a false one makes its strong partners true (the cell's other digit,
+    // then the other place of the digit in its row, column and box).
     void follow(int start)
     {
-        Consequences &c = m_consequences[start];
-        if (c.done)
+        if (m_followedIn[start] == m_generation)
             return;
-        c.done = true;
-        std::memset(c.depth.data(), 0, c.depth.size());
-        auto &queue = c.reached;
-        int head = 0;
-        int tail = 0;
-        const int first = start * 2 + 1;
-        c.depth[first] = 1;
-        c.parent[first] = -1;
-        queue[tail++] = static_cast<std::uint16_t>(first);
-        while (head < tail) {
-            const int state = queue[head++];
+        m_followedIn[start] = m_generation;
+        Entries &entries = *m_entries;
+        entries.makeRoom();
+        Consequences &c = m_consequences[start];
+        c.first = entries.count;
+        // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
+        std::array<std::array<CellBits, 2>, 9> reached{};
+        auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
+            reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
+            const std::uint32_t at = entries.count++;
+            entries.states[at] = static_cast<std::uint16_t>(nodeOf(cell, digit) * 2 + (on ? 1 : 0));
+            entries.depths[at] = static_cast<std::uint8_t>(depth);
+            entries.parents[at] = parent;
+        };
+        reach(cellOfNode(start), digitOfNode(start), true, 1, Entries::NoParent);
+        for (std::uint32_t at = c.first; at < entries.count; ++at) {
+            const int state = entries.states[at];
             const int node = state >> 1;
-            const int depth = c.depth[state];
+            const int cell = cellOfNode(node);
+            const int digit = digitOfNode(node);
+            const int depth = entries.depths[at] + 1;
+            const auto parent = static_cast<std::uint16_t>(at - c.first);
             // A longer way rates no better than a guess.
-            if (depth >= 250)
+            if (depth > 250)
                 continue;
-            auto reach = [&](int next) {
-                if (c.depth[next] != 0)
-                    return;
-                c.depth[next] = static_cast<std::uint8_t>(depth + 1);
-                c.parent[next] = static_cast<std::int16_t>(state);
-                queue[tail++] = static_cast<std::uint16_t>(next);
-            };
             if (state & 1) {
-                m_graph.forEachWeak(node, [&](int other) { reach(other * 2); });
-            } else {
-                for (int i = 0; i < m_graph.strongCount(node); ++i)
-                    reach(m_graph.strongPartner(node, i) * 2 + 1);
+                for (DigitMask others = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit)); others;
+                     others = static_cast<DigitMask>(others & (others - 1))) {
+                    const int other = std::countr_zero(others) + 1;
+                    if (!reached[other - 1][0].has(cell))
+                        reach(cell, other, false, depth, parent);
+                }
+                everyCell(
+                    cellTables().peers[cell] & m_cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
+                        reach(peer, digit, false, depth, parent);
+                        return true;
+                    });
+                continue;
+            }
+            if (bitCount(m_candidates[cell]) == 2) {
+                const int other
+                    = std::countr_zero(static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit))) + 1;
+                if (!reached[other - 1][1].has(cell))
+                    reach(cell, other, true, depth, parent);
+            }
+            const CellBits here = CellBits::of(cell);
+            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+                const CellBits rest = cellTables().units[unit] & m_cells[digit - 1] & ~here;
+                if (rest.single() && !reached[digit - 1][1].has(rest.first()))
+                    reach(rest.first(), digit, true, depth, parent);
             }
         }
-        c.reachedCount = tail;
+        c.count = entries.count - c.first;
     }
 
     void appendBranch(Step &step, int start, int target) const
     {
+        const Entries &entries = *m_entries;
         const Consequences &c = m_consequences[start];
+        const auto states = entries.states.begin() + c.first;
+        std::uint16_t entry
+            = static_cast<std::uint16_t>(std::find(states, states + c.count, target) - states);
         std::array<std::uint16_t, StateCount> path;
         int length = 0;
-        for (int s = target; s >= 0; s = c.parent[s])
-            path[length++] = static_cast<std::uint16_t>(s);
+        for (; entry != Entries::NoParent; entry = entries.parents[c.first + entry])
+            path[length++] = entries.states[c.first + entry];
         appendStatePath(step, path.data(), length);
     }
 
-    LinkGraph m_graph;
+    // The grid's candidates of each cell, and cells of each digit.
+    std::array<DigitMask, 81> m_candidates{};
+    std::array<CellBits, 9> m_cells{};
     Consequences *m_consequences = nullptr;
+    Entries *m_entries = nullptr;
+    // For each state while the branches are offered: its depths added up,
+    // and how many branches reach it.
+    std::array<std::uint16_t, StateCount> m_totals{};
+    std::array<std::uint8_t, StateCount> m_branchesReaching{};
+    // The generation in which each assumption was last followed.
+    std::uint32_t *m_followedIn = nullptr;
+    std::uint32_t m_generation = 0;
     int m_bestRating = INT_MAX;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;
