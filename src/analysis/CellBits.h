@@ -40,6 +40,7 @@ struct CellBits
     }
     constexpr bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1) != 0; }
     constexpr bool operator==(const CellBits &other) const = default;
+    int count() const { return std::popcount(low) + std::popcount(high); }
     // The lowest cell; there must be one.
     constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 };

@@ -9,6 +9,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -21,13 +22,19 @@ constexpr int StateCount = 729 * 2;
 // first + count - 1.
 struct Consequences
 {
+    // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
+    std::array<std::array<CellBits, 2>, 9> reached{};
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    // Followed on the grid of the search.
+    bool known = false;
 };
 
-// The states that the assumptions followed on one grid reached, packed one
-// assumption after the other: each reaches a few dozen states, so memory is
-// what they cost.
+using CellsOfDigits = std::array<std::array<CellBits, 2>, 9>;
+
+// The states that the assumptions followed reached, packed one assumption
+// after the other: each reaches a few dozen states, so memory is what they
+// cost.
 struct Entries
 {
     // Only the first count are set.
@@ -64,28 +71,24 @@ class ForcingSearch
 public:
     explicit ForcingSearch(const CandidateGrid &grid)
     {
-        // Cell and unit forcing chains follow the same assumptions on the
-        // same grid, one after the other: what the first followed is kept,
-        // and a search on another grid starts a new generation.
+        // Cell and unit forcing chains follow the same assumptions, one
+        // after the other, and each search the same grid as the last but
+        // for the few candidates its step took: what was followed is kept
+        // wherever those changes cannot reach it.
         static thread_local std::array<Consequences, 729> storage{};
         static thread_local Entries entries;
-        static thread_local std::array<std::uint32_t, 729> followedIn{};
-        static thread_local std::uint32_t generation = 0;
         static thread_local std::array<DigitMask, 81> followedOn{};
         m_consequences = storage.data();
         m_entries = &entries;
-        m_followedIn = followedIn.data();
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
                 m_cells[std::countr_zero(rest)] |= CellBits::of(cell);
         }
-        if (m_candidates != followedOn || generation == 0) {
+        if (m_candidates != followedOn) {
+            forgetChangedFrom(followedOn);
             followedOn = m_candidates;
-            ++generation;
-            entries.count = 0;
         }
-        m_generation = generation;
     }
 
     // Keeps the best conclusions of the branches, with technique.
@@ -98,22 +101,26 @@ public:
             if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
                 fewest = i;
         }
-        // Each state's depths in all the branches added up, and in how many
-        // it lies.
-        for (int i = 0; i < branches.count; ++i) {
-            const Consequences &c = m_consequences[branches.nodes[i]];
-            for (std::uint32_t at = c.first; at < c.first + c.count; ++at) {
-                m_totals[entries.states[at]]
-                    = static_cast<std::uint16_t>(m_totals[entries.states[at]] + entries.depths[at]);
-                ++m_branchesReaching[entries.states[at]];
+        // The states that all the branches reach, which are few.
+        CellsOfDigits common = m_consequences[branches.nodes[0]].reached;
+        std::uint64_t any = 0;
+        for (int digit = 0; digit < 9; ++digit) {
+            for (int on = 0; on < 2; ++on) {
+                for (int i = 1; i < branches.count; ++i)
+                    common[digit][on] &= m_consequences[branches.nodes[i]].reached[digit][on];
+                any |= common[digit][on].low | common[digit][on].high;
             }
         }
+        if (any == 0)
+            return;
         const Consequences &scan = m_consequences[branches.nodes[fewest]];
         for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
             const int state = entries.states[at];
-            if (m_branchesReaching[state] != branches.count)
+            if (!common[digitOfNode(state >> 1) - 1][state & 1].has(cellOfNode(state >> 1)))
                 continue;
-            const int total = m_totals[state];
+            int total = 0;
+            for (int i = 0; i < branches.count; ++i)
+                total += entries.depths[entryOf(m_consequences[branches.nodes[i]], state)];
             const int rating = 80 + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
@@ -131,13 +138,6 @@ public:
             if (m_conclusionCount < static_cast<int>(m_conclusions.size())
                 && std::find(m_conclusions.begin(), end, state) == end)
                 m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
-        }
-        for (int i = 0; i < branches.count; ++i) {
-            const Consequences &c = m_consequences[branches.nodes[i]];
-            for (std::uint32_t at = c.first; at < c.first + c.count; ++at) {
-                m_totals[entries.states[at]] = 0;
-                m_branchesReaching[entries.states[at]] = 0;
-            }
         }
     }
 
@@ -166,6 +166,70 @@ public:
     }
 
 private:
+    // Forgets what was followed on the grid before that this one changes:
+    // the assumptions that reached a candidate it took away (such a state
+    // is all that a link of the candidate gives), or the false side of a
+    // candidate that has a strong link now and had none then. With a
+    // candidate added, or too many kept, all are forgotten.
+    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    {
+        constexpr std::uint32_t MostKept = 1u << 18;
+        bool narrowed = m_entries->count < MostKept;
+        CellsOfDigits touched{};
+        std::array<CellBits, 9> cellsBefore{};
+        for (int cell = 0; cell < 81 && narrowed; ++cell) {
+            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+            const bool newCellLink = bitCount(m_candidates[cell]) == 2 && bitCount(before[cell]) != 2;
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (before[cell] & maskOf(digit))
+                    cellsBefore[digit - 1] |= CellBits::of(cell);
+                if ((before[cell] & ~m_candidates[cell]) & maskOf(digit)) {
+                    touched[digit - 1][0] |= CellBits::of(cell);
+                    touched[digit - 1][1] |= CellBits::of(cell);
+                }
+                if (newCellLink && (m_candidates[cell] & maskOf(digit)))
+                    touched[digit - 1][0] |= CellBits::of(cell);
+            }
+        }
+        if (!narrowed) {
+            for (Consequences &c : std::span(m_consequences, 729))
+                c.known = false;
+            m_entries->count = 0;
+            return;
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            const CellBits &unitCells = cellTables().units[unit];
+            for (int digit = 1; digit <= 9; ++digit) {
+                const CellBits places = unitCells & m_cells[digit - 1];
+                if (places.count() == 2 && (unitCells & cellsBefore[digit - 1]).count() != 2)
+                    touched[digit - 1][0] |= places;
+            }
+        }
+        for (Consequences &c : std::span(m_consequences, 729)) {
+            if (c.known && meet(c.reached, touched))
+                c.known = false;
+        }
+    }
+
+    // The entry of a state that c reached.
+    std::uint32_t entryOf(const Consequences &c, int state) const
+    {
+        const auto states = m_entries->states.begin() + c.first;
+        return c.first + static_cast<std::uint32_t>(std::find(states, states + c.count, state) - states);
+    }
+
+    static bool meet(const CellsOfDigits &a, const CellsOfDigits &b)
+    {
+        std::uint64_t any = 0;
+        for (int digit = 0; digit < 9; ++digit) {
+            for (int on = 0; on < 2; ++on) {
+                any |= a[digit][on].low & b[digit][on].low;
+                any |= a[digit][on].high & b[digit][on].high;
+            }
+        }
+        return any != 0;
+    }
+
     bool sameSource(const Branches &branches) const
     {
         if (branches.count != m_best.count)
@@ -183,15 +247,15 @@ private:
     // then the other place of the digit in its row, column and box).
     void follow(int start)
     {
-        if (m_followedIn[start] == m_generation)
+        Consequences &c = m_consequences[start];
+        if (c.known)
             return;
-        m_followedIn[start] = m_generation;
+        c.known = true;
         Entries &entries = *m_entries;
         entries.makeRoom();
-        Consequences &c = m_consequences[start];
         c.first = entries.count;
-        // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
-        std::array<std::array<CellBits, 2>, 9> reached{};
+        auto &reached = c.reached;
+        reached = {};
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
             reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
             const std::uint32_t at = entries.count++;
@@ -244,13 +308,13 @@ private:
     {
         const Entries &entries = *m_entries;
         const Consequences &c = m_consequences[start];
-        const auto states = entries.states.begin() + c.first;
-        std::uint16_t entry
-            = static_cast<std::uint16_t>(std::find(states, states + c.count, target) - states);
         std::array<std::uint16_t, StateCount> path;
         int length = 0;
-        for (; entry != Entries::NoParent; entry = entries.parents[c.first + entry])
-            path[length++] = entries.states[c.first + entry];
+        for (std::uint32_t at = entryOf(c, target);; at = c.first + entries.parents[at]) {
+            path[length++] = entries.states[at];
+            if (entries.parents[at] == Entries::NoParent)
+                break;
+        }
         appendStatePath(step, path.data(), length);
     }
 
@@ -259,13 +323,6 @@ private:
     std::array<CellBits, 9> m_cells{};
     Consequences *m_consequences = nullptr;
     Entries *m_entries = nullptr;
-    // For each state while the branches are offered: its depths added up,
-    // and how many branches reach it.
-    std::array<std::uint16_t, StateCount> m_totals{};
-    std::array<std::uint8_t, StateCount> m_branchesReaching{};
-    // The generation in which each assumption was last followed.
-    std::uint32_t *m_followedIn = nullptr;
-    std::uint32_t m_generation = 0;
     int m_bestRating = INT_MAX;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;
