@@ -60,6 +60,20 @@ template <typename Visit> bool everyCell(const CellBits &cells, Visit &&visit)
     return true;
 }
 
+// States of candidates as cells: for each digit, the cells where it is false
+// ([digit - 1][0]) and those where it is true ([digit - 1][1]).
+using StateCells = std::array<std::array<CellBits, 2>, 9>;
+
+inline bool meet(const StateCells &a, const StateCells &b)
+{
+    std::uint64_t any = 0;
+    for (int digit = 0; digit < 9; ++digit) {
+        for (int on = 0; on < 2; ++on)
+            any |= (a[digit][on].low & b[digit][on].low) | (a[digit][on].high & b[digit][on].high);
+    }
+    return any != 0;
+}
+
 // The peers of each cell and the cells of each unit, as bits.
 struct CellTables
 {

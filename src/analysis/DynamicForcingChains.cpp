@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -25,10 +26,11 @@ constexpr int stateOf(int node, bool on)
 // themselves lie in the search's entries, first to first + count - 1.
 struct Propagation
 {
-    // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
-    std::array<std::array<CellBits, 2>, 9> reachedCells{};
+    StateCells reachedCells{};
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    // Followed on the grid of the search.
+    bool known = false;
     // A candidate made both true and false: its two states, else -1.
     int contradictionOn = -1;
     int contradictionOff = -1;
@@ -74,12 +76,20 @@ class DynamicSearch
 public:
     DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
     {
-        static thread_local std::vector<Propagation> storage(StateCount);
-        static thread_local Entries entries;
-        m_propagations = storage.data();
-        m_entries = &entries;
-        m_entries->count = 0;
-        m_entries->parentTotal = 0;
+        // Each dynamic search follows the assumptions on the grid of the
+        // last but for the few candidates its step took: what was followed
+        // is kept wherever those changes cannot reach it. Nishio searches
+        // follow theirs apart.
+        struct Kept
+        {
+            std::vector<Propagation> propagations = std::vector<Propagation>(StateCount);
+            Entries entries;
+            std::array<DigitMask, 81> followedOn{};
+        };
+        static thread_local std::array<Kept, 2> kept;
+        Kept &mine = kept[nishio ? 1 : 0];
+        m_propagations = mine.propagations.data();
+        m_entries = &mine.entries;
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
@@ -90,6 +100,10 @@ public:
                 m_gridCells[std::countr_zero(rest)] |= CellBits::of(cell);
         }
         m_cells = m_gridCells;
+        if (!nishio && m_candidates != mine.followedOn) {
+            forgetChangedFrom(mine.followedOn);
+            mine.followedOn = m_candidates;
+        }
     }
 
     std::optional<Step> run()
@@ -98,8 +112,10 @@ public:
             return nishio();
         for (int node = 0; node < 729; ++node) {
             if (m_grid.has(cellOfNode(node), digitOfNode(node))) {
-                propagate(node, true);
-                propagate(node, false);
+                for (const bool on : {true, false}) {
+                    if (!of(node, on).known)
+                        propagate(node, on);
+                }
             }
         }
         contradictions();
@@ -110,6 +126,39 @@ public:
     }
 
 private:
+    // Forgets what was followed on the grid before that this one changes:
+    // a propagation reads, for each state it reaches, the candidates of
+    // its cell and its digit in the cell's units, so a candidate taken away
+    // changes those that reached its cell, or its digit in a peer. With a
+    // candidate added, or too many kept, all are forgotten.
+    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    {
+        constexpr std::uint32_t MostKept = 1u << 18;
+        bool narrowed = m_entries->count < MostKept;
+        StateCells touched{};
+        for (int cell = 0; cell < 81 && narrowed; ++cell) {
+            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+            const DigitMask gone = static_cast<DigitMask>(before[cell] & ~m_candidates[cell]);
+            if (gone == 0)
+                continue;
+            for (int digit = 1; digit <= 9; ++digit) {
+                for (int on = 0; on < 2; ++on) {
+                    touched[digit - 1][on] |= CellBits::of(cell);
+                    if (gone & maskOf(digit))
+                        touched[digit - 1][on] |= cellTables().peers[cell];
+                }
+            }
+        }
+        for (Propagation &p : std::span(m_propagations, StateCount)) {
+            if (p.known && (!narrowed || meet(p.reachedCells, touched)))
+                p.known = false;
+        }
+        if (!narrowed) {
+            m_entries->count = 0;
+            m_entries->parentTotal = 0;
+        }
+    }
+
     // Nishio forcing chains keep to one digit, so a digit whose cells are
     // those of the last search gives the same contradictions again: the
     // simplest contradiction of each digit is kept from search to search,
@@ -181,6 +230,7 @@ private:
     const Propagation &propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
+        p.known = true;
         p.reachedCells = {};
         m_entries->makeRoom();
         p.first = m_entries->count;

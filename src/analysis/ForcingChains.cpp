@@ -22,15 +22,12 @@ constexpr int StateCount = 729 * 2;
 // first + count - 1.
 struct Consequences
 {
-    // The cells of each digit made false ([digit - 1][0]) and true ([digit - 1][1]).
-    std::array<std::array<CellBits, 2>, 9> reached{};
+    StateCells reached{};
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     // Followed on the grid of the search.
     bool known = false;
 };
-
-using CellsOfDigits = std::array<std::array<CellBits, 2>, 9>;
 
 // The states that the assumptions followed reached, packed one assumption
 // after the other: each reaches a few dozen states, so memory is what they
@@ -89,6 +86,24 @@ public:
             forgetChangedFrom(followedOn);
             followedOn = m_candidates;
         }
+        // The strong links, in the order the search takes them: the cell's,
+        // then those of its row, column and box.
+        for (int cell = 0; cell < 81; ++cell) {
+            if (bitCount(m_candidates[cell]) == 2) {
+                const int a = std::countr_zero(m_candidates[cell]) + 1;
+                const int b = 16 - std::countl_zero(m_candidates[cell]);
+                addStrong(nodeOf(cell, a), nodeOf(cell, b));
+            }
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const std::uint16_t places = grid.positions(unit, digit);
+                if (bitCount(places) == 2) {
+                    const auto [a, b] = twoPlaces(unit, places);
+                    addStrong(nodeOf(a, digit), nodeOf(b, digit));
+                }
+            }
+        }
     }
 
     // Keeps the best conclusions of the branches, with technique.
@@ -101,22 +116,15 @@ public:
             if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
                 fewest = i;
         }
-        // The states that all the branches reach, which are few.
-        CellsOfDigits common = m_consequences[branches.nodes[0]].reached;
-        std::uint64_t any = 0;
-        for (int digit = 0; digit < 9; ++digit) {
-            for (int on = 0; on < 2; ++on) {
-                for (int i = 1; i < branches.count; ++i)
-                    common[digit][on] &= m_consequences[branches.nodes[i]].reached[digit][on];
-                any |= common[digit][on].low | common[digit][on].high;
-            }
-        }
-        if (any == 0)
-            return;
         const Consequences &scan = m_consequences[branches.nodes[fewest]];
         for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
             const int state = entries.states[at];
-            if (!common[digitOfNode(state >> 1) - 1][state & 1].has(cellOfNode(state >> 1)))
+            const int cell = cellOfNode(state >> 1);
+            const int digit = digitOfNode(state >> 1);
+            bool everywhere = true;
+            for (int i = 0; i < branches.count && everywhere; ++i)
+                everywhere = m_consequences[branches.nodes[i]].reached[digit - 1][state & 1].has(cell);
+            if (!everywhere)
                 continue;
             int total = 0;
             for (int i = 0; i < branches.count; ++i)
@@ -166,6 +174,12 @@ public:
     }
 
 private:
+    void addStrong(int a, int b)
+    {
+        m_strong[a][m_strongCount[a]++] = static_cast<std::uint16_t>(b);
+        m_strong[b][m_strongCount[b]++] = static_cast<std::uint16_t>(a);
+    }
+
     // Forgets what was followed on the grid before that this one changes:
     // the assumptions that reached a candidate it took away (such a state
     // is all that a link of the candidate gives), or the false side of a
@@ -175,7 +189,7 @@ private:
     {
         constexpr std::uint32_t MostKept = 1u << 18;
         bool narrowed = m_entries->count < MostKept;
-        CellsOfDigits touched{};
+        StateCells touched{};
         std::array<CellBits, 9> cellsBefore{};
         for (int cell = 0; cell < 81 && narrowed; ++cell) {
             narrowed = (m_candidates[cell] & ~before[cell]) == 0;
@@ -218,18 +232,6 @@ private:
         return c.first + static_cast<std::uint32_t>(std::find(states, states + c.count, state) - states);
     }
 
-    static bool meet(const CellsOfDigits &a, const CellsOfDigits &b)
-    {
-        std::uint64_t any = 0;
-        for (int digit = 0; digit < 9; ++digit) {
-            for (int on = 0; on < 2; ++on) {
-                any |= a[digit][on].low & b[digit][on].low;
-                any |= a[digit][on].high & b[digit][on].high;
-            }
-        }
-        return any != 0;
-    }
-
     bool sameSource(const Branches &branches) const
     {
         if (branches.count != m_best.count)
@@ -254,54 +256,57 @@ private:
         Entries &entries = *m_entries;
         entries.makeRoom();
         c.first = entries.count;
-        auto &reached = c.reached;
-        reached = {};
+        // Kept apart from the entries while followed: a store through their
+        // bytes could change anything else in memory, as far as the compiler
+        // knows.
+        std::uint16_t *const states = entries.states.data() + c.first;
+        std::uint8_t *const depths = entries.depths.data() + c.first;
+        std::uint16_t *const parents = entries.parents.data() + c.first;
+        const std::array<DigitMask, 81> candidates = m_candidates;
+        const std::array<CellBits, 9> cells = m_cells;
+        StateCells reached{};
+        std::uint32_t count = 0;
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
             reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
-            const std::uint32_t at = entries.count++;
-            entries.states[at] = static_cast<std::uint16_t>(nodeOf(cell, digit) * 2 + (on ? 1 : 0));
-            entries.depths[at] = static_cast<std::uint8_t>(depth);
-            entries.parents[at] = parent;
+            states[count] = static_cast<std::uint16_t>(nodeOf(cell, digit) * 2 + (on ? 1 : 0));
+            depths[count] = static_cast<std::uint8_t>(depth);
+            parents[count] = parent;
+            ++count;
         };
         reach(cellOfNode(start), digitOfNode(start), true, 1, Entries::NoParent);
-        for (std::uint32_t at = c.first; at < entries.count; ++at) {
-            const int state = entries.states[at];
+        for (std::uint32_t at = 0; at < count; ++at) {
+            const int state = states[at];
             const int node = state >> 1;
             const int cell = cellOfNode(node);
             const int digit = digitOfNode(node);
-            const int depth = entries.depths[at] + 1;
-            const auto parent = static_cast<std::uint16_t>(at - c.first);
+            const int depth = depths[at] + 1;
+            const auto parent = static_cast<std::uint16_t>(at);
             // A longer way rates no better than a guess.
             if (depth > 250)
                 continue;
             if (state & 1) {
-                for (DigitMask others = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit)); others;
+                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit)); others;
                      others = static_cast<DigitMask>(others & (others - 1))) {
                     const int other = std::countr_zero(others) + 1;
                     if (!reached[other - 1][0].has(cell))
                         reach(cell, other, false, depth, parent);
                 }
                 everyCell(
-                    cellTables().peers[cell] & m_cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
+                    cellTables().peers[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
                         reach(peer, digit, false, depth, parent);
                         return true;
                     });
                 continue;
             }
-            if (bitCount(m_candidates[cell]) == 2) {
-                const int other
-                    = std::countr_zero(static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit))) + 1;
-                if (!reached[other - 1][1].has(cell))
-                    reach(cell, other, true, depth, parent);
-            }
-            const CellBits here = CellBits::of(cell);
-            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
-                const CellBits rest = cellTables().units[unit] & m_cells[digit - 1] & ~here;
-                if (rest.single() && !reached[digit - 1][1].has(rest.first()))
-                    reach(rest.first(), digit, true, depth, parent);
+            for (int i = 0; i < m_strongCount[node]; ++i) {
+                const int other = m_strong[node][i];
+                if (!reached[digitOfNode(other) - 1][1].has(cellOfNode(other)))
+                    reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
             }
         }
-        c.count = entries.count - c.first;
+        c.reached = reached;
+        c.count = count;
+        entries.count += count;
     }
 
     void appendBranch(Step &step, int start, int target) const
@@ -321,6 +326,10 @@ private:
     // The grid's candidates of each cell, and cells of each digit.
     std::array<DigitMask, 81> m_candidates{};
     std::array<CellBits, 9> m_cells{};
+    // Only the first m_strongCount[node] partners of a node are set; one
+    // that a row or column shares with a box comes twice.
+    std::array<std::array<std::uint16_t, 4>, 729> m_strong;
+    std::array<std::uint8_t, 729> m_strongCount{};
     Consequences *m_consequences = nullptr;
     Entries *m_entries = nullptr;
     int m_bestRating = INT_MAX;
