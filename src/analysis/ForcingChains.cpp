@@ -23,6 +23,8 @@ constexpr int StateCount = 729 * 2;
 struct Consequences
 {
     StateCells reached{};
+    // The same by state, for the branches to look states up in.
+    std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     // Followed on the grid of the search.
@@ -119,11 +121,10 @@ public:
         const Consequences &scan = m_consequences[branches.nodes[fewest]];
         for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
             const int state = entries.states[at];
-            const int cell = cellOfNode(state >> 1);
-            const int digit = digitOfNode(state >> 1);
             bool everywhere = true;
             for (int i = 0; i < branches.count && everywhere; ++i)
-                everywhere = m_consequences[branches.nodes[i]].reached[digit - 1][state & 1].has(cell);
+                everywhere
+                    = (m_consequences[branches.nodes[i]].reachedStates[state / 64] >> (state % 64)) & 1;
             if (!everywhere)
                 continue;
             int total = 0;
@@ -265,10 +266,13 @@ private:
         const std::array<DigitMask, 81> candidates = m_candidates;
         const std::array<CellBits, 9> cells = m_cells;
         StateCells reached{};
+        std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
         std::uint32_t count = 0;
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
             reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
-            states[count] = static_cast<std::uint16_t>(nodeOf(cell, digit) * 2 + (on ? 1 : 0));
+            const int state = nodeOf(cell, digit) * 2 + (on ? 1 : 0);
+            reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
+            states[count] = static_cast<std::uint16_t>(state);
             depths[count] = static_cast<std::uint8_t>(depth);
             parents[count] = parent;
             ++count;
@@ -305,6 +309,7 @@ private:
             }
         }
         c.reached = reached;
+        c.reachedStates = reachedStates;
         c.count = count;
         entries.count += count;
     }
