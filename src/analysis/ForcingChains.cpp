@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <climits>
-#include <cstring>
 #include <span>
 #include <vector>
 
