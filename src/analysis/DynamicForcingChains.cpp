@@ -42,9 +42,9 @@ struct Propagation
     }
 };
 
-// The states that all the propagations of a search reached, packed one
-// propagation after the other: the searches follow hundreds of assumptions
-// that each reach a few dozen states, so memory is what they cost.
+// The states that the propagations reached, packed one propagation after
+// the other: a search follows hundreds of assumptions that each reach a few
+// dozen states, so memory is what they cost.
 struct Entries
 {
     // Only the first count states (and parentTotal parents) are set.
