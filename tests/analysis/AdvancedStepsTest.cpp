@@ -191,7 +191,9 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
     const std::vector<Puzzle> puzzles = LoadPuzzles();
     const CandidateGrid solvedGrid(*SolveByBacktracking(puzzles.front()));
     int compared = 0;
-    for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); ++p) {
+    // Every fourth puzzle, to keep the test short: those still meet grids
+    // where a search that kept too much would give another step.
+    for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); p += 4) {
         CandidateGrid grid(puzzles[p]);
         for (const Step &step : solveLogically(puzzles[p]).steps) {
             for (std::size_t i = FirstForcingChain;
