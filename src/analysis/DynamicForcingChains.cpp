@@ -1,5 +1,6 @@
 #include "analysis/DynamicForcingChains.h"
 
+#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -7,37 +8,67 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr int StateCount = 729 * 2;
-constexpr std::uint16_t Unreached = 0xFFFF;
+constexpr int StateWords = (StateCount + 63) / 64;
 
 constexpr int stateOf(int node, bool on)
 {
     return node * 2 + (on ? 1 : 0);
 }
 
-// Everything one assumption leads to: for each candidate made true or false,
-// the candidates that made it so.
+// Everything one assumption leads to: the candidates made true or false, in
+// the order reached, each with the candidates that made it so. The states
+// themselves lie in the search's entries, first to first + count - 1.
 struct Propagation
 {
-    // Unreached for every state not in reachedStates.
-    std::array<std::uint16_t, StateCount> parentBegin = [] {
-        std::array<std::uint16_t, StateCount> begin{};
-        begin.fill(Unreached);
-        return begin;
-    }();
-    std::array<std::uint8_t, StateCount> parentCount{};
-    std::vector<std::uint16_t> parents;
-    // The states reached, in the order reached.
-    std::vector<std::uint16_t> reachedStates;
+    StateCells reachedCells{};
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    // Followed on the grid of the search.
+    bool known = false;
     // A candidate made both true and false: its two states, else -1.
     int contradictionOn = -1;
     int contradictionOff = -1;
 
-    bool reached(int state) const { return parentBegin[state] != Unreached; }
+    bool reached(int state) const
+    {
+        const int node = state >> 1;
+        return reachedCells[digitOfNode(node) - 1][state & 1].has(cellOfNode(node));
+    }
+};
+
+// The states that the propagations reached, packed one propagation after
+// the other: a search follows hundreds of assumptions that each reach a few
+// dozen states, so memory is what they cost.
+struct Entries
+{
+    // Only the first count states (and parentTotal parents) are set.
+    std::vector<std::uint16_t> states;
+    std::vector<std::uint32_t> parentBegin;
+    std::vector<std::uint8_t> parentCount;
+    // Each parent as the index of its entry within the propagation.
+    std::vector<std::uint16_t> parents;
+    std::uint32_t count = 0;
+    std::uint32_t parentTotal = 0;
+
+    // Room for the most that one more propagation can reach: every state,
+    // each with at most nine parents.
+    void makeRoom()
+    {
+        if (states.size() < count + StateCount) {
+            const std::size_t size = 2 * (count + StateCount);
+            states.resize(size);
+            parentBegin.resize(size);
+            parentCount.resize(size);
+        }
+        if (parents.size() < parentTotal + 9 * StateCount)
+            parents.resize(2 * (parentTotal + 9 * StateCount));
+    }
 };
 
 class DynamicSearch
@@ -45,70 +76,201 @@ class DynamicSearch
 public:
     DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
     {
-        static thread_local std::vector<Propagation> storage(StateCount);
-        m_propagations = storage.data();
+        // Each dynamic search follows the assumptions on the grid of the
+        // last but for the few candidates its step took: what was followed
+        // is kept wherever those changes cannot reach it. Nishio searches
+        // follow theirs apart.
+        struct Kept
+        {
+            std::vector<Propagation> propagations = std::vector<Propagation>(StateCount);
+            Entries entries;
+            std::array<DigitMask, 81> followedOn{};
+        };
+        static thread_local std::array<Kept, 2> kept;
+        Kept &mine = kept[nishio ? 1 : 0];
+        m_propagations = mine.propagations.data();
+        m_entries = &mine.entries;
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
+        }
+        for (int cell = 0; cell < 81; ++cell) {
+            m_candidates[cell] = grid.candidates(cell);
+            for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_gridCells[std::countr_zero(rest)] |= CellBits::of(cell);
+        }
+        m_cells = m_gridCells;
+        if (!nishio && m_candidates != mine.followedOn) {
+            forgetChangedFrom(mine.followedOn);
+            mine.followedOn = m_candidates;
         }
     }
 
     std::optional<Step> run()
     {
+        if (m_nishio)
+            return nishio();
         for (int node = 0; node < 729; ++node) {
             if (m_grid.has(cellOfNode(node), digitOfNode(node))) {
-                propagate(node, true);
-                propagate(node, false);
+                for (const bool on : {true, false}) {
+                    if (!of(node, on).known)
+                        propagate(node, on);
+                }
             }
         }
         contradictions();
-        if (!m_nishio) {
-            doubles();
-            cells();
-            units();
-        }
+        doubles();
+        cells();
+        units();
         return m_best;
     }
 
 private:
+    // Forgets what was followed on the grid before that this one changes:
+    // a propagation reads, for each state it reaches, the candidates of
+    // its cell and its digit in the cell's units, so a candidate taken away
+    // changes those that reached its cell, or its digit in a peer. With a
+    // candidate added, or too many kept, all are forgotten.
+    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    {
+        constexpr std::uint32_t MostKept = 1u << 18;
+        bool narrowed = m_entries->count < MostKept;
+        StateCells touched{};
+        for (int cell = 0; cell < 81 && narrowed; ++cell) {
+            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+            const DigitMask gone = static_cast<DigitMask>(before[cell] & ~m_candidates[cell]);
+            if (gone == 0)
+                continue;
+            for (int digit = 1; digit <= 9; ++digit) {
+                for (int on = 0; on < 2; ++on) {
+                    touched[digit - 1][on] |= CellBits::of(cell);
+                    if (gone & maskOf(digit))
+                        touched[digit - 1][on] |= cellTables().peers[cell];
+                }
+            }
+        }
+        for (Propagation &p : std::span(m_propagations, StateCount)) {
+            if (p.known && (!narrowed || meet(p.reachedCells, touched)))
+                p.known = false;
+        }
+        if (!narrowed) {
+            m_entries->count = 0;
+            m_entries->parentTotal = 0;
+        }
+    }
+
+    // Nishio forcing chains keep to one digit, so a digit whose cells are
+    // those of the last search gives the same contradictions again: the
+    // simplest contradiction of each digit is kept from search to search,
+    // and the step is written from the simplest of all, the first in the
+    // order of the candidates (each assumed true, then false) on a tie.
+    std::optional<Step> nishio()
+    {
+        struct DigitBest
+        {
+            CellBits cells;
+            bool known = false;
+            int complexity = INT_MAX;
+            // The assumption that leads to the contradiction.
+            int state = -1;
+        };
+        static thread_local std::array<DigitBest, 9> digitBests;
+        const auto order = [](int state) { return state ^ 1; };
+        int complexity = INT_MAX;
+        int state = -1;
+        for (int digit = 1; digit <= 9; ++digit) {
+            DigitBest &best = digitBests[digit - 1];
+            if (!best.known || best.cells != m_gridCells[digit - 1]) {
+                best = DigitBest{m_gridCells[digit - 1], true, INT_MAX, -1};
+                m_entries->count = 0;
+                m_entries->parentTotal = 0;
+                everyCell(m_gridCells[digit - 1], [&](int cell) {
+                    for (const bool on : {true, false}) {
+                        const Propagation &p = propagate(nodeOf(cell, digit), on);
+                        if (p.contradictionOn < 0)
+                            continue;
+                        const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
+                        const int found = complexityOf(branches, 2, best.complexity);
+                        if (found < best.complexity) {
+                            best.complexity = found;
+                            best.state = stateOf(nodeOf(cell, digit), on);
+                        }
+                    }
+                    return true;
+                });
+            }
+            if (best.complexity < complexity
+                || (best.complexity == complexity && order(best.state) < order(state))) {
+                complexity = best.complexity;
+                state = best.state;
+            }
+        }
+        if (state < 0)
+            return std::nullopt;
+        m_entries->count = 0;
+        m_entries->parentTotal = 0;
+        const Propagation &p = propagate(state >> 1, state & 1);
+        const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
+        offer(Technique::NishioForcingChain, branches, 2, state ^ 1);
+        return m_best;
+    }
+
     Propagation &of(int node, bool on) { return m_propagations[stateOf(node, on)]; }
 
-    // Follows the assumption that node is on (or off): true candidates make
-    // their weak partners false first, then each false candidate is taken
-    // from the copy, and a cell or unit it leaves with one place makes that
-    // place true.
-    void propagate(int node, bool on)
+    int stateAt(const Propagation &p, int entry) const { return m_entries->states[p.first + entry]; }
+
+    int entryOf(const Propagation &p, int state) const
+    {
+        const std::uint16_t *states = m_entries->states.data() + p.first;
+        return static_cast<int>(std::find(states, states + p.count, state) - states);
+    }
+
+    // Follows the assumption that node is on (or off) on the working copy,
+    // which it leaves as it found it.
+    const Propagation &propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        for (const std::uint16_t state : p.reachedStates)
-            p.parentBegin[state] = Unreached;
-        p.parents.clear();
-        p.reachedStates.clear();
+        p.known = true;
+        p.reachedCells = {};
+        m_entries->makeRoom();
+        p.first = m_entries->count;
         p.contradictionOn = -1;
         p.contradictionOff = -1;
-        std::array<DigitMask, 81> candidates{};
-        for (int cell = 0; cell < 81; ++cell)
-            candidates[cell] = m_grid.candidates(cell);
-        auto places = m_places;
+        m_removedCount = 0;
+        follow(p, stateOf(node, on));
+        p.count = m_entries->count - p.first;
+        for (int i = 0; i < m_removedCount; ++i) {
+            const int cell = cellOfNode(m_removed[i]);
+            const int digit = digitOfNode(m_removed[i]);
+            m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] | maskOf(digit));
+            m_cells[digit - 1] |= CellBits::of(cell);
+        }
+        return p;
+    }
+
+    // True candidates make their weak partners false first, then each false
+    // candidate is taken from the copy, and a cell or unit it leaves with one
+    // place makes that place true.
+    void follow(Propagation &p, int root)
+    {
+        Entries &entries = *m_entries;
         int onHead = 0;
         int onTail = 0;
         int offHead = 0;
         int offTail = 0;
-        const int root = stateOf(node, on);
-        p.parentBegin[root] = 0;
-        p.parentCount[root] = 0;
-        p.reachedStates.push_back(static_cast<std::uint16_t>(root));
-        (on ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(root);
 
-        // Records state with its parents; false when it meets its opposite.
-        auto reach = [&](int state, const std::uint16_t *parents, int count) {
-            if (p.reached(state))
-                return true;
-            p.parentBegin[state] = static_cast<std::uint16_t>(p.parents.size());
-            p.parentCount[state] = static_cast<std::uint8_t>(count);
-            p.parents.insert(p.parents.end(), parents, parents + count);
-            p.reachedStates.push_back(static_cast<std::uint16_t>(state));
-            if (p.reached(state ^ 1)) {
+        // Records state, which it had not reached, with its parents; false
+        // when it meets its opposite.
+        auto reach = [&](int state, int cell, int digit, const std::uint16_t *parents, int count) {
+            p.reachedCells[digit - 1][state & 1] |= CellBits::of(cell);
+            const std::uint32_t at = entries.count++;
+            m_entryOf[state] = static_cast<std::uint16_t>(at - p.first);
+            entries.states[at] = static_cast<std::uint16_t>(state);
+            entries.parentBegin[at] = entries.parentTotal;
+            entries.parentCount[at] = static_cast<std::uint8_t>(count);
+            std::copy(parents, parents + count, entries.parents.begin() + entries.parentTotal);
+            entries.parentTotal += static_cast<std::uint32_t>(count);
+            if (p.reachedCells[digit - 1][(state & 1) ^ 1].has(cell)) {
                 p.contradictionOn = state | 1;
                 p.contradictionOff = state & ~1;
                 return false;
@@ -116,6 +278,7 @@ private:
             (state & 1 ? m_onQueue[onTail++] : m_offQueue[offTail++]) = static_cast<std::uint16_t>(state);
             return true;
         };
+        reach(root, cellOfNode(root >> 1), digitOfNode(root >> 1), nullptr, 0);
 
         while (onHead < onTail || offHead < offTail) {
             if (onHead < onTail) {
@@ -123,84 +286,84 @@ private:
                 const int n = state >> 1;
                 const int cell = cellOfNode(n);
                 const int digit = digitOfNode(n);
-                const std::uint16_t parent = static_cast<std::uint16_t>(state);
+                const std::uint16_t parent = m_entryOf[state];
                 const DigitMask others
-                    = m_nishio ? 0 : static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+                    = m_nishio ? 0 : static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
                 for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                    if (!reach(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), false), &parent, 1))
+                    const int other = std::countr_zero(rest) + 1;
+                    if (!p.reachedCells[other - 1][0].has(cell)
+                        && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                for (const int peer : geometry().peers[cell]) {
-                    if ((candidates[peer] & maskOf(digit))
-                        && !reach(stateOf(nodeOf(peer, digit), false), &parent, 1))
-                        return;
-                }
+                if (!everyCell(cellTables().peers[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0],
+                        [&](int peer) {
+                            return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
+                        }))
+                    return;
                 continue;
             }
             const int state = m_offQueue[offHead++];
             const int n = state >> 1;
             const int cell = cellOfNode(n);
             const int digit = digitOfNode(n);
-            if (!(candidates[cell] & maskOf(digit)))
+            if (!(m_candidates[cell] & maskOf(digit)))
                 continue;
             // The cell's last candidate, with all the candidates taken from it.
-            const DigitMask left = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+            const DigitMask left = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
             std::array<std::uint16_t, 9> parents{};
-            if (!m_nishio && bitCount(left) == 1) {
+            const int last = std::countr_zero(left) + 1;
+            if (!m_nishio && bitCount(left) == 1 && !p.reachedCells[last - 1][1].has(cell)) {
                 int count = 0;
-                parents[count++] = static_cast<std::uint16_t>(state);
-                for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~candidates[cell]);
+                parents[count++] = m_entryOf[state];
+                for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~m_candidates[cell]);
                      gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
-                    parents[count++] = static_cast<std::uint16_t>(
-                        stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false));
-                if (!reach(stateOf(nodeOf(cell, std::countr_zero(left) + 1), true), parents.data(), count))
+                    parents[count++] = m_entryOf[stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false)];
+                if (!reach(stateOf(nodeOf(cell, last), true), cell, last, parents.data(), count))
                     return;
             }
-            const std::array<int, 3> units{rowUnit(cell), columnUnit(cell), boxUnit(cell)};
-            const std::array<int, 3> indexes{indexInRow(cell), indexInColumn(cell), indexInBox(cell)};
-            for (int u = 0; u < 3; ++u) {
-                const int unit = units[u];
-                const auto &unitCells = geometry().unitCells[unit];
-                const std::uint16_t rest
-                    = static_cast<std::uint16_t>(places[unit][digit - 1] & ~(1u << indexes[u]));
-                if (bitCount(rest) != 1)
+            const CellBits here = CellBits::of(cell);
+            const CellBits &now = m_cells[digit - 1];
+            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+                const CellBits &unitCells = cellTables().units[unit];
+                const CellBits rest = unitCells & now & ~here;
+                if (!rest.single() || p.reachedCells[digit - 1][1].has(rest.first()))
                     continue;
                 int count = 0;
-                parents[count++] = static_cast<std::uint16_t>(state);
-                for (std::uint16_t gone
-                     = static_cast<std::uint16_t>(m_places[unit][digit - 1] & ~places[unit][digit - 1]);
-                     gone; gone = static_cast<std::uint16_t>(gone & (gone - 1)))
-                    parents[count++] = static_cast<std::uint16_t>(
-                        stateOf(nodeOf(unitCells[std::countr_zero(gone)], digit), false));
-                if (!reach(stateOf(nodeOf(unitCells[std::countr_zero(rest)], digit), true), parents.data(),
-                        count))
+                parents[count++] = m_entryOf[state];
+                everyCell(unitCells & m_gridCells[digit - 1] & ~now, [&](int gone) {
+                    parents[count++] = m_entryOf[stateOf(nodeOf(gone, digit), false)];
+                    return true;
+                });
+                const int place = rest.first();
+                if (!reach(stateOf(nodeOf(place, digit), true), place, digit, parents.data(), count))
                     return;
             }
-            candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
-            for (int u = 0; u < 3; ++u)
-                places[units[u]][digit - 1]
-                    = static_cast<std::uint16_t>(places[units[u]][digit - 1] & ~(1u << indexes[u]));
+            m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
+            m_cells[digit - 1] &= ~here;
+            m_removed[m_removedCount++] = static_cast<std::uint16_t>(n);
         }
     }
 
-    // The number of candidates that lead to state in p, state included.
-    int ancestors(const Propagation &p, int state)
+    // The number of candidates that lead to the state of entry in p, that
+    // state included, counted up to limit.
+    int ancestors(const Propagation &p, int entry, int limit)
     {
-        ++m_epoch;
+        const Entries &entries = *m_entries;
+        m_seen.fill(0);
         int count = 0;
         int top = 0;
-        m_stack[top++] = static_cast<std::uint16_t>(state);
-        m_seen[state] = m_epoch;
-        while (top > 0) {
-            const int s = m_stack[--top];
-            ++count;
-            for (int i = 0; i < p.parentCount[s]; ++i) {
-                const int parent = p.parents[p.parentBegin[s] + i];
-                if (m_seen[parent] != m_epoch) {
-                    m_seen[parent] = m_epoch;
-                    m_stack[top++] = static_cast<std::uint16_t>(parent);
-                }
+        auto push = [&](int e) {
+            if (!((m_seen[e / 64] >> (e % 64)) & 1)) {
+                m_seen[e / 64] |= std::uint64_t{1} << (e % 64);
+                m_stack[top++] = static_cast<std::uint16_t>(e);
             }
+        };
+        push(entry);
+        while (top > 0 && count < limit) {
+            const std::uint32_t at = p.first + m_stack[--top];
+            ++count;
+            for (int i = 0; i < entries.parentCount[at]; ++i)
+                push(entries.parents[entries.parentBegin[at] + i]);
         }
         return count;
     }
@@ -211,15 +374,27 @@ private:
         int state;
     };
 
-    void offer(Technique technique, const Branch *branches, int count, int conclusion)
+    // The candidates that lead to the states of the branches, all of them
+    // added up, counted up to limit.
+    int complexityOf(const Branch *branches, int count, int limit)
     {
         int complexity = 0;
-        for (int i = 0; i < count; ++i)
-            complexity += ancestors(*branches[i].propagation, branches[i].state);
-        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
-        if (rating > m_bestRating || (rating == m_bestRating && complexity >= m_bestComplexity))
+        for (int i = 0; i < count && complexity < limit; ++i) {
+            const Propagation &p = *branches[i].propagation;
+            complexity += ancestors(p, entryOf(p, branches[i].state), limit - complexity);
+        }
+        return complexity;
+    }
+
+    void offer(Technique technique, const Branch *branches, int count, int conclusion)
+    {
+        // The rating grows with the complexity, and of two steps as complex
+        // the first stays: a step wins only by a lower complexity, so the
+        // counting stops at the best one's.
+        const int complexity = complexityOf(branches, count, m_bestComplexity);
+        if (complexity >= m_bestComplexity)
             return;
-        m_bestRating = rating;
+        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
         m_bestComplexity = complexity;
         Step step;
         step.technique = technique;
@@ -234,19 +409,21 @@ private:
         for (int i = 0; i < count; ++i) {
             if (i > 0)
                 step.chain += "; ";
-            appendBranch(step, *branches[i].propagation, branches[i].state);
+            appendBranch(
+                step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
         }
         m_best = std::move(step);
     }
 
-    // The first way back from state to the assumption.
-    void appendBranch(Step &step, const Propagation &p, int state) const
+    // The first way back from the state of entry to the assumption.
+    void appendBranch(Step &step, const Propagation &p, int entry) const
     {
+        const Entries &entries = *m_entries;
         std::array<std::uint16_t, StateCount> path;
         int length = 0;
-        for (int s = state;; s = p.parents[p.parentBegin[s]]) {
-            path[length++] = static_cast<std::uint16_t>(s);
-            if (p.parentCount[s] == 0 || length == StateCount)
+        for (std::uint32_t at = p.first + entry;; at = p.first + entries.parents[entries.parentBegin[at]]) {
+            path[length++] = entries.states[at];
+            if (entries.parentCount[at] == 0 || length == StateCount)
                 break;
         }
         appendStatePath(step, path.data(), length);
@@ -264,8 +441,7 @@ private:
                 if (p.contradictionOn < 0)
                     continue;
                 const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                offer(m_nishio ? Technique::NishioForcingChain : Technique::DynamicForcingChain, branches, 2,
-                    stateOf(node, !on));
+                offer(Technique::DynamicForcingChain, branches, 2, stateOf(node, !on));
             }
         }
     }
@@ -280,8 +456,9 @@ private:
             const Propagation &off = of(node, false);
             if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
                 continue;
-            const Propagation &scan = on.reachedStates.size() < off.reachedStates.size() ? on : off;
-            for (const int state : scan.reachedStates) {
+            const Propagation &scan = on.count < off.count ? on : off;
+            for (std::uint32_t entry = 0; entry < scan.count; ++entry) {
+                const int state = stateAt(scan, static_cast<int>(entry));
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
@@ -302,10 +479,11 @@ private:
         }
         const Propagation *scan = &of(nodes[0], true);
         for (int i = 1; i < count; ++i) {
-            if (of(nodes[i], true).reachedStates.size() < scan->reachedStates.size())
+            if (of(nodes[i], true).count < scan->count)
                 scan = &of(nodes[i], true);
         }
-        for (const int state : scan->reachedStates) {
+        for (std::uint32_t entry = 0; entry < scan->count; ++entry) {
+            const int state = stateAt(*scan, static_cast<int>(entry));
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
                 everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];
@@ -352,13 +530,22 @@ private:
     // Nishio: one digit at a time, no cell's other digits, contradictions only.
     bool m_nishio;
     Propagation *m_propagations = nullptr;
+    Entries *m_entries = nullptr;
     std::array<std::array<std::uint16_t, 9>, 27> m_places{};
-    std::array<std::uint16_t, StateCount> m_onQueue{};
-    std::array<std::uint16_t, StateCount> m_offQueue{};
-    std::array<std::uint32_t, StateCount> m_seen{};
-    std::array<std::uint16_t, StateCount> m_stack{};
-    std::uint32_t m_epoch = 0;
-    int m_bestRating = INT_MAX;
+    // The working copy that each propagation changes and restores: the
+    // candidates of each cell, the cells of each digit, and the candidates
+    // taken from it.
+    std::array<DigitMask, 81> m_candidates{};
+    std::array<CellBits, 9> m_cells{};
+    std::array<CellBits, 9> m_gridCells{};
+    std::array<std::uint16_t, 729> m_removed;
+    int m_removedCount = 0;
+    // For each state the propagation being followed has reached, its entry.
+    std::array<std::uint16_t, StateCount> m_entryOf;
+    std::array<std::uint16_t, StateCount> m_onQueue;
+    std::array<std::uint16_t, StateCount> m_offQueue;
+    std::array<std::uint64_t, StateWords> m_seen{};
+    std::array<std::uint16_t, StateCount> m_stack;
     int m_bestComplexity = INT_MAX;
     std::optional<Step> m_best;
 };

@@ -1,5 +1,6 @@
 #include "analysis/ForcingChains.h"
 
+#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -7,24 +8,53 @@
 #include <array>
 #include <bit>
 #include <climits>
-#include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr int StateCount = 729 * 2;
 
-// What assuming one candidate true leads to: for every candidate true or
-// false, how many candidates the shortest way there takes (0 where it does not
-// lead), and the way back.
+// What assuming one candidate true leads to: the candidates it makes true or
+// false, in the order reached, each with how many candidates the shortest way
+// there takes and the way back. They lie in the search's entries, first to
+// first + count - 1.
 struct Consequences
 {
-    std::array<std::uint8_t, StateCount> depth{};
-    std::array<std::int16_t, StateCount> parent{};
-    // The states reached, in the order reached.
-    std::array<std::uint16_t, StateCount> reached{};
-    int reachedCount = 0;
-    bool done = false;
+    StateCells reached{};
+    // The same by state, for the branches to look states up in.
+    std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    // Followed on the grid of the search.
+    bool known = false;
+};
+
+// The states that the assumptions followed reached, packed one assumption
+// after the other: each reaches a few dozen states, so memory is what they
+// cost.
+struct Entries
+{
+    // Only the first count are set.
+    std::vector<std::uint16_t> states;
+    std::vector<std::uint8_t> depths;
+    // The index of the entry it was reached from within its assumption's,
+    // NoParent for the assumption.
+    std::vector<std::uint16_t> parents;
+    std::uint32_t count = 0;
+
+    static constexpr std::uint16_t NoParent = 0xFFFF;
+
+    // Room for the most that one more assumption can reach.
+    void makeRoom()
+    {
+        if (states.size() < count + StateCount) {
+            const std::size_t size = 2 * (count + StateCount);
+            states.resize(size);
+            depths.resize(size);
+            parents.resize(size);
+        }
+    }
 };
 
 // The source of a forcing chain: the candidates assumed in turn.
@@ -37,43 +67,68 @@ struct Branches
 class ForcingSearch
 {
 public:
-    explicit ForcingSearch(const CandidateGrid &grid) : m_graph(grid, LinkGraph::AllLinks)
+    explicit ForcingSearch(const CandidateGrid &grid)
     {
-        // Cell and unit forcing chains follow the same assumptions on the
-        // same grid, one after the other: what the first followed is kept.
-        static thread_local std::vector<Consequences> storage(729);
+        // Cell and unit forcing chains follow the same assumptions, one
+        // after the other, and each search the same grid as the last but
+        // for the few candidates its step took: what was followed is kept
+        // wherever those changes cannot reach it.
+        static thread_local std::array<Consequences, 729> storage{};
+        static thread_local Entries entries;
         static thread_local std::array<DigitMask, 81> followedOn{};
         m_consequences = storage.data();
-        std::array<DigitMask, 81> candidates{};
-        for (int cell = 0; cell < 81; ++cell)
-            candidates[cell] = grid.candidates(cell);
-        if (candidates != followedOn) {
-            followedOn = candidates;
-            for (int node = 0; node < 729; ++node)
-                m_consequences[node].done = false;
+        m_entries = &entries;
+        for (int cell = 0; cell < 81; ++cell) {
+            m_candidates[cell] = grid.candidates(cell);
+            for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                m_cells[std::countr_zero(rest)] |= CellBits::of(cell);
+        }
+        if (m_candidates != followedOn) {
+            forgetChangedFrom(followedOn);
+            followedOn = m_candidates;
+        }
+        // The strong links, in the order the search takes them: the cell's,
+        // then those of its row, column and box.
+        for (int cell = 0; cell < 81; ++cell) {
+            if (bitCount(m_candidates[cell]) == 2) {
+                const int a = std::countr_zero(m_candidates[cell]) + 1;
+                const int b = 16 - std::countl_zero(m_candidates[cell]);
+                addStrong(nodeOf(cell, a), nodeOf(cell, b));
+            }
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const std::uint16_t places = grid.positions(unit, digit);
+                if (bitCount(places) == 2) {
+                    const auto [a, b] = twoPlaces(unit, places);
+                    addStrong(nodeOf(a, digit), nodeOf(b, digit));
+                }
+            }
         }
     }
 
     // Keeps the best conclusions of the branches, with technique.
     void offer(const Branches &branches, Technique technique)
     {
+        const Entries &entries = *m_entries;
         int fewest = 0;
         for (int i = 0; i < branches.count; ++i) {
             follow(branches.nodes[i]);
-            if (m_consequences[branches.nodes[i]].reachedCount
-                < m_consequences[branches.nodes[fewest]].reachedCount)
+            if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
                 fewest = i;
         }
         const Consequences &scan = m_consequences[branches.nodes[fewest]];
-        for (int r = 0; r < scan.reachedCount; ++r) {
-            const int state = scan.reached[r];
-            int total = 0;
-            for (int i = 0; i < branches.count && total >= 0; ++i) {
-                const int depth = m_consequences[branches.nodes[i]].depth[state];
-                total = depth == 0 ? -1 : total + depth;
-            }
-            if (total < 0)
+        for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
+            const int state = entries.states[at];
+            bool everywhere = true;
+            for (int i = 0; i < branches.count && everywhere; ++i)
+                everywhere
+                    = (m_consequences[branches.nodes[i]].reachedStates[state / 64] >> (state % 64)) & 1;
+            if (!everywhere)
                 continue;
+            int total = 0;
+            for (int i = 0; i < branches.count; ++i)
+                total += entries.depths[entryOf(m_consequences[branches.nodes[i]], state)];
             const int rating = 80 + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
@@ -118,9 +173,65 @@ public:
         return step;
     }
 
-    const LinkGraph &graph() const { return m_graph; }
-
 private:
+    void addStrong(int a, int b)
+    {
+        m_strong[a][m_strongCount[a]++] = static_cast<std::uint16_t>(b);
+        m_strong[b][m_strongCount[b]++] = static_cast<std::uint16_t>(a);
+    }
+
+    // Forgets what was followed on the grid before that this one changes:
+    // the assumptions that reached a candidate it took away (such a state
+    // is all that a link of the candidate gives), or the false side of a
+    // candidate that has a strong link now and had none then. With a
+    // candidate added, or too many kept, all are forgotten.
+    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    {
+        constexpr std::uint32_t MostKept = 1u << 18;
+        bool narrowed = m_entries->count < MostKept;
+        StateCells touched{};
+        std::array<CellBits, 9> cellsBefore{};
+        for (int cell = 0; cell < 81 && narrowed; ++cell) {
+            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+            const bool newCellLink = bitCount(m_candidates[cell]) == 2 && bitCount(before[cell]) != 2;
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (before[cell] & maskOf(digit))
+                    cellsBefore[digit - 1] |= CellBits::of(cell);
+                if ((before[cell] & ~m_candidates[cell]) & maskOf(digit)) {
+                    touched[digit - 1][0] |= CellBits::of(cell);
+                    touched[digit - 1][1] |= CellBits::of(cell);
+                }
+                if (newCellLink && (m_candidates[cell] & maskOf(digit)))
+                    touched[digit - 1][0] |= CellBits::of(cell);
+            }
+        }
+        if (!narrowed) {
+            for (Consequences &c : std::span(m_consequences, 729))
+                c.known = false;
+            m_entries->count = 0;
+            return;
+        }
+        for (int unit = 0; unit < 27; ++unit) {
+            const CellBits &unitCells = cellTables().units[unit];
+            for (int digit = 1; digit <= 9; ++digit) {
+                const CellBits places = unitCells & m_cells[digit - 1];
+                if (places.count() == 2 && (unitCells & cellsBefore[digit - 1]).count() != 2)
+                    touched[digit - 1][0] |= places;
+            }
+        }
+        for (Consequences &c : std::span(m_consequences, 729)) {
+            if (c.known && meet(c.reached, touched))
+                c.known = false;
+        }
+    }
+
+    // The entry of a state that c reached.
+    std::uint32_t entryOf(const Consequences &c, int state) const
+    {
+        const auto states = m_entries->states.begin() + c.first;
+        return c.first + static_cast<std::uint32_t>(std::find(states, states + c.count, state) - states);
+    }
+
     bool sameSource(const Branches &branches) const
     {
         if (branches.count != m_best.count)
@@ -133,57 +244,98 @@ private:
     }
 
     // Breadth first from start assumed true: a true candidate makes its weak
-    // partners false, a false one makes its strong partners true.
+    // partners false (the cell's other digits, then its peers of the digit),
+    // a false one makes its strong partners true (the cell's other digit,
+    // then the other place of the digit in its row, column and box).
     void follow(int start)
     {
         Consequences &c = m_consequences[start];
-        if (c.done)
+        if (c.known)
             return;
-        c.done = true;
-        std::memset(c.depth.data(), 0, c.depth.size());
-        auto &queue = c.reached;
-        int head = 0;
-        int tail = 0;
-        const int first = start * 2 + 1;
-        c.depth[first] = 1;
-        c.parent[first] = -1;
-        queue[tail++] = static_cast<std::uint16_t>(first);
-        while (head < tail) {
-            const int state = queue[head++];
+        c.known = true;
+        Entries &entries = *m_entries;
+        entries.makeRoom();
+        c.first = entries.count;
+        // Kept apart from the entries while followed: a store through their
+        // bytes could change anything else in memory, as far as the compiler
+        // knows.
+        std::uint16_t *const states = entries.states.data() + c.first;
+        std::uint8_t *const depths = entries.depths.data() + c.first;
+        std::uint16_t *const parents = entries.parents.data() + c.first;
+        const std::array<DigitMask, 81> candidates = m_candidates;
+        const std::array<CellBits, 9> cells = m_cells;
+        StateCells reached{};
+        std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
+        std::uint32_t count = 0;
+        auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
+            reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
+            const int state = nodeOf(cell, digit) * 2 + (on ? 1 : 0);
+            reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
+            states[count] = static_cast<std::uint16_t>(state);
+            depths[count] = static_cast<std::uint8_t>(depth);
+            parents[count] = parent;
+            ++count;
+        };
+        reach(cellOfNode(start), digitOfNode(start), true, 1, Entries::NoParent);
+        for (std::uint32_t at = 0; at < count; ++at) {
+            const int state = states[at];
             const int node = state >> 1;
-            const int depth = c.depth[state];
+            const int cell = cellOfNode(node);
+            const int digit = digitOfNode(node);
+            const int depth = depths[at] + 1;
+            const auto parent = static_cast<std::uint16_t>(at);
             // A longer way rates no better than a guess.
-            if (depth >= 250)
+            if (depth > 250)
                 continue;
-            auto reach = [&](int next) {
-                if (c.depth[next] != 0)
-                    return;
-                c.depth[next] = static_cast<std::uint8_t>(depth + 1);
-                c.parent[next] = static_cast<std::int16_t>(state);
-                queue[tail++] = static_cast<std::uint16_t>(next);
-            };
             if (state & 1) {
-                m_graph.forEachWeak(node, [&](int other) { reach(other * 2); });
-            } else {
-                for (int i = 0; i < m_graph.strongCount(node); ++i)
-                    reach(m_graph.strongPartner(node, i) * 2 + 1);
+                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit)); others;
+                     others = static_cast<DigitMask>(others & (others - 1))) {
+                    const int other = std::countr_zero(others) + 1;
+                    if (!reached[other - 1][0].has(cell))
+                        reach(cell, other, false, depth, parent);
+                }
+                everyCell(
+                    cellTables().peers[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
+                        reach(peer, digit, false, depth, parent);
+                        return true;
+                    });
+                continue;
+            }
+            for (int i = 0; i < m_strongCount[node]; ++i) {
+                const int other = m_strong[node][i];
+                if (!reached[digitOfNode(other) - 1][1].has(cellOfNode(other)))
+                    reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
             }
         }
-        c.reachedCount = tail;
+        c.reached = reached;
+        c.reachedStates = reachedStates;
+        c.count = count;
+        entries.count += count;
     }
 
     void appendBranch(Step &step, int start, int target) const
     {
+        const Entries &entries = *m_entries;
         const Consequences &c = m_consequences[start];
         std::array<std::uint16_t, StateCount> path;
         int length = 0;
-        for (int s = target; s >= 0; s = c.parent[s])
-            path[length++] = static_cast<std::uint16_t>(s);
+        for (std::uint32_t at = entryOf(c, target);; at = c.first + entries.parents[at]) {
+            path[length++] = entries.states[at];
+            if (entries.parents[at] == Entries::NoParent)
+                break;
+        }
         appendStatePath(step, path.data(), length);
     }
 
-    LinkGraph m_graph;
+    // The grid's candidates of each cell, and cells of each digit.
+    std::array<DigitMask, 81> m_candidates{};
+    std::array<CellBits, 9> m_cells{};
+    // Only the first m_strongCount[node] partners of a node are set; one
+    // that a row or column shares with a box comes twice.
+    std::array<std::array<std::uint16_t, 4>, 729> m_strong;
+    std::array<std::uint8_t, 729> m_strongCount{};
     Consequences *m_consequences = nullptr;
+    Entries *m_entries = nullptr;
     int m_bestRating = INT_MAX;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;

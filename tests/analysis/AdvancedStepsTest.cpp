@@ -5,6 +5,7 @@
 #include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/LogicalSolver.h"
 #include "analysis/StepText.h"
 #include "analysis/Uniqueness.h"
 
@@ -175,6 +176,43 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
             if (!first || grid.solved())
                 break;
             Apply(*first, grid);
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+// The forcing chain finders keep what they followed from one grid to the
+// next, where the grid's changes cannot have changed it: along the logical
+// solutions of puzzles that need them, each finder gives at every grid where
+// they are asked the step it gives when it follows everything anew, after a
+// solved grid.
+TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
+{
+    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const CandidateGrid solvedGrid(*SolveByBacktracking(puzzles.front()));
+    int compared = 0;
+    // Every fourth puzzle, to keep the test short: those still meet grids
+    // where a search that kept too much would give another step.
+    for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); p += 4) {
+        CandidateGrid grid(puzzles[p]);
+        for (const Step &step : solveLogically(puzzles[p]).steps) {
+            for (std::size_t i = FirstForcingChain;
+                 i < Finders.size() && step.technique >= Technique::NishioForcingChain; ++i) {
+                const std::optional<Step> kept = Finders[i].find(grid);
+                Finders[i].find(solvedGrid);
+                const std::optional<Step> anew = Finders[i].find(grid);
+                const std::string where = std::string(Finders[i].name) + " in " + puzzleLine(puzzles[p]);
+                ASSERT_EQ(kept.has_value(), anew.has_value()) << where;
+                if (!kept)
+                    continue;
+                EXPECT_EQ(kept->technique, anew->technique) << where;
+                EXPECT_EQ(kept->rating, anew->rating) << where;
+                EXPECT_EQ(describeStep(*kept), describeStep(*anew)) << where;
+                EXPECT_EQ(kept->cells, anew->cells) << where;
+                EXPECT_EQ(kept->digits, anew->digits) << where;
+                ++compared;
+            }
+            Apply(step, grid);
         }
     }
     EXPECT_GT(compared, 0);
