@@ -30,6 +30,22 @@ struct CellSet
     }
     constexpr bool empty() const { return (low | high) == 0; }
 
+    static constexpr CellSet of(int cell)
+    {
+        CellSet set;
+        set.insert(cell);
+        return set;
+    }
+    constexpr bool has(int cell) const { return ((cell < 64 ? low >> cell : high >> (cell - 64)) & 1) != 0; }
+    constexpr int count() const { return std::popcount(low) + std::popcount(high); }
+    // Exactly one cell.
+    constexpr bool single() const
+    {
+        return (low == 0) != (high == 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
+    }
+    // The lowest cell; there must be one.
+    constexpr int first() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
+
     // The cells for which test(cell) holds, gathered without a branch.
     template <typename Test> static constexpr CellSet where(Test &&test)
     {
@@ -65,6 +81,21 @@ struct CellSet
     }
 
     friend constexpr CellSet operator&(CellSet a, CellSet b) { return {a.low & b.low, a.high & b.high}; }
+    // All other cells, and the bits past the last cell.
+    constexpr CellSet operator~() const { return {~low, ~high}; }
+    constexpr CellSet &operator|=(CellSet other)
+    {
+        low |= other.low;
+        high |= other.high;
+        return *this;
+    }
+    constexpr CellSet &operator&=(CellSet other)
+    {
+        low &= other.low;
+        high &= other.high;
+        return *this;
+    }
+    constexpr bool operator==(const CellSet &other) const = default;
     friend constexpr CellSet operator|(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
     // The cells of a that are not in b.
     friend constexpr CellSet operator-(CellSet a, CellSet b) { return {a.low & ~b.low, a.high & ~b.high}; }
@@ -81,3 +112,28 @@ inline constexpr std::array<CellSet, 81> PeerSets = [] {
     }
     return sets;
 }();
+
+// UnitSets[unit]: the nine cells of unit.
+inline constexpr std::array<CellSet, 27> UnitSets = [] {
+    std::array<CellSet, 27> sets{};
+    for (int unit = 0; unit < 27; ++unit) {
+        for (const int cell : geometry().unitCells[unit])
+            sets[unit].insert(cell);
+    }
+    return sets;
+}();
+
+// Calls visit(cell) for the cells in ascending order while it returns true;
+// returns whether it always did.
+template <typename Visit> bool everyCell(const CellSet &cells, Visit &&visit)
+{
+    for (std::uint64_t bits = cells.low; bits; bits &= bits - 1) {
+        if (!visit(std::countr_zero(bits)))
+            return false;
+    }
+    for (std::uint64_t bits = cells.high; bits; bits &= bits - 1) {
+        if (!visit(64 + std::countr_zero(bits)))
+            return false;
+    }
+    return true;
+}

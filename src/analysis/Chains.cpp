@@ -1,5 +1,6 @@
 #include "analysis/Chains.h"
 
+#include "analysis/CellSet.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
 
@@ -37,18 +38,6 @@ struct NodeSet
     void add(int place) { words[place / 64] |= std::uint64_t{1} << (place % 64); }
 };
 
-// The peers of each cell, as 81 bits in two words.
-constexpr auto PeerBits = [] {
-    std::array<std::array<std::uint64_t, 2>, 81> bits{};
-    for (int cell = 0; cell < 81; ++cell) {
-        for (int other = 0; other < 81; ++other) {
-            if (seesEachOther(cell, other))
-                bits[cell][other / 64] |= std::uint64_t{1} << (other % 64);
-        }
-    }
-    return bits;
-}();
-
 // Breadth-first search from each candidate assumed false, a layer at a time:
 // from the false candidates of a layer strong links make their partners
 // true, and from the true ones weak links make their partners false.
@@ -69,22 +58,13 @@ public:
     {
         const CandidateGrid &grid = graph.grid();
         std::array<std::int16_t, 729> placeOf;
-        // The cells of each digit's candidates, as 81 bits in two words.
-        std::array<std::array<std::uint64_t, 2>, 9> cellsOf{};
-        for (int cell = 0; cell < 81; ++cell) {
-            for (DigitMask rest = grid.candidates(cell); rest;
-                 rest = static_cast<DigitMask>(rest & (rest - 1)))
-                cellsOf[std::countr_zero(rest)][cell / 64] |= std::uint64_t{1} << (cell % 64);
-        }
         for (int digit = 1; digit <= 9; ++digit) {
             m_digitStart[digit - 1] = static_cast<std::int16_t>(m_count);
-            for (int w = 0; w < 2; ++w) {
-                for (std::uint64_t bits = cellsOf[digit - 1][w]; bits; bits &= bits - 1) {
-                    const int node = nodeOf(w * 64 + std::countr_zero(bits), digit);
-                    placeOf[node] = static_cast<std::int16_t>(m_count);
-                    m_node[m_count++] = static_cast<std::uint16_t>(node);
-                }
-            }
+            grid.cellsWith(digit).forEach([&](int cell) {
+                const int node = nodeOf(cell, digit);
+                placeOf[node] = static_cast<std::int16_t>(m_count);
+                m_node[m_count++] = static_cast<std::uint16_t>(node);
+            });
         }
         m_digitStart[9] = static_cast<std::int16_t>(m_count);
         m_words = (m_count + 63) / 64;
@@ -109,10 +89,9 @@ public:
             const int digit = digitOfNode(node);
             NodeSet &weak = m_weak[place];
             clear(weak);
-            for (int w = 0; w < 2; ++w) {
-                for (std::uint64_t bits = PeerBits[cell][w] & cellsOf[digit - 1][w]; bits; bits &= bits - 1)
-                    weak.add(placeOf[nodeOf(w * 64 + std::countr_zero(bits), digit)]);
-            }
+            (PeerSets[cell] & grid.cellsWith(digit)).forEach([&](int peer) {
+                weak.add(placeOf[nodeOf(peer, digit)]);
+            });
             if (m_cellLinks) {
                 for (DigitMask others = static_cast<DigitMask>(grid.candidates(cell) & ~maskOf(digit));
                      others; others = static_cast<DigitMask>(others & (others - 1)))

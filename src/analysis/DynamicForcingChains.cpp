@@ -1,7 +1,7 @@
 #include "analysis/DynamicForcingChains.h"
 
-#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/StateCells.h"
 #include "analysis/StepText.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ public:
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
-                m_gridCells[std::countr_zero(rest)] |= CellBits::of(cell);
+                m_gridCells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
         m_cells = m_gridCells;
         if (!nishio && m_candidates != mine.followedOn) {
@@ -143,9 +143,9 @@ private:
                 continue;
             for (int digit = 1; digit <= 9; ++digit) {
                 for (int on = 0; on < 2; ++on) {
-                    touched[digit - 1][on] |= CellBits::of(cell);
+                    touched[digit - 1][on] |= CellSet::of(cell);
                     if (gone & maskOf(digit))
-                        touched[digit - 1][on] |= cellTables().peers[cell];
+                        touched[digit - 1][on] |= PeerSets[cell];
                 }
             }
         }
@@ -168,7 +168,7 @@ private:
     {
         struct DigitBest
         {
-            CellBits cells;
+            CellSet cells;
             bool known = false;
             int complexity = INT_MAX;
             // The assumption that leads to the contradiction.
@@ -243,7 +243,7 @@ private:
             const int cell = cellOfNode(m_removed[i]);
             const int digit = digitOfNode(m_removed[i]);
             m_candidates[cell] = static_cast<DigitMask>(m_candidates[cell] | maskOf(digit));
-            m_cells[digit - 1] |= CellBits::of(cell);
+            m_cells[digit - 1] |= CellSet::of(cell);
         }
         return p;
     }
@@ -262,7 +262,7 @@ private:
         // Records state, which it had not reached, with its parents; false
         // when it meets its opposite.
         auto reach = [&](int state, int cell, int digit, const std::uint16_t *parents, int count) {
-            p.reachedCells[digit - 1][state & 1] |= CellBits::of(cell);
+            p.reachedCells[digit - 1][state & 1] |= CellSet::of(cell);
             const std::uint32_t at = entries.count++;
             m_entryOf[state] = static_cast<std::uint16_t>(at - p.first);
             entries.states[at] = static_cast<std::uint16_t>(state);
@@ -295,8 +295,8 @@ private:
                         && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(cellTables().peers[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0],
-                        [&](int peer) {
+                if (!everyCell(
+                        PeerSets[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0], [&](int peer) {
                             return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
                         }))
                     return;
@@ -321,11 +321,11 @@ private:
                 if (!reach(stateOf(nodeOf(cell, last), true), cell, last, parents.data(), count))
                     return;
             }
-            const CellBits here = CellBits::of(cell);
-            const CellBits &now = m_cells[digit - 1];
+            const CellSet here = CellSet::of(cell);
+            const CellSet &now = m_cells[digit - 1];
             for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
-                const CellBits &unitCells = cellTables().units[unit];
-                const CellBits rest = unitCells & now & ~here;
+                const CellSet &unitCells = UnitSets[unit];
+                const CellSet rest = unitCells & now & ~here;
                 if (!rest.single() || p.reachedCells[digit - 1][1].has(rest.first()))
                     continue;
                 int count = 0;
@@ -536,8 +536,8 @@ private:
     // candidates of each cell, the cells of each digit, and the candidates
     // taken from it.
     std::array<DigitMask, 81> m_candidates{};
-    std::array<CellBits, 9> m_cells{};
-    std::array<CellBits, 9> m_gridCells{};
+    std::array<CellSet, 9> m_cells{};
+    std::array<CellSet, 9> m_gridCells{};
     std::array<std::uint16_t, 729> m_removed;
     int m_removedCount = 0;
     // For each state the propagation being followed has reached, its entry.

@@ -1,7 +1,7 @@
 #include "analysis/ForcingChains.h"
 
-#include "analysis/CellBits.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/StateCells.h"
 #include "analysis/StepText.h"
 
 #include <algorithm>
@@ -81,7 +81,7 @@ public:
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
-                m_cells[std::countr_zero(rest)] |= CellBits::of(cell);
+                m_cells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
         if (m_candidates != followedOn) {
             forgetChangedFrom(followedOn);
@@ -190,19 +190,19 @@ private:
         constexpr std::uint32_t MostKept = 1u << 18;
         bool narrowed = m_entries->count < MostKept;
         StateCells touched{};
-        std::array<CellBits, 9> cellsBefore{};
+        std::array<CellSet, 9> cellsBefore{};
         for (int cell = 0; cell < 81 && narrowed; ++cell) {
             narrowed = (m_candidates[cell] & ~before[cell]) == 0;
             const bool newCellLink = bitCount(m_candidates[cell]) == 2 && bitCount(before[cell]) != 2;
             for (int digit = 1; digit <= 9; ++digit) {
                 if (before[cell] & maskOf(digit))
-                    cellsBefore[digit - 1] |= CellBits::of(cell);
+                    cellsBefore[digit - 1] |= CellSet::of(cell);
                 if ((before[cell] & ~m_candidates[cell]) & maskOf(digit)) {
-                    touched[digit - 1][0] |= CellBits::of(cell);
-                    touched[digit - 1][1] |= CellBits::of(cell);
+                    touched[digit - 1][0] |= CellSet::of(cell);
+                    touched[digit - 1][1] |= CellSet::of(cell);
                 }
                 if (newCellLink && (m_candidates[cell] & maskOf(digit)))
-                    touched[digit - 1][0] |= CellBits::of(cell);
+                    touched[digit - 1][0] |= CellSet::of(cell);
             }
         }
         if (!narrowed) {
@@ -212,9 +212,9 @@ private:
             return;
         }
         for (int unit = 0; unit < 27; ++unit) {
-            const CellBits &unitCells = cellTables().units[unit];
+            const CellSet &unitCells = UnitSets[unit];
             for (int digit = 1; digit <= 9; ++digit) {
-                const CellBits places = unitCells & m_cells[digit - 1];
+                const CellSet places = unitCells & m_cells[digit - 1];
                 if (places.count() == 2 && (unitCells & cellsBefore[digit - 1]).count() != 2)
                     touched[digit - 1][0] |= places;
             }
@@ -263,12 +263,12 @@ private:
         std::uint8_t *const depths = entries.depths.data() + c.first;
         std::uint16_t *const parents = entries.parents.data() + c.first;
         const std::array<DigitMask, 81> candidates = m_candidates;
-        const std::array<CellBits, 9> cells = m_cells;
+        const std::array<CellSet, 9> cells = m_cells;
         StateCells reached{};
         std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
         std::uint32_t count = 0;
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
-            reached[digit - 1][on ? 1 : 0] |= CellBits::of(cell);
+            reached[digit - 1][on ? 1 : 0] |= CellSet::of(cell);
             const int state = nodeOf(cell, digit) * 2 + (on ? 1 : 0);
             reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
             states[count] = static_cast<std::uint16_t>(state);
@@ -294,11 +294,10 @@ private:
                     if (!reached[other - 1][0].has(cell))
                         reach(cell, other, false, depth, parent);
                 }
-                everyCell(
-                    cellTables().peers[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
-                        reach(peer, digit, false, depth, parent);
-                        return true;
-                    });
+                everyCell(PeerSets[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
+                    reach(peer, digit, false, depth, parent);
+                    return true;
+                });
                 continue;
             }
             for (int i = 0; i < m_strongCount[node]; ++i) {
@@ -329,7 +328,7 @@ private:
 
     // The grid's candidates of each cell, and cells of each digit.
     std::array<DigitMask, 81> m_candidates{};
-    std::array<CellBits, 9> m_cells{};
+    std::array<CellSet, 9> m_cells{};
     // Only the first m_strongCount[node] partners of a node are set; one
     // that a row or column shares with a box comes twice.
     std::array<std::array<std::uint16_t, 4>, 729> m_strong;

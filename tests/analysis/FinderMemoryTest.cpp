@@ -56,11 +56,9 @@ void expectSameStep(const std::optional<Step> &remembered, const std::optional<S
     EXPECT_EQ(remembered->digits, fresh->digits) << name;
 }
 
-// A memory that missed a change would keep a unit or digit that now holds a
-// step for one that holds nothing. Along the logical solutions of puzzles,
-// after every step, each finder with the memory it kept so far must give
-// what it gives without one.
-TEST(FinderMemory, givesAlongASolutionWhatAFreshSearchGives)
+// Calls check(grid, memory) on every grid along the logical solutions of the
+// first 40 sample puzzles, before each step, with one memory per puzzle.
+template <typename Memory, typename Check> void alongSolutions(Check &&check)
 {
     std::ifstream in(std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
     int puzzles = 0;
@@ -71,11 +69,9 @@ TEST(FinderMemory, givesAlongASolutionWhatAFreshSearchGives)
         ++puzzles;
         const LogicalSolution solution = solveLogically(*puzzle);
         CandidateGrid grid(*puzzle);
-        std::array<FinderMemory, Finders.size()> memories{};
+        Memory memory{};
         for (const Step &step : solution.steps) {
-            for (std::size_t i = 0; i < Finders.size(); ++i)
-                expectSameStep(
-                    Finders[i].remembering(grid, memories[i]), Finders[i].fresh(grid), Finders[i].name);
+            check(grid, memory);
             for (const CellDigit &removed : step.eliminations)
                 grid.eliminate(removed.cell, removed.digit);
             for (const CellDigit &placed : step.placements)
@@ -85,37 +81,34 @@ TEST(FinderMemory, givesAlongASolutionWhatAFreshSearchGives)
     EXPECT_EQ(puzzles, 40);
 }
 
+// A memory that missed a change would keep a unit or digit that now holds a
+// step for one that holds nothing. Along the logical solutions of puzzles,
+// after every step, each finder with the memory it kept so far must give
+// what it gives without one.
+TEST(FinderMemory, givesAlongASolutionWhatAFreshSearchGives)
+{
+    alongSolutions<std::array<FinderMemory, Finders.size()>>([](const CandidateGrid &grid, auto &memories) {
+        for (std::size_t i = 0; i < Finders.size(); ++i)
+            expectSameStep(
+                Finders[i].remembering(grid, memories[i]), Finders[i].fresh(grid), Finders[i].name);
+    });
+}
+
 // The X-chain finder remembers up to which length each digit holds no chain
 // and no loop. Asked along the solutions with bounds that rise and fall, as
 // the solver asks it, it must give what a search without memory gives.
 TEST(FinderMemory, xChainsAtEveryBoundAreWhatAFreshSearchGives)
 {
-    std::ifstream in(std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
-    int puzzles = 0;
-    for (std::string line; puzzles < 40 && std::getline(in, line);) {
-        const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
-        if (!puzzle)
-            continue;
-        ++puzzles;
-        const LogicalSolution solution = solveLogically(*puzzle);
-        CandidateGrid grid(*puzzle);
-        FinderMemory memory;
-        for (const Step &step : solution.steps) {
-            for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
-                const std::optional<Step> remembered = findXChain(grid, ratedBelow, memory);
-                const std::optional<Step> fresh = findXChain(grid, ratedBelow);
-                expectSameStep(remembered, fresh, "X-chain");
-                if (remembered && fresh) {
-                    EXPECT_EQ(remembered->chain, fresh->chain);
-                }
+    alongSolutions<FinderMemory>([](const CandidateGrid &grid, FinderMemory &memory) {
+        for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
+            const std::optional<Step> remembered = findXChain(grid, ratedBelow, memory);
+            const std::optional<Step> fresh = findXChain(grid, ratedBelow);
+            expectSameStep(remembered, fresh, "X-chain");
+            if (remembered && fresh) {
+                EXPECT_EQ(remembered->chain, fresh->chain);
             }
-            for (const CellDigit &removed : step.eliminations)
-                grid.eliminate(removed.cell, removed.digit);
-            for (const CellDigit &placed : step.placements)
-                grid.place(placed.cell, placed.digit);
         }
-    }
-    EXPECT_EQ(puzzles, 40);
+    });
 }
 
 // One candidate removed turns a unit that held nothing into one with a naked
