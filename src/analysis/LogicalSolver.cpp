@@ -19,12 +19,23 @@
 
 namespace {
 
-using Finder = std::optional<Step> (*)(const CandidateGrid &);
-// A finder that looks only for steps rated below its second argument.
-using BoundedFinder = std::optional<Step> (*)(const CandidateGrid &, int);
-// A finder that skips what its memory knows holds nothing (see FinderMemory).
-using RememberingFinder = std::optional<Step> (*)(const CandidateGrid &, FinderMemory &);
-using BoundedRememberingFinder = std::optional<Step> (*)(const CandidateGrid &, int, FinderMemory &);
+// A finder as the solver asks it: for a step rated below ratedBelow, the best
+// of its group so far, with the finder's memory along the solution (see
+// FinderMemory). The costly searches use the bound to search less, the
+// finders that keep what they found nothing in use the memory; the others
+// take what they need of the three through an adapter below.
+using Finder = std::optional<Step> (*)(const CandidateGrid &, int ratedBelow, FinderMemory &);
+
+template <std::optional<Step> (*find)(const CandidateGrid &)>
+constexpr Finder plain = [](const CandidateGrid &grid, int, FinderMemory &) { return find(grid); };
+
+template <std::optional<Step> (*find)(const CandidateGrid &, int)>
+constexpr Finder bounded
+    = [](const CandidateGrid &grid, int ratedBelow, FinderMemory &) { return find(grid, ratedBelow); };
+
+template <std::optional<Step> (*find)(const CandidateGrid &, FinderMemory &)>
+constexpr Finder remembering
+    = [](const CandidateGrid &grid, int, FinderMemory &memory) { return find(grid, memory); };
 
 // One entry of the finder table. The solver asks the groups in order and
 // takes a step from the first group that has one; within a group the step
@@ -41,14 +52,6 @@ struct FinderEntry
     // The lowest rating the finder gives: once the group has a step rated
     // this low, the finder cannot beat it and is not asked.
     int floor = 0;
-    // In place of find, for the costly searches: asked only for a step that
-    // beats the group's best so far.
-    BoundedFinder findBelow = nullptr;
-    // In place of find, for those that can keep what they found nothing in
-    // along the solution.
-    RememberingFinder findRemembering = nullptr;
-    // In place of find, both.
-    BoundedRememberingFinder findBelowRemembering = nullptr;
 };
 
 // A puzzle that the dynamic forcing chains here cannot finish needs at least
@@ -74,47 +77,47 @@ constexpr int lowestRatingOf(int group)
 }
 
 constexpr std::array Finders = {
-    FinderEntry{findFullHouse, 1, false},
-    FinderEntry{nullptr, 2, false, 0, nullptr, findHiddenSingleBox},
-    FinderEntry{nullptr, 3, false, 0, nullptr, findHiddenSingleLine},
-    FinderEntry{findDirectPointing, 4, false},
+    FinderEntry{plain<findFullHouse>, 1, false},
+    FinderEntry{remembering<findHiddenSingleBox>, 2, false},
+    FinderEntry{remembering<findHiddenSingleLine>, 3, false},
+    FinderEntry{plain<findDirectPointing>, 4, false},
     // Direct claiming is not asked: where one applies, a single or a direct
     // pointing (the third box of the band pointing at the third line)
     // applies too, so it would never be the first step.
-    FinderEntry{nullptr, 6, false, 0, nullptr, findDirectHiddenPair},
-    FinderEntry{findNakedSingle, 7, false},
-    FinderEntry{nullptr, 8, false, 0, nullptr, findDirectHiddenTriple},
-    FinderEntry{findPointing, 9, false},
-    FinderEntry{findClaiming, 10, false},
-    FinderEntry{nullptr, 11, false, 0, nullptr, findNakedPair},
-    FinderEntry{nullptr, 12, false, 0, nullptr, findXWing},
-    FinderEntry{nullptr, 13, false, 0, nullptr, findHiddenPair},
-    FinderEntry{nullptr, 14, false, 0, nullptr, findNakedTriple},
-    FinderEntry{nullptr, 15, false, 0, nullptr, findSwordfish},
-    FinderEntry{nullptr, 16, false, 0, nullptr, findHiddenTriple},
-    FinderEntry{findXYWing, 17, false},
-    FinderEntry{findXYZWing, 18, false},
-    FinderEntry{findUniqueRectangle, 19, true},
-    FinderEntry{nullptr, 20, false, 0, nullptr, findNakedQuad},
-    FinderEntry{nullptr, 21, false, 0, nullptr, findJellyfish},
-    FinderEntry{nullptr, 22, false, 0, nullptr, findHiddenQuad},
-    FinderEntry{findBugPlusOne, 23, true},
+    FinderEntry{remembering<findDirectHiddenPair>, 6, false},
+    FinderEntry{plain<findNakedSingle>, 7, false},
+    FinderEntry{remembering<findDirectHiddenTriple>, 8, false},
+    FinderEntry{plain<findPointing>, 9, false},
+    FinderEntry{plain<findClaiming>, 10, false},
+    FinderEntry{remembering<findNakedPair>, 11, false},
+    FinderEntry{remembering<findXWing>, 12, false},
+    FinderEntry{remembering<findHiddenPair>, 13, false},
+    FinderEntry{remembering<findNakedTriple>, 14, false},
+    FinderEntry{remembering<findSwordfish>, 15, false},
+    FinderEntry{remembering<findHiddenTriple>, 16, false},
+    FinderEntry{plain<findXYWing>, 17, false},
+    FinderEntry{plain<findXYZWing>, 18, false},
+    FinderEntry{plain<findUniqueRectangle>, 19, true},
+    FinderEntry{remembering<findNakedQuad>, 20, false},
+    FinderEntry{remembering<findJellyfish>, 21, false},
+    FinderEntry{remembering<findHiddenQuad>, 22, false},
+    FinderEntry{plain<findBugPlusOne>, 23, true},
     // The chains and the patterns that are short chains, rated by kind and
     // length from 6.5 on (loops of one digit or of bivalue cells).
-    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSkyscraper},
-    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findTwoStringKite},
-    FinderEntry{nullptr, ChainGroup, false, 66, nullptr, findSimpleColouring},
-    FinderEntry{nullptr, ChainGroup, false, 65, nullptr, nullptr, findXChain},
-    FinderEntry{nullptr, ChainGroup, false, 65, findXYChain},
-    FinderEntry{findWWing, ChainGroup, false, 71},
-    FinderEntry{nullptr, ChainGroup, false, 70, findAlternatingInferenceChain},
+    FinderEntry{remembering<findSkyscraper>, ChainGroup, false, 66},
+    FinderEntry{remembering<findTwoStringKite>, ChainGroup, false, 66},
+    FinderEntry{remembering<findSimpleColouring>, ChainGroup, false, 66},
+    FinderEntry{findXChain, ChainGroup, false, 65},
+    FinderEntry{bounded<findXYChain>, ChainGroup, false, 65},
+    FinderEntry{plain<findWWing>, ChainGroup, false, 71},
+    FinderEntry{bounded<findAlternatingInferenceChain>, ChainGroup, false, 70},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes (7.5 and up), of all on the grid as it stands (8.0
     // and up), then of all on a changing copy (8.5 and up).
-    FinderEntry{findNishioForcingChain, NishioForcingChainGroup, false, 75},
-    FinderEntry{findCellForcingChain, ForcingChainGroup, false, 80},
-    FinderEntry{findUnitForcingChain, ForcingChainGroup, false, 80},
-    FinderEntry{findDynamicForcingChain, DynamicForcingChainGroup, false, 85},
+    FinderEntry{plain<findNishioForcingChain>, NishioForcingChainGroup, false, 75},
+    FinderEntry{plain<findCellForcingChain>, ForcingChainGroup, false, 80},
+    FinderEntry{plain<findUnitForcingChain>, ForcingChainGroup, false, 80},
+    FinderEntry{plain<findDynamicForcingChain>, DynamicForcingChainGroup, false, 85},
 };
 
 using FinderMemories = std::array<FinderMemory, Finders.size()>;
@@ -131,12 +134,8 @@ std::optional<Step> nextStep(
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
-        const int ratedBelow = best ? best->rating : std::numeric_limits<int>::max();
-        std::optional<Step> step = entry.findBelowRemembering
-            ? entry.findBelowRemembering(grid, ratedBelow, memories[i])
-            : entry.findRemembering ? entry.findRemembering(grid, memories[i])
-            : entry.findBelow       ? entry.findBelow(grid, ratedBelow)
-                                    : entry.find(grid);
+        std::optional<Step> step
+            = entry.find(grid, best ? best->rating : std::numeric_limits<int>::max(), memories[i]);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }
