@@ -79,34 +79,6 @@ public:
     int strongCount(int node) const { return m_strongCount[node]; }
     int strongPartner(int node, int i) const { return m_strong[node][i]; }
 
-    // Calls visit(other) for every candidate weakly linked to node.
-    template <typename Visit> void forEachWeak(int node, Visit &&visit) const
-    {
-        const int cell = cellOfNode(node);
-        const int digit = digitOfNode(node);
-        if (m_kinds & CellLinks) {
-            DigitMask others = static_cast<DigitMask>(m_grid.candidates(cell) & ~maskOf(digit));
-            while (others) {
-                const int d = std::countr_zero(others) + 1;
-                others = static_cast<DigitMask>(others & (others - 1));
-                visit(nodeOf(cell, d));
-            }
-        }
-        for (const int peer : geometry().peers[cell]) {
-            if (m_grid.has(peer, digit))
-                visit(nodeOf(peer, digit));
-        }
-    }
-
-    bool weaklyLinked(int a, int b) const
-    {
-        if (a == b)
-            return false;
-        if (cellOfNode(a) == cellOfNode(b))
-            return (m_kinds & CellLinks) != 0;
-        return digitOfNode(a) == digitOfNode(b) && seesEachOther(cellOfNode(a), cellOfNode(b));
-    }
-
     // The strong link between a and b is one of a cell (else of a unit).
     static bool isCellLink(int a, int b) { return cellOfNode(a) == cellOfNode(b); }
 
