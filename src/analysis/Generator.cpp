@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,22 +76,43 @@ bool cancelled(const GeneratorRequest &request)
 }
 
 // The outcomes of attempts first .. first + outcomes.size() - 1, worked out
-// on jobs threads.
+// on jobs threads. What an attempt throws (a failed allocation) stops the
+// batch and is thrown again here, once every thread has ended.
 void attemptBatch(const GeneratorRequest &request, std::uint64_t first,
     std::vector<std::optional<GeneratedPuzzle>> &outcomes)
 {
     std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto fail = [&] {
+        next.store(outcomes.size());
+        const std::lock_guard lock(failureLock);
+        if (!failure)
+            failure = std::current_exception();
+    };
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
-            if (cancelled(request))
-                return;
-            outcomes[i] = attempt(request, first + i);
+        try {
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
+                if (cancelled(request))
+                    return;
+                outcomes[i] = attempt(request, first + i);
+            }
+        } catch (...) {
+            fail();
         }
     };
-    std::vector<std::jthread> threads;
-    for (int i = 1; i < request.jobs; ++i)
-        threads.emplace_back(work);
-    work();
+    {
+        std::vector<std::jthread> threads;
+        try {
+            for (int i = 1; i < request.jobs; ++i)
+                threads.emplace_back(work);
+            work();
+        } catch (...) {
+            fail();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
