@@ -48,28 +48,6 @@ template <typename List, typename Name> std::string joined(const List &list, Nam
     return text;
 }
 
-// Whether the pattern is best named by its units (singles, intersections,
-// fish) rather than by its cells.
-bool namedByUnits(Technique technique)
-{
-    switch (technique) {
-    case Technique::FullHouse:
-    case Technique::HiddenSingleBox:
-    case Technique::HiddenSingleRow:
-    case Technique::HiddenSingleColumn:
-    case Technique::DirectPointing:
-    case Technique::DirectClaiming:
-    case Technique::Pointing:
-    case Technique::Claiming:
-    case Technique::XWing:
-    case Technique::Swordfish:
-    case Technique::Jellyfish:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 std::string cellName(int cell)
@@ -92,17 +70,24 @@ std::string ratingText(int tenths)
 std::string describeStep(const Step &step, TranslateFunction translate)
 {
     std::string basis;
-    if (!step.chain.empty()) {
-        basis = step.chain;
-    } else if (step.technique == Technique::NakedSingle) {
-        basis.clear();
-    } else if (step.technique == Technique::FullHouse) {
+    switch (patternNotation(step.technique)) {
+    case PatternNotation::None:
+        break;
+    case PatternNotation::Units:
         basis = joined(step.units, unitName);
-    } else {
-        const std::string where
-            = namedByUnits(step.technique) ? joined(step.units, unitName) : joined(step.cells, cellName);
+        break;
+    case PatternNotation::DigitsInUnits:
+    case PatternNotation::DigitsInCells: {
+        const std::string where = patternNotation(step.technique) == PatternNotation::DigitsInUnits
+            ? joined(step.units, unitName)
+            : joined(step.cells, cellName);
         // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
         basis = format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
+        break;
+    }
+    case PatternNotation::Chain:
+        basis = step.chain;
+        break;
     }
     const auto cellDigit = [](const char *relation) {
         return [relation](const CellDigit &cd) {
