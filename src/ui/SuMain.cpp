@@ -523,12 +523,20 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
+    // The board holds the file's cells now, also after a bad field.
+    m_document.forgetMade();
     btnReset->setEnabled(true);
     addToHistoryMenu(fileName);
 }
 
 void TSuForm::btnResetClick()
 {
+    // A pasted or made puzzle goes back to how it came; a copy, since
+    // showing it starts it anew.
+    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+        showNewPuzzle(made->comment, made->cells);
+        return;
+    }
     // A copy: loading the file may change the document's name.
     const QString fileName = m_document.textName();
     const QFileInfo file(fileName);

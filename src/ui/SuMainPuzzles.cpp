@@ -183,20 +183,19 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     // As Load does: a run still going ends at its next check.
     m_run.requestStop();
     m_run.cellsReplaced();
-    m_document.startNew();
-    m_document.setComment(comment);
+    m_document.startMade({comment, cells});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellMark(col, row, 0);
             Feld->SetCellText(col, row, cells[col][row]);
         }
     }
-    // No file holds the puzzle yet: Save asks for a name, and Reset has no
-    // file of it to go back to.
+    // No file holds the puzzle yet: Save asks for a name, and Reset goes
+    // back to the puzzle as it came, never to an unrelated file.
     setFileLabel(comment.isEmpty() ? translate("New puzzle") : comment);
     lblFile->setToolTip(QString());
     EnableControls(true);
-    btnReset->setEnabled(false);
+    btnReset->setEnabled(true);
     SetStatusText({});
     m_run.leaveSingleStep();
 }
