@@ -318,9 +318,7 @@ typed() { keys "$@"; sleep 0.3; }
 # cell_colour COL ROW: the background of a board cell as the screen shows
 # it, #RRGGBB, read below its digit.
 cell_colour() {
-  local X Y
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  import -window root -crop "1x1+$((X + 14 + $1 * 25))+$((Y + menu_bar + 52 + $2 * 25))" -depth 8 txt:- \
+  import -window "$main" -crop "1x1+$((14 + $1 * 25))+$((menu_bar + 52 + $2 * 25))" -depth 8 txt:- 2>/dev/null \
     | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 # wait_cell COL ROW COLOUR: until the cell shows that background, or with
