@@ -196,19 +196,20 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
-    ::testing::Values(
-        MadeCase{"pastedThenTheButton",
-            [](TSuForm &form) {
-                setClipboardText(Puzzle1);
-                item(form, "pastePuzzleItem")->trigger();
-            },
-            [](TSuForm &form) { controlsOf(form).btnReset->click(); }},
+    ::testing::Values(MadeCase{"pastedThenTheButton",
+                          [](TSuForm &form) {
+                              setClipboardText(Puzzle1);
+                              item(form, "pastePuzzleItem")->trigger();
+                          },
+                          [](TSuForm &form) { controlsOf(form).btnReset->click(); }},
         MadeCase{"pastedThenCtrlR",
             [](TSuForm &form) {
                 setClipboardText(Puzzle1);
                 item(form, "pastePuzzleItem")->trigger();
             },
-            [](TSuForm &form) { QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier); }},
+            [](TSuForm &form) {
+                QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
+            }},
         MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
