@@ -67,28 +67,30 @@ std::string ratingText(int tenths)
     return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10);
 }
 
-std::string describeStep(const Step &step, TranslateFunction translate)
+std::string describeBasis(const Step &step, TranslateFunction translate)
 {
-    std::string basis;
     switch (patternNotation(step.technique)) {
     case PatternNotation::None:
-        break;
+        return {};
     case PatternNotation::Units:
-        basis = joined(step.units, unitName);
-        break;
+        return joined(step.units, unitName);
     case PatternNotation::DigitsInUnits:
     case PatternNotation::DigitsInCells: {
         const std::string where = patternNotation(step.technique) == PatternNotation::DigitsInUnits
             ? joined(step.units, unitName)
             : joined(step.cells, cellName);
         // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
-        basis = format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
-        break;
+        return format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
     }
     case PatternNotation::Chain:
-        basis = step.chain;
-        break;
+        return step.chain;
     }
+    return {};
+}
+
+std::string describeStep(const Step &step, TranslateFunction translate)
+{
+    const std::string basis = describeBasis(step, translate);
     const auto cellDigit = [](const char *relation) {
         return [relation](const CellDigit &cd) {
             return cellName(cd.cell) + relation + static_cast<char>('0' + cd.digit);
