@@ -225,11 +225,6 @@ int runGenerateCommand(const Arguments &args)
         if (terminal)
             std::fprintf(stderr, "gridvane-cli: seed %llu\n", static_cast<unsigned long long>(request.seed));
     }
-    // A range that few puzzles reach ends after a bounded number of
-    // attempts; an easy one needs about one attempt per puzzle.
-    constexpr std::uint64_t AttemptsPerPuzzle = 2000;
-    request.maxAttempts = 10000 + AttemptsPerPuzzle * static_cast<std::uint64_t>(request.count);
-
     std::optional<SudFolder> folder;
     if (!options.sudFolder.empty()) {
         folder.emplace(options.sudFolder);
@@ -279,7 +274,7 @@ int runGenerateCommand(const Arguments &args)
         std::fprintf(stderr,
             "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
             "hard\n",
-            found, request.count, range.c_str(), static_cast<unsigned long long>(request.maxAttempts));
+            found, request.count, range.c_str(), static_cast<unsigned long long>(attemptLimit(request)));
         status = 1;
     }
     if (!sheets.puzzles.empty()) {
