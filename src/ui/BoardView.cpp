@@ -542,8 +542,9 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     if (moveByKey(*event))
         return;
     // The view holds the focus only until its editor opens: a digit typed
-    // in between belongs to the editor.
-    if (editorOpen() && m_editor->isVisible() && !event->text().isEmpty()) {
+    // in between belongs to the editor. (Keys the editor passes on reach the
+    // view too, but with the focus in the editor.)
+    if (hasFocus() && editorOpen() && m_editor->isVisible() && !event->text().isEmpty()) {
         takeKey(*event);
         return;
     }

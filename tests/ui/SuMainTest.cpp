@@ -339,10 +339,15 @@ TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheB
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 1), "5");
     EXPECT_TRUE(controlsOf(form()).Feld->editor()->hasFocus());
     EXPECT_TRUE(controlsOf(form()).Feld->entered(2, 1));
-    // Enter goes on to the next cell, as it does on the board.
+    // Enter goes on to the next cell, as it does on the board, and a key
+    // that the board passes on ends there.
     QApplication::focusWidget()->clearFocus();
     QTest::keyClick(form().windowHandle(), Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(controlsOf(form()).Feld->currentCol(), 3);
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(form().windowHandle(), Qt::Key_F5, Qt::NoModifier);
+    QTest::keyClick(form().windowHandle(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 1), "");
 }
 
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
