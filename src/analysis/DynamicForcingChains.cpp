@@ -57,39 +57,72 @@ struct Entries
     std::uint32_t parentTotal = 0;
 
     // Room for the most that one more propagation can reach: every state,
-    // each with at most nine parents.
+    // each with at most nine parents. All grow together or, when an
+    // allocation fails, none does.
     void makeRoom()
     {
         if (states.size() < count + StateCount) {
             const std::size_t size = 2 * (count + StateCount);
-            states.resize(size);
-            parentBegin.resize(size);
-            parentCount.resize(size);
+            std::vector<std::uint16_t> moreStates(size);
+            std::vector<std::uint32_t> moreParentBegin(size);
+            std::vector<std::uint8_t> moreParentCount(size);
+            std::copy_n(states.begin(), count, moreStates.begin());
+            std::copy_n(parentBegin.begin(), count, moreParentBegin.begin());
+            std::copy_n(parentCount.begin(), count, moreParentCount.begin());
+            states.swap(moreStates);
+            parentBegin.swap(moreParentBegin);
+            parentCount.swap(moreParentCount);
         }
         if (parents.size() < parentTotal + 9 * StateCount)
             parents.resize(2 * (parentTotal + 9 * StateCount));
     }
 };
 
+// The simplest contradiction that a Nishio search found among the
+// candidates of one digit.
+struct DigitBest
+{
+    CellSet cells;
+    bool known = false;
+    int complexity = INT_MAX;
+    // The assumption that leads to the contradiction.
+    int state = -1;
+};
+
+// What a dynamic or a Nishio search keeps along a solving run. Each dynamic
+// search follows the assumptions on the grid of the last but for the few
+// candidates its step took: what was followed is kept wherever those changes
+// cannot reach it. Nishio searches keep the simplest contradiction of each
+// digit instead.
+struct DynamicChainCache final : FinderCache
+{
+    std::array<Propagation, StateCount> propagations{};
+    Entries entries;
+    // The grid the propagations were followed on.
+    std::array<DigitMask, 81> followedOn{};
+    std::array<DigitBest, 9> digitBests{};
+
+    void clear() noexcept override
+    {
+        for (Propagation &p : propagations)
+            p.known = false;
+        entries.count = 0;
+        entries.parentTotal = 0;
+        followedOn.fill(0);
+        digitBests.fill(DigitBest{});
+    }
+};
+
 class DynamicSearch
 {
 public:
-    DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
+    DynamicSearch(const CandidateGrid &grid, bool nishio, DynamicChainCache &cache)
+        : m_grid(grid)
+        , m_nishio(nishio)
+        , m_cache(cache)
+        , m_propagations(cache.propagations.data())
+        , m_entries(&cache.entries)
     {
-        // Each dynamic search follows the assumptions on the grid of the
-        // last but for the few candidates its step took: what was followed
-        // is kept wherever those changes cannot reach it. Nishio searches
-        // follow theirs apart.
-        struct Kept
-        {
-            std::vector<Propagation> propagations = std::vector<Propagation>(StateCount);
-            Entries entries;
-            std::array<DigitMask, 81> followedOn{};
-        };
-        static thread_local std::array<Kept, 2> kept;
-        Kept &mine = kept[nishio ? 1 : 0];
-        m_propagations = mine.propagations.data();
-        m_entries = &mine.entries;
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
@@ -100,9 +133,9 @@ public:
                 m_gridCells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
         m_cells = m_gridCells;
-        if (!nishio && m_candidates != mine.followedOn) {
-            forgetChangedFrom(mine.followedOn);
-            mine.followedOn = m_candidates;
+        if (!nishio && m_candidates != cache.followedOn) {
+            forgetChangedFrom(cache.followedOn);
+            cache.followedOn = m_candidates;
         }
     }
 
@@ -166,22 +199,14 @@ private:
     // order of the candidates (each assumed true, then false) on a tie.
     std::optional<Step> nishio()
     {
-        struct DigitBest
-        {
-            CellSet cells;
-            bool known = false;
-            int complexity = INT_MAX;
-            // The assumption that leads to the contradiction.
-            int state = -1;
-        };
-        static thread_local std::array<DigitBest, 9> digitBests;
         const auto order = [](int state) { return state ^ 1; };
         int complexity = INT_MAX;
         int state = -1;
         for (int digit = 1; digit <= 9; ++digit) {
-            DigitBest &best = digitBests[digit - 1];
+            DigitBest &best = m_cache.digitBests[digit - 1];
             if (!best.known || best.cells != m_gridCells[digit - 1]) {
-                best = DigitBest{m_gridCells[digit - 1], true, INT_MAX, -1};
+                // Kept only once the digit's search is complete.
+                DigitBest found{m_gridCells[digit - 1], true, INT_MAX, -1};
                 m_entries->count = 0;
                 m_entries->parentTotal = 0;
                 everyCell(m_gridCells[digit - 1], [&](int cell) {
@@ -190,14 +215,15 @@ private:
                         if (p.contradictionOn < 0)
                             continue;
                         const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                        const int found = complexityOf(branches, 2, best.complexity);
-                        if (found < best.complexity) {
-                            best.complexity = found;
-                            best.state = stateOf(nodeOf(cell, digit), on);
+                        const int complexity = complexityOf(branches, 2, found.complexity);
+                        if (complexity < found.complexity) {
+                            found.complexity = complexity;
+                            found.state = stateOf(nodeOf(cell, digit), on);
                         }
                     }
                     return true;
                 });
+                best = found;
             }
             if (best.complexity < complexity
                 || (best.complexity == complexity && order(best.state) < order(state))) {
@@ -230,9 +256,9 @@ private:
     const Propagation &propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
+        m_entries->makeRoom();
         p.known = true;
         p.reachedCells = {};
-        m_entries->makeRoom();
         p.first = m_entries->count;
         p.contradictionOn = -1;
         p.contradictionOff = -1;
@@ -529,6 +555,7 @@ private:
     const CandidateGrid &m_grid;
     // Nishio: one digit at a time, no cell's other digits, contradictions only.
     bool m_nishio;
+    DynamicChainCache &m_cache;
     Propagation *m_propagations = nullptr;
     Entries *m_entries = nullptr;
     std::array<std::array<std::uint16_t, 9>, 27> m_places{};
@@ -552,12 +579,24 @@ private:
 
 } // namespace
 
+std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid, SearchContext &context)
+{
+    return DynamicSearch(grid, false, context.cache<DynamicChainCache>(Technique::DynamicForcingChain)).run();
+}
+
+std::optional<Step> findNishioForcingChain(const CandidateGrid &grid, SearchContext &context)
+{
+    return DynamicSearch(grid, true, context.cache<DynamicChainCache>(Technique::NishioForcingChain)).run();
+}
+
 std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid)
 {
-    return DynamicSearch(grid, false).run();
+    SearchContext context;
+    return findDynamicForcingChain(grid, context);
 }
 
 std::optional<Step> findNishioForcingChain(const CandidateGrid &grid)
 {
-    return DynamicSearch(grid, true).run();
+    SearchContext context;
+    return findNishioForcingChain(grid, context);
 }

@@ -45,15 +45,42 @@ struct Entries
 
     static constexpr std::uint16_t NoParent = 0xFFFF;
 
-    // Room for the most that one more assumption can reach.
+    // Room for the most that one more assumption can reach. All three grow
+    // together or, when an allocation fails, none does.
     void makeRoom()
     {
-        if (states.size() < count + StateCount) {
-            const std::size_t size = 2 * (count + StateCount);
-            states.resize(size);
-            depths.resize(size);
-            parents.resize(size);
-        }
+        if (states.size() >= count + StateCount)
+            return;
+        const std::size_t size = 2 * (count + StateCount);
+        std::vector<std::uint16_t> moreStates(size);
+        std::vector<std::uint8_t> moreDepths(size);
+        std::vector<std::uint16_t> moreParents(size);
+        std::copy_n(states.begin(), count, moreStates.begin());
+        std::copy_n(depths.begin(), count, moreDepths.begin());
+        std::copy_n(parents.begin(), count, moreParents.begin());
+        states.swap(moreStates);
+        depths.swap(moreDepths);
+        parents.swap(moreParents);
+    }
+};
+
+// What the cell and unit forcing chains keep along a solving run. They
+// follow the same assumptions, one after the other, and each searches the
+// same grid as the last but for the few candidates its step took: what was
+// followed is kept wherever those changes cannot reach it.
+struct ForcingChainCache final : FinderCache
+{
+    std::array<Consequences, 729> consequences{};
+    Entries entries;
+    // The grid the consequences were followed on.
+    std::array<DigitMask, 81> followedOn{};
+
+    void clear() noexcept override
+    {
+        for (Consequences &c : consequences)
+            c.known = false;
+        entries.count = 0;
+        followedOn.fill(0);
     }
 };
 
@@ -67,17 +94,10 @@ struct Branches
 class ForcingSearch
 {
 public:
-    explicit ForcingSearch(const CandidateGrid &grid)
+    ForcingSearch(const CandidateGrid &grid, ForcingChainCache &cache)
+        : m_consequences(cache.consequences.data()), m_entries(&cache.entries)
     {
-        // Cell and unit forcing chains follow the same assumptions, one
-        // after the other, and each search the same grid as the last but
-        // for the few candidates its step took: what was followed is kept
-        // wherever those changes cannot reach it.
-        static thread_local std::array<Consequences, 729> storage{};
-        static thread_local Entries entries;
-        static thread_local std::array<DigitMask, 81> followedOn{};
-        m_consequences = storage.data();
-        m_entries = &entries;
+        std::array<DigitMask, 81> &followedOn = cache.followedOn;
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
@@ -252,9 +272,9 @@ private:
         Consequences &c = m_consequences[start];
         if (c.known)
             return;
-        c.known = true;
         Entries &entries = *m_entries;
         entries.makeRoom();
+        c.known = true;
         c.first = entries.count;
         // Kept apart from the entries while followed: a store through their
         // bytes could change anything else in memory, as far as the compiler
@@ -344,9 +364,9 @@ private:
 
 } // namespace
 
-std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
+std::optional<Step> findCellForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
-    ForcingSearch search(grid);
+    ForcingSearch search(grid, context.cache<ForcingChainCache>(Technique::CellForcingChain));
     for (int cell = 0; cell < 81; ++cell) {
         if (grid.candidateCount(cell) < 3)
             continue;
@@ -359,9 +379,10 @@ std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
     return search.result();
 }
 
-std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
+std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
-    ForcingSearch search(grid);
+    // The cell forcing chains' cache: both follow the same assumptions.
+    ForcingSearch search(grid, context.cache<ForcingChainCache>(Technique::CellForcingChain));
     for (int unit = 0; unit < 27; ++unit) {
         const auto &cells = geometry().unitCells[unit];
         for (int digit = 1; digit <= 9; ++digit) {
@@ -376,4 +397,16 @@ std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
         }
     }
     return search.result();
+}
+
+std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
+{
+    SearchContext context;
+    return findCellForcingChain(grid, context);
+}
+
+std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
+{
+    SearchContext context;
+    return findUnitForcingChain(grid, context);
 }

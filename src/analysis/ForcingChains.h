@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/SearchContext.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -18,5 +19,10 @@
 // Chain holds the branches, "; " between them, each from its assumption to
 // the candidate it decides, with '-' before a candidate it makes false and
 // '=' before one it makes true.
+//
+// What was followed on one grid is kept in the context for the next grid of
+// the run; without a context, everything is followed anew.
+std::optional<Step> findCellForcingChain(const CandidateGrid &grid, SearchContext &context);
+std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findCellForcingChain(const CandidateGrid &grid);
 std::optional<Step> findUnitForcingChain(const CandidateGrid &grid);

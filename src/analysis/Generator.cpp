@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,22 +76,46 @@ bool cancelled(const GeneratorRequest &request)
 }
 
 // The outcomes of attempts first .. first + outcomes.size() - 1, worked out
-// on jobs threads.
+// on up to jobs threads. What an attempt throws (std::bad_alloc), and the
+// std::system_error of a thread that cannot be started, stop every thread
+// and are thrown here once they have all ended.
 void attemptBatch(const GeneratorRequest &request, std::uint64_t first,
     std::vector<std::optional<GeneratedPuzzle>> &outcomes)
 {
     std::atomic<std::size_t> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto fail = [&] {
+        next.store(outcomes.size());
+        const std::lock_guard lock(failureMutex);
+        if (!failure)
+            failure = std::current_exception();
+    };
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
-            if (cancelled(request))
-                return;
-            outcomes[i] = attempt(request, first + i);
+        try {
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
+                if (cancelled(request))
+                    return;
+                outcomes[i] = attempt(request, first + i);
+            }
+        } catch (...) {
+            fail();
         }
     };
-    std::vector<std::jthread> threads;
-    for (int i = 1; i < request.jobs; ++i)
-        threads.emplace_back(work);
-    work();
+    {
+        const std::size_t threadCount
+            = std::min<std::size_t>(static_cast<std::size_t>(std::max(request.jobs, 1)), outcomes.size());
+        std::vector<std::jthread> threads;
+        try {
+            for (std::size_t i = 1; i < threadCount; ++i)
+                threads.emplace_back(work);
+        } catch (...) {
+            fail();
+        }
+        work();
+    } // joins
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -199,8 +225,11 @@ int generate(const GeneratorRequest &request, const std::function<bool(const Gen
     // order after each batch. The batches grow from a few attempts per thread,
     // so that a few puzzles cost few attempts, to many, so that threads seldom
     // wait for the last attempt of a batch.
+    // The first batch is no larger than the puzzles asked for, since an
+    // attempt often makes a puzzle that fits.
     const std::uint64_t jobs = static_cast<std::uint64_t>(std::max(request.jobs, 1));
-    std::uint64_t batchSize = jobs > 1 ? 4 * jobs : 1;
+    std::uint64_t batchSize
+        = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(request.count), 1, 4 * jobs);
     std::vector<std::optional<GeneratedPuzzle>> outcomes;
     int count = 0;
     for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;

@@ -6,8 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Two digits of a board that are the same in one row, column or box.
+struct Clash
+{
+    std::uint8_t first = 0; // cell
+    std::uint8_t second = 0; // a later cell
+    int unit = 0; // their row, else their column, else their box
+    int digit = 0;
+};
 
 // The next step on a board as a player has filled it so far: the first step
 // of its logical solution that places a digit, with the elimination steps
@@ -34,6 +44,8 @@ struct Hint
     // (Placement); the wrong digits (WrongDigit)
     // or two clashing digits (NoSolution).
     std::vector<std::uint8_t> cells;
+    // Those two digits (NoSolution).
+    std::optional<Clash> clash;
 };
 
 // Which cells of a board hold the puzzle's own givens; a digit anywhere else
@@ -51,3 +63,14 @@ Hint nextHint(const Puzzle &board, const GivenCells &givens);
 // Single in a row: 5 in r3 => r3c7=5", with its texts passed through
 // translate when one is given.
 std::string hintText(const Hint &hint, TranslateFunction translate = nullptr);
+
+// The hint with its conclusion first, for a line that may be cut at its
+// end: "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in
+// b4, c1)". Hints that place no digit read as in hintText.
+std::string hintHeadline(const Hint &hint, TranslateFunction translate = nullptr);
+
+// The first clash of the board, row by row; nothing when its digits agree.
+std::optional<Clash> findClash(const Puzzle &board);
+
+// What the clash is: "7 twice in r1".
+std::string clashText(const Clash &clash, TranslateFunction translate = nullptr);

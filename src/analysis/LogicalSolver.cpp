@@ -21,21 +21,34 @@ namespace {
 
 // A finder as the solver asks it: for a step rated below ratedBelow, the best
 // of its group so far, with the finder's memory along the solution (see
-// FinderMemory). The costly searches use the bound to search less, the
-// finders that keep what they found nothing in use the memory; the others
-// take what they need of the three through an adapter below.
-using Finder = std::optional<Step> (*)(const CandidateGrid &, int ratedBelow, FinderMemory &);
+// FinderMemory) and the run's search context. The costly searches use the
+// bound to search less, the finders that keep what they found nothing in use
+// the memory, the forcing chains the context; the others take what they need
+// through an adapter below.
+using Finder
+    = std::optional<Step> (*)(const CandidateGrid &, int ratedBelow, FinderMemory &, SearchContext &);
 
 template <std::optional<Step> (*find)(const CandidateGrid &)>
-constexpr Finder plain = [](const CandidateGrid &grid, int, FinderMemory &) { return find(grid); };
+constexpr Finder plain
+    = [](const CandidateGrid &grid, int, FinderMemory &, SearchContext &) { return find(grid); };
 
 template <std::optional<Step> (*find)(const CandidateGrid &, int)>
-constexpr Finder bounded
-    = [](const CandidateGrid &grid, int ratedBelow, FinderMemory &) { return find(grid, ratedBelow); };
+constexpr Finder bounded = [](const CandidateGrid &grid, int ratedBelow, FinderMemory &, SearchContext &) {
+    return find(grid, ratedBelow);
+};
 
 template <std::optional<Step> (*find)(const CandidateGrid &, FinderMemory &)>
-constexpr Finder remembering
-    = [](const CandidateGrid &grid, int, FinderMemory &memory) { return find(grid, memory); };
+constexpr Finder remembering =
+    [](const CandidateGrid &grid, int, FinderMemory &memory, SearchContext &) { return find(grid, memory); };
+
+template <std::optional<Step> (*find)(const CandidateGrid &, int, FinderMemory &)>
+constexpr Finder boundedRemembering = [](const CandidateGrid &grid, int ratedBelow, FinderMemory &memory,
+                                          SearchContext &) { return find(grid, ratedBelow, memory); };
+
+template <std::optional<Step> (*find)(const CandidateGrid &, SearchContext &)>
+constexpr Finder searching = [](const CandidateGrid &grid, int, FinderMemory &, SearchContext &context) {
+    return find(grid, context);
+};
 
 // One entry of the finder table. The solver asks the groups in order and
 // takes a step from the first group that has one; within a group the step
@@ -107,25 +120,25 @@ constexpr std::array Finders = {
     FinderEntry{remembering<findSkyscraper>, ChainGroup, false, 66},
     FinderEntry{remembering<findTwoStringKite>, ChainGroup, false, 66},
     FinderEntry{remembering<findSimpleColouring>, ChainGroup, false, 66},
-    FinderEntry{findXChain, ChainGroup, false, 65},
+    FinderEntry{boundedRemembering<findXChain>, ChainGroup, false, 65},
     FinderEntry{bounded<findXYChain>, ChainGroup, false, 65},
     FinderEntry{plain<findWWing>, ChainGroup, false, 71},
     FinderEntry{bounded<findAlternatingInferenceChain>, ChainGroup, false, 70},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes (7.5 and up), of all on the grid as it stands (8.0
     // and up), then of all on a changing copy (8.5 and up).
-    FinderEntry{plain<findNishioForcingChain>, NishioForcingChainGroup, false, 75},
-    FinderEntry{plain<findCellForcingChain>, ForcingChainGroup, false, 80},
-    FinderEntry{plain<findUnitForcingChain>, ForcingChainGroup, false, 80},
-    FinderEntry{plain<findDynamicForcingChain>, DynamicForcingChainGroup, false, 85},
+    FinderEntry{searching<findNishioForcingChain>, NishioForcingChainGroup, false, 75},
+    FinderEntry{searching<findCellForcingChain>, ForcingChainGroup, false, 80},
+    FinderEntry{searching<findUnitForcingChain>, ForcingChainGroup, false, 80},
+    FinderEntry{searching<findDynamicForcingChain>, DynamicForcingChainGroup, false, 85},
 };
 
 using FinderMemories = std::array<FinderMemory, Finders.size()>;
 
 // The easiest step, leaving out the groups whose every step is rated above
 // ceiling; memories[i] is the memory of Finders[i] on this grid.
-std::optional<Step> nextStep(
-    const CandidateGrid &grid, bool knownUnique, int ceiling, FinderMemories &memories)
+std::optional<Step> nextStep(const CandidateGrid &grid, bool knownUnique, int ceiling,
+    FinderMemories &memories, SearchContext &context)
 {
     std::optional<Step> best;
     for (std::size_t i = 0; i < Finders.size(); ++i) {
@@ -135,7 +148,7 @@ std::optional<Step> nextStep(
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
         std::optional<Step> step
-            = entry.find(grid, best ? best->rating : std::numeric_limits<int>::max(), memories[i]);
+            = entry.find(grid, best ? best->rating : std::numeric_limits<int>::max(), memories[i], context);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }
@@ -192,13 +205,14 @@ LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
     LogicalSolution solution;
     CandidateGrid grid(puzzle);
     FinderMemories memories{};
+    SearchContext context;
     for (;;) {
         // Sound steps never lead a puzzle that has a solution into a
         // contradiction, so only a puzzle not known to be unique is checked
         // at every step, and every puzzle once at the end.
         if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        std::optional<Step> step = nextStep(grid, knownUnique, ceiling, memories);
+        std::optional<Step> step = nextStep(grid, knownUnique, ceiling, memories, context);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;

@@ -2,6 +2,7 @@
 
 #include "analysis/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ enum class Technique : std::uint8_t {
     UnitForcingChain,
     DynamicForcingChain,
 };
+
+constexpr std::size_t TechniqueCount = static_cast<std::size_t>(Technique::DynamicForcingChain) + 1;
 
 // One candidate: a digit 1..9 in a cell 0..80.
 struct CellDigit

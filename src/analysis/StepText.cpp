@@ -89,21 +89,23 @@ std::string ratingText(int tenths)
     return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10);
 }
 
+std::string describeBasis(const Step &step, TranslateFunction translate)
+{
+    if (!step.chain.empty())
+        return step.chain;
+    if (step.technique == Technique::NakedSingle)
+        return {};
+    if (step.technique == Technique::FullHouse)
+        return joined(step.units, unitName);
+    const std::string where
+        = namedByUnits(step.technique) ? joined(step.units, unitName) : joined(step.cells, cellName);
+    // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
+    return format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
+}
+
 std::string describeStep(const Step &step, TranslateFunction translate)
 {
-    std::string basis;
-    if (!step.chain.empty()) {
-        basis = step.chain;
-    } else if (step.technique == Technique::NakedSingle) {
-        basis.clear();
-    } else if (step.technique == Technique::FullHouse) {
-        basis = joined(step.units, unitName);
-    } else {
-        const std::string where
-            = namedByUnits(step.technique) ? joined(step.units, unitName) : joined(step.cells, cellName);
-        // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
-        basis = format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
-    }
+    const std::string basis = describeBasis(step, translate);
     const auto cellDigit = [](const char *relation) {
         return [relation](const CellDigit &cd) {
             return cellName(cd.cell) + relation + static_cast<char>('0' + cd.digit);

@@ -16,6 +16,10 @@ std::string unitName(int unit);
 // A rating in tenths with one decimal: 72 gives "7.2".
 std::string ratingText(int tenths);
 
+// What a step rests on, without what it does: "4 in b1, r2", or for a
+// chain the chain; empty for a naked single, which rests on no pattern.
+std::string describeBasis(const Step &step, TranslateFunction translate = nullptr);
+
 // What a step rests on and what it does, e.g. "4 in b1, r2 => r2c5<>4,
 // r2c7<>4" or, for a chain, "(4)r2c5=r2c8-(4)r7c8=r7c1 => r7c5<>4".
 std::string describeStep(const Step &step, TranslateFunction translate = nullptr);

@@ -9,12 +9,12 @@ int parseJobs(const QString &text)
 {
     bool ok = false;
     const int jobs = text.toInt(&ok);
-    return ok && jobs > 0 && !text.startsWith(u'+') ? jobs : 0;
+    return ok && jobs > 0 && !text.startsWith(u'+') ? std::min(jobs, MaxJobs) : 0;
 }
 
 int defaultJobs()
 {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(MaxJobs)));
 }
 
 bool parseLineCommandLine(const QStringList &args, bool takesMarks, LineCommandLine &line, int &status)

@@ -3,10 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// The value of --jobs: a whole number from 1 on, or 0 when it is none.
+// The most threads a command runs: more than a machine could run at once
+// would only cost their creation and their stacks.
+inline constexpr int MaxJobs = 256;
+
+// The value of --jobs: a whole number from 1 on, or 0 when it is none. A
+// number above MaxJobs gives MaxJobs.
 int parseJobs(const QString &text);
 
-// The number of threads when --jobs is not given: all cores.
+// The number of threads when --jobs is not given: all cores, up to MaxJobs.
 int defaultJobs();
 
 // The command line of solve, check and rate: FILE operands ("-" is one, and

@@ -1,6 +1,7 @@
 #include "cli/LineStream.h"
 
 #include "cli/FileInput.h"
+#include "cli/JobsOption.h"
 #include "cli/LineSplitter.h"
 #include "common/FileNames.h"
 #include "common/ReadFile.h"
@@ -29,9 +30,6 @@ constexpr std::size_t BatchLines = 256;
 constexpr std::size_t BatchBytes = 64 * 1024;
 constexpr std::size_t ReadBlock = 64 * 1024;
 constexpr std::size_t FlushSize = 64 * 1024;
-// More threads than a machine could run at once would only cost their
-// creation.
-constexpr int MaxThreads = 256;
 
 struct Batch
 {
@@ -71,22 +69,21 @@ struct Batch
 class WorkerPool
 {
 public:
+    // Throws std::system_error when a thread cannot be started, and what
+    // makeWorker throws, once the threads already started have ended.
     WorkerPool(int threads, const LineWorkerFactory &makeWorker)
         : m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
     {
-        for (int i = 0; i < threads; ++i)
-            m_threads.emplace_back([this, worker = makeWorker()] { run(*worker); });
+        try {
+            for (int i = 0; i < threads; ++i)
+                m_threads.emplace_back([this, worker = makeWorker()] { run(*worker); });
+        } catch (...) {
+            close();
+            throw;
+        }
     }
 
-    ~WorkerPool()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_closing = true;
-        }
-        m_workAvailable.notify_all();
-        m_threads.clear(); // joins
-    }
+    ~WorkerPool() { close(); }
 
     WorkerPool(const WorkerPool &) = delete;
     WorkerPool &operator=(const WorkerPool &) = delete;
@@ -122,25 +119,42 @@ public:
                 }
                 open = take();
             }
+            // Should this thread's worker throw, the failure is rethrown
+            // at the next turn.
             drain(*open, worker);
             release(*open);
         }
     }
 
 private:
+    // Ends every thread once it has finished its line, and waits for that.
+    void close()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_workAvailable.notify_all();
+        m_threads.clear(); // joins
+    }
+
     void run(LineWorker &worker)
     {
         for (;;) {
             Batch *batch = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                m_workAvailable.wait(lock, [&] { return m_closing || !m_open.empty(); });
-                if (m_closing)
+                m_workAvailable.wait(lock, [&] { return m_closing || m_failed || !m_open.empty(); });
+                if (m_closing || m_failed)
                     return;
                 batch = take();
             }
-            drain(*batch, worker);
+            const bool worked = drain(*batch, worker);
             release(*batch);
+            // A worker that threw may hold broken state (a failed
+            // allocation half-way through a change): it is never used again.
+            if (!worked)
+                return;
         }
     }
 
@@ -154,10 +168,11 @@ private:
         return batch;
     }
 
-    // Works on lines of the batch until it has none left to hand out. The
-    // lines are taken a few at a time, fewer as the batch runs out, so that
-    // quick lines cost few hand-overs and the last slow ones still spread.
-    void drain(Batch &batch, LineWorker &worker)
+    // Works on lines of the batch until it has none left to hand out, or
+    // until a worker has thrown; false when it was this one. The lines are
+    // taken a few at a time, fewer as the batch runs out, so that quick
+    // lines cost few hand-overs and the last slow ones still spread.
+    bool drain(Batch &batch, LineWorker &worker)
     {
         const std::size_t size = batch.lines.size();
         for (;;) {
@@ -166,10 +181,14 @@ private:
                 = seen < size ? std::max<std::size_t>(1, (size - seen) / m_shareDivisor) : 1;
             const std::size_t first = batch.next.fetch_add(share);
             if (first >= size)
-                return;
+                return true;
             const std::size_t end = std::min(first + share, size);
-            for (std::size_t i = first; i < end; ++i)
-                work(batch, batch.lines[i], worker);
+            for (std::size_t i = first; i < end; ++i) {
+                if (m_failed.load(std::memory_order_relaxed))
+                    return true;
+                if (!work(batch.lines[i], batch, worker))
+                    return false;
+            }
         }
     }
 
@@ -188,19 +207,27 @@ private:
             m_batchDone.notify_all();
     }
 
-    void work(Batch &batch, Batch::Line &line, LineWorker &worker)
+    // Works on one line; false after recording what the worker threw.
+    // Once a worker has thrown no thread starts another line: the caller
+    // rethrows, and the lines not done are never written.
+    bool work(Batch::Line &line, Batch &batch, LineWorker &worker)
     {
+        bool worked = true;
         try {
             batch.WorkOn(line, worker);
         } catch (...) {
+            worked = false;
             {
                 const std::lock_guard lock(m_mutex);
                 if (!m_failure)
                     m_failure = std::current_exception();
+                m_failed.store(true, std::memory_order_relaxed);
             }
             m_batchDone.notify_all();
+            m_workAvailable.notify_all();
         }
         batch.left.fetch_sub(1);
+        return worked;
     }
 
     const std::size_t m_shareDivisor;
@@ -210,6 +237,8 @@ private:
     std::deque<Batch *> m_open; // batches with lines not yet handed out
     bool m_closing = false;
     std::exception_ptr m_failure;
+    // Set with m_failure, read by the threads without the mutex between lines.
+    std::atomic<bool> m_failed{false};
     std::vector<std::jthread> m_threads; // last: joined before the rest goes
 };
 
@@ -303,7 +332,7 @@ int openLineInput(const QString &fileName, QByteArray &errorText)
 
 int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
 {
-    const int threads = std::clamp(jobs, 1, MaxThreads);
+    const int threads = std::clamp(jobs, 1, MaxJobs);
     // Room for the other threads to go on while the oldest batch, whose
     // output comes first, is still being worked on.
     const std::size_t maxInFlight = 2 * static_cast<std::size_t>(threads) + 2;

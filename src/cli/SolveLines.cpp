@@ -36,18 +36,18 @@ bool isPuzzle(std::string_view line)
     return true;
 }
 
-// The cells of an input line, row by row, as the texts of a board.
-BoardTexts toBoardTexts(std::string_view cells)
+// The digits of an input line, row by row, as a board.
+Board toBoard(std::string_view cells)
 {
-    BoardTexts texts;
+    Board board;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             const char c = cells[static_cast<std::size_t>(row * 9 + col)];
             if (c >= '1' && c <= '9')
-                texts[col * 9 + row].assign(1, c);
+                board[col + 1][row + 1] = static_cast<std::uint8_t>(c - '0');
         }
     }
-    return texts;
+    return board;
 }
 
 void appendNumber(std::string &out, std::uint32_t value)
@@ -90,13 +90,14 @@ int solveLine(std::string_view line, std::size_t number, std::string &out, std::
         out.append("\tinvalid\n");
         return 2;
     }
-    const SolvedBoard solved = solveBoard(toBoardTexts(line));
+    const SolvedCells solved = solveCells(toBoard(line));
     Result result;
     // The board row by row, as on the output line.
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const std::string &text = solved.texts[col * 9 + row];
-            result.board[static_cast<std::size_t>(row * 9 + col)] = text.empty() ? '.' : text.front();
+            const std::uint8_t value = solved.board[col + 1][row + 1];
+            result.board[static_cast<std::size_t>(row * 9 + col)]
+                = value == 0 ? '.' : static_cast<char>('0' + value);
         }
     }
     switch (solved.outcome) {

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -55,6 +56,11 @@ int main(int argc, char *argv[])
         return runCommand(argc, argv);
     } catch (const std::bad_alloc &) {
         std::fputs("gridvane-cli: out of memory\n", stderr);
+        return 2;
+    } catch (const std::system_error &error) {
+        // Only starting a thread throws it: the threads started before
+        // have ended when it arrives here.
+        std::fprintf(stderr, "gridvane-cli: cannot start a thread: %s\n", error.code().message().c_str());
         return 2;
     }
 }

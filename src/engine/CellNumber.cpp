@@ -69,3 +69,18 @@ std::optional<std::int32_t> parseCellNumber(std::string_view text)
         bits = 0u - bits;
     return static_cast<std::int32_t>(bits);
 }
+
+CellReading readCellText(std::string_view text)
+{
+    // An empty text and a given's usual text are read without the general
+    // number syntax, with the same result.
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        return CellReading{static_cast<std::uint8_t>(text[0] - '0'), true, true};
+    const std::string_view trimmed = trimCell(text);
+    if (trimmed.empty())
+        return CellReading{};
+    const auto number = parseCellNumber(trimmed);
+    if (number && *number >= 0 && *number <= 9)
+        return CellReading{static_cast<std::uint8_t>(*number), true, true};
+    return CellReading{0, true, false};
+}

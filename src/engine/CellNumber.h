@@ -22,3 +22,15 @@ std::string_view trimCell(std::string_view text);
 //
 // Anything else gives nullopt. Linear in the length of the text.
 std::optional<std::int32_t> parseCellNumber(std::string_view trimmedText);
+
+// How a solver run reads a cell text: "" or blanks only is an empty cell
+// that is no given; any other text is a given (also "0", an empty cell
+// with a given's mark) whose trimmed text must be a number of 0..9.
+struct CellReading
+{
+    std::uint8_t value = 0;
+    bool given = false;
+    bool readable = true;
+};
+
+CellReading readCellText(std::string_view text);

@@ -1,66 +1,54 @@
 #include "engine/SolveBoard.h"
 
-#include "engine/SolverHost.h"
-#include "engine/SolverRun.h"
+#include "engine/CellMark.h"
+#include "engine/CellNumber.h"
+#include "engine/SolverCore.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// Keeps the cells of a run that nobody watches: no dialog, no event, no
-// single-step mode. The run writes cell texts thousands of times on a hard
-// puzzle, always "" or one digit, so the host notes each write as one
-// character and puts the texts together when the run has ended.
-class UnseenHost final : public SolverHost
+constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// The rounds of SolverRun's run outside single-step mode with nobody
+// watching, done by SolverCore without a host: what the run would write into
+// the cells at a progress display is only kept, since a run without solution
+// leaves the board of its last display there. shown tells whether a display
+// came at all.
+void runUnseen(SolvedCells &result, bool &shown)
 {
-public:
-    explicit UnseenHost(SolvedBoard &result) : m_result(result) { }
-
-    std::string GetCellText(int col, int row) override
-    {
-        const int p = col * 9 + row;
-        if (m_written[p] == NotWritten)
-            return m_result.texts[p];
-        return m_written[p] == Cleared ? std::string() : std::string(1, m_written[p]);
+    shown = false;
+    SolverState check;
+    check.board = result.board;
+    if (check.CheckBoard() == CheckResult::Conflict) {
+        result.outcome = SolvedBoard::Outcome::Erroneous;
+        return;
     }
-    void SetCellText(int col, int row, std::string_view text) override
-    {
-        m_written[col * 9 + row] = text.empty() ? Cleared : text.front();
-    }
-    int GetCellMark(int col, int row) override { return m_result.marks[col * 9 + row]; }
-    void SetCellMark(int col, int row, int mark) override
-    {
-        m_result.marks[col * 9 + row] = static_cast<std::uint8_t>(mark);
-    }
-    void SetStatusText(const StatusText &text) override { m_lastKind = text.kind; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
 
-    StatusText::Kind lastKind() const { return m_lastKind; }
-
-    // Puts the texts the run wrote into the result.
-    void storeTexts()
-    {
-        for (int p = 0; p < 81; ++p) {
-            if (m_written[p] == Cleared)
-                m_result.texts[p].clear();
-            else if (m_written[p] != NotWritten)
-                m_result.texts[p].assign(1, m_written[p]);
+    SolverCore core;
+    core.start(check);
+    for (;;) {
+        // Rounds 1, 11, 21, ... end with a progress display.
+        SolverCore::Outcome outcome
+            = core.runRounds(1, result.marks, result.rounds, result.tries, result.backSteps);
+        if (outcome == SolverCore::Outcome::Open || outcome == SolverCore::Outcome::Solved) {
+            result.board.cells = core.cells();
+            shown = true;
+        }
+        if (outcome == SolverCore::Outcome::Open)
+            outcome = core.runRounds(9, result.marks, result.rounds, result.tries, result.backSteps);
+        if (outcome == SolverCore::Outcome::Solved) {
+            result.board.cells = core.cells();
+            result.outcome = SolvedBoard::Outcome::Solved;
+            return;
+        }
+        if (outcome == SolverCore::Outcome::NoSolution) {
+            result.outcome = SolvedBoard::Outcome::NoSolution;
+            return;
         }
     }
-
-private:
-    static constexpr char NotWritten = '\0';
-    static constexpr char Cleared = '.';
-
-    SolvedBoard &m_result;
-    // What the run last wrote into each cell: the digit, Cleared for "".
-    std::array<char, 81> m_written{};
-    StatusText::Kind m_lastKind = StatusText::Kind::Empty;
-};
+}
 
 } // namespace
 
@@ -77,30 +65,42 @@ StatusText SolvedBoard::status() const
     return StatusText{StatusText::Kind::NoSolution};
 }
 
+SolvedCells solveCells(const Board &givens)
+{
+    SolvedCells result;
+    result.board = givens;
+    for (std::size_t p = 0; p < 81; ++p)
+        result.marks[p] = givens.cells[p] != 0 ? CellMark::Given | CellMark::Sure : 0;
+    bool shown = false;
+    runUnseen(result, shown);
+    return result;
+}
+
 SolvedBoard solveBoard(BoardTexts texts)
 {
+    SolvedCells cells;
+    bool readable = true;
+    for (std::size_t p = 0; p < 81; ++p) {
+        const CellReading reading = readCellText(texts[p]);
+        cells.board.cells[p] = reading.value;
+        cells.marks[p] = reading.given ? CellMark::Given | CellMark::Sure : 0;
+        readable = readable && reading.readable;
+    }
+    bool shown = false;
+    if (readable)
+        runUnseen(cells, shown);
+
     SolvedBoard result;
     result.texts = std::move(texts);
-    UnseenHost host(result);
-    SolverRun run;
-    run.solve(host);
-    host.storeTexts();
-
-    // Nothing stops this run, so it ends solved, erroneous or without a
-    // solution, and its last status text says which.
-    switch (host.lastKind()) {
-    case StatusText::Kind::Solved:
-        result.outcome = SolvedBoard::Outcome::Solved;
-        break;
-    case StatusText::Kind::Erroneous:
-        result.outcome = SolvedBoard::Outcome::Erroneous;
-        break;
-    default:
-        result.outcome = SolvedBoard::Outcome::NoSolution;
-        break;
+    // A display writes every cell whose text is not its value's own.
+    if (shown) {
+        for (std::size_t p = 0; p < 81; ++p)
+            result.texts[p] = DigitText[cells.board.cells[p]];
     }
-    result.rounds = run.CCount;
-    result.tries = run.TCount;
-    result.backSteps = run.BCount;
+    result.marks = cells.marks;
+    result.outcome = cells.outcome;
+    result.rounds = cells.rounds;
+    result.tries = cells.tries;
+    result.backSteps = cells.backSteps;
     return result;
 }

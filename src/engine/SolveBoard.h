@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Board.h"
 #include "engine/StatusText.h"
 
 #include <array>
@@ -35,3 +36,18 @@ struct SolvedBoard
 // SolverRun::solve reads a cell text. Needs no host; safe to call on several
 // threads at once.
 SolvedBoard solveBoard(BoardTexts texts);
+
+// The same run on cells that hold their values' own texts ("" or one digit),
+// as a puzzle line gives them: board holds the values that the texts hold
+// after the run.
+struct SolvedCells
+{
+    Board board;
+    std::array<std::uint8_t, 81> marks{}; // CellMark bits, stored like the board
+    SolvedBoard::Outcome outcome = SolvedBoard::Outcome::Erroneous;
+    std::uint32_t rounds = 0;
+    std::uint32_t tries = 0;
+    std::uint32_t backSteps = 0;
+};
+
+SolvedCells solveCells(const Board &givens);

@@ -79,7 +79,7 @@ private:
 
     static void copyPosition(Position &to, const Position &from);
     Bits place(Counts &counts, std::size_t cell, std::size_t digit);
-    template <int Lane> bool passLane(Counts &counts, Bits &singles, Marks &marks);
+    template <int Lane> bool passLane(Counts &counts, Marks &marks);
     DigitSet candidatesOf(int cell) const;
     bool guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 

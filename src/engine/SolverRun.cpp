@@ -244,23 +244,11 @@ bool SolverRun::Runner::readBoard(Board &board)
         for (int r = 0; r < 9; ++r) {
             const int p = c * 9 + r;
             const std::string text = m_host.GetCellText(c, r);
-            std::uint8_t value = 0;
-            // An empty text and a given's usual text are read without the
-            // general number syntax, with the same result.
-            if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-                value = static_cast<std::uint8_t>(text[0] - '0');
+            const CellReading reading = readCellText(text);
+            const std::uint8_t value = reading.value;
+            readable = readable && reading.readable;
+            if (reading.given)
                 m_marks[p] = CellMark::Given | CellMark::Sure;
-            } else if (!text.empty()) {
-                const std::string_view trimmed = trimCell(text);
-                if (!trimmed.empty()) {
-                    const auto number = parseCellNumber(trimmed);
-                    if (number && *number >= 0 && *number <= 9)
-                        value = static_cast<std::uint8_t>(*number);
-                    else
-                        readable = false;
-                    m_marks[p] = CellMark::Given | CellMark::Sure;
-                }
-            }
             board.cells[p] = value;
             m_shownText[p] = text == DigitText[value] ? value : UnknownText;
 

@@ -27,7 +27,9 @@ struct PrintedPuzzle
     std::array<std::array<std::uint8_t, 9>, 9> cells{}; // [column][row], 0 = empty
 };
 
-// Both readers take the file's bytes (Windows-1252) and never fail.
+// The readers and the writer of bytes/SudFormat.h, with Qt's strings. Both
+// readers take the file's bytes (Windows-1252) and never fail; a UTF-8
+// byte-order mark at the start is no part of the text.
 LoadedPuzzle readPuzzle(QByteArrayView bytes);
 PrintedPuzzle readPrintPuzzle(QByteArrayView bytes);
 

@@ -106,6 +106,7 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
         // The cell always holds what its editor shows.
         m_texts[m_col][m_row] = text;
         m_entered[m_col][m_row] = true;
+        cellsChanged();
         clearHint();
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
@@ -120,12 +121,19 @@ BoardView::~BoardView()
     m_editor->removeEventFilter(this);
 }
 
-void BoardView::SetCellText(int col, int row, const QString &text)
+void BoardView::SetCellText(int col, int row, const QString &text, CellSource source)
 {
-    if (m_texts[col][row] == text)
+    const bool entered = source == CellSource::Player;
+    if (m_texts[col][row] == text) {
+        if (m_entered[col][row] != entered) {
+            m_entered[col][row] = entered;
+            cellsChanged();
+        }
         return;
+    }
     m_texts[col][row] = text;
-    m_entered[col][row] = false;
+    m_entered[col][row] = entered;
+    cellsChanged();
     if (col == m_col && row == m_row && m_editor->isVisible())
         loadEditor();
     clearHint();
@@ -166,6 +174,12 @@ void BoardView::clearHint()
     update();
     if (m_hintCleared)
         m_hintCleared();
+}
+
+void BoardView::cellsChanged()
+{
+    if (m_cellsChanged)
+        m_cellsChanged();
 }
 
 void BoardView::tintEditor()
@@ -350,6 +364,7 @@ void BoardView::replaceWholeText(const QKeyEvent &event)
     if (!digit && !deletion)
         return;
     m_texts[m_col][m_row].clear();
+    cellsChanged();
     loadEditor();
     m_repaint.request();
 }

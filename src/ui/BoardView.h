@@ -43,14 +43,18 @@ public:
     BoardView(SolverRun &run, QWidget *parent);
     ~BoardView() override;
 
+    // Who wrote a cell's text: the puzzle (a load, a paste, a hint placed
+    // on the board) or the player (the cell editor, a run's digits).
+    enum class CellSource : bool { Puzzle, Player };
+
     const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
-    void SetCellText(int col, int row, const QString &text);
+    // Whoever writes a cell says whose its text is, also when the text
+    // stays the same.
+    void SetCellText(int col, int row, const QString &text, CellSource source = CellSource::Puzzle);
     int GetCellMark(int col, int row) const { return m_marks[col][row]; }
-    // Whether the cell's digit was found by the user or a run rather than
-    // given by the puzzle: typed into the editor or marked with setEntered.
-    // Any other change of the text makes it the puzzle's again.
+    // Whether the cell's digit was found by the player or a run rather than
+    // given by the puzzle.
     bool entered(int col, int row) const { return m_entered[col][row]; }
-    void setEntered(int col, int row) { m_entered[col][row] = true; }
     void SetCellMark(int col, int row, int mark);
 
     int currentCol() const { return m_col; }
@@ -82,6 +86,8 @@ public:
     QPoint hintCell() const { return m_hintCell; }
     // Called whenever a shown hint goes.
     void setHintClearedHandler(std::function<void()> handler) { m_hintCleared = std::move(handler); }
+    // Called whenever a cell's text, or whose it is, changes.
+    void setCellsChangedHandler(std::function<void()> handler) { m_cellsChanged = std::move(handler); }
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
     // one required digit (qtInputMask turns it into a Qt input mask).
@@ -123,6 +129,7 @@ private:
     static bool fitsEditMask(const QString &text);
 
     void tintEditor();
+    void cellsChanged();
     // The hint's tooltip, when point lies in the hinted cell.
     bool showHintTip(const QPoint &point, const QPoint &globalPoint);
 
@@ -149,4 +156,5 @@ private:
     QPoint m_hintCell{-1, -1};
     QString m_hintText;
     std::function<void()> m_hintCleared;
+    std::function<void()> m_cellsChanged;
 };

@@ -7,6 +7,14 @@ void PuzzleDocument::startNew()
 {
     DataLoaded = false;
     Comment.clear();
+    m_made.reset();
+}
+
+void PuzzleDocument::startMade(const MadePuzzle &puzzle)
+{
+    startNew();
+    Comment = puzzle.comment;
+    m_made = puzzle;
 }
 
 LoadedPuzzle PuzzleDocument::load(const QString &fileName)
@@ -16,6 +24,7 @@ LoadedPuzzle PuzzleDocument::load(const QString &fileName)
         TextName = fileName;
         Comment = puzzle.comment;
         DataLoaded = true;
+        m_made.reset();
     }
     return puzzle;
 }
@@ -25,6 +34,7 @@ void PuzzleDocument::save(const QString &fileName, const CellTexts &cells)
     TextName = fileName;
     writeFileOrThrow(TextName, writePuzzle(Comment, cells));
     DataLoaded = true;
+    m_made.reset();
 }
 
 void PuzzleDocument::addRecentFile(const QString &fileName)

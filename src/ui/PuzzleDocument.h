@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The puzzle file the window works on: its name, its title, whether the
 // board holds what was loaded from it or saved to it, and the list of
 // recently used puzzle files. Reading and writing go through the puzzle
@@ -28,6 +30,19 @@ public:
     // New: an unsaved puzzle without a title; the file name stays for the
     // dialogs' folder and for Reset.
     void startNew();
+
+    // A puzzle that no file holds, pasted or made by the generator.
+    struct MadePuzzle
+    {
+        QString comment;
+        CellTexts cells;
+    };
+    // Starts a new puzzle as made, titled by its comment: until New, a load
+    // or a save, Reset goes back to it rather than to a file.
+    void startMade(const MadePuzzle &puzzle);
+    const std::optional<MadePuzzle> &madePuzzle() const { return m_made; }
+    // A load was asked for: Reset is the file's again.
+    void forgetMade() { m_made.reset(); }
 
     // Reads fileName. A puzzle without a bad field becomes the document:
     // its name, its comment as the title, and DataLoaded. With a bad field
@@ -53,4 +68,5 @@ private:
     QString Comment;
     bool DataLoaded = false;
     QStringList HistList;
+    std::optional<MadePuzzle> m_made;
 };

@@ -442,9 +442,11 @@ void TSuForm::showEvent(QShowEvent *event)
 
 void TSuForm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
+    if (FormCloseQuery()) {
+        // Check and Hint do not hold the window open.
+        cancelAnalysis();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -461,8 +463,8 @@ void TSuForm::EnableControls(bool on)
     if (on && !hasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
-    btnStop->setEnabled(!on);
-    m_escapeStop->setEnabled(!on);
+    // Stop and Esc, and Check and Hint.
+    updateAnalysisControls();
 }
 
 void TSuForm::btnClearClick()
@@ -521,12 +523,20 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
+    // The board holds the file's cells now, also after a bad field.
+    m_document.forgetMade();
     btnReset->setEnabled(true);
     addToHistoryMenu(fileName);
 }
 
 void TSuForm::btnResetClick()
 {
+    // A pasted or made puzzle goes back to how it came; a copy, since
+    // showing it starts it anew.
+    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+        showNewPuzzle(made->comment, made->cells);
+        return;
+    }
     // A copy: loading the file may change the document's name.
     const QString fileName = m_document.textName();
     const QFileInfo file(fileName);
@@ -590,6 +600,7 @@ void TSuForm::itmQuitClick()
 {
     m_run.requestStop();
     m_stopGenerating = true;
+    cancelAnalysis();
     close();
 }
 
@@ -602,6 +613,7 @@ void TSuForm::btnStopClick()
 {
     m_run.requestStop();
     m_stopGenerating = true;
+    cancelAnalysis();
 }
 
 void TSuForm::itmInfoClick()
@@ -625,14 +637,15 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
             texts[d] = QString::number(d);
         return texts;
     }();
-    if (text.empty())
-        Feld->SetCellText(col, row, digits[0]);
-    else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        Feld->SetCellText(col, row, digits[text[0] - '0']);
-    else
-        Feld->SetCellText(col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // The run's digits are no givens for Check and Hint.
-    Feld->setEntered(col, row);
+    constexpr auto Player = BoardView::CellSource::Player;
+    if (text.empty())
+        Feld->SetCellText(col, row, digits[0], Player);
+    else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        Feld->SetCellText(col, row, digits[text[0] - '0'], Player);
+    else
+        Feld->SetCellText(
+            col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
 }
 
 int TSuForm::GetCellMark(int col, int row)

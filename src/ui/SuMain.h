@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analysis/LogicalSolver.h"
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
+#include "ui/BackgroundTask.h"
 #include "ui/FileDialogs.h"
 #include "ui/PuzzleDocument.h"
 
@@ -15,8 +17,8 @@
 #include <vector>
 
 class BoardView;
-enum class Level : std::uint8_t;
 struct GeneratedPuzzle;
+struct Hint;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -173,6 +175,17 @@ private:
     // Hint's own trigger, which keeps the hint it places, Esc for Stop, and
     // the status text that goes with a hint (SuMainAnalysis.cpp).
     void connectAnalysis();
+    // Check and Hint on the worker: the status bar says what works, Check
+    // and Hint wait, Stop and Esc cancel it, and so does any change of a
+    // cell (SuMainAnalysis.cpp).
+    void startAnalysis(const char *busyText, BackgroundTask::Work work);
+    void analysisEnded();
+    void cancelAnalysis();
+    // Enables Check, Hint, Stop and Esc for the state of the window and of
+    // the analysis.
+    void updateAnalysisControls();
+    // Marks a hint's cells and explains it.
+    void showHint(const Hint &hint);
     void leaveMenuBarKeyboardMode();
     void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
@@ -245,6 +258,13 @@ private:
     QShortcut *m_escapeStop = nullptr;
     // The digit the hint on the board places when Hint is given again.
     int m_hintDigit = 0;
+    // Check and Hint at work.
+    BackgroundTask *m_analysis = nullptr;
+    // The level and count of random puzzles printed last, kept in the
+    // settings file once chosen (SuMainSettings.cpp).
+    Level m_printLevel = Level::Medium;
+    int m_printCount = 6;
+    bool m_printChoiceMade = false;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 // The commands that look at the puzzle on the board without solving it:
-// Check and Hint; and Esc, which stops a run.
+// Check and Hint, which work on a worker thread while the window goes on;
+// and Esc, which stops a run and cancels what works in the background.
 
 #include "analysis/Hint.h"
 #include "analysis/LogicalSolver.h"
@@ -8,13 +9,16 @@
 #include "analysis/Technique.h"
 #include "engine/CellNumber.h"
 #include "i18n/Translate.h"
+#include "ui/BackgroundTask.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
+#include "ui/RatingTexts.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <optional>
@@ -49,6 +53,44 @@ QString erroneousText(int cell)
     return translate("The puzzle is erroneous: %1 holds no digit from 1 to 9.").arg(cellText(cell));
 }
 
+QString clashMessage(const Clash &clash)
+{
+    return translate("The puzzle is erroneous: %1.")
+        .arg(QString::fromStdString(clashText(clash, translateUtf8)));
+}
+
+// What Check finds out on the worker; the window makes its text.
+struct CheckAnswer
+{
+    Uniqueness count = Uniqueness::None;
+    Rating rating;
+};
+
+QString checkText(const CheckAnswer &answer)
+{
+    switch (answer.count) {
+    case Uniqueness::None:
+        return translate("The puzzle has no solution.");
+    case Uniqueness::Multiple:
+        return translate("The puzzle has more than one solution.");
+    case Uniqueness::Unique:
+        break;
+    }
+    const Rating &rating = answer.rating;
+    QString text = translate("The puzzle has exactly one solution.");
+    // A board its digits already fill needs no technique.
+    if (rating.stepCount == 0 && !rating.needsTrialAndError)
+        return text;
+    const QString level = translate(levelName(rating.level));
+    // Beyond the techniques, the hardest step is none of them.
+    const QString hardest = rating.needsTrialAndError ? translate("more than the program's techniques")
+                                                      : translate(techniqueName(rating.hardest));
+    return text + QStringLiteral("\n")
+        + (rating.needsTrialAndError ? translate("Rating: at least %1 (%2)") : translate("Rating: %1 (%2)"))
+              .arg(ratingNumber(rating.tenths), level)
+        + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
+}
+
 BoardPuzzle readBoardPuzzle(const BoardView &board)
 {
     BoardPuzzle puzzle;
@@ -74,6 +116,11 @@ BoardPuzzle readBoardPuzzle(const BoardView &board)
 
 void TSuForm::connectAnalysis()
 {
+    m_analysis = new BackgroundTask(this);
+    m_analysis->setFailureHandler([this](std::exception_ptr failure) {
+        analysisEnded();
+        runGuarded([failure] { std::rethrow_exception(failure); });
+    });
     // Hint given again places the hinted digit: the hint on the board must
     // survive until the command sees it.
     connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
@@ -81,59 +128,88 @@ void TSuForm::connectAnalysis()
         m_hintDigit = 0;
         StatusPanel->clearMessage();
     });
+    // What is being looked at is no longer the board.
+    Feld->setCellsChangedHandler([this] {
+        if (m_analysis->busy())
+            cancelAnalysis();
+    });
     m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
     m_escapeStop->setContext(Qt::WindowShortcut);
     connect(m_escapeStop, &QShortcut::activated, this, [this] {
-        if (m_run.isRunning())
+        if (m_run.isRunning() || m_generating || m_analysis->busy())
             btnStopClick();
     });
+}
+
+void TSuForm::updateAnalysisControls()
+{
+    // Check and Hint look at the puzzle as the user edits it: not at a
+    // run's guesses, and one at a time. Stop and Esc end a run and cancel
+    // what works in the background.
+    const bool editing = Feld->editorState();
+    const bool working = m_analysis->busy();
+    itmCheck->setEnabled(editing && !working);
+    itmHint->setEnabled(editing && !working);
+    btnStop->setEnabled(!editing || working);
+    // Esc stops the making of random puzzles also before Stop shows it.
+    m_escapeStop->setEnabled(!editing || working || m_generating);
+}
+
+void TSuForm::startAnalysis(const char *busyText, BackgroundTask::Work work)
+{
+    m_analysis->start(std::move(work));
+    StatusPanel->setMessage(translate(busyText));
+    updateAnalysisControls();
+}
+
+void TSuForm::analysisEnded()
+{
+    StatusPanel->clearMessage();
+    updateAnalysisControls();
+}
+
+void TSuForm::cancelAnalysis()
+{
+    if (!m_analysis->busy())
+        return;
+    m_analysis->cancel();
+    analysisEnded();
 }
 
 void TSuForm::itmCheckClick()
 {
     // During a run the board shows the run's guesses, not the puzzle.
-    if (m_run.isRunning())
+    if (m_run.isRunning() || m_analysis->busy())
         return;
     const BoardPuzzle board = readBoardPuzzle(*Feld);
-    QString text;
     if (board.badCell >= 0) {
-        text = erroneousText(board.badCell);
-    } else {
-        switch (checkUniqueness(board.values)) {
-        case Uniqueness::None:
-            text = translate("The puzzle has no solution.");
-            break;
-        case Uniqueness::Multiple:
-            text = translate("The puzzle has more than one solution.");
-            break;
-        case Uniqueness::Unique: {
-            const Rating rating = ratePuzzle(board.values);
-            text = translate("The puzzle has exactly one solution.");
-            // A board its digits already fill needs no technique.
-            if (rating.stepCount > 0 || rating.needsTrialAndError) {
-                const QString tenths = QString::fromStdString(ratingText(rating.tenths));
-                const QString level = translate(levelName(rating.level));
-                // Beyond the techniques, the hardest step is none of them.
-                const QString hardest = rating.needsTrialAndError
-                    ? translate("more than the program's techniques")
-                    : translate(techniqueName(rating.hardest));
-                text += QStringLiteral("\n")
-                    + (rating.needsTrialAndError ? translate("Rating: at least %1 (%2)")
-                                                 : translate("Rating: %1 (%2)"))
-                          .arg(tenths, level)
-                    + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
-            }
-            break;
-        }
-        }
+        InfoDialogBeside(this, translate("Check"), erroneousText(board.badCell));
+        return;
     }
-    InfoDialog(BottomRightPos(pnlFeld), translate("Check"), text, DialogMonitor::ActiveWindow);
+    if (const std::optional<Clash> clash = findClash(board.values)) {
+        const QString text = clashMessage(*clash);
+        Feld->showHint({placeOf(clash->first)}, placeOf(clash->second), text);
+        InfoDialogBeside(this, translate("Check"), text);
+        return;
+    }
+    startAnalysis(N_(" Checking the puzzle\u2026"), [this, values = board.values](std::stop_token) {
+        CheckAnswer answer;
+        answer.count = checkUniqueness(values);
+        if (answer.count == Uniqueness::Unique)
+            answer.rating = ratePuzzle(values);
+        return [this, answer] {
+            analysisEnded();
+            // Beside the window, where it hides neither the board nor Solve
+            // and the status bar.
+            InfoDialogBeside(this, translate("Check"), checkText(answer));
+        };
+    });
 }
 
 void TSuForm::itmHintClick()
 {
-    if (m_run.isRunning())
+    if (m_run.isRunning() || m_analysis->busy())
         return;
     if (Feld->hintShown() && m_hintDigit > 0) {
         const QPoint cell = Feld->hintCell();
@@ -149,8 +225,17 @@ void TSuForm::itmHintClick()
         StatusPanel->setMessage(text);
         return;
     }
-    const Hint hint = nextHint(board.values, board.givens);
-    const QString text = QString::fromStdString(hintText(hint, translateUtf8));
+    startAnalysis(N_(" Looking for a hint\u2026"), [this, board](std::stop_token) {
+        Hint hint = nextHint(board.values, board.givens);
+        return [this, hint = std::move(hint)] {
+            analysisEnded();
+            showHint(hint);
+        };
+    });
+}
+
+void TSuForm::showHint(const Hint &hint)
+{
     std::vector<QPoint> cells;
     for (const int cell : hint.cells)
         cells.push_back(placeOf(cell));
@@ -159,8 +244,10 @@ void TSuForm::itmHintClick()
     QPoint about = hint.cell >= 0 ? placeOf(hint.cell) : QPoint(-1, -1);
     if (hint.kind == Hint::Kind::NoSolution && !cells.empty())
         about = cells.back();
-    Feld->showHint(cells, about, text);
-    StatusPanel->setMessage(text);
+    // The tooltip tells the whole sentence; the status bar, which may cut
+    // it, its conclusion first.
+    Feld->showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
+    StatusPanel->setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
     if (hint.kind == Hint::Kind::Placement)
         m_hintDigit = hint.digit;
 }

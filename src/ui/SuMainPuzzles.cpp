@@ -10,6 +10,7 @@
 #include "ui/BoardView.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
+#include "ui/RatingTexts.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
@@ -58,9 +59,11 @@ constexpr LevelItem LevelItems[] = {
 constexpr int ProgressDelayMs = 300;
 constexpr int ProgressPollMs = 50;
 
-// What Print random puzzles offers, and the most puzzles it prints at once.
-constexpr int DefaultPrintCount = 6;
+// The most puzzles Print random puzzles prints at once.
 constexpr int MaxPrintCount = 100;
+// What a window's title bar needs beside its title: the buttons and the
+// margins.
+constexpr int TitleSpace = 50;
 
 // As the command-line generator allows: the rarest level (extreme) fits
 // about one attempt in a few hundred.
@@ -86,9 +89,10 @@ CellTexts cellTextsOf(const Puzzle &puzzle)
     return cells;
 }
 
+// The title in the language of the window, also on printed sheets.
 QString titleOf(const GeneratedPuzzle &made, int number)
 {
-    return QString::fromStdString(generatedPuzzleTitle(made.rating, number));
+    return madePuzzleTitle(made.rating, number);
 }
 
 // The level and count that Print random puzzles asks for; false on Cancel.
@@ -115,6 +119,9 @@ bool askLevelAndCount(QWidget *parent, Level &level, int &count)
     layout->addRow(translate("&Level:"), levels);
     layout->addRow(translate("&Count:"), counts);
     layout->addRow(buttons);
+    // The title bar shows the whole title, as the message boxes do.
+    const int titleWidth = QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + TitleSpace;
+    dialog.setMinimumWidth(qMax(layout->sizeHint().width(), titleWidth));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     level = static_cast<Level>(levels->currentData().toInt());
@@ -176,20 +183,19 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     // As Load does: a run still going ends at its next check.
     m_run.requestStop();
     m_run.cellsReplaced();
-    m_document.startNew();
-    m_document.setComment(comment);
+    m_document.startMade({comment, cells});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             Feld->SetCellMark(col, row, 0);
             Feld->SetCellText(col, row, cells[col][row]);
         }
     }
-    // No file holds the puzzle yet: Save asks for a name, and Reset has no
-    // file of it to go back to.
+    // No file holds the puzzle yet: Save asks for a name, and Reset goes
+    // back to the puzzle as it came, never to an unrelated file.
     setFileLabel(comment.isEmpty() ? translate("New puzzle") : comment);
     lblFile->setToolTip(QString());
     EnableControls(true);
-    btnReset->setEnabled(false);
+    btnReset->setEnabled(true);
     SetStatusText({});
     m_run.leaveSingleStep();
 }
@@ -238,10 +244,14 @@ void TSuForm::printRandomPuzzles()
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    Level level = Level::Medium;
-    int count = DefaultPrintCount;
+    Level level = m_printLevel;
+    int count = std::clamp(m_printCount, 1, MaxPrintCount);
     if (!askLevelAndCount(this, level, count))
         return;
+    // Offered again next time, also after the next start.
+    m_printLevel = level;
+    m_printCount = count;
+    m_printChoiceMade = true;
     std::vector<GeneratedPuzzle> made;
     if (!generatePuzzles(level, count, made))
         return;
@@ -278,6 +288,7 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
     request.cancel = &m_stopGenerating;
     m_stopGenerating = false;
     m_generating = true;
+    updateAnalysisControls();
 
     std::atomic<std::uint64_t> attempts{0};
     std::atomic<int> found{0};
@@ -341,6 +352,7 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
     loop.exec();
     worker.join();
     m_generating = false;
+    updateAnalysisControls();
     if (progress) {
         delete progress;
         StatusPanel->show();

@@ -18,6 +18,12 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
+// The level and count that Print random puzzles offers; keys that other
+// readers of the file pass over.
+const QString RandomLevelKey = QStringLiteral("RandomLevel");
+const QString RandomCountKey = QStringLiteral("RandomCount");
+
+constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme};
 
 void loadSettingsFile(IniFile &ini)
 {
@@ -44,6 +50,16 @@ void TSuForm::readSettings()
         ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
+    // A level or count the window does not know keeps what it offers, and
+    // stays in the file until a choice replaces it.
+    const QString level = ini.readString(ConfigSection, RandomLevelKey, QString());
+    for (const Level known : Levels) {
+        if (level == QLatin1String(levelName(known)))
+            m_printLevel = known;
+    }
+    const int count = ini.readInteger(ConfigSection, RandomCountKey, 0);
+    if (count >= 1 && count <= 100)
+        m_printCount = count;
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -58,6 +74,10 @@ void TSuForm::writeSettings()
     ini.writeInteger(ConfigSection, QStringLiteral("Top"), y());
     ini.writeString(ConfigSection, QStringLiteral("Path"), LastPath);
     ini.writeString(ConfigSection, QStringLiteral("Printer"), PrtName);
+    if (m_printChoiceMade) {
+        ini.writeString(ConfigSection, RandomLevelKey, QLatin1String(levelName(m_printLevel)));
+        ini.writeInteger(ConfigSection, RandomCountKey, m_printCount);
+    }
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.save())

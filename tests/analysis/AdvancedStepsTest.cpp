@@ -181,27 +181,35 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
     EXPECT_GT(compared, 0);
 }
 
-// The forcing chain finders keep what they followed from one grid to the
-// next, where the grid's changes cannot have changed it: along the logical
-// solutions of puzzles that need them, each finder gives at every grid where
-// they are asked the step it gives when it follows everything anew, after a
-// solved grid.
+// The forcing chain finders keep in the run's context what they followed
+// from one grid to the next, where the grid's changes cannot have changed it:
+// along the logical solutions of puzzles that need them, each finder gives at
+// every grid where they are asked the step it gives when it follows
+// everything anew, in a context of its own.
 TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
 {
+    using SearchingFinder = std::optional<Step> (*)(const CandidateGrid &, SearchContext &);
+    const std::array<std::pair<const char *, SearchingFinder>, 4> forcingChains{{
+        {"Nishio forcing chain", findNishioForcingChain},
+        {"cell forcing chain", findCellForcingChain},
+        {"unit forcing chain", findUnitForcingChain},
+        {"dynamic forcing chain", findDynamicForcingChain},
+    }};
     const std::vector<Puzzle> puzzles = LoadPuzzles();
-    const CandidateGrid solvedGrid(*SolveByBacktracking(puzzles.front()));
     int compared = 0;
     // Every fourth puzzle, to keep the test short: those still meet grids
     // where a search that kept too much would give another step.
     for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); p += 4) {
         CandidateGrid grid(puzzles[p]);
+        SearchContext run;
         for (const Step &step : solveLogically(puzzles[p]).steps) {
-            for (std::size_t i = FirstForcingChain;
-                 i < Finders.size() && step.technique >= Technique::NishioForcingChain; ++i) {
-                const std::optional<Step> kept = Finders[i].find(grid);
-                Finders[i].find(solvedGrid);
-                const std::optional<Step> anew = Finders[i].find(grid);
-                const std::string where = std::string(Finders[i].name) + " in " + puzzleLine(puzzles[p]);
+            for (const auto &[name, find] : forcingChains) {
+                if (step.technique < Technique::NishioForcingChain)
+                    break;
+                const std::optional<Step> kept = find(grid, run);
+                SearchContext fresh;
+                const std::optional<Step> anew = find(grid, fresh);
+                const std::string where = std::string(name) + " in " + puzzleLine(puzzles[p]);
                 ASSERT_EQ(kept.has_value(), anew.has_value()) << where;
                 if (!kept)
                     continue;

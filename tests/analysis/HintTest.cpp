@@ -18,6 +18,8 @@ struct HintCase
     Hint::Kind kind;
     const char *text;
     std::vector<std::uint8_t> cells;
+    // The hint with its conclusion first; nullptr where it is text.
+    const char *headline = nullptr;
 };
 
 class NextHintTest : public ::testing::TestWithParam<HintCase>
@@ -33,6 +35,7 @@ TEST_P(NextHintTest, findsTheNextPlacementOrWhatStandsInItsWay)
     const Hint hint = nextHint(board, givens);
     EXPECT_EQ(hint.kind, c.kind);
     EXPECT_EQ(hintText(hint), c.text);
+    EXPECT_EQ(hintHeadline(hint), c.headline ? c.headline : c.text);
     EXPECT_EQ(hint.cells, c.cells);
 }
 
@@ -42,24 +45,32 @@ const char TypedTwo[] = "..x.x.........xx.........x....x.....x.xxx.xx...x....xx.
 
 INSTANTIATE_TEST_SUITE_P(Cases, NextHintTest,
     ::testing::Values(HintCase{"hiddenSingleShowsItsBox", Easy, "", Hint::Kind::Placement,
-                          "Hidden Single in a box: 1 in b8 => r9c4=1", {57, 58, 59, 66, 67, 68, 75, 76, 77}},
+                          "Hidden Single in a box: 1 in b8 => r9c4=1", {57, 58, 59, 66, 67, 68, 75, 76, 77},
+                          "r9c4=1 by Hidden Single in a box (1 in b8)"},
         HintCase{"eliminationsComeFirst",
             "1...5......7..9.3...9..754...4..3.7..6........9.8........79..2......24.3..2......", "",
             Hint::Kind::Placement, "After Pointing (7 in b4, c1): Hidden Single in a row: 7 in r8 => r8c2=7",
-            {63, 64, 65, 66, 67, 68, 69, 70, 71}},
+            {63, 64, 65, 66, 67, 68, 69, 70, 71},
+            "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in b4, c1)"},
         HintCase{"directStepRestsOnItsPattern",
             "......8..2..4.......12...45.4..7....5.2.....98.3...6.....3..5..1.85...9....74.16.", "",
             Hint::Kind::Placement,
             "After Pointing (7 in b4, c2): Direct Hidden Pair: 4,7 in r8c7, r8c9 => r8c7<>2, r8c7<>3, "
             "r8c9<>2, "
             "r8c9<>3, r8c2=3",
-            {69, 71}},
+            {69, 71}, "r8c2=3 by Direct Hidden Pair (4,7 in r8c7, r8c9), after Pointing (7 in b4, c2)"},
         HintCase{"typedDigitAgainstTheSolution",
             "56..2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..", TypedTwo,
             Hint::Kind::WrongDigit, "r1c1=5 does not fit the puzzle's solution.", {0}},
-        HintCase{"clashWithoutKnownGivens",
+        HintCase{"clashInARow",
             "22...............................................................................", "",
-            Hint::Kind::NoSolution, "The puzzle has no solution.", {0, 1}},
+            Hint::Kind::NoSolution, "The puzzle is erroneous: 2 twice in r1.", {0, 1}},
+        HintCase{"clashInAColumn",
+            ".7........7......................................................................", "",
+            Hint::Kind::NoSolution, "The puzzle is erroneous: 7 twice in c2.", {1, 10}},
+        HintCase{"clashInABox",
+            "..................................................................9.........9....", "",
+            Hint::Kind::NoSolution, "The puzzle is erroneous: 9 twice in b8.", {66, 76}},
         HintCase{"severalSolutions",
             ".................................................................................", "",
             Hint::Kind::SeveralSolutions, "The puzzle has more than one solution.", {}},

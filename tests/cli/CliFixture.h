@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // What a run of gridvane-cli left: its exit status (-1 when it crashed) and
 // everything it wrote.
 struct CliResult
@@ -38,10 +40,15 @@ protected:
         return file.readAll();
     }
 
-    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
+    // childSetup, when given, runs in the child before the program starts
+    // (to set its limits).
+    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray(),
+        const std::function<void()> &childSetup = {})
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
+        if (childSetup)
+            process.setChildProcessModifier(childSetup);
         process.start(QStringLiteral(GRIDVANE_CLI), args);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);

@@ -315,6 +315,24 @@ click_menu() {
   sleep 0.4
 }
 typed() { keys "$@"; sleep 0.3; }
+# cell_colour COL ROW: the background of a board cell as the screen shows
+# it, #RRGGBB, read below its digit.
+cell_colour() {
+  import -window "$main" -crop "1x1+$((14 + $1 * 25))+$((menu_bar + 52 + $2 * 25))" -depth 8 txt:- 2>/dev/null \
+    | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+# wait_cell COL ROW COLOUR: until the cell shows that background, or with
+# !COLOUR any other.
+wait_cell() {
+  local deadline=$((SECONDS + 60)) colour
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    colour=$(cell_colour "$1" "$2")
+    if [ "${3#!}" != "$3" ]; then [ "$colour" != "${3#!}" ] && return 0; else [ "$colour" = "$3" ] && return 0; fi
+    sleep 0.1
+  done
+  fail "cell ($1, $2) is $(cell_colour "$1" "$2"), not $3"
+}
+white='#FFFFFF' violet='#C8A0FF'
 # check_rows FILE COMMENT ROW...: FILE is the puzzle file with this comment,
 # these first rows and empty rows after them.
 check_rows() {
@@ -496,29 +514,30 @@ keys ctrl+a
 xdotool type --delay 20 "$hinted"
 keys Return
 wait_active "$main"
-# Check: a box beside the board that tells the rating.
+# Check: a box beside the window that tells the rating, covering none of it.
 keys ctrl+k
 check=$(find_window '^Check$') || true
 [ -n "$check" ] || fail "Check showed no box"
 eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
 eval "$(xdotool getwindowgeometry --shell "$check" | sed 's/^/CHECK_/')"
-[ "$CHECK_X" -gt "$MAIN_X" ] && [ "$CHECK_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
-  || fail "the Check box at $CHECK_X,$CHECK_Y is not beside the board ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
-shot_area check "$main" $((CHECK_X + CHECK_WIDTH - MAIN_X + 10)) $((CHECK_Y + CHECK_HEIGHT - MAIN_Y + 10))
+[ "$CHECK_X" -ge $((MAIN_X + MAIN_WIDTH)) ] || [ $((CHECK_X + CHECK_WIDTH)) -le "$MAIN_X" ] \
+  || fail "the Check box at $CHECK_X,$CHECK_Y covers the window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+shot_area check "$main" $((CHECK_X + CHECK_WIDTH - MAIN_X + 10)) $((MAIN_HEIGHT + 40))
 focus "$check"
 keys Return
 wait_active "$main"
-# Hint from the menu shows the step; Hint again (Ctrl+H) places its digit.
+# Hint from the menu shows the step, r9c4 in violet; Hint again (Ctrl+H)
+# places its digit.
 keys alt+s h
-sleep 0.5
+wait_cell 3 8 "$violet"
 shot hint "$main"
 keys ctrl+h
-sleep 0.3
+wait_cell 3 8 "$white"
 # A wrong digit typed into r1c1: Hint marks it.
 click_cell 0 0
 typed 5
 keys ctrl+h
-sleep 0.5
+wait_cell 0 0 "$violet"
 shot hint-wrong-digit "$main"
 save_as "$home/Documents/hinted.sud" "Hinted"
 [ "$(cell_of "$home/Documents/hinted.sud" 3 8)" = 1 ] || fail "Hint given twice did not place r9c4=1: $(tr -d '\r' <"$home/Documents/hinted.sud")"
@@ -528,9 +547,10 @@ save_as "$home/Documents/hinted.sud" "Hinted"
 keys ctrl+n
 click_step
 click_solve
-sleep 0.5
+# The run's colours: the board is no longer white.
+wait_cell 8 8 "!$white"
 keys Escape
-sleep 0.5
+wait_cell 8 8 "$white"
 keys alt+F4
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the window refused to close: Esc did not stop the run"

@@ -75,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveBoardTest,
             {{0, "0"}, {1, "03"}, {4, " 7\t"}, {9, "+6"}}, SolvedBoard::Outcome::Solved},
         BoardCase{"erroneousKeepsItsTexts", Empty, {{0, "5"}, {4, "$5"}, {40, "x"}},
             SolvedBoard::Outcome::Erroneous},
-        BoardCase{"deadCell", deadCell(), {}, SolvedBoard::Outcome::NoSolution}),
+        BoardCase{"deadCell", deadCell(), {}, SolvedBoard::Outcome::NoSolution},
+        // A wrong 5 in the first cell: thousands of rounds, then no solution,
+        // with the board of the last progress display in the cells.
+        BoardCase{"noSolutionAfterDisplays",
+            "5.......8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3",
+            {{1, "0"}, {8, "08"}, {15, " 4"}}, SolvedBoard::Outcome::NoSolution},
+        BoardCase{"noSolutionInTheFirstRound", deadCell(), {{0, "0"}, {1, "05"}},
+            SolvedBoard::Outcome::NoSolution}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

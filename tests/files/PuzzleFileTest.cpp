@@ -88,7 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
                        "2\n; hidden\n"),
             "", {"1,,,,,,,,"}, false},
         LoadCase{"loneCarriageReturnJoinsLine", "1,\r2\r\n", "", {"1,2,,,,,,,"}, false},
-        LoadCase{"emptyRowOfCommas", ",,,,,,,,\n", "", {kEmptyRow}, false}),
+        LoadCase{"emptyRowOfCommas", ",,,,,,,,\n", "", {kEmptyRow}, false},
+        // Other tools start UTF-8 text with a byte-order mark; only there it is none.
+        LoadCase{"byteOrderMarkBeforeComment", "\xef\xbb\xbf; Easy\r\n1\r\n", "Easy", {"1,,,,,,,,"}, false},
+        LoadCase{"byteOrderMarkBeforeData",
+            "\xef\xbb\xbf"
+            "5,3\r\n",
+            "", {"5,3,,,,,,,"}, false},
+        LoadCase{"byteOrderMarkInsideIsText",
+            "1\n\xef\xbb\xbf"
+            "2\n",
+            "", {"1,,,,,,,,", kEmptyRow}, true}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
 
 struct PrintCase
@@ -130,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPrintPuzzleTest,
             {"1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0",
                 "1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0",
                 "1,0,0,0,0,0,0,0,0"}},
-        PrintCase{"ctrlZEndsFile", QByteArray("; a\n\x1a; b\n"), "a", {}}),
+        PrintCase{"ctrlZEndsFile", QByteArray("; a\n\x1a; b\n"), "a", {}},
+        PrintCase{"byteOrderMarkSkipped", "\xef\xbb\xbf; Easy\n7\n", "Easy", {"7,0,0,0,0,0,0,0,0"}}),
     [](const testing::TestParamInfo<PrintCase> &info) { return std::string(info.param.name); });
 
 // One file that the writer did not produce, read by both readers.

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -343,7 +344,8 @@ TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
     for (int i = 0; i < 81; ++i)
         controlsOf(form).Feld->SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(puzzle[i]));
     WindowControls::find<QAction>(form, "itmHint")->trigger();
-    EXPECT_EQ(statusOf(form), QString::fromUtf8("Versteckter Einer im Block: 1 in b8 => r9c4=1"));
+    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form).Feld->hintShown(); }));
+    EXPECT_EQ(statusOf(form), QString::fromUtf8("r9c4=1 durch Versteckter Einer im Block (1 in b8)"));
     QString title;
     QString text;
     OnNextModal([&](QWidget *modal) {
@@ -354,10 +356,21 @@ TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
         }
     });
     WindowControls::find<QAction>(form, "itmCheck")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !title.isEmpty(); }));
     EXPECT_EQ(title, QString::fromUtf8("Prüfen"));
+    // German writes a decimal comma.
     EXPECT_EQ(text,
-        QString::fromUtf8("Das Rätsel hat genau eine Lösung.\nBewertung: 1.5 (leicht)\nSchwierigste Technik: "
+        QString::fromUtf8("Das Rätsel hat genau eine Lösung.\nBewertung: 1,5 (leicht)\nSchwierigste Technik: "
                           "Versteckter Einer in der Spalte"));
+}
+
+TEST_F(WindowLanguage, aRandomPuzzleIsTitledInGerman)
+{
+    TSuForm &form = start({"/lang:de"});
+    WindowControls::find<QAction>(form, "randomHardItem")->trigger();
+    const QString title = controlsOf(form).lblFile->text();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^Schwer \\d+,\\d · 1$")).match(title).hasMatch())
+        << title.toStdString();
 }
 
 TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -88,14 +90,15 @@ protected:
         controlsOf(form()).itmLoad->trigger();
         ASSERT_TRUE(stateOf(form()).DataLoaded);
     }
-    // The state a new puzzle with title shows: no file behind it.
+    // The state a new puzzle with title shows: no file behind it, and Reset
+    // takes it back to how it came.
     void expectNewPuzzle(const QString &title, const QString &label)
     {
         EXPECT_EQ(stateOf(form()).Comment, title);
         EXPECT_EQ(controlsOf(form()).lblFile->text(), label);
         EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
         EXPECT_FALSE(stateOf(form()).DataLoaded);
-        EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
+        EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
         EXPECT_TRUE(controlsOf(form()).btnLoad->isEnabled());
         EXPECT_TRUE(statusOf(form()).isEmpty());
     }
@@ -155,6 +158,61 @@ TEST_F(PuzzleCommands, pasteOfALineFromElsewhereGivesAnUntitledNewPuzzle)
     EXPECT_EQ(boardLine(form()), Puzzle1);
     expectNewPuzzle(QString(), "New puzzle");
 }
+
+// How a puzzle that no file holds came to the board, and how Reset was
+// given.
+struct MadeCase
+{
+    const char *name;
+    std::function<void(TSuForm &)> make;
+    std::function<void(TSuForm &)> reset;
+};
+
+class ResetOfAMadePuzzleTest : public PuzzleCommands, public ::testing::WithParamInterface<MadeCase>
+{ };
+
+TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefore)
+{
+    loadAFile();
+    GetParam().make(form());
+    const QString made = boardLine(form());
+    const QString title = stateOf(form()).Comment;
+    ASSERT_NE(made.left(1), "1"); // not the loaded file's
+    // A whole run, then Reset: the end of the run leaves Reset enabled,
+    // for the made puzzle.
+    controlsOf(form()).btnStart->click();
+    ASSERT_FALSE(boardLine(form()).contains(u'.'));
+    EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
+    GetParam().reset(form());
+    EXPECT_EQ(boardLine(form()), made);
+    expectNewPuzzle(title, title.isEmpty() ? QStringLiteral("New puzzle") : title);
+    for (int cell = 0; cell < 81; ++cell)
+        EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(cell % 9, cell / 9), 0);
+    // After New, Reset is the file's again.
+    controlsOf(form()).itmNew->trigger();
+    controlsOf(form()).itmReset->trigger();
+    EXPECT_EQ(boardLine(form()).left(1), "1");
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
+    ::testing::Values(MadeCase{"pastedThenTheButton",
+                          [](TSuForm &form) {
+                              setClipboardText(Puzzle1);
+                              item(form, "pastePuzzleItem")->trigger();
+                          },
+                          [](TSuForm &form) { controlsOf(form).btnReset->click(); }},
+        MadeCase{"pastedThenCtrlR",
+            [](TSuForm &form) {
+                setClipboardText(Puzzle1);
+                item(form, "pastePuzzleItem")->trigger();
+            },
+            [](TSuForm &form) {
+                QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
+            }},
+        MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
+            [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
 {
@@ -218,6 +276,20 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(controlsOf(form()).Feld->isEnabled());
+}
+
+TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
+{
+    loadAFile();
+    putLine(form(), Puzzle1);
+    for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
+        // Esc as soon as the window goes on while the puzzle is made, before
+        // the easier levels show their progress.
+        QTimer::singleShot(0, [&] { QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape); });
+        item(form(), level)->trigger();
+        EXPECT_EQ(boardLine(form()), Puzzle1) << level;
+        EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
+    }
 }
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)

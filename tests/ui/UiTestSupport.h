@@ -65,6 +65,13 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
     poll->start();
 }
 
+// Waits, handling events, until state holds or a deadline that only a
+// hung program reaches has passed; true when it holds.
+inline bool WaitUntil(const std::function<bool()> &state)
+{
+    return QTest::qWaitFor(state, 60000);
+}
+
 // A window with scripted file dialogs, shown and active, and its own
 // settings folder.
 struct TestWindow

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include <string>
+#include <string_view>
 
 // Cuts the bytes of a puzzle file into lines. A line ends at a line feed; a
 // carriage return directly before it belongs to the line end, and one that
@@ -11,12 +11,12 @@
 class LineReader
 {
 public:
-    explicit LineReader(QByteArrayView bytes);
+    explicit LineReader(std::string_view bytes);
 
     // Puts the next line, without its line end, into line. False at the end
     // of the file; a last line without a line feed is still a line.
-    bool next(QByteArray &line);
+    bool next(std::string &line);
 
 private:
-    QByteArrayView m_rest;
+    std::string_view m_rest;
 };

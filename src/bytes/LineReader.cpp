@@ -1,22 +1,22 @@
-#include "files/LineReader.h"
+#include "bytes/LineReader.h"
 
 #include <cstring>
 
-LineReader::LineReader(QByteArrayView bytes) : m_rest(bytes)
+LineReader::LineReader(std::string_view bytes) : m_rest(bytes)
 {
-    const qsizetype end = m_rest.indexOf('\x1a');
-    if (end >= 0)
-        m_rest.truncate(end);
+    const std::size_t end = m_rest.find('\x1a');
+    if (end != std::string_view::npos)
+        m_rest = m_rest.substr(0, end);
 }
 
-bool LineReader::next(QByteArray &line)
+bool LineReader::next(std::string &line)
 {
-    if (m_rest.isEmpty())
+    if (m_rest.empty())
         return false;
 
-    qsizetype end = m_rest.indexOf('\n');
-    const qsizetype next = end < 0 ? m_rest.size() : end + 1;
-    if (end < 0)
+    std::size_t end = m_rest.find('\n');
+    const std::size_t next = end == std::string_view::npos ? m_rest.size() : end + 1;
+    if (end == std::string_view::npos)
         end = m_rest.size();
 
     // Every carriage return goes: the one before the line feed ends the
@@ -32,7 +32,7 @@ bool LineReader::next(QByteArray &line)
         out += stop - in;
         in = cr ? stop + 1 : inEnd;
     }
-    line.truncate(out - line.data());
-    m_rest = m_rest.sliced(next);
+    line.resize(static_cast<std::size_t>(out - line.data()));
+    m_rest = m_rest.substr(next);
     return true;
 }

@@ -1,26 +1,30 @@
-#include "files/LineReader.h"
-
-#include <QByteArrayList>
+#include "bytes/LineReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
-QByteArrayList readAll(QByteArrayView bytes)
+using namespace std::string_literals;
+
+std::vector<std::string> readAll(std::string_view bytes)
 {
     LineReader reader(bytes);
-    QByteArrayList lines;
-    QByteArray line;
+    std::vector<std::string> lines;
+    std::string line;
     while (reader.next(line))
-        lines.append(line);
+        lines.push_back(line);
     return lines;
 }
 
 struct LineCase
 {
     const char *name;
-    QByteArray bytes;
-    QByteArrayList lines;
+    std::string bytes;
+    std::vector<std::string> lines;
 };
 
 void PrintTo(const LineCase &c, std::ostream *os)
@@ -43,26 +47,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineReaderTest,
         LineCase{"loneCarriageReturnDropped", "1,\r2\n3", {"1,2", "3"}},
         LineCase{"onlyCarriageReturns", "a\rb\rc", {"abc"}},
         LineCase{"doubleCarriageReturn", "x\r\r\ny", {"x", "y"}},
-        LineCase{"ctrlZEndsFile", QByteArray("1\n2\x1a\n3\n"), {"1", "2"}},
+        LineCase{"ctrlZEndsFile", "1\n2\x1a\n3\n", {"1", "2"}},
         LineCase{"ctrlZFirst",
-            QByteArray("\x1a"
-                       "1\n"),
+            "\x1a"
+            "1\n",
             {}},
-        LineCase{"nulBytesKept", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}}),
+        LineCase{"nulBytesKept", "a\0b\n"s, {"a\0b"s}}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 TEST(LineReader, readsFiftyMegabyteLine)
 {
-    QByteArray big(50 * 1024 * 1024, 'x');
-    for (qsizetype i = 1000; i < big.size(); i += 4096)
+    std::string big(50 * 1024 * 1024, 'x');
+    for (std::size_t i = 1000; i < big.size(); i += 4096)
         big[i] = '\r';
     big.append("\r\nend");
-    const qsizetype carriageReturns = big.count('\r') - 1;
+    const auto carriageReturns = static_cast<std::size_t>(std::count(big.begin(), big.end(), '\r')) - 1;
 
-    const QByteArrayList lines = readAll(big);
-    ASSERT_EQ(lines.size(), 2);
+    const std::vector<std::string> lines = readAll(big);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), big.size() - 5 - carriageReturns);
-    EXPECT_FALSE(lines[0].contains('\r'));
+    EXPECT_EQ(lines[0].find('\r'), std::string::npos);
     EXPECT_EQ(lines[1], "end");
 }
 
