@@ -3,6 +3,7 @@
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
@@ -96,6 +97,8 @@ struct DigitBest
 // digit instead.
 struct DynamicChainCache final : FinderCache
 {
+    static constexpr bool KeptForLaterRuns = true;
+
     std::array<Propagation, StateCount> propagations{};
     Entries entries;
     // The grid the propagations were followed on.
@@ -420,7 +423,7 @@ private:
         const int complexity = complexityOf(branches, count, m_bestComplexity);
         if (complexity >= m_bestComplexity)
             return;
-        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
+        const int rating = techniqueRating(technique) + chainLengthTenths(complexity - 2);
         m_bestComplexity = complexity;
         Step step;
         step.technique = technique;
@@ -587,16 +590,4 @@ std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid, SearchCon
 std::optional<Step> findNishioForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
     return DynamicSearch(grid, true, context.cache<DynamicChainCache>(Technique::NishioForcingChain)).run();
-}
-
-std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid)
-{
-    SearchContext context;
-    return findDynamicForcingChain(grid, context);
-}
-
-std::optional<Step> findNishioForcingChain(const CandidateGrid &grid)
-{
-    SearchContext context;
-    return findNishioForcingChain(grid, context);
 }

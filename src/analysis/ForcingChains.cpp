@@ -3,6 +3,7 @@
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,8 @@ struct Entries
 // followed is kept wherever those changes cannot reach it.
 struct ForcingChainCache final : FinderCache
 {
+    static constexpr bool KeptForLaterRuns = true;
+
     std::array<Consequences, 729> consequences{};
     Entries entries;
     // The grid the consequences were followed on.
@@ -149,7 +152,7 @@ public:
             int total = 0;
             for (int i = 0; i < branches.count; ++i)
                 total += entries.depths[entryOf(m_consequences[branches.nodes[i]], state)];
-            const int rating = 80 + chainLengthTenths(total - 2);
+            const int rating = techniqueRating(technique) + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
             if (rating < m_bestRating) {
@@ -397,16 +400,4 @@ std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContex
         }
     }
     return search.result();
-}
-
-std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
-{
-    SearchContext context;
-    return findCellForcingChain(grid, context);
-}
-
-std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
-{
-    SearchContext context;
-    return findUnitForcingChain(grid, context);
 }
