@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -235,20 +234,14 @@ void TSuForm::printRandomPuzzles()
     std::vector<GeneratedPuzzle> made;
     if (!generatePuzzles(level, count, made))
         return;
-    // The puzzles go to the printer as puzzle files, so that they are
-    // printed exactly as Print prints files, their titles under them.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw FileError{folder.path(), cannotCreateFileText(folder.path(), folder.errorString())};
-    QStringList files;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        const QString fileName = folder.filePath(QStringLiteral("puzzle-%1.sud").arg(number));
-        writeFileOrThrow(fileName, writePuzzle(titleOf(made[i], number), cellTextsOf(made[i].puzzle)));
-        files.append(fileName);
-    }
+    // The puzzles go to the printer from memory, printed as Print prints
+    // files, their titles under them.
+    std::vector<PrintedPuzzle> sheets;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle));
+    PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
     QString error;
-    if (!printPuzzlesOnPrinter(*m_printer, files, error))
+    if (!printPuzzlesOnPrinter(*m_printer, source, error))
         showFileError({QString(), error});
 }
 
