@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,11 @@ struct HintCase
     // The hint with its conclusion first; nullptr where it is text.
     const char *headline = nullptr;
 };
+
+void PrintTo(const HintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NextHintTest : public ::testing::TestWithParam<HintCase>
 { };
