@@ -218,6 +218,25 @@ DigitSet SolverCore::candidatesOf(int cell) const
 SolverCore::Outcome SolverCore::runRounds(
     std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps)
 {
+    return runRoundsKeeping<false>(count, marks, rounds, tries, backSteps, nullptr);
+}
+
+// A run that nobody watches would otherwise return for every display and
+// start again with its counts loaded from memory, which costs a twentieth of
+// its time.
+SolverCore::Outcome SolverCore::runToEnd(Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+    std::uint32_t &backSteps, std::array<std::uint8_t, 81> &shown)
+{
+    Outcome outcome = Outcome::Open;
+    while (outcome == Outcome::Open)
+        outcome = runRoundsKeeping<true>(~std::uint32_t{0}, marks, rounds, tries, backSteps, &shown);
+    return outcome;
+}
+
+template <bool KeepShown>
+SolverCore::Outcome SolverCore::runRoundsKeeping(std::uint32_t count, Marks &marks, std::uint32_t &rounds,
+    std::uint32_t &tries, std::uint32_t &backSteps, std::array<std::uint8_t, 81> *shown)
+{
     // The counts stay in registers from round to round; the byte stores to
     // marks and board would otherwise force them to be reloaded.
     Counts counts = m_now.counts;
@@ -240,6 +259,10 @@ SolverCore::Outcome SolverCore::runRounds(
             return Outcome::NoSolution;
         }
         ++rounds;
+        if constexpr (KeepShown) {
+            if (rounds % 10 == 1)
+                *shown = m_now.cells;
+        }
     }
     m_now.counts = counts;
     return Outcome::Open;
