@@ -3,6 +3,7 @@
 #include "analysis/CellSet.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
@@ -557,7 +558,7 @@ Step stepOf(const FoundChain &chain, Technique technique, int tenths)
 
 // What the chains of one digit are known not to hold: no chain and no loop
 // up to these lengths.
-struct KnownEmpty
+struct EmptyUpTo
 {
     ChainSearch::DigitBounds chains;
     ChainSearch::DigitBounds loops;
@@ -573,9 +574,9 @@ int longestRatedBelow(int tenths, int ratedBelow)
     return length;
 }
 
-// The chain or continuous loop that rates lowest, if it rates below
-// ratedBelow; loops are rated from loopTenths, with two candidates fewer
-// counted.
+// The chain or continuous loop of technique that rates lowest, if it rates
+// below ratedBelow; loops are rated from the technique's loop rating, with
+// two candidates fewer counted.
 //
 // Each search gives, from each start, the shortest chain or loop there is, if
 // it is short enough: a bound only drops starts, so the bounded searches find
@@ -584,8 +585,10 @@ int longestRatedBelow(int tenths, int ratedBelow)
 // known, for a search of one digit's chains only, holds for each digit what it
 // is known to hold none of, and learns what the search finds out.
 std::optional<Step> shortestChain(const CandidateGrid &grid, std::uint8_t kinds, Technique technique,
-    int tenths, int loopTenths, int ratedBelow, KnownEmpty *known = nullptr)
+    int ratedBelow, EmptyUpTo *known = nullptr)
 {
+    const int tenths = techniqueRating(technique);
+    const int loopTenths = loopRating(technique);
     const int chainBound = longestRatedBelow(tenths, ratedBelow);
     // Without chains below the bound only a loop can rate below it (see
     // below).
@@ -627,54 +630,56 @@ std::optional<Step> shortestChain(const CandidateGrid &grid, std::uint8_t kinds,
     return std::nullopt;
 }
 
+// What the X-chain finder keeps: for each digit, up to which lengths it held
+// no chain and no loop, and at which of the grid's counts.
+class ChainsKnownEmpty final : public FinderCache
+{
+public:
+    // A digit's chains depend on its own candidates only: what a search
+    // found of a digit holds until the digit changes.
+    EmptyUpTo known(const CandidateGrid &grid) const
+    {
+        EmptyUpTo known;
+        for (int digit = 1; digit <= 9; ++digit) {
+            const bool same = grid.digitChangedAt(digit) <= m_foundAt[digit - 1];
+            known.chains[digit - 1] = same ? m_found.chains[digit - 1] : -1;
+            known.loops[digit - 1] = same ? m_found.loops[digit - 1] : -1;
+        }
+        return known;
+    }
+    void remember(const CandidateGrid &grid, const EmptyUpTo &known)
+    {
+        m_found = known;
+        m_foundAt.fill(grid.changeCount());
+    }
+
+    void clear() noexcept override { m_foundAt.fill(0); }
+
+private:
+    EmptyUpTo m_found{};
+    // 0 for never, as the grid counts from 1.
+    std::array<std::uint32_t, 9> m_foundAt{};
+};
+
 } // namespace
 
-std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow, FinderMemory &memory)
+std::optional<Step> findXChain(const CandidateGrid &grid, SearchContext &context)
 {
-    // A digit's chains depend on its own candidates only: what a search
-    // found of a digit holds until the digit changes. The memory's parts are
-    // the digits' chains, then their loops.
-    KnownEmpty known;
-    for (int digit = 1; digit <= 9; ++digit) {
-        known.chains[digit - 1] = memory.emptyUpTo(digit - 1, grid.digitChangedAt(digit));
-        known.loops[digit - 1] = memory.emptyUpTo(9 + digit - 1, grid.digitChangedAt(digit));
-    }
+    ChainsKnownEmpty &cache = context.cache<ChainsKnownEmpty>(Technique::XChain);
+    EmptyUpTo known = cache.known(grid);
     std::optional<Step> step
-        = shortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, 66, 65, ratedBelow, &known);
-    for (int digit = 0; digit < 9; ++digit) {
-        memory.rememberEmptyUpTo(digit, grid.changeCount(), known.chains[digit]);
-        memory.rememberEmptyUpTo(9 + digit, grid.changeCount(), known.loops[digit]);
-    }
+        = shortestChain(grid, LinkGraph::UnitLinks, Technique::XChain, context.ratedBelow(), &known);
+    cache.remember(grid, known);
     return step;
 }
 
-std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findXYChain(const CandidateGrid &grid, SearchContext &context)
 {
-    FinderMemory memory;
-    return findXChain(grid, ratedBelow, memory);
+    return shortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, context.ratedBelow());
 }
 
-std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, SearchContext &context)
 {
-    return shortestChain(grid, LinkGraph::CellLinks, Technique::XYChain, 70, 65, ratedBelow);
-}
-
-std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow)
-{
-    return shortestChain(grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, 70, 70, ratedBelow);
-}
-
-std::optional<Step> findXChain(const CandidateGrid &grid)
-{
-    return findXChain(grid, INT_MAX);
-}
-
-std::optional<Step> findXYChain(const CandidateGrid &grid)
-{
-    return findXYChain(grid, INT_MAX);
-}
-
-std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid)
-{
-    return findAlternatingInferenceChain(grid, INT_MAX);
+    return shortestChain(
+        grid, LinkGraph::AllLinks, Technique::AlternatingInferenceChain, context.ratedBelow());
 }

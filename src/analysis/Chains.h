@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/FinderMemory.h"
+#include "analysis/SearchContext.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -10,26 +10,19 @@
 // turn, starting and ending with a strong link, so that one of the two ends is
 // true. Each finder gives the shortest chain of its kind that eliminates a
 // candidate seeing both ends, or that places a candidate at both ends, and
-// writes it in Eureka notation.
+// writes it in Eureka notation; of those, only one rated below the context's
+// bound.
 //
-// Rating, in tenths: the base of the kind plus chainLengthTenths of the number
-// of candidates in the chain (without the one a placement starts and ends on).
-// A chain of one digit is rated 6.6 and more (4 candidates, a turbot fish: 6.6);
-// a chain that changes digits is rated 7.0 and more, whether it changes them
-// only in bivalue cells (an XY-chain) or anywhere.
-//
-// With ratedBelow, a finder looks only for a step rated below it and gives
-// nothing where its step would rate that or higher (else the same step): the
-// solver, holding a step already, needs none that cannot beat it.
+// Rating, in tenths: the technique's rating plus chainLengthTenths of the
+// number of candidates in the chain (without the one a placement starts and
+// ends on); a continuous loop the technique's loop rating plus that of its
+// candidates less two.
 
-// One digit, strong links in units only.
-std::optional<Step> findXChain(const CandidateGrid &grid);
-std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow);
-// The same, skipping the digits that memory knows hold nothing shorter.
-std::optional<Step> findXChain(const CandidateGrid &grid, int ratedBelow, FinderMemory &memory);
+// One digit, strong links in units only. Keeps in the context, for each
+// digit, up to which length it holds no chain and no loop while the digit
+// stays the same.
+std::optional<Step> findXChain(const CandidateGrid &grid, SearchContext &context);
 // Strong links in bivalue cells only, weak links between cells of one digit.
-std::optional<Step> findXYChain(const CandidateGrid &grid);
-std::optional<Step> findXYChain(const CandidateGrid &grid, int ratedBelow);
+std::optional<Step> findXYChain(const CandidateGrid &grid, SearchContext &context);
 // All strong and weak links.
-std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid);
-std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, int ratedBelow);
+std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, SearchContext &context);

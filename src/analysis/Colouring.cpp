@@ -1,7 +1,9 @@
 #include "analysis/Colouring.h"
 
 #include "analysis/CellSet.h"
+#include "analysis/KnownEmpty.h"
 #include "analysis/LinkGraph.h"
+#include "analysis/Technique.h"
 
 #include <array>
 #include <bit>
@@ -14,7 +16,8 @@ namespace {
 class DigitColouring
 {
 public:
-    DigitColouring(const CandidateGrid &grid, int digit) : m_grid(grid), m_digit(digit)
+    DigitColouring(const CandidateGrid &grid, int digit)
+        : m_grid(grid), m_digit(digit), m_rating(techniqueRating(Technique::SimpleColouring))
     {
         for (int unit = 0; unit < 27; ++unit) {
             const std::uint16_t places = grid.positions(unit, digit);
@@ -160,7 +163,7 @@ private:
         }
         if (colour < 0)
             return std::nullopt;
-        Step step = pattern(66 + chainLengthTenths(shortest));
+        Step step = pattern(m_rating + chainLengthTenths(shortest));
         for (int i = 0; i < m_clusterSize; ++i) {
             if (colourOf(m_cluster[i]) == colour)
                 step.eliminations.push_back({m_cluster[i], static_cast<std::uint8_t>(m_digit)});
@@ -195,10 +198,10 @@ private:
         }
         if (shortest == INT_MAX)
             return std::nullopt;
-        const int rating = 66 + chainLengthTenths(shortest);
+        const int rating = m_rating + chainLengthTenths(shortest);
         Step step = pattern(rating);
         for (int cell = 0; cell < 81; ++cell) {
-            if (chainLength[cell] != INT_MAX && 66 + chainLengthTenths(chainLength[cell]) == rating)
+            if (chainLength[cell] != INT_MAX && m_rating + chainLengthTenths(chainLength[cell]) == rating)
                 step.eliminations.push_back(
                     {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(m_digit)});
         }
@@ -207,6 +210,7 @@ private:
 
     const CandidateGrid &m_grid;
     int m_digit;
+    int m_rating;
     // A cell is in three units, so it has at most three conjugates.
     std::array<std::array<std::uint8_t, 3>, 81> m_links;
     std::array<std::uint8_t, 81> m_linkCount{};
@@ -219,29 +223,20 @@ private:
     std::array<std::array<std::int8_t, 81>, 81> m_distance;
 };
 
-std::optional<Step> simpleColouring(const CandidateGrid &grid, FinderMemory *memory)
+} // namespace
+
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, SearchContext &context)
 {
+    DigitsKnownEmpty &known = context.cache<DigitsKnownEmpty>(Technique::SimpleColouring);
     std::optional<Step> best;
     for (int digit = 1; digit <= 9; ++digit) {
-        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+        if (known.holdsNothing(grid, digit))
             continue;
         bool none = false;
         if (auto step = DigitColouring(grid, digit).best(best ? best->rating : INT_MAX, none))
             best = std::move(step);
-        if (none && memory)
-            memory->rememberEmpty(digit - 1, grid.changeCount());
+        if (none)
+            known.rememberEmpty(grid, digit);
     }
     return best;
-}
-
-} // namespace
-
-std::optional<Step> findSimpleColouring(const CandidateGrid &grid)
-{
-    return simpleColouring(grid, nullptr);
-}
-
-std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return simpleColouring(grid, &memory);
 }

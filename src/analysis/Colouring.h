@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/FinderMemory.h"
+#include "analysis/SearchContext.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -13,10 +13,8 @@
 //
 // Both are X-chains: the trap the chain between the two cells it sees, the
 // wrap the chain from one of the two cells back to the other. Each is rated
-// as that chain, 6.6 plus chainLengthTenths of its length (the candidates of
-// the chain for a trap, the links between the two cells for a wrap), and the
-// step takes what its shortest chain takes.
-std::optional<Step> findSimpleColouring(const CandidateGrid &grid);
-// The same, passing over the digits that memory knows give nothing (see
-// FinderMemory.h).
-std::optional<Step> findSimpleColouring(const CandidateGrid &grid, FinderMemory &memory);
+// as that chain, the technique's rating plus chainLengthTenths of its length
+// (the candidates of the chain for a trap, the links between the two cells
+// for a wrap), and the step takes what its shortest chain takes. The digits
+// that gave nothing are passed over while they stay the same.
+std::optional<Step> findSimpleColouring(const CandidateGrid &grid, SearchContext &context);

@@ -12,8 +12,8 @@
 // stands are followed from it. A candidate that every assumption makes false
 // goes; one that every assumption makes true is placed.
 //
-// Rated 8.0 plus chainLengthTenths of the candidates of all the branches
-// together, less two. Only cells of three or more digits start a cell forcing
+// Rated as the technique plus chainLengthTenths of the candidates of all the
+// branches together, less two. Only cells of three or more digits start a cell forcing
 // chain, and a unit's places of a digit are tried when the first of them has
 // three or more: with two, the same step is an alternating inference chain.
 // Chain holds the branches, "; " between them, each from its assumption to
@@ -21,8 +21,6 @@
 // '=' before one it makes true.
 //
 // What was followed on one grid is kept in the context for the next grid of
-// the run; without a context, everything is followed anew.
+// the run.
 std::optional<Step> findCellForcingChain(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContext &context);
-std::optional<Step> findCellForcingChain(const CandidateGrid &grid);
-std::optional<Step> findUnitForcingChain(const CandidateGrid &grid);

@@ -44,8 +44,7 @@ struct Rating
     // share its rating).
     Technique hardest = Technique::FullHouse;
     // No technique finished the puzzle: tenths is then the hardest step up to
-    // that point, but at least 8.5, where the community's scale puts the
-    // dynamic forcing chains that such a puzzle needs at least.
+    // that point, but at least TrialAndErrorRating (see Technique.h).
     bool needsTrialAndError = false;
     int stepCount = 0;
 };

@@ -46,7 +46,7 @@ SearchContext::~SearchContext()
     // A cache that finds no room goes.
     const std::lock_guard lock(all.lock);
     for (Slot &slot : m_caches) {
-        if (!slot.cache || all.count == all.kept.size())
+        if (!slot.cache || !slot.kept || all.count == all.kept.size())
             continue;
         slot.cache->clear();
         all.kept[all.count++] = {std::move(slot.cache), slot.type};

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// The techniques of the logical solver, in the order in which the solver
-// looks for them (the order of their lowest ratings on the community's
-// scale). Technique.h gives each its English name. A "direct" technique is
-// one whose eliminations leave a hidden single, which the step places.
+// The techniques of the logical solver, in the order of the technique table
+// (TechniqueTable.h), which describes each and is the order in which the
+// solver looks for them. A "direct" technique is one whose eliminations
+// leave a hidden single, which the step places.
 enum class Technique : std::uint8_t {
     FullHouse,
     HiddenSingleBox,

@@ -48,28 +48,6 @@ template <typename List, typename Name> std::string joined(const List &list, Nam
     return text;
 }
 
-// Whether the pattern is best named by its units (singles, intersections,
-// fish) rather than by its cells.
-bool namedByUnits(Technique technique)
-{
-    switch (technique) {
-    case Technique::FullHouse:
-    case Technique::HiddenSingleBox:
-    case Technique::HiddenSingleRow:
-    case Technique::HiddenSingleColumn:
-    case Technique::DirectPointing:
-    case Technique::DirectClaiming:
-    case Technique::Pointing:
-    case Technique::Claiming:
-    case Technique::XWing:
-    case Technique::Swordfish:
-    case Technique::Jellyfish:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 std::string cellName(int cell)
@@ -91,16 +69,23 @@ std::string ratingText(int tenths)
 
 std::string describeBasis(const Step &step, TranslateFunction translate)
 {
-    if (!step.chain.empty())
-        return step.chain;
-    if (step.technique == Technique::NakedSingle)
+    switch (patternNotation(step.technique)) {
+    case PatternNotation::None:
         return {};
-    if (step.technique == Technique::FullHouse)
+    case PatternNotation::Units:
         return joined(step.units, unitName);
-    const std::string where
-        = namedByUnits(step.technique) ? joined(step.units, unitName) : joined(step.cells, cellName);
-    // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
-    return format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
+    case PatternNotation::DigitsInUnits:
+    case PatternNotation::DigitsInCells: {
+        const std::string where = patternNotation(step.technique) == PatternNotation::DigitsInUnits
+            ? joined(step.units, unitName)
+            : joined(step.cells, cellName);
+        // TRANSLATORS: %1 the digits, %2 the units or cells, e.g. "4 in b1, r2".
+        return format(tr(translate, N_("%1 in %2")), digitList(step.digits), where);
+    }
+    case PatternNotation::Chain:
+        return step.chain;
+    }
+    return {};
 }
 
 std::string describeStep(const Step &step, TranslateFunction translate)

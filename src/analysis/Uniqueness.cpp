@@ -1,5 +1,7 @@
 #include "analysis/Uniqueness.h"
 
+#include "analysis/Technique.h"
+
 #include <array>
 #include <bit>
 
@@ -89,8 +91,8 @@ public:
                             continue;
                         const std::array<int, 4> corners{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
                         examine(corners, common);
-                        if (m_best && m_best->rating == 45
-                            && m_best->technique == Technique::UniqueRectangleType1)
+                        // Nothing beats the first type at its rating.
+                        if (m_best && m_best->technique == Technique::UniqueRectangleType1)
                             return m_best;
                     }
                 }
@@ -120,7 +122,7 @@ private:
                 roof[roofCount++] = cell;
         }
         if (roofCount == 1) {
-            Step step = pattern(Technique::UniqueRectangleType1, 45, corners, pair);
+            Step step = pattern(Technique::UniqueRectangleType1, 0, corners, pair);
             eliminate(step, roof[0], pair);
             offer(std::move(step));
             return;
@@ -133,7 +135,7 @@ private:
         const DigitMask extraB = static_cast<DigitMask>(m_grid.candidates(b) & ~pair);
         if (extraA == extraB && bitCount(extraA) == 1) {
             const int z = std::countr_zero(extraA) + 1;
-            Step step = pattern(Technique::UniqueRectangleType2, 45, corners, pair);
+            Step step = pattern(Technique::UniqueRectangleType2, 0, corners, pair);
             for (const int peer : geometry().peers[a]) {
                 if (peer != b && seesEachOther(peer, b) && m_grid.has(peer, z))
                     eliminate(step, peer, maskOf(z));
@@ -162,7 +164,7 @@ private:
             }
             if (!onlyRoof)
                 continue;
-            Step step = pattern(Technique::UniqueRectangleType4, 45, corners, pair);
+            Step step = pattern(Technique::UniqueRectangleType4, 0, corners, pair);
             step.units.push_back(static_cast<std::uint8_t>(unit));
             eliminate(step, a, other);
             eliminate(step, b, other);
@@ -190,7 +192,7 @@ private:
             }
             if (bitCount(digits) != size + 1)
                 continue;
-            Step step = pattern(Technique::UniqueRectangleType3, 45 + size, corners, pair);
+            Step step = pattern(Technique::UniqueRectangleType3, size, corners, pair);
             step.units.push_back(static_cast<std::uint8_t>(unit));
             for (int i = 0; i < otherCount; ++i) {
                 if (subset & (1u << i)) {
@@ -203,11 +205,12 @@ private:
         }
     }
 
-    static Step pattern(Technique technique, int rating, const std::array<int, 4> &corners, DigitMask pair)
+    // added: the tenths that the pattern adds to the technique's rating.
+    static Step pattern(Technique technique, int added, const std::array<int, 4> &corners, DigitMask pair)
     {
         Step step;
         step.technique = technique;
-        step.rating = rating;
+        step.rating = techniqueRating(technique) + added;
         for (const int cell : corners)
             step.cells.push_back(static_cast<std::uint8_t>(cell));
         step.digits = pair;
@@ -229,12 +232,12 @@ private:
 
 } // namespace
 
-std::optional<Step> findUniqueRectangle(const CandidateGrid &grid)
+std::optional<Step> findUniqueRectangle(const CandidateGrid &grid, SearchContext &)
 {
     return RectangleSearch(grid).run();
 }
 
-std::optional<Step> findBugPlusOne(const CandidateGrid &grid)
+std::optional<Step> findBugPlusOne(const CandidateGrid &grid, SearchContext &)
 {
     int triple = -1;
     for (int cell = 0; cell < 81; ++cell) {
@@ -268,7 +271,7 @@ std::optional<Step> findBugPlusOne(const CandidateGrid &grid)
             continue;
         Step step;
         step.technique = Technique::BugPlusOne;
-        step.rating = 56;
+        step.rating = techniqueRating(Technique::BugPlusOne);
         step.placements.push_back({static_cast<std::uint8_t>(triple), static_cast<std::uint8_t>(extra)});
         step.cells.push_back(static_cast<std::uint8_t>(triple));
         step.digits = maskOf(extra);

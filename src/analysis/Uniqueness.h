@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/SearchContext.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -10,12 +11,12 @@
 
 // A unique rectangle: four empty cells in two rows, two columns and two boxes
 // that all hold the same two digits would let those digits swap, so something
-// must break the pattern. Types 1, 2 and 4 are rated 4.5, type 3 4.5 plus a
-// tenth for each digit of its naked set past the first (with a pair, 4.6).
-// Gives the lowest rated of them.
-std::optional<Step> findUniqueRectangle(const CandidateGrid &grid);
+// must break the pattern. Type 3 adds to its rating a tenth for each digit
+// of its naked set past the first. Gives the lowest rated of them, of the
+// first type on a tie.
+std::optional<Step> findUniqueRectangle(const CandidateGrid &grid, SearchContext &context);
 
 // BUG+1: every empty cell bivalue but one with three digits; the digit that
 // this cell holds three times in each of its units must go there, or the
-// grid would be a deadly pattern. Rated 5.6.
-std::optional<Step> findBugPlusOne(const CandidateGrid &grid);
+// grid would be a deadly pattern.
+std::optional<Step> findBugPlusOne(const CandidateGrid &grid, SearchContext &context);

@@ -54,7 +54,7 @@ std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
                     continue;
                 }
                 const int digit = std::countr_zero(z) + 1;
-                Step step = makeStep(withZ ? Technique::XYZWing : Technique::XYWing, withZ ? 44 : 42);
+                Step step = makeStep(withZ ? Technique::XYZWing : Technique::XYWing);
                 if (withZ)
                     eliminateSeenByAll(grid, step, digit, std::array<int, 3>{pivot, wing1, wing2});
                 else
@@ -85,12 +85,12 @@ bool twoPlaces(const CandidateGrid &grid, int unit, int digit, int &first, int &
 
 } // namespace
 
-std::optional<Step> findXYWing(const CandidateGrid &grid)
+std::optional<Step> findXYWing(const CandidateGrid &grid, SearchContext &)
 {
     return findWing(grid, false);
 }
 
-std::optional<Step> findXYZWing(const CandidateGrid &grid)
+std::optional<Step> findXYZWing(const CandidateGrid &grid, SearchContext &)
 {
     return findWing(grid, true);
 }
@@ -99,10 +99,10 @@ std::optional<Step> findXYZWing(const CandidateGrid &grid)
 // common crossing line: the two other ends cannot both be empty of it.
 namespace {
 
-std::optional<Step> skyscraper(const CandidateGrid &grid, FinderMemory *memory)
+std::optional<Step> skyscraper(const CandidateGrid &grid, DigitsKnownEmpty &known)
 {
     for (int digit = 1; digit <= 9; ++digit) {
-        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+        if (known.holdsNothing(grid, digit))
             continue;
         for (const int first : {0, 9}) {
             for (int a = first; a < first + 9; ++a) {
@@ -128,7 +128,7 @@ std::optional<Step> skyscraper(const CandidateGrid &grid, FinderMemory *memory)
                     } else {
                         continue;
                     }
-                    Step step = makeStep(Technique::Skyscraper, 66);
+                    Step step = makeStep(Technique::Skyscraper);
                     eliminateSeenByAll(grid, step, digit, std::array<int, 2>{topA, topB});
                     if (step.eliminations.empty())
                         continue;
@@ -141,18 +141,17 @@ std::optional<Step> skyscraper(const CandidateGrid &grid, FinderMemory *memory)
                 }
             }
         }
-        if (memory)
-            memory->rememberEmpty(digit - 1, grid.changeCount());
+        known.rememberEmpty(grid, digit);
     }
     return std::nullopt;
 }
 
 // A row and a column with two places each for a digit, one of each in a
 // common box: one of the two far ends holds the digit.
-std::optional<Step> twoStringKite(const CandidateGrid &grid, FinderMemory *memory)
+std::optional<Step> twoStringKite(const CandidateGrid &grid, DigitsKnownEmpty &known)
 {
     for (int digit = 1; digit <= 9; ++digit) {
-        if (memory && memory->knownEmpty(digit - 1, grid.digitChangedAt(digit)))
+        if (known.holdsNothing(grid, digit))
             continue;
         for (int row = 0; row < 9; ++row) {
             int r1;
@@ -169,7 +168,7 @@ std::optional<Step> twoStringKite(const CandidateGrid &grid, FinderMemory *memor
                         if (rowNear == columnNear || rowFar == columnFar
                             || boxIndexOf(rowNear) != boxIndexOf(columnNear))
                             continue;
-                        Step step = makeStep(Technique::TwoStringKite, 66);
+                        Step step = makeStep(Technique::TwoStringKite);
                         eliminateSeenByAll(grid, step, digit, std::array<int, 2>{rowFar, columnFar});
                         if (step.eliminations.empty())
                             continue;
@@ -184,38 +183,27 @@ std::optional<Step> twoStringKite(const CandidateGrid &grid, FinderMemory *memor
                 }
             }
         }
-        if (memory)
-            memory->rememberEmpty(digit - 1, grid.changeCount());
+        known.rememberEmpty(grid, digit);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<Step> findSkyscraper(const CandidateGrid &grid)
+std::optional<Step> findSkyscraper(const CandidateGrid &grid, SearchContext &context)
 {
-    return skyscraper(grid, nullptr);
+    return skyscraper(grid, context.cache<DigitsKnownEmpty>(Technique::Skyscraper));
 }
 
-std::optional<Step> findSkyscraper(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findTwoStringKite(const CandidateGrid &grid, SearchContext &context)
 {
-    return skyscraper(grid, &memory);
-}
-
-std::optional<Step> findTwoStringKite(const CandidateGrid &grid)
-{
-    return twoStringKite(grid, nullptr);
-}
-
-std::optional<Step> findTwoStringKite(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return twoStringKite(grid, &memory);
+    return twoStringKite(grid, context.cache<DigitsKnownEmpty>(Technique::TwoStringKite));
 }
 
 // Two cells with the same two candidates ab that do not see each other, and
 // a unit whose only two places for b see one cell each: one of the two cells
 // is a, so a leaves every cell that sees both.
-std::optional<Step> findWWing(const CandidateGrid &grid)
+std::optional<Step> findWWing(const CandidateGrid &grid, SearchContext &)
 {
     for (int first = 0; first < 81; ++first) {
         const DigitMask pair = grid.candidates(first);
@@ -239,7 +227,7 @@ std::optional<Step> findWWing(const CandidateGrid &grid)
                         std::swap(p, q);
                     if (!seesEachOther(p, first) || !seesEachOther(q, second))
                         continue;
-                    Step step = makeStep(Technique::WWing, 71);
+                    Step step = makeStep(Technique::WWing);
                     eliminateSeenByAll(grid, step, digit, std::array<int, 2>{first, second});
                     if (step.eliminations.empty())
                         continue;

@@ -4,22 +4,22 @@
 #include "analysis/StepText.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
+#include "cli/PdfSheets.h"
 #include "cli/Usage.h"
 #include "common/SaveFile.h"
 #include "files/PuzzleFile.h"
-#include "print/SheetOutput.h"
+#include "print/PrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -113,27 +113,6 @@ private:
     std::chrono::steady_clock::time_point m_last{};
 };
 
-int printPdf(const QString &pdfName, const QStringList &files)
-{
-    // As for print --pdf: fonts and PDF drawing need a GUI application, never
-    // a display, and its start-up warnings mean nothing here.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "gridvane-cli";
-    char *argv[] = {name, nullptr};
-    const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-
-    QString error;
-    if (!printPuzzlesToPdf(pdfName, files, error)) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", qPrintable(error));
-        return 2;
-    }
-    return 0;
-}
-
 } // namespace
 
 int runGenerateCommand(const QStringList &args)
@@ -220,16 +199,7 @@ int runGenerateCommand(const QStringList &args)
     constexpr std::uint64_t AttemptsPerPuzzle = 2000;
     request.maxAttempts = 10000 + AttemptsPerPuzzle * static_cast<std::uint64_t>(request.count);
 
-    QTemporaryDir pdfFolder;
-    QString folder = sudFolder;
-    if (!pdfName.isEmpty()) {
-        if (!pdfFolder.isValid()) {
-            std::fprintf(stderr, "gridvane-cli: cannot create a temporary folder: %s\n",
-                qPrintable(pdfFolder.errorString()));
-            return 2;
-        }
-        folder = pdfFolder.path();
-    }
+    const QString &folder = sudFolder;
     if (!folder.isEmpty() && !QDir().mkpath(folder)) {
         std::fprintf(stderr, "gridvane-cli: cannot create the folder %s\n",
             QDir::toNativeSeparators(folder).toLocal8Bit().constData());
@@ -237,13 +207,19 @@ int runGenerateCommand(const QStringList &args)
     }
 
     ProgressLine progress(terminal, request.count);
-    QStringList files;
+    // The sheets of --pdf, printed from memory once all are made.
+    std::vector<PrintedPuzzle> sheets;
+    int number = 0;
     bool failed = false;
     std::string out;
     const int found = generate(
         request,
         [&](const GeneratedPuzzle &made) {
-            const int number = static_cast<int>(files.size()) + 1;
+            ++number;
+            if (!pdfName.isEmpty()) {
+                sheets.push_back(printedPuzzleOf(puzzleComment(made.rating, number), made.puzzle));
+                return true;
+            }
             if (folder.isEmpty()) {
                 out = puzzleLine(made.puzzle) + '\t' + ratingText(made.rating.tenths) + '\n';
                 if (!writeStandardOutput(QByteArray::fromStdString(out))) {
@@ -251,12 +227,10 @@ int runGenerateCommand(const QStringList &args)
                     std::perror("gridvane-cli: cannot write to standard output");
                     failed = true;
                 }
-                files.append(QString());
                 return !failed;
             }
             const QString fileName = folder + u'/' + puzzleFileName(number, request.count);
             failed = !savePuzzle(fileName, puzzleComment(made.rating, number), made.puzzle);
-            files.append(fileName);
             return !failed;
         },
         [&](std::uint64_t attempts, int foundSoFar) { progress.update(attempts, foundSoFar); });
@@ -278,7 +252,11 @@ int runGenerateCommand(const QStringList &args)
             found, request.count, qPrintable(range), static_cast<unsigned long long>(request.maxAttempts));
         status = 1;
     }
-    if (!pdfName.isEmpty() && !files.isEmpty() && printPdf(pdfName, files) != 0)
-        return 2;
+    if (!sheets.empty()) {
+        // Titled as the first of the files that --sud would write.
+        PuzzleSheets source(printJobTitle(puzzleFileName(1, request.count)), std::move(sheets));
+        if (writePdfSheets(pdfName, source) != 0)
+            return 2;
+    }
     return status;
 }

@@ -1,13 +1,8 @@
 #include "cli/PrintCommand.h"
 
-#include "cli/FileInput.h"
+#include "cli/PdfSheets.h"
 #include "cli/Usage.h"
-#include "common/FileNames.h"
-#include "print/SheetOutput.h"
-
-#include <QGuiApplication>
-
-#include <cstdio>
+#include "print/PrintJob.h"
 
 int runPrintCommand(const QStringList &args)
 {
@@ -33,34 +28,6 @@ int runPrintCommand(const QStringList &args)
     if (files.isEmpty())
         return usageError("print needs at least one FILE");
 
-    // Fonts and PDF drawing need a GUI application, but never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "gridvane-cli";
-    char *argv[] = {name, nullptr};
-    // Starting the GUI library looks for a desktop session and warns when
-    // it finds none; a command-line tool has none to find.
-    const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-
-    QString error;
-    if (pdfName == u"-") {
-        QByteArray pdf;
-        if (!renderPuzzlesToPdf(files, pdf, error)) {
-            std::fprintf(stderr, "gridvane-cli: %s\n", nativeFileName(error).constData());
-            return 2;
-        }
-        if (!writeStandardOutput(pdf)) {
-            std::perror("gridvane-cli: cannot write to standard output");
-            return 2;
-        }
-        return 0;
-    }
-    if (!printPuzzlesToPdf(pdfName, files, error)) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", nativeFileName(error).constData());
-        return 2;
-    }
-    return 0;
+    PuzzleFiles source(files);
+    return writePdfSheets(pdfName, source);
 }

@@ -1,6 +1,8 @@
 // gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
+#include "bytes/FileSave.h"
 #include "cli/AnalysisCommands.h"
 #include "cli/CheckCommand.h"
+#include "cli/FileInput.h"
 #include "cli/GenerateCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SolveCommand.h"
@@ -9,11 +11,61 @@
 
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+int writeText(const char *text)
+{
+    if (writeStandardOutput(QByteArray(text)))
+        return 0;
+    std::perror("gridvane-cli: cannot write to standard output");
+    return 2;
+}
+
+// A signal that ends the program takes its unfinished files with it (the
+// temporary file of a PDF, a puzzle file half written), then ends it as
+// the signal would have.
+extern "C" void endBySignal(int signal)
+{
+    removeUnfinishedFiles();
+    struct sigaction action
+    { };
+    action.sa_handler = SIG_DFL;
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+}
+
+// A standard stream that the caller closed is held by /dev/null opened the
+// other way round: no file the program opens later takes its number, so
+// nothing meant for standard output lands in it, and a write to standard
+// output (or a read of standard input) fails, and is reported.
+void holdClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
+void handleSignals()
+{
+    struct sigaction action
+    { };
+    action.sa_handler = endBySignal;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+    // Beyond the file-size limit a write fails with EFBIG, which is
+    // reported, instead of ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 int runCommand(int argc, char *argv[])
 {
@@ -37,14 +89,10 @@ int runCommand(int argc, char *argv[])
         return runRateCommand(args);
     if (command == u"explain")
         return runExplainCommand(args);
-    if (command == u"--help" || command == u"-h" || command == u"help") {
-        std::fputs(UsageText, stdout);
-        return 0;
-    }
-    if (command == u"--version") {
-        std::puts("gridvane-cli " GRIDVANE_VERSION);
-        return 0;
-    }
+    if (command == u"--help" || command == u"-h" || command == u"help")
+        return writeText(UsageText);
+    if (command == u"--version")
+        return writeText("gridvane-cli " GRIDVANE_VERSION "\n");
     return usageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
 }
 
@@ -52,6 +100,8 @@ int runCommand(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardStreams();
+    handleSignals();
     try {
         return runCommand(argc, argv);
     } catch (const std::bad_alloc &) {

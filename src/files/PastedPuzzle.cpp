@@ -32,17 +32,40 @@ std::optional<PastedPuzzle> readLine(const QString &line)
     return puzzle;
 }
 
+// A row of nine cells: nine cell characters, among spaces and tabs that
+// do not count; or nine fields between tabs, each one character or empty
+// for an empty cell, as a spreadsheet copies them.
+std::optional<QString> readRow(const QString &text)
+{
+    QString row;
+    const QStringList fields = text.split(u'\t');
+    if (fields.size() == 9) {
+        for (const QString &field : fields) {
+            const QString cell = field.trimmed();
+            if (cell.size() > 1)
+                break;
+            row += cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+    }
+    if (row.size() != 9) {
+        row = text;
+        row.remove(u' ').remove(u'\t');
+    }
+    if (row.size() != 9 || !std::all_of(row.begin(), row.end(), isCellChar))
+        return std::nullopt;
+    return row;
+}
+
 std::optional<PastedPuzzle> readGrid(const QStringList &lines)
 {
     if (lines.size() != 9)
         return std::nullopt;
     PastedPuzzle puzzle;
     for (int row = 0; row < 9; ++row) {
-        QString line = lines[row];
-        line.remove(u' ');
-        if (line.size() != 9 || !std::all_of(line.begin(), line.end(), isCellChar))
+        const std::optional<QString> cells = readRow(lines[row]);
+        if (!cells)
             return std::nullopt;
-        fillRow(puzzle.cells, row, line);
+        fillRow(puzzle.cells, row, *cells);
     }
     return puzzle;
 }
@@ -51,15 +74,23 @@ std::optional<PastedPuzzle> readGrid(const QStringList &lines)
 
 std::optional<PastedPuzzle> readPastedText(const QString &text)
 {
+    // Lines keep their tabs at both ends: a spreadsheet's row may begin or
+    // end with empty cells.
     QStringList lines;
-    for (const QString &line : text.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            lines.append(trimmed);
+    for (QString line : text.split(u'\n')) {
+        line.remove(u'\r');
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
     }
     if (lines.size() == 1) {
-        if (std::optional<PastedPuzzle> puzzle = readLine(lines.first()))
+        if (std::optional<PastedPuzzle> puzzle = readLine(lines.first().trimmed()))
             return puzzle;
+        // Nine rows on one line, between tabs.
+        const QStringList rows = lines.first().split(u'\t', Qt::SkipEmptyParts);
+        if (rows.size() == 9) {
+            if (std::optional<PastedPuzzle> puzzle = readGrid(rows))
+                return puzzle;
+        }
     }
     if (std::optional<PastedPuzzle> puzzle = readGrid(lines))
         return puzzle;

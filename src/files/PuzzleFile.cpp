@@ -42,11 +42,16 @@ LoadedPuzzle readPuzzle(QByteArrayView bytes)
 PrintedPuzzle readPrintPuzzle(QByteArrayView bytes)
 {
     const SudSheet sheet = readSudSheet(viewOf(bytes));
+    return printedPuzzleOf(decodeWindows1252(QByteArrayView(sheet.title)), sheet.cells);
+}
+
+PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_t, 81> &rowByRow)
+{
     PrintedPuzzle puzzle;
-    puzzle.title = decodeWindows1252(QByteArrayView(sheet.title));
+    puzzle.title = title;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            puzzle.cells[col][row] = sheet.cells[static_cast<std::size_t>(row * 9 + col)];
+            puzzle.cells[col][row] = rowByRow[static_cast<std::size_t>(row * 9 + col)];
     }
     return puzzle;
 }

@@ -33,6 +33,10 @@ struct PrintedPuzzle
 LoadedPuzzle readPuzzle(QByteArrayView bytes);
 PrintedPuzzle readPrintPuzzle(QByteArrayView bytes);
 
+// A puzzle for printing from its title and its values row by row (cell =
+// row * 9 + column), 0 for an empty cell.
+PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_t, 81> &rowByRow);
+
 // The file as Save writes it: the "; " comment line when comment is not
 // empty, then nine data lines, each ended by CR LF, in Windows-1252.
 QByteArray writePuzzle(const QString &comment, const CellTexts &cells);

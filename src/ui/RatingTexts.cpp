@@ -37,8 +37,14 @@ const char *levelCaption(Level level)
 
 } // namespace
 
+QString levelTitle(Level level)
+{
+    return translate(levelCaption(level)).remove(u'&');
+}
+
 QString madePuzzleTitle(const Rating &rating, int number)
 {
-    const QString level = translate(levelCaption(rating.level)).remove(u'&');
-    return QStringLiteral("%1 %2 \u00b7 %3").arg(level, ratingNumber(rating.tenths)).arg(number);
+    return QStringLiteral("%1 %2 \u00b7 %3")
+        .arg(levelTitle(rating.level), ratingNumber(rating.tenths))
+        .arg(number);
 }

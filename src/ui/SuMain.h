@@ -251,6 +251,9 @@ private:
     QAction *m_pastePuzzleItem = nullptr;
     QMenu *m_randomPuzzleMenu = nullptr;
     QAction *m_printRandomItem = nullptr;
+    // What Copy puzzle told in the status bar about cells the text line
+    // cannot hold.
+    QString m_copyNote;
     // Set by Stop and Quit while random puzzles are being made.
     std::atomic<bool> m_stopGenerating{false};
     bool m_generating = false;

@@ -10,6 +10,7 @@
 #include "ui/BoardView.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
+#include "ui/RandomPrintDialog.h"
 #include "ui/RatingTexts.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -17,19 +18,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,12 +55,6 @@ constexpr LevelItem LevelItems[] = {
 constexpr int ProgressDelayMs = 300;
 constexpr int ProgressPollMs = 50;
 
-// The most puzzles Print random puzzles prints at once.
-constexpr int MaxPrintCount = 100;
-// What a window's title bar needs beside its title: the buttons and the
-// margins.
-constexpr int TitleSpace = 50;
-
 // As the command-line generator allows: the rarest level (extreme) fits
 // about one attempt in a few hundred.
 constexpr std::uint64_t BaseAttempts = 10000;
@@ -93,40 +83,6 @@ CellTexts cellTextsOf(const Puzzle &puzzle)
 QString titleOf(const GeneratedPuzzle &made, int number)
 {
     return madePuzzleTitle(made.rating, number);
-}
-
-// The level and count that Print random puzzles asks for; false on Cancel.
-bool askLevelAndCount(QWidget *parent, Level &level, int &count)
-{
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("PrintRandomDialog"));
-    dialog.setWindowTitle(translate("Print random puzzles"));
-    auto *levels = new QComboBox(&dialog);
-    levels->setObjectName(QStringLiteral("levelChoice"));
-    for (const LevelItem &item : LevelItems)
-        levels->addItem(QString(translate(item.caption)).remove(u'&'), static_cast<int>(item.level));
-    levels->setCurrentIndex(levels->findData(static_cast<int>(level)));
-    auto *counts = new QSpinBox(&dialog);
-    counts->setObjectName(QStringLiteral("countChoice"));
-    counts->setRange(1, MaxPrintCount);
-    counts->setValue(count);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(libraryText("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(libraryText("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto *layout = new QFormLayout(&dialog);
-    layout->addRow(translate("&Level:"), levels);
-    layout->addRow(translate("&Count:"), counts);
-    layout->addRow(buttons);
-    // The title bar shows the whole title, as the message boxes do.
-    const int titleWidth = QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + TitleSpace;
-    dialog.setMinimumWidth(qMax(layout->sizeHint().width(), titleWidth));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    level = static_cast<Level>(levels->currentData().toInt());
-    count = counts->value();
-    return true;
 }
 
 } // namespace
@@ -207,6 +163,28 @@ void TSuForm::copyPuzzle()
     data->setText(puzzleLineOf(cells) + u'\n');
     data->setData(QLatin1String(PuzzleMimeType), writePuzzle(m_document.comment(), cells));
     QGuiApplication::clipboard()->setMimeData(data);
+    // The line has room for a digit per cell: a longer text from a file
+    // becomes an empty cell there, which the user is told.
+    QStringList dropped;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString text = cells[col][row].trimmed();
+            const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+            if (!text.isEmpty() && !digit)
+                dropped << QStringLiteral("r%1c%2 (%3)").arg(row + 1).arg(col + 1).arg(text);
+        }
+    }
+    // What an earlier copy said no longer holds.
+    if (!m_copyNote.isEmpty() && StatusPanel->text() == m_copyNote)
+        StatusPanel->clearMessage();
+    m_copyNote.clear();
+    if (dropped.size() == 1)
+        m_copyNote = translate("Copied; the text line has %1 as an empty cell.").arg(dropped.front());
+    else if (!dropped.isEmpty())
+        m_copyNote = translate("Copied; the text line has %1 as empty cells.")
+                         .arg(dropped.join(QStringLiteral(", ")));
+    if (!m_copyNote.isEmpty())
+        StatusPanel->setMessage(m_copyNote);
 }
 
 void TSuForm::pastePuzzle()
@@ -244,31 +222,26 @@ void TSuForm::printRandomPuzzles()
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    Level level = m_printLevel;
-    int count = std::clamp(m_printCount, 1, MaxPrintCount);
-    if (!askLevelAndCount(this, level, count))
+    RandomPrintDialog ask(this, m_printLevel, std::clamp(m_printCount, 1, RandomPrintDialog::MaxCount));
+    if (ask.exec() != QDialog::Accepted)
         return;
     // Offered again next time, also after the next start.
+    const Level level = ask.level();
+    const int count = ask.count();
     m_printLevel = level;
     m_printCount = count;
     m_printChoiceMade = true;
     std::vector<GeneratedPuzzle> made;
     if (!generatePuzzles(level, count, made))
         return;
-    // The puzzles go to the printer as puzzle files, so that they are
-    // printed exactly as Print prints files, their titles under them.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw FileError{folder.path(), cannotCreateFileText(folder.path(), folder.errorString())};
-    QStringList files;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        const QString fileName = folder.filePath(QStringLiteral("puzzle-%1.sud").arg(number));
-        writeFileOrThrow(fileName, writePuzzle(titleOf(made[i], number), cellTextsOf(made[i].puzzle)));
-        files.append(fileName);
-    }
+    // The puzzles go to the printer from memory, printed as Print prints
+    // files, their titles under them.
+    std::vector<PrintedPuzzle> sheets;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle));
+    PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
     QString error;
-    if (!printPuzzlesOnPrinter(*m_printer, files, error))
+    if (!printPuzzlesOnPrinter(*m_printer, source, error))
         showFileError({QString(), error});
 }
 

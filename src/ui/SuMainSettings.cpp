@@ -8,6 +8,7 @@
 #include "settings/IniFile.h"
 #include "settings/VersionInfo.h"
 #include "ui/FileIo.h"
+#include "ui/RandomPrintDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,7 +59,7 @@ void TSuForm::readSettings()
             m_printLevel = known;
     }
     const int count = ini.readInteger(ConfigSection, RandomCountKey, 0);
-    if (count >= 1 && count <= 100)
+    if (count >= 1 && count <= RandomPrintDialog::MaxCount)
         m_printCount = count;
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);

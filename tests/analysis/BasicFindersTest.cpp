@@ -1,3 +1,5 @@
+#include "BasicSteps.h"
+
 #include "analysis/BasicFinders.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/StepText.h"
@@ -102,11 +104,11 @@ TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
         if (column != 4)
             grid.eliminate(9 + column, 1);
     }
-    const std::optional<Step> step = findDirectClaiming(grid);
+    const std::optional<Step> step = FindAnew(findDirectClaiming, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
     // And, as always with a direct claiming, a direct pointing is there too.
-    EXPECT_TRUE(findDirectPointing(grid));
+    EXPECT_TRUE(FindAnew(findDirectPointing, grid));
 }
 
 } // namespace

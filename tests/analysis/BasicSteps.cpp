@@ -1,6 +1,6 @@
 #include "BasicSteps.h"
 
-#include "analysis/BasicFinders.h"
+#include "analysis/TechniqueTable.h"
 
 #include <bit>
 
@@ -59,19 +59,30 @@ std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
     return values;
 }
 
+std::optional<Step> FindAnew(Finder find, const CandidateGrid &grid, int ratedBelow)
+{
+    SearchContext context;
+    context.setRatedBelow(ratedBelow);
+    return find(grid, context);
+}
+
+void Apply(const Step &step, CandidateGrid &grid)
+{
+    for (const CellDigit &removed : step.eliminations)
+        grid.eliminate(removed.cell, removed.digit);
+    for (const CellDigit &placed : step.placements)
+        grid.place(placed.cell, placed.digit);
+}
+
 bool ApplyBasicStep(CandidateGrid &grid)
 {
-    using Finder = std::optional<Step> (*)(const CandidateGrid &);
-    static constexpr Finder Basic[]
-        = {findFullHouse, findHiddenSingleBox, findHiddenSingleLine, findNakedSingle, findPointing,
-            findClaiming, findNakedPair, findXWing, findHiddenPair, findNakedTriple, findSwordfish,
-            findHiddenTriple, findXYWing, findXYZWing, findNakedQuad, findJellyfish, findHiddenQuad};
-    for (const Finder find : Basic) {
-        if (const std::optional<Step> step = find(grid)) {
-            for (const CellDigit &removed : step->eliminations)
-                grid.eliminate(removed.cell, removed.digit);
-            for (const CellDigit &placed : step->placements)
-                grid.place(placed.cell, placed.digit);
+    Finder last = nullptr;
+    for (const TechniqueRow &row : TechniqueTable) {
+        if (row.group != TechniqueGroup::Basic || row.needsUniqueness || !row.finder || row.finder == last)
+            continue;
+        last = row.finder;
+        if (const std::optional<Step> step = FindAnew(row.finder, grid)) {
+            Apply(*step, grid);
             return true;
         }
     }

@@ -88,6 +88,19 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
     EXPECT_EQ(generated, printed);
 }
 
+TEST_F(Generate, pdfDashGoesToStandardOutputAsForPrint)
+{
+    const QStringList options{"--count", "2", "--seed", "11", "--pdf"};
+    ASSERT_EQ(Run("generate", options + QStringList{"generated.pdf"}).exitCode, 0);
+    const CliResult result = Run("generate", options + QStringList{"-"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    EXPECT_EQ(QString::fromLatin1(result.out).remove(date),
+        QString::fromLatin1(Read("generated.pdf")).remove(date));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("-")));
+}
+
 TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
 {
     const CliResult result = Run("generate", {"--rating", "1.0-1.0", "--seed", "1"});

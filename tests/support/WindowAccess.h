@@ -98,6 +98,9 @@ struct TSuFormTestAccess
         , IniName(form.IniName)
         , LastPath(form.LastPath)
         , PrtName(form.PrtName)
+        , printLevel(form.m_printLevel)
+        , printCount(form.m_printCount)
+        , printChoiceMade(form.m_printChoiceMade)
         , m_form(form)
     { }
 
@@ -111,6 +114,10 @@ struct TSuFormTestAccess
     QString &IniName;
     QString &LastPath;
     QString &PrtName;
+    // What Print random puzzles offers, and whether the user chose it.
+    Level &printLevel;
+    int &printCount;
+    bool &printChoiceMade;
 
     FileDialogs &dialogs() { return m_form.dialogs(); }
     void setFileLabel(const QString &caption) { m_form.setFileLabel(caption); }

@@ -7,6 +7,7 @@
 #include "files/PastedPuzzle.h"
 #include "ui/BoardView.h"
 #include "ui/PuzzleFileArgument.h"
+#include "ui/RandomPrintDialog.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
@@ -132,6 +133,32 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->comment, "Morning");
     EXPECT_EQ(puzzleLineOf(file->cells), Puzzle1);
+}
+
+TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
+{
+    putLine(form(), Puzzle1);
+    controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
+    item(form(), "copyPuzzleItem")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
+    EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12) as an empty cell.");
+    controlsOf(form()).Feld->SetCellText(8, 8, QStringLiteral("0x7"));
+    item(form(), "copyPuzzleItem")->trigger();
+    EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
+    // Digits alone say nothing.
+    putLine(form(), Puzzle1);
+    item(form(), "copyPuzzleItem")->trigger();
+    EXPECT_EQ(statusOf(form()), "");
+}
+
+TEST_F(PuzzleCommands, pasteTakesNineRowsBetweenTabs)
+{
+    QStringList rows;
+    for (int row = 0; row < 9; ++row)
+        rows << Puzzle1.mid(row * 9, 9);
+    setClipboardText(rows.join(u'\t'));
+    item(form(), "pastePuzzleItem")->trigger();
+    EXPECT_EQ(boardLine(form()), Puzzle1);
 }
 
 TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
@@ -290,6 +317,47 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }
+}
+
+TEST(RandomPrintDialog, offersTheGivenChoiceAndHasRoomForItsWholeTitle)
+{
+    RandomPrintDialog dialog(nullptr, Level::Hard, 12);
+    EXPECT_EQ(dialog.level(), Level::Hard);
+    EXPECT_EQ(dialog.count(), 12);
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance("Print random puzzles") + 100);
+}
+
+TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
+{
+    QTemporaryDir config;
+    QString ini;
+    {
+        TestWindow window(config.path());
+        ini = stateOf(*window.form).IniName;
+        EXPECT_EQ(stateOf(*window.form).printLevel, Level::Medium);
+        EXPECT_EQ(stateOf(*window.form).printCount, 6);
+    }
+    // A window whose user chose nothing writes no choice.
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Random"));
+    file.close();
+    {
+        TestWindow window(config.path());
+        stateOf(*window.form).printLevel = Level::Expert;
+        stateOf(*window.form).printCount = 24;
+        stateOf(*window.form).printChoiceMade = true;
+    }
+    TestWindow window(config.path());
+    EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
+    EXPECT_EQ(stateOf(*window.form).printCount, 24);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("RandomLevel=expert\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RandomCount=24\r\n")) << text.toStdString();
 }
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
