@@ -3,7 +3,6 @@
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
-#include "analysis/StepText.h"
 #include "analysis/Technique.h"
 
 #include <algorithm>
@@ -314,8 +313,6 @@ private:
         else
             step.eliminations.push_back(candidate);
         for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                step.chain += "; ";
             appendBranch(
                 step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
         }

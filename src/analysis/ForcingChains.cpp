@@ -3,7 +3,6 @@
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
-#include "analysis/StepText.h"
 #include "analysis/Technique.h"
 
 #include <algorithm>
@@ -134,8 +133,6 @@ public:
                 step.eliminations.push_back(candidate);
         }
         for (int i = 0; i < m_best.count; ++i) {
-            if (i > 0)
-                step.chain += "; ";
             appendBranch(step, m_best.nodes[i], m_conclusions[0]);
         }
         return step;

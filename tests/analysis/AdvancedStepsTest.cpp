@@ -313,7 +313,7 @@ TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)
         EXPECT_EQ(step->technique, fixture.technique);
         EXPECT_EQ(Effect(*step), fixture.effect);
         EXPECT_EQ(step->rating, fixture.rating);
-        EXPECT_EQ(step->chain, fixture.chain);
+        EXPECT_EQ(chainText(*step), fixture.chain);
         ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
     }
 }

@@ -1,4 +1,5 @@
 #include "analysis/Hint.h"
+#include "analysis/StepText.h"
 
 #include <gtest/gtest.h>
 
