@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stop_token>
 #include <string>
 
@@ -23,6 +24,11 @@ struct HintCase
     // The hint with its conclusion first; nullptr where it is text.
     const char *headline = nullptr;
 };
+
+void PrintTo(const HintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NextHintTest : public ::testing::TestWithParam<HintCase>
 { };
@@ -88,10 +94,6 @@ TEST(HintSentence, passesItsTextsThroughTranslate)
     const Hint hint = nextHint(board, GivenCells{});
     EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");
 }
-
-} // namespace
-
-namespace {
 
 TEST(HintSearch, givesNothingOnceStopped)
 {
