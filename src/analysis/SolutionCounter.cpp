@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 // The board is kept band by band. A band is three rows, 27 cells, and a cell
 // of band b at position p (0..26, row by row) is cell b * 27 + p. For each
@@ -18,13 +19,38 @@
 // reductions both ways and finds hidden singles in boxes and rows. A row left
 // with one cell places the digit: its column is cleared in the other bands
 // and the other digits leave the cell. Once the segments are settled, the
-// same matching runs on the stacks (bands against columns), naked singles are
-// placed, and the search guesses on a cell with the fewest candidates.
+// same matching runs on the stacks (bands against columns) and naked singles
+// are placed. These are the quick rules.
+//
+// The quick rules see one digit at a time, or one cell. A contradiction spread
+// over several digits (three digits with two cells left for them in a row)
+// stays hidden from them until guesses elsewhere have filled most of the
+// grid, and a search that guesses elsewhere first enumerates every filling of
+// the rest. So a count runs in two stages. The first uses the quick rules and
+// guesses on a cell with two candidates, the one with the most unsolved cells
+// around it. It is fast on every real puzzle, but it gives up after
+// QuickGuessLimit guesses. The count then starts over with the thorough rules
+// as well: in every row, column and box the digits must have distinct cells,
+// and in every digit the rows distinct columns. Each is a matching of nine
+// against nine, and a candidate that no complete matching uses is cleared, so
+// that a unit that cannot be completed is a contradiction at once, whatever
+// the number of digits involved, and so are naked and hidden subsets and fish
+// of every size. The thorough stage guesses where the fewest alternatives are
+// left: a cell with the fewest candidates, or a digit with the fewest cells
+// in a unit. A grid whose contradiction lies in one unit or one digit thus
+// costs at most the first stage and one settled board; one that needs
+// guesses to show it costs as many boards as those guesses make.
 
 namespace {
 
 constexpr std::uint32_t BandCells = 0x7FFFFFF;
 constexpr std::uint32_t RowCells = 0x1FF;
+
+// The guesses the quick stage may take: a thousandth of a second or two. Of
+// the 135,000 puzzles of the benchmark sets, the hardest included, none takes
+// more than 1,300; a grid that takes this many has the quick rules going
+// astray.
+constexpr int QuickGuessLimit = 4096;
 
 struct Tables
 {
@@ -96,6 +122,14 @@ constexpr bool atMostOne(std::uint32_t bits)
     return (bits & (bits - 1)) == 0;
 }
 
+// The number of cells of a band's cells, nine at a time by table.
+constexpr int cellCount(std::uint32_t cells)
+{
+    return bitCount(static_cast<std::uint16_t>(cells & RowCells))
+        + bitCount(static_cast<std::uint16_t>(cells >> 9 & RowCells))
+        + bitCount(static_cast<std::uint16_t>(cells >> 18));
+}
+
 struct Board
 {
     std::array<std::uint32_t, 27> digitCells; // [wordOf(digit, band)], digit 0..8
@@ -122,7 +156,22 @@ struct Board
         }
     }
 
-    // Applies the rules until none changes anything; false on a
+    // The candidates of every cell, as digit masks.
+    std::array<DigitMask, 81> candidates() const
+    {
+        std::array<DigitMask, 81> cells{};
+        for (int band = 0; band < 3; ++band) {
+            for (int digit = 0; digit < 9; ++digit) {
+                for (std::uint32_t bits = digitCells[wordOf(digit, band)]; bits; bits &= bits - 1) {
+                    DigitMask &mask = cells[band * 27 + std::countr_zero(bits)];
+                    mask = static_cast<DigitMask>(mask | 1u << digit);
+                }
+            }
+        }
+        return cells;
+    }
+
+    // Applies the quick rules until none changes anything; false on a
     // contradiction. changed marks the words (bit wordOf(digit, band)) that
     // changed since the board was last settled.
     bool settle(std::uint32_t changed)
@@ -143,36 +192,15 @@ struct Board
         }
     }
 
-    // The cell to guess on, as band * 27 + p: one with two candidates if
-    // there is one, else with three, else any unsolved cell.
-    int guessCell() const
+    // The quick rules and the matchings of every unit and digit, until
+    // neither changes anything.
+    bool settleThoroughly(std::uint32_t changed)
     {
-        std::array<std::uint32_t, 3> two{}, three{}, four{};
-        for (int band = 0; band < 3; ++band) {
-            std::uint32_t one = 0;
-            for (int digit = 0; digit < 9; ++digit) {
-                const std::uint32_t cells = digitCells[wordOf(digit, band)];
-                four[band] |= three[band] & cells;
-                three[band] |= two[band] & cells;
-                two[band] |= one & cells;
-                one |= cells;
-            }
-        }
-        // Searched from the bottom, which takes a few percent fewer guesses
-        // on hard puzzles than from the top; any order is correct.
-        for (int band = 2; band >= 0; --band) {
-            if (const std::uint32_t pairs = unsolved[band] & ~three[band])
-                return band * 27 + 31 - std::countl_zero(pairs);
-        }
-        for (int band = 0; band < 3; ++band) {
-            if (const std::uint32_t triples = unsolved[band] & ~four[band])
-                return band * 27 + std::countr_zero(triples);
-        }
-        for (int band = 0; band < 3; ++band) {
-            if (unsolved[band])
-                return band * 27 + std::countr_zero(unsolved[band]);
-        }
-        return -1;
+        do {
+            if (!settle(changed) || !clearUnmatched(changed))
+                return false;
+        } while (changed);
+        return true;
     }
 
 private:
@@ -286,54 +314,322 @@ private:
         }
         return true;
     }
+
+    // Clears every candidate that no complete matching of a unit's cells to
+    // its digits uses, and every cell of a digit that no matching of the
+    // digit's rows to its columns uses; false when a unit or a digit has no
+    // complete matching at all.
+    bool clearUnmatched(std::uint32_t &changed);
 };
+
+// Narrows options (the columns of a 9 x 9 bipartite graph open to each of its
+// rows, as bit sets) to the edges that lie on some perfect matching; false
+// when there is none. A perfect matching is built by augmenting paths; an
+// edge outside it lies on another one exactly when it closes a cycle that
+// alternates between edges outside and inside the matching.
+bool keepMatchable(std::array<DigitMask, 9> &options)
+{
+    std::array<int, 9> rowOfColumn;
+    rowOfColumn.fill(-1);
+    // Depth-first search for an augmenting path from row; visited holds the
+    // columns already tried on this search.
+    const auto augment = [&](auto &self, int row, unsigned &visited) -> bool {
+        for (unsigned open = options[row] & ~visited; open; open = options[row] & ~visited) {
+            const int column = std::countr_zero(open);
+            visited |= 1u << column;
+            if (rowOfColumn[column] < 0 || self(self, rowOfColumn[column], visited)) {
+                rowOfColumn[column] = row;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int row = 0; row < 9; ++row) {
+        unsigned visited = 0;
+        if (!augment(augment, row, visited))
+            return false;
+    }
+    // reaches[row]: the rows that row reaches by stepping along one of its
+    // edges outside the matching to the row matched with that column.
+    std::array<unsigned, 9> matchedColumn{};
+    for (int column = 0; column < 9; ++column)
+        matchedColumn[rowOfColumn[column]] = 1u << column;
+    std::array<unsigned, 9> reaches{};
+    for (int row = 0; row < 9; ++row) {
+        for (unsigned others = options[row] & ~matchedColumn[row]; others; others &= others - 1)
+            reaches[row] |= 1u << rowOfColumn[std::countr_zero(others)];
+    }
+    for (int via = 0; via < 9; ++via) {
+        for (int row = 0; row < 9; ++row) {
+            if (reaches[row] & (1u << via))
+                reaches[row] |= reaches[via];
+        }
+    }
+    for (int row = 0; row < 9; ++row) {
+        unsigned kept = matchedColumn[row];
+        for (unsigned others = options[row] & ~kept; others; others &= others - 1) {
+            const int column = std::countr_zero(others);
+            if (reaches[rowOfColumn[column]] & (1u << row))
+                kept |= 1u << column;
+        }
+        options[row] = static_cast<DigitMask>(kept);
+    }
+    return true;
+}
+
+bool Board::clearUnmatched(std::uint32_t &changed)
+{
+    const std::array<DigitMask, 81> cells = candidates();
+    std::array<DigitMask, 81> lost{};
+    for (const auto &unit : geometry().unitCells) {
+        std::array<DigitMask, 9> options{};
+        for (int i = 0; i < 9; ++i)
+            options[i] = cells[unit[i]];
+        if (!keepMatchable(options))
+            return false;
+        for (int i = 0; i < 9; ++i)
+            lost[unit[i]] = static_cast<DigitMask>(lost[unit[i]] | (cells[unit[i]] & ~options[i]));
+    }
+    for (int digit = 0; digit < 9; ++digit) {
+        std::array<DigitMask, 9> columnsOfRow{};
+        for (int row = 0; row < 9; ++row)
+            columnsOfRow[row]
+                = static_cast<DigitMask>(digitCells[wordOf(digit, row / 3)] >> (row % 3 * 9) & RowCells);
+        std::array<DigitMask, 9> kept = columnsOfRow;
+        if (!keepMatchable(kept))
+            return false;
+        for (int row = 0; row < 9; ++row) {
+            for (unsigned gone = columnsOfRow[row] & ~kept[row]; gone; gone &= gone - 1)
+                lost[row * 9 + std::countr_zero(gone)] |= static_cast<DigitMask>(1u << digit);
+        }
+    }
+    changed = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        for (unsigned gone = lost[cell]; gone; gone &= gone - 1) {
+            const int word = wordOf(std::countr_zero(gone), cell / 27);
+            digitCells[word] &= ~(1u << (cell % 27));
+            changed |= 1u << word;
+        }
+    }
+    return true;
+}
+
+// For each band, the unsolved cells with at least two, three and four
+// candidates.
+struct CandidateCounts
+{
+    std::array<std::uint32_t, 3> two{}, three{}, four{};
+
+    explicit CandidateCounts(const Board &board)
+    {
+        for (int band = 0; band < 3; ++band) {
+            std::uint32_t one = 0;
+            for (int digit = 0; digit < 9; ++digit) {
+                const std::uint32_t cells = board.digitCells[wordOf(digit, band)];
+                four[band] |= three[band] & cells;
+                three[band] |= two[band] & cells;
+                two[band] |= one & cells;
+                one |= cells;
+            }
+        }
+    }
+};
+
+// A cell with three candidates if there is one, else any unsolved cell, as
+// band * 27 + p. The board is not solved.
+int fewCandidateCell(const Board &board, const CandidateCounts &counts)
+{
+    for (int band = 0; band < 3; ++band) {
+        if (const std::uint32_t triples = board.unsolved[band] & ~counts.four[band])
+            return band * 27 + std::countr_zero(triples);
+    }
+    const int band = board.unsolved[0] ? 0 : board.unsolved[1] ? 1 : 2;
+    return band * 27 + std::countr_zero(board.unsolved[band]);
+}
+
+// The guess of randomSolution: the last cell with two candidates, else
+// fewCandidateCell. Random grids have always come from this order, so that a
+// seed gives the grid it gave before.
+int lastPairCell(const Board &board)
+{
+    const CandidateCounts counts(board);
+    for (int band = 2; band >= 0; --band) {
+        if (const std::uint32_t pairs = board.unsolved[band] & ~counts.three[band])
+            return band * 27 + 31 - std::countl_zero(pairs);
+    }
+    return fewCandidateCell(board, counts);
+}
+
+// The guess of the quick stage: a cell with two candidates whose guess
+// leaves the most to the rules. Weighed are the unsolved cells that see it,
+// twice those that share only its box and once those that share only its row
+// or column; the unsolved cells of its own three-cell row and column segments
+// count against it. Of the orders tried this takes the fewest guesses on hard
+// puzzles, a fifth fewer than the first or last pair cell. Without a pair,
+// fewCandidateCell.
+int busiestPairCell(const Board &board)
+{
+    const CandidateCounts counts(board);
+    // The unsolved cells of each column, and of each column within a band.
+    std::array<std::array<int, 9>, 3> inBandColumn{};
+    std::array<int, 9> inColumn{};
+    for (int band = 0; band < 3; ++band) {
+        for (int column = 0; column < 9; ++column) {
+            const std::uint32_t cells = board.unsolved[band] >> column;
+            inBandColumn[band][column] = static_cast<int>((cells & 1) + (cells >> 9 & 1) + (cells >> 18 & 1));
+            inColumn[column] += inBandColumn[band][column];
+        }
+    }
+    int best = -1;
+    int bestWeight = -1000;
+    for (int band = 0; band < 3; ++band) {
+        const std::uint32_t unsolved = board.unsolved[band];
+        for (std::uint32_t pairs = unsolved & ~counts.three[band]; pairs; pairs &= pairs - 1) {
+            const int p = std::countr_zero(pairs);
+            const int row = p / 9, column = p % 9, box = column / 3;
+            const int inRow = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9) & RowCells));
+            const int inBox = cellCount(unsolved & inAllRows(7u << (box * 3)));
+            const int inRowSegment
+                = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9 + box * 3) & 7));
+            // Of the cells that share a unit with the cell, outside its two
+            // segments: in its row, in its column, in its box alone; and the
+            // other cells of its segments.
+            const int rowOnly = inRow - inRowSegment;
+            const int columnOnly = inColumn[column] - inBandColumn[band][column];
+            const int boxOnly = inBox - inRowSegment - inBandColumn[band][column] + 1;
+            const int segments = inRowSegment + inBandColumn[band][column] - 2;
+            const int weight = rowOnly + columnOnly + 2 * boxOnly - segments;
+            if (weight > bestWeight) {
+                bestWeight = weight;
+                best = band * 27 + p;
+            }
+        }
+    }
+    return best >= 0 ? best : fewCandidateCell(board, counts);
+}
+
+// A guess: the digits and cells (band * 27 + p) of its alternatives, one of
+// which holds.
+struct Guess
+{
+    std::array<std::pair<int, int>, 9> alternatives{};
+    int size = 0;
+};
+
+// The alternatives of cell: its candidates, in digit order.
+Guess guessOnCell(const Board &board, int cell)
+{
+    Guess guess;
+    const int band = cell / 27, p = cell % 27;
+    for (int digit = 0; digit < 9; ++digit) {
+        if (board.digitCells[wordOf(digit, band)] & (1u << p))
+            guess.alternatives[guess.size++] = {digit, cell};
+    }
+    return guess;
+}
+
+// The guess of the thorough stage: where the fewest alternatives are left. A
+// cell with two candidates is chosen as in the quick stage; else a digit with
+// two cells left in a unit; else the cell with the fewest candidates or a
+// digit with fewer cells in a unit. The board is settled and not solved, so
+// that every unsolved cell has two candidates or more.
+Guess narrowestGuess(const Board &board)
+{
+    const CandidateCounts counts(board);
+    if ((board.unsolved[0] & ~counts.three[0]) | (board.unsolved[1] & ~counts.three[1])
+        | (board.unsolved[2] & ~counts.three[2]))
+        return guessOnCell(board, busiestPairCell(board));
+    const std::array<DigitMask, 81> cells = board.candidates();
+    int fewest = 10;
+    int bestCell = -1;
+    for (int cell = 0; cell < 81; ++cell) {
+        const int count = bitCount(cells[cell]);
+        if (count > 1 && count < fewest) {
+            fewest = count;
+            bestCell = cell;
+        }
+    }
+    int bestUnit = -1, bestDigit = 0;
+    for (int unit = 0; unit < 27 && fewest > 2; ++unit) {
+        std::array<int, 9> places{};
+        for (const int cell : geometry().unitCells[unit]) {
+            for (unsigned digits = cells[cell]; digits; digits &= digits - 1)
+                ++places[std::countr_zero(digits)];
+        }
+        for (int digit = 0; digit < 9; ++digit) {
+            if (places[digit] > 1 && places[digit] < fewest) {
+                fewest = places[digit];
+                bestUnit = unit;
+                bestDigit = digit;
+            }
+        }
+    }
+    if (bestUnit < 0)
+        return guessOnCell(board, bestCell);
+    Guess guess;
+    for (const int cell : geometry().unitCells[bestUnit]) {
+        if (cells[cell] & (1u << bestDigit))
+            guess.alternatives[guess.size++] = {bestDigit, cell};
+    }
+    return guess;
+}
+
+enum class Stage : std::uint8_t { Quick, Thorough };
 
 class Search
 {
 public:
-    Search(int limit, Puzzle *solution, RandomSource *random)
-        : m_limit(limit), m_solution(solution), m_random(random)
+    Search(Stage stage, int limit, Puzzle *solution, RandomSource *random, const std::stop_token &stop)
+        : m_stage(stage), m_limit(limit), m_solution(solution), m_random(random), m_stop(stop)
     { }
 
     int count() const { return m_count; }
+    // True when the search ended before its answer: stopped, or the quick
+    // stage out of guesses.
+    bool cut() const { return m_cut; }
 
     void run(Board &board, std::uint32_t changed)
     {
-        if (!board.settle(changed))
+        if (!(m_stage == Stage::Quick ? board.settle(changed) : board.settleThoroughly(changed)))
             return;
         if (board.solved()) {
             if (++m_count == 1 && m_solution)
                 board.store(*m_solution);
             return;
         }
-        const int cell = board.guessCell();
-        const int band = cell / 27, p = cell % 27;
-        std::array<int, 9> digits{};
-        int candidates = 0;
-        for (int digit = 0; digit < 9; ++digit) {
-            if (board.digitCells[wordOf(digit, band)] & (1u << p))
-                digits[candidates++] = digit;
-        }
+        Guess guess = m_stage == Stage::Thorough
+            ? narrowestGuess(board)
+            : guessOnCell(board, m_random ? lastPairCell(board) : busiestPairCell(board));
         if (m_random) {
-            for (int i = candidates - 1; i > 0; --i)
-                std::swap(digits[i], digits[m_random->below(static_cast<std::uint32_t>(i + 1))]);
+            for (int i = guess.size - 1; i > 0; --i)
+                std::swap(guess.alternatives[i],
+                    guess.alternatives[m_random->below(static_cast<std::uint32_t>(i + 1))]);
         }
-        // The last candidate needs no copy: nothing tries this board again.
-        for (int i = 0; i < candidates && m_count < m_limit; ++i) {
-            if (i + 1 == candidates) {
-                run(board, 1u << board.place(digits[i], band, p));
+        // The last alternative needs no copy: nothing tries this board again.
+        for (int i = 0; i < guess.size && m_count < m_limit && !m_cut; ++i) {
+            if ((m_stage == Stage::Quick && ++m_guesses > QuickGuessLimit) || m_stop.stop_requested()) {
+                m_cut = true;
+                return;
+            }
+            const auto [digit, cell] = guess.alternatives[i];
+            if (i + 1 == guess.size) {
+                run(board, 1u << board.place(digit, cell / 27, cell % 27));
             } else {
-                Board guess = board;
-                run(guess, 1u << guess.place(digits[i], band, p));
+                Board copy = board;
+                run(copy, 1u << copy.place(digit, cell / 27, cell % 27));
             }
         }
     }
 
 private:
+    Stage m_stage;
     int m_limit;
     int m_count = 0;
+    int m_guesses = 0;
+    bool m_cut = false;
     Puzzle *m_solution;
     RandomSource *m_random;
+    const std::stop_token &m_stop;
 };
 
 // The board of the givens, not yet settled.
@@ -349,14 +645,35 @@ Board startBoard(const Puzzle &puzzle)
     return board;
 }
 
-int run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random)
+std::optional<int> run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random,
+    const std::stop_token &stop, Stage first = Stage::Quick)
 {
     if (limit < 1 || !givensAgree(puzzle))
         return 0;
-    Board board = startBoard(puzzle);
-    Search search(limit, solution, random);
-    search.run(board, (1u << 27) - 1);
-    return search.count();
+    for (const Stage stage : {Stage::Quick, Stage::Thorough}) {
+        if (stage < first)
+            continue;
+        Board board = startBoard(puzzle);
+        Search search(stage, limit, solution, random, stop);
+        search.run(board, (1u << 27) - 1);
+        if (!search.cut())
+            return search.count();
+        if (stop.stop_requested())
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Uniqueness uniquenessOf(int count)
+{
+    switch (count) {
+    case 0:
+        return Uniqueness::None;
+    case 1:
+        return Uniqueness::Unique;
+    default:
+        return Uniqueness::Multiple;
+    }
 }
 
 } // namespace
@@ -382,22 +699,33 @@ bool givensAgree(const Puzzle &puzzle)
 
 int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution)
 {
-    return run(puzzle, limit, solution, nullptr);
+    return *run(puzzle, limit, solution, nullptr, std::stop_token{});
+}
+
+std::optional<int> countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution, std::stop_token stop)
+{
+    return run(puzzle, limit, solution, nullptr, stop);
+}
+
+int countSolutionsThoroughly(const Puzzle &puzzle, int limit, Puzzle *solution)
+{
+    return *run(puzzle, limit, solution, nullptr, std::stop_token{}, Stage::Thorough);
 }
 
 Uniqueness checkUniqueness(const Puzzle &puzzle, Puzzle *solution)
 {
-    switch (countSolutions(puzzle, 2, solution)) {
-    case 0:
-        return Uniqueness::None;
-    case 1:
-        return Uniqueness::Unique;
-    default:
-        return Uniqueness::Multiple;
-    }
+    return uniquenessOf(countSolutions(puzzle, 2, solution));
+}
+
+std::optional<Uniqueness> checkUniqueness(const Puzzle &puzzle, Puzzle *solution, std::stop_token stop)
+{
+    const std::optional<int> count = countSolutions(puzzle, 2, solution, std::move(stop));
+    if (!count)
+        return std::nullopt;
+    return uniquenessOf(*count);
 }
 
 bool randomSolution(const Puzzle &puzzle, RandomSource &random, Puzzle &solution)
 {
-    return run(puzzle, 1, &solution, &random) == 1;
+    return run(puzzle, 1, &solution, &random, std::stop_token{}) == 1;
 }

@@ -43,6 +43,13 @@ public:
     Outcome runRounds(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
         std::uint32_t &backSteps);
 
+    // Rounds as runRounds runs them until the run ends (Solved or
+    // NoSolution), with the board copied into shown after every round whose
+    // number (counting from 1 with rounds) ends in 1: what SolverRun's
+    // progress displays show outside single-step mode.
+    Outcome runToEnd(Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps,
+        std::array<std::uint8_t, 81> &shown);
+
     // The board's cells, stored like a Board.
     const std::array<std::uint8_t, 81> &cells() const { return m_now.cells; }
 
@@ -78,6 +85,9 @@ private:
     };
 
     static void copyPosition(Position &to, const Position &from);
+    template <bool KeepShown>
+    Outcome runRoundsKeeping(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+        std::uint32_t &backSteps, std::array<std::uint8_t, 81> *shown);
     Bits place(Counts &counts, std::size_t cell, std::size_t digit);
     template <int Lane> bool passLane(Counts &counts, Marks &marks);
     DigitSet candidatesOf(int cell) const;

@@ -450,6 +450,17 @@ void TSuForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void TSuForm::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *focus = focusWidget();
+    if ((focus == nullptr || focus == this) && Feld->editorState()) {
+        Feld->setFocus(Qt::ActiveWindowFocusReason);
+        Feld->takeKey(*event);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TSuForm::EnableControls(bool on)
 {
     Feld->setEditorState(on);

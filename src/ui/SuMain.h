@@ -85,6 +85,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A key that reaches the window while no control has the focus, as
+    // when it comes right after a dialog closed, before the window gave the
+    // focus back, goes to the board.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The tests read and set the state that no control shows.

@@ -327,6 +327,29 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
+{
+    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    controlsOf(form()).Feld->setCurrentCell(2, 1);
+    // As a closing dialog leaves it: the window is active, no control has
+    // the focus yet.
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(form().focusWidget(), nullptr);
+    QTest::keyClick(form().windowHandle(), Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 1), "5");
+    EXPECT_TRUE(controlsOf(form()).Feld->editor()->hasFocus());
+    EXPECT_TRUE(controlsOf(form()).Feld->entered(2, 1));
+    // Enter goes on to the next cell, as it does on the board, and a key
+    // that the board passes on ends there.
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(form().windowHandle(), Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->currentCol(), 3);
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(form().windowHandle(), Qt::Key_F5, Qt::NoModifier);
+    QTest::keyClick(form().windowHandle(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 1), "");
+}
+
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 {
     controlsOf(form()).btnReset->setEnabled(true);
