@@ -89,6 +89,13 @@ std::string eliminationsText(const Hint &hint, TranslateFunction translate)
     return before;
 }
 
+// "(4)r2c5".
+void appendCandidate(std::string &text, const ChainNode &node)
+{
+    text += std::string{'(', static_cast<char>('0' + node.digit), ')'};
+    text += cellName(node.cell);
+}
+
 } // namespace
 
 std::string cellName(int cell)
@@ -111,19 +118,13 @@ std::string ratingText(int tenths)
 std::string chainText(const Step &step)
 {
     std::string text;
-    const auto candidate = [&](const ChainNode &node) {
-        text += '(';
-        text += static_cast<char>('0' + node.digit);
-        text += ')';
-        text += cellName(node.cell);
-    };
     if (step.chainKind == ChainKind::Forcing) {
         for (const ChainNode &node : step.chain) {
             if (node.branchStart && !text.empty())
                 text += "; ";
             else if (!node.branchStart)
                 text += node.on ? '=' : '-';
-            candidate(node);
+            appendCandidate(text, node);
         }
         return text;
     }
@@ -135,21 +136,17 @@ std::string chainText(const Step &step)
         if (i > 0)
             text += '-';
         if (a.cell == b.cell) {
-            text += '(';
-            text += static_cast<char>('0' + a.digit);
-            text += '=';
-            text += static_cast<char>('0' + b.digit);
-            text += ')';
+            text += std::string{
+                '(', static_cast<char>('0' + a.digit), '=', static_cast<char>('0' + b.digit), ')'};
             text += cellName(a.cell);
         } else {
-            candidate(a);
-            text += '=';
-            text += cellName(b.cell);
+            appendCandidate(text, a);
+            text += '=' + cellName(b.cell);
         }
     }
     if (step.chainKind == ChainKind::Loop && !step.chain.empty()) {
         text += '-';
-        candidate(step.chain.front());
+        appendCandidate(text, step.chain.front());
     }
     return text;
 }
