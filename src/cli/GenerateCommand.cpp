@@ -225,6 +225,10 @@ int runGenerateCommand(const Arguments &args)
         if (terminal)
             std::fprintf(stderr, "gridvane-cli: seed %llu\n", static_cast<unsigned long long>(request.seed));
     }
+    // Before any puzzle is made, so that a missing module does not cost the
+    // wait.
+    if (!pdfName.empty() && !loadPdfModule())
+        return 2;
     std::optional<SudFolder> folder;
     if (!options.sudFolder.empty()) {
         folder.emplace(options.sudFolder);
