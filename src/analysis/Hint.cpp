@@ -7,15 +7,34 @@
 
 namespace {
 
+// The counts of one hint, which another thread may want to stop: once it
+// is, every count answers None at once and stopped tells that the hint is
+// no answer.
+struct HintCounts
+{
+    std::stop_token stop;
+    bool stopped = false;
+
+    Uniqueness check(const Puzzle &puzzle, Puzzle *solution = nullptr)
+    {
+        if (stopped)
+            return Uniqueness::None;
+        const std::optional<Uniqueness> count = checkUniqueness(puzzle, solution, stop);
+        stopped = !count;
+        return count.value_or(Uniqueness::None);
+    }
+};
+
 // The entered digits that differ from the solution of the givens, when the
 // givens have exactly one.
-std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> digitsAgainstGivens(
+    const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     Puzzle puzzle{};
     for (int cell = 0; cell < 81; ++cell)
         puzzle[cell] = givens[cell] ? board[cell] : 0;
     Puzzle solution{};
-    if (checkUniqueness(puzzle, &solution) != Uniqueness::Unique)
+    if (counts.check(puzzle, &solution) != Uniqueness::Unique)
         return {};
     std::vector<std::uint8_t> wrong;
     for (int cell = 0; cell < 81; ++cell) {
@@ -26,7 +45,8 @@ std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCe
 }
 
 // The one entered digit without which the board has exactly one solution.
-std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> theOneDigitInTheWay(
+    const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     std::vector<std::uint8_t> found;
     for (int cell = 0; cell < 81 && found.size() < 2; ++cell) {
@@ -34,7 +54,7 @@ std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCe
             continue;
         Puzzle without = board;
         without[cell] = 0;
-        if (checkUniqueness(without) == Uniqueness::Unique)
+        if (counts.check(without) == Uniqueness::Unique)
             found.push_back(static_cast<std::uint8_t>(cell));
     }
     if (found.size() != 1)
@@ -67,12 +87,12 @@ std::vector<std::uint8_t> restingCells(const Puzzle &board, const Step &step)
     return cells;
 }
 
-Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
+Hint withoutSolution(const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     Hint hint;
-    hint.cells = digitsAgainstGivens(board, givens);
+    hint.cells = digitsAgainstGivens(board, givens, counts);
     if (hint.cells.empty())
-        hint.cells = theOneDigitInTheWay(board, givens);
+        hint.cells = theOneDigitInTheWay(board, givens, counts);
     if (!hint.cells.empty()) {
         hint.kind = Hint::Kind::WrongDigit;
         hint.cell = hint.cells.front();
@@ -90,9 +110,19 @@ Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
 
 Hint nextHint(const Puzzle &board, const GivenCells &givens)
 {
-    const Uniqueness count = checkUniqueness(board);
-    if (count == Uniqueness::None)
-        return withoutSolution(board, givens);
+    return *nextHint(board, givens, std::stop_token());
+}
+
+std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop)
+{
+    HintCounts counts{std::move(stop)};
+    const Uniqueness count = counts.check(board);
+    if (count == Uniqueness::None) {
+        Hint hint = withoutSolution(board, givens, counts);
+        if (counts.stopped)
+            return std::nullopt;
+        return hint;
+    }
     Hint hint;
     if (count == Uniqueness::Multiple) {
         hint.kind = Hint::Kind::SeveralSolutions;

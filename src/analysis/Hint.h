@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 // Two digits of a board that are the same in one row, column or box.
@@ -57,6 +58,9 @@ using GivenCells = std::array<bool, 81>;
 // exactly one solution is the wrong one. Takes as long as one logical
 // solution of the board.
 Hint nextHint(const Puzzle &board, const GivenCells &givens);
+// The same for a hint that another thread may want to stop: once stop is
+// requested, the search ends within a count and gives nothing.
+std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop);
 
 // The first clash of the board, row by row; nothing when its digits agree.
 std::optional<Clash> findClash(const Puzzle &board);

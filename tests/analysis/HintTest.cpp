@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stop_token>
 #include <string>
 
 namespace {
@@ -92,6 +93,15 @@ TEST(HintSentence, passesItsTextsThroughTranslate)
         "22..............................................................................");
     const Hint hint = nextHint(board, GivenCells{});
     EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");
+}
+
+TEST(HintSearch, givesNothingOnceStopped)
+{
+    const Puzzle empty{};
+    std::stop_source stop;
+    ASSERT_TRUE(nextHint(empty, GivenCells{}, stop.get_token()).has_value());
+    stop.request_stop();
+    EXPECT_FALSE(nextHint(empty, GivenCells{}, stop.get_token()).has_value());
 }
 
 } // namespace
