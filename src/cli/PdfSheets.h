@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "cli/PdfJob.h"
 
-class PrintSource;
-
-// Writes the source's puzzles as sheets into the PDF pdfName, or to
-// standard output for "-", as "print --pdf" does: fonts and drawing need
-// a GUI application, never a display. Returns the exit status, 2 after a
-// message.
-int writePdfSheets(const QString &pdfName, PrintSource &source);
+// Writes the job's sheets into the PDF job.pdfName, or to standard output
+// for "-", as "print --pdf" does, through the printing module loaded now:
+// the one beside the program (in the build folder), else the one where the
+// installation puts it. Returns the exit status, 2 after a message.
+int writePdfSheets(const PdfJob &job);

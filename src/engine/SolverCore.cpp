@@ -94,7 +94,8 @@ void SolverCore::start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.cells = checked.board.cells;
-    Counts &counts = m_now.counts;
+    m_counts = Counts{};
+    Counts &counts = m_counts;
 
     // What CellCandidates gives each empty cell, a digit at a time: the empty
     // cells whose column, row and box sets lack the digit. The unit sets hold
@@ -243,7 +244,7 @@ SolverCore::Outcome SolverCore::runRoundsKeeping(std::uint32_t count, Marks &mar
     // The counts stay in registers from round to round; the byte stores to
     // marks and board would otherwise force them to be reloaded. So do the
     // counters, and the rounds left to the next display.
-    Counts counts = m_now.counts;
+    Counts counts = m_counts;
     std::uint32_t done = rounds;
     std::uint32_t guesses = tries;
     std::uint32_t steps = backSteps;
@@ -275,7 +276,7 @@ SolverCore::Outcome SolverCore::runRoundsKeeping(std::uint32_t count, Marks &mar
             }
         }
     }
-    m_now.counts = counts;
+    m_counts = counts;
     rounds = done;
     tries = guesses;
     backSteps = steps;
@@ -346,9 +347,9 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     // After a back step the slot already holds this position and cell.
     SolverStackEntry &entry = SolverStack[SP];
     if (restored) {
-        counts = m_now.counts;
+        counts = entry.counts;
     } else {
-        m_now.counts = counts;
+        entry.counts = counts;
         copyPosition(entry.position, m_now);
         entry.cell = cell;
     }

@@ -68,18 +68,20 @@ private:
         Bits empty;
     };
 
-    // Everything a back step restores. Bits of filled cells are
-    // meaningless; every use masks them with empty.
+    // What a back step restores besides the counts. Bits of filled cells
+    // are meaningless; every use masks them with empty.
     struct alignas(16) Position
     {
         Bits cand[9]; // digit d at index d - 1
-        Counts counts;
         std::array<std::uint8_t, 81> cells;
     };
 
     struct SolverStackEntry
     {
         Position position; // before the guessed digit was placed
+        // The counts of that position, stored straight from the registers
+        // that hold them while rounds run and loaded straight back.
+        Counts counts;
         DigitSet Alternatives;
         int cell;
     };
@@ -94,6 +96,7 @@ private:
     bool guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;
+    Counts m_counts; // of m_now, up to date whenever no rounds run
     std::array<SolverStackEntry, 82> SolverStack; // slots 1..81
     int SP = 1;
     std::uint8_t m_mark = 6;

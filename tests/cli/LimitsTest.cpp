@@ -23,6 +23,14 @@ using Limits = CliFixture;
 const QByteArray kPuzzle
     = "..............1..2..3....4.....3......564.....7....1.8...4...5..8.......12.9.....";
 
+// AddressSanitizer keeps its shadow memory in the address space, so the
+// program cannot even start under a limit on it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCanBeLimited = false;
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+
 // Sets a limit of the calling process, soft and hard alike.
 void setLimit(int resource, rlim_t value)
 {
@@ -49,6 +57,8 @@ class ThreadStart : public CliFixture, public testing::WithParamInterface<Thread
 // cannot.
 TEST_P(ThreadStart, failureEndsTheCommandWithItsReason)
 {
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
     Write("lines.txt", (kPuzzle + "\n").repeated(2000));
     const CliResult result = Run(GetParam().args, QByteArray(), [] {
         setLimit(RLIMIT_STACK, 8 << 20);
@@ -70,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreadStart,
 // --jobs allows: one puzzle of any level needs one.
 TEST_F(Limits, generateStartsNoMoreThreadsThanAttempts)
 {
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
     const CliResult result
         = Run({"generate", "--count", "1", "--jobs", "20000", "--seed", "1"}, QByteArray(), [] {
               setLimit(RLIMIT_STACK, 8 << 20);
