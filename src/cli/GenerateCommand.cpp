@@ -202,6 +202,81 @@ private:
     int m_fd = -1;
 };
 
+// Where the made puzzles go: lines on standard output, files in the --sud
+// folder, or the sheets of --pdf, printed from memory once all are made.
+class PuzzleOutput
+{
+public:
+    PuzzleOutput(const GenerateOptions &options, ProgressLine &progress)
+        : m_count(options.request.count), m_pdfName(options.pdfName), m_progress(progress)
+    {
+        if (!options.sudFolder.empty())
+            m_folder.emplace(options.sudFolder);
+    }
+
+    // Makes ready what the puzzles need before the first is made, so that
+    // a folder that cannot be made or a missing module does not cost the
+    // wait. False after a message.
+    bool open()
+    {
+        if (!m_pdfName.empty())
+            return loadPdfModule();
+        return !m_folder || m_folder->open();
+    }
+
+    // False after a message, when the puzzle could not be written.
+    bool take(const GeneratedPuzzle &made)
+    {
+        const int number = ++m_taken;
+        const std::string title = generatedPuzzleTitle(made.rating, number);
+        if (!m_pdfName.empty()) {
+            m_sheets.puzzles.push_back({title, made.puzzle});
+            return true;
+        }
+        if (m_folder)
+            return m_folder->write(puzzleFileName(number, m_count), puzzleFile(title, made.puzzle));
+        if (writeStandardOutput(puzzleLine(made.puzzle) + '\t' + ratingText(made.rating.tenths) + '\n'))
+            return true;
+        m_progress.clear();
+        outputFailure();
+        return false;
+    }
+
+    // Prints the sheets of --pdf; false after a message.
+    bool finish()
+    {
+        if (m_sheets.puzzles.empty())
+            return true;
+        // Titled as the first of the files that --sud would write.
+        const std::string first = puzzleFileName(1, m_count);
+        m_sheets.jobTitle = first.substr(0, first.size() - 4);
+        m_sheets.pdfName = m_pdfName;
+        return writePdfSheets(m_sheets) == 0;
+    }
+
+private:
+    const int m_count;
+    const std::string m_pdfName;
+    ProgressLine &m_progress;
+    std::optional<SudFolder> m_folder;
+    PdfJob m_sheets;
+    int m_taken = 0;
+};
+
+// Says how many of the puzzles asked for were found, when not all were.
+void reportShortfall(const GeneratorRequest &request, int found)
+{
+    // Without a level or range every attempt fits, so one of them is given.
+    const std::string range = request.level
+        ? std::string("of level ") + levelName(*request.level)
+        : "rated " + ratingText(request.range.value_or(RatingRange{}).minTenths) + '-'
+            + ratingText(request.range.value_or(RatingRange{}).maxTenths);
+    std::fprintf(stderr,
+        "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
+        "hard\n",
+        found, request.count, range.c_str(), static_cast<unsigned long long>(attemptLimit(request)));
+}
+
 } // namespace
 
 int runGenerateCommand(const Arguments &args)
@@ -214,8 +289,7 @@ int runGenerateCommand(const Arguments &args)
         return usageError(*problem);
     if (request.level && request.range)
         return usageError("--level and --rating do not go together");
-    const std::string &pdfName = options.pdfName;
-    if (!options.sudFolder.empty() && !pdfName.empty())
+    if (!options.sudFolder.empty() && !options.pdfName.empty())
         return usageError("--sud and --pdf do not go together");
 
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
@@ -225,65 +299,24 @@ int runGenerateCommand(const Arguments &args)
         if (terminal)
             std::fprintf(stderr, "gridvane-cli: seed %llu\n", static_cast<unsigned long long>(request.seed));
     }
-    std::optional<SudFolder> folder;
-    if (!options.sudFolder.empty()) {
-        folder.emplace(options.sudFolder);
-        if (!folder->open())
-            return 2;
-    }
-
     ProgressLine progress(terminal, request.count);
-    // The sheets of --pdf, printed from memory once all are made.
-    PdfJob sheets;
-    int number = 0;
+    PuzzleOutput output(options, progress);
+    if (!output.open())
+        return 2;
     bool failed = false;
     const int found = generate(
         request,
         [&](const GeneratedPuzzle &made) {
-            ++number;
-            const std::string title = generatedPuzzleTitle(made.rating, number);
-            if (!pdfName.empty()) {
-                sheets.puzzles.push_back({title, made.puzzle});
-                return true;
-            }
-            if (folder) {
-                failed
-                    = !folder->write(puzzleFileName(number, request.count), puzzleFile(title, made.puzzle));
-                return !failed;
-            }
-            if (!writeStandardOutput(
-                    puzzleLine(made.puzzle) + '\t' + ratingText(made.rating.tenths) + '\n')) {
-                progress.clear();
-                outputFailure();
-                failed = true;
-            }
+            failed = !output.take(made);
             return !failed;
         },
         [&](std::uint64_t attempts, int foundSoFar) { progress.update(attempts, foundSoFar); });
     progress.clear();
     if (failed)
         return 2;
-
-    int status = 0;
-    if (found < request.count) {
-        // Without a level or range every attempt fits, so one of them is given.
-        const std::string range = request.level
-            ? std::string("of level ") + levelName(*request.level)
-            : "rated " + ratingText(request.range.value_or(RatingRange{}).minTenths) + '-'
-                + ratingText(request.range.value_or(RatingRange{}).maxTenths);
-        std::fprintf(stderr,
-            "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
-            "hard\n",
-            found, request.count, range.c_str(), static_cast<unsigned long long>(attemptLimit(request)));
-        status = 1;
-    }
-    if (!sheets.puzzles.empty()) {
-        // Titled as the first of the files that --sud would write.
-        const std::string first = puzzleFileName(1, request.count);
-        sheets.jobTitle = first.substr(0, first.size() - 4);
-        sheets.pdfName = pdfName;
-        if (writePdfSheets(sheets) != 0)
-            return 2;
-    }
-    return status;
+    if (found < request.count)
+        reportShortfall(request, found);
+    if (!output.finish())
+        return 2;
+    return found < request.count ? 1 : 0;
 }

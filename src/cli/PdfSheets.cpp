@@ -37,8 +37,10 @@ std::string programFolder()
     return program.substr(0, program.rfind('/') + 1);
 }
 
+WritePdfFunction writePdf = nullptr;
+
 // The module's entry, or nothing after a message.
-WritePdfFunction loadModule()
+WritePdfFunction moduleEntry()
 {
     const std::string folder = programFolder();
     const std::string beside = folder + ModuleName;
@@ -59,10 +61,16 @@ WritePdfFunction loadModule()
 
 } // namespace
 
+bool loadPdfModule()
+{
+    if (!writePdf)
+        writePdf = moduleEntry();
+    return writePdf != nullptr;
+}
+
 int writePdfSheets(const PdfJob &job)
 {
-    const WritePdfFunction writePdf = loadModule();
-    if (!writePdf)
+    if (!loadPdfModule())
         return 2;
     std::string pdf;
     std::string error;

@@ -500,9 +500,15 @@ TEST_F(Cli, printingWithoutItsModuleSaysWhereItLooked)
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_EQ(process.readAllStandardOutput(), "");
     const QByteArray folder = QFile::encodeName(m_dir.path()) + "/bin/";
-    EXPECT_EQ(process.readAllStandardError(),
-        "gridvane-cli: cannot load the printing module: found neither " + folder + "gridvane-cli-pdf.so nor "
-            + folder + GRIDVANE_CLI_PDF_FROM_BIN + "/gridvane-cli-pdf.so\n");
+    const QByteArray message = "gridvane-cli: cannot load the printing module: found neither " + folder
+        + "gridvane-cli-pdf.so nor " + folder + GRIDVANE_CLI_PDF_FROM_BIN + "/gridvane-cli-pdf.so\n";
+    EXPECT_EQ(process.readAllStandardError(), message);
+
+    // generate says so before it makes a puzzle: these would take for ever.
+    process.start(program, {"generate", "--count", "2147483647", "--level", "extreme", "--pdf", "out.pdf"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), message);
 }
 
 TEST_F(Cli, linesThatAreNoPuzzleKeepTheirColumns)

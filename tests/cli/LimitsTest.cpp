@@ -92,6 +92,40 @@ TEST_F(Limits, generateStartsNoMoreThreadsThanAttempts)
     EXPECT_EQ(result.err, "");
 }
 
+// However little memory there is, rate either finishes or stops with its
+// message: a line worked on with broken state after a failed allocation
+// would show as a wrong answer, a crash or a corrupted heap.
+TEST_F(Limits, runningOutOfMemoryEndsWithTheMessageAndCorrectLinesOnly)
+{
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
+    QFile sample(QStringLiteral(GRIDVANE_ANALYSIS_SAMPLE));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    Write("sample.txt", sample.readAll());
+    const CliResult whole = Run({"rate", "--lines", "--jobs", "4", "sample.txt"});
+    ASSERT_EQ(whole.exitCode, 0);
+    int ranOut = 0;
+    for (rlim_t megabytes = 40; megabytes <= 100; megabytes += 20) {
+        const CliResult limited
+            = Run({"rate", "--lines", "--jobs", "4", "sample.txt"}, QByteArray(), [megabytes] {
+                  setLimit(RLIMIT_STACK, 8 << 20);
+                  setLimit(RLIMIT_AS, megabytes << 20);
+              });
+        if (limited.exitCode == 0) {
+            EXPECT_EQ(limited.out, whole.out) << megabytes << " MiB";
+            continue;
+        }
+        ++ranOut;
+        EXPECT_EQ(limited.exitCode, 2) << megabytes << " MiB";
+        EXPECT_TRUE(limited.err == "gridvane-cli: out of memory\n"
+            || limited.err == "gridvane-cli: cannot start a thread: Resource temporarily unavailable\n")
+            << megabytes << " MiB: " << limited.err.data();
+        EXPECT_TRUE(limited.out.isEmpty() || limited.out.endsWith('\n')) << megabytes << " MiB";
+        EXPECT_TRUE(whole.out.startsWith(limited.out)) << megabytes << " MiB";
+    }
+    EXPECT_GT(ranOut, 0) << "no limit was low enough";
+}
+
 const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n3,4,6,9,7,1,2,8,5\n9,1,2,5,6,8,4,7,3\n"
                                "7,2,8,6,3,9,5,4,1\n6,5,4,7,1,2,9,3,8\n1,9,3,8,4,5,7,6,2\n"
                                "8,7,5,1,9,6,3,2,4\n4,3,1,2,8,7,6,5,9\n2,6,9,4,5,3,8,1,7\n";
