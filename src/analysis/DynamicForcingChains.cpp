@@ -5,11 +5,9 @@
 #include "analysis/StateCells.h"
 #include "analysis/Technique.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
-#include <vector>
 
 namespace {
 

@@ -128,7 +128,7 @@ void TSuForm::connectAnalysis()
         m_hintDigit = 0;
         StatusPanel->clearMessage();
     });
-    // What is being looked at is no longer the board.
+    // A changed cell leaves Check or Hint looking at a board that is gone.
     Feld->setCellsChangedHandler([this] {
         if (m_analysis->busy())
             cancelAnalysis();

@@ -153,6 +153,25 @@ shot() { # shot NAME [WINDOW]: a screenshot of the window, or of the screen
 }
 # shot_area NAME WINDOW W H: the screen from the window's top-left corner,
 # so that menus opened over the window are in the picture.
+# shot_both NAME WINDOW OTHER: the screen around both windows, frames
+# included.
+shot_both() {
+  local box left=100000 top=100000 right=0 bottom=0 x y w h
+  for box in "$2" "$3"; do
+    read -r x y w h < <(xwininfo -frame -id "$box" | awk '
+      /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+      /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+    [ "$x" -lt "$left" ] && left=$x
+    [ "$y" -lt "$top" ] && top=$y
+    [ $((x + w)) -gt "$right" ] && right=$((x + w))
+    [ $((y + h)) -gt "$bottom" ] && bottom=$((y + h))
+  done
+  # The frame of a dialog that is kept on top is not always told: room for a
+  # title bar above both.
+  top=$((top > 24 ? top - 24 : 0))
+  import -window root -crop "$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$top" +repage \
+    "$shots/e2e-$1.png"
+}
 # xdotool's getwindowgeometry misplaces a window that the window manager
 # framed; xwininfo tells where it is.
 shot_area() {
@@ -585,7 +604,7 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
 eval "$(xdotool getwindowgeometry --shell "$check" | sed 's/^/CHECK_/')"
 [ "$CHECK_X" -ge $((MAIN_X + MAIN_WIDTH)) ] || [ $((CHECK_X + CHECK_WIDTH)) -le "$MAIN_X" ] \
   || fail "the Check box at $CHECK_X,$CHECK_Y covers the window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
-shot_area check "$main" $((CHECK_X + CHECK_WIDTH - MAIN_X + 10)) $((MAIN_HEIGHT + 40))
+shot_both check "$main" "$check"
 focus "$check"
 keys Return
 wait_closed "$check"

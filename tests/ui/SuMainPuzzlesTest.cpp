@@ -1,6 +1,7 @@
 // Copying and pasting the board, random puzzles and the file given on the
 // command line.
 #include "UiTestSupport.h"
+#include "analysis/LogicalSolver.h"
 #include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 #include "engine/CellMark.h"
@@ -201,10 +202,11 @@ class ResetOfAMadePuzzleTest : public PuzzleCommands, public ::testing::WithPara
 TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefore)
 {
     loadAFile();
+    const QString loaded = boardLine(form());
     GetParam().make(form());
     const QString made = boardLine(form());
     const QString title = stateOf(form()).Comment;
-    ASSERT_NE(made.left(1), "1"); // not the loaded file's
+    ASSERT_NE(made, loaded);
     // A whole run, then Reset: the end of the run leaves Reset enabled,
     // for the made puzzle.
     controlsOf(form()).btnStart->click();
@@ -218,7 +220,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(boardLine(form()).left(1), "1");
+    EXPECT_EQ(boardLine(form()), loaded);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
 }
 
