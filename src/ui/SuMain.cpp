@@ -1,5 +1,6 @@
 #include "ui/SuMain.h"
 
+#include "analysis/LogicalSolver.h"
 #include "common/PathUtils.h"
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
@@ -124,7 +125,7 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_printLevel(Level::Medium), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

@@ -336,8 +336,17 @@ class AnalysisCancelTest : public AnalysisCommands, public ::testing::WithParamI
 TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancelsIt)
 {
     PutPuzzle(board(), Hostile);
-    SeenBox seen;
-    AnswerNextBox(seen);
+    // A box that a cancelled Check would still show is closed and noted; the
+    // watch ends with the test.
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->close();
+        }
+    });
+    watch.start(5);
     // The command returns at once and says that it works.
     item(GetParam().command)->trigger();
     const QString busy = std::string(GetParam().command) == "itmCheck" ? " Checking the puzzle\u2026"
@@ -353,7 +362,7 @@ TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancels
     EXPECT_TRUE(item("itmHint")->isEnabled());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(seen.title.isEmpty());
+    EXPECT_TRUE(seen.isEmpty());
     EXPECT_FALSE(board().hintShown());
 }
 

@@ -1,6 +1,7 @@
 // Copying and pasting the board, random puzzles and the file given on the
 // command line.
 #include "UiTestSupport.h"
+#include "analysis/LogicalSolver.h"
 #include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 #include "engine/CellMark.h"
