@@ -2,7 +2,7 @@
 // reader: where Load finds no bad field, every cell is the low eight bits of
 // the number that Load keeps. A file written from the table reads back the
 // same.
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 #include "files/PuzzleFile.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/LogicalSolver.h"
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 
 #include <atomic>

@@ -128,7 +128,7 @@ std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std:
         hint.kind = Hint::Kind::SeveralSolutions;
         return hint;
     }
-    if (std::find(board.begin(), board.end(), 0) == board.end()) {
+    if (std::find(board.cells().begin(), board.cells().end(), 0) == board.cells().end()) {
         hint.kind = Hint::Kind::Solved;
         return hint;
     }

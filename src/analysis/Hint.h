@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 #include "analysis/Step.h"
 
 #include <array>

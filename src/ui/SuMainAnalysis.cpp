@@ -7,7 +7,7 @@
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 #include "i18n/Translate.h"
 #include "ui/BackgroundTask.h"
 #include "ui/BoardView.h"

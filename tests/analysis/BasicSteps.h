@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 #include "analysis/SearchContext.h"
 
 #include <climits>

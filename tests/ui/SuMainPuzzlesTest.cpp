@@ -2,7 +2,7 @@
 // command line.
 #include "UiTestSupport.h"
 #include "analysis/LogicalSolver.h"
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 #include "engine/CellMark.h"
 #include "files/PastedPuzzle.h"
