@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/Puzzle.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <cstdint>

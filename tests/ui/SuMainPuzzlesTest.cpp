@@ -2,10 +2,10 @@
 // command line.
 #include "UiTestSupport.h"
 #include "analysis/LogicalSolver.h"
-#include "puzzle/Puzzle.h"
 #include "analysis/SolutionCounter.h"
 #include "engine/CellMark.h"
 #include "files/PastedPuzzle.h"
+#include "puzzle/Puzzle.h"
 #include "ui/BoardView.h"
 #include "ui/PuzzleFileArgument.h"
 #include "ui/RandomPrintDialog.h"
