@@ -138,7 +138,7 @@ std::optional<Hint> nextHint(
         hint.kind = Hint::Kind::SeveralSolutions;
         return hint;
     }
-    if (std::find(board.begin(), board.end(), 0) == board.end()) {
+    if (std::find(board.cells().begin(), board.cells().end(), 0) == board.cells().end()) {
         hint.kind = Hint::Kind::Solved;
         return hint;
     }

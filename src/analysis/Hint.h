@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <cstdint>
