@@ -117,7 +117,7 @@ std::string puzzleFileName(int number, int count)
 std::string puzzleFile(const std::string &comment, const Puzzle &puzzle)
 {
     SudCells cells;
-    for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         if (puzzle[cell] != 0)
             cells[cell] = std::to_string(puzzle[cell]);
     }
@@ -230,7 +230,7 @@ public:
         const int number = ++m_taken;
         const std::string title = generatedPuzzleTitle(made.rating, number);
         if (!m_pdfName.empty()) {
-            m_sheets.puzzles.push_back({title, made.puzzle});
+            m_sheets.puzzles.push_back({title, made.puzzle.cells()});
             return true;
         }
         if (m_folder)

@@ -233,7 +233,7 @@ void TSuForm::printRandomPuzzles()
     // files, their titles under them.
     std::vector<PrintedPuzzle> sheets;
     for (std::size_t i = 0; i < made.size(); ++i)
-        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle));
+        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle.cells()));
     PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
     QString error;
     if (!printPuzzlesOnPrinter(*m_printer, source, error))
