@@ -186,6 +186,8 @@ public:
     std::array<std::int16_t, 1458> parent{};
     std::array<std::uint16_t, 1458> depth{};
     std::array<std::uint16_t, 1458> queue{};
+    // A loop being looked at.
+    Found loop;
 
 private:
     std::array<std::array<StartResult, 81>, 9> m_results{};
@@ -212,6 +214,12 @@ public:
             }
         }
         m_bivalue = CellSet::where([&](int cell) { return grid.candidateCount(cell) == 2; });
+        for (int d = 0; d < 9; ++d) {
+            m_cellsWith[d].forEach([&](int cell) {
+                if (!m_partners[d][cell].empty())
+                    m_unitLinked[d].insert(cell);
+            });
+        }
     }
 
     const CandidateGrid &grid() const { return m_grid; }
@@ -219,6 +227,9 @@ public:
     // The other places of digit in the units of cell where it has two.
     const CellSet &partners(int digit, int cell) const { return m_partners[digit - 1][cell]; }
     const CellSet &bivalue() const { return m_bivalue; }
+    // The cells where digit has the other place in a unit with two: only
+    // there a false candidate of it leads on by a unit link.
+    const CellSet &unitLinked(int digit) const { return m_unitLinked[digit - 1]; }
 
     // One digit's true candidates make false its others in their units.
     CellSet falseFrom(int digit, const CellSet &on) const
@@ -278,6 +289,7 @@ private:
     DigitCells m_cellsWith;
     std::array<std::array<CellSet, 81>, 9> m_partners{};
     CellSet m_bivalue;
+    DigitCells m_unitLinked{};
 };
 
 bool isEmpty(const DigitCells &cells)
@@ -336,11 +348,18 @@ struct DigitLayers
     int digit;
 
     using Layer = CellSet;
-    Layer falseFrom(const Layer &on) const { return links.falseFrom(digit, on); }
+    // Only the false candidates that lead on: the others end every way
+    // through them, and the shortest ways pass through none of them but at
+    // their ends (see shortestThrough).
+    Layer falseFrom(const Layer &on) const { return links.falseFrom(digit, on) & links.unitLinked(digit); }
     Layer trueFrom(const Layer &off) const { return links.trueFrom(digit, off); }
     static Layer of(int, int cell) { return CellSet::of(cell); }
     static bool has(const Layer &layer, int, int cell) { return layer.has(cell); }
     static void erase(Layer &layer, int, int cell) { layer.erase(cell); }
+    template <typename Visit> void forEachIn(const Layer &layer, Visit &&visit) const
+    {
+        layer.forEach([&](int cell) { visit(digit, cell); });
+    }
 };
 
 struct AllLayers
@@ -349,7 +368,14 @@ struct AllLayers
     bool unitLinks;
 
     using Layer = DigitCells;
-    Layer falseFrom(const Layer &on) const { return links.falseFrom(on); }
+    // Only the false candidates that lead on, as for one digit.
+    Layer falseFrom(const Layer &on) const
+    {
+        Layer off = links.falseFrom(on);
+        for (int d = 0; d < 9; ++d)
+            off[d] &= unitLinks ? links.unitLinked(d + 1) | links.bivalue() : links.bivalue();
+        return off;
+    }
     Layer trueFrom(const Layer &off) const { return links.trueFrom(off, unitLinks); }
     static Layer of(int digit, int cell)
     {
@@ -359,6 +385,11 @@ struct AllLayers
     }
     static bool has(const Layer &layer, int digit, int cell) { return layer[digit - 1].has(cell); }
     static void erase(Layer &layer, int digit, int cell) { layer[digit - 1].erase(cell); }
+    template <typename Visit> static void forEachIn(const Layer &layer, Visit &&visit)
+    {
+        for (int d = 0; d < 9; ++d)
+            layer[d].forEach([&](int cell) { visit(d + 1, cell); });
+    }
 };
 
 // The search of the scale's forcing chains and bidirectional cycles, with
@@ -381,8 +412,7 @@ class ChainSearch
 public:
     ChainSearch(const CandidateGrid &grid, ChainsWork &work, int ratedBelow)
         : m_grid(grid), m_links(grid), m_work(work), m_ratedBelow(ratedBelow)
-    {
-    }
+    { }
 
     std::optional<Step> run()
     {
@@ -394,7 +424,8 @@ public:
                 const int count = m_grid.candidateCount(cell);
                 if (count < 2 || (kind.links == LinkKinds::Cells && count != 2))
                     continue;
-                for (DigitMask rest = m_grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                for (DigitMask rest = m_grid.candidates(cell); rest;
+                     rest = static_cast<DigitMask>(rest & (rest - 1)))
                     fromStart(pass, nodeOf(cell, std::countr_zero(rest) + 1));
             }
         }
@@ -419,23 +450,32 @@ private:
     }
 
     // What one start gives in a pass: its loop, then its chains, in the
-    // order the reference rater takes them.
+    // order the reference rater takes them. The pass of one digit is
+    // searched without bounds and its results kept while the digit stays the
+    // same.
     void fromStart(int pass, int node)
     {
         const Pass &kind = Passes[pass];
         StartResult result;
         StartResult *kept = nullptr;
+        int loopBound = m_loopBound;
+        int chainBound = kind.chainBase >= 0 ? m_chainBound : 0;
         if (kind.links == LinkKinds::Units) {
             kept = &m_work.resultsOf(m_grid, digitOfNode(node))[cellOfNode(node)];
             result = *kept;
+            loopBound = std::max(loopBound, MaxComplexity);
+            chainBound = std::max(chainBound, MaxComplexity);
         }
-        const int chainBound = kind.chainBase >= 0 ? m_chainBound : 0;
-        if ((result.loop == 0 && result.loopBound < m_loopBound)
-            || (result.elimination == 0 && result.eliminationBound < chainBound)) {
+        const bool loops = result.loop == 0 && result.loopBound < m_loopBound;
+        const bool chains
+            = result.elimination == 0 && result.eliminationBound < m_chainBound && kind.chainBase >= 0;
+        if (loops || chains) {
             if (kind.links == LinkKinds::Units)
-                fromTrue(DigitLayers{m_links, digitOfNode(node)}, node, kind, result);
+                fromTrue(DigitLayers{m_links, digitOfNode(node)}, node, kind, result, loops ? loopBound : 0,
+                    chains ? chainBound : 0);
             else
-                fromTrue(AllLayers{m_links, kind.links == LinkKinds::Both}, node, kind, result);
+                fromTrue(AllLayers{m_links, kind.links == LinkKinds::Both}, node, kind, result,
+                    loops ? loopBound : 0, chains ? chainBound : 0);
         }
         if (result.loop > 0)
             offer(pass, node, Found::Shape::Loop, Ratings.ratings[kind.loopBase][result.loop], result.loop);
@@ -444,9 +484,9 @@ private:
                 result.elimination);
         if (kind.chainBase >= 0 && result.placement == 0 && result.placementBound < m_chainBound) {
             if (kind.links == LinkKinds::Units)
-                fromFalse(DigitLayers{m_links, digitOfNode(node)}, node, result);
+                fromFalse(DigitLayers{m_links, digitOfNode(node)}, node, result, chainBound);
             else
-                fromFalse(AllLayers{m_links, true}, node, result);
+                fromFalse(AllLayers{m_links, true}, node, result, chainBound);
         }
         if (result.placement > 0)
             offer(pass, node, Found::Shape::Placement, Ratings.ratings[kind.chainBase][result.placement],
@@ -458,7 +498,7 @@ private:
     void offer(int pass, int node, Found::Shape shape, double rating, int complexity)
     {
         const Rank rank{rating, complexity, Passes[pass].kind};
-        if (m_found && !(rank < m_found->rank))
+        if (tenthsOf(rating) >= m_ratedBelow || (m_found && !(rank < m_found->rank)))
             return;
         if (!m_found)
             m_found.emplace();
@@ -469,9 +509,33 @@ private:
         boundsFor(Passes[pass]);
     }
 
-    // The start assumed true, layer by layer: the depth at which it is
-    // made false, and whether a loop may close within the bound.
-    template <typename Layers> void fromTrue(const Layers &layers, int node, const Pass &kind, StartResult &result)
+    // The shortest way from a start to its other state, from the layers so
+    // far: a candidate reached true on the way at one depth and false at
+    // another gives a way of their sum, the start leading to the candidate
+    // and the candidate, by the way to its other state read backwards, to
+    // the start's other state. A shortest way is found once the layers reach
+    // half its length, by its candidate halfway.
+    template <typename Layer>
+    static int shortestThrough(const Layer &added, int addedDepth,
+        const std::array<Layer, MaxComplexity / 2 + 2> &other, int otherCount, int otherFirstDepth,
+        int shortest)
+    {
+        for (int i = 0; i < otherCount; ++i) {
+            const int length = addedDepth + otherFirstDepth + 2 * i;
+            if (shortest > 0 && length >= shortest)
+                break;
+            if (meet(added, other[i]))
+                return length;
+        }
+        return shortest;
+    }
+
+    // The start assumed true, layer by layer: the shortest chain that makes
+    // it false, and the first loop that eliminates something, up to the
+    // bounds on their complexity (0 for none wanted).
+    template <typename Layers>
+    void fromTrue(
+        const Layers &layers, int node, const Pass &kind, StartResult &result, int loopBound, int chainBound)
     {
         using Layer = typename Layers::Layer;
         const int cell = cellOfNode(node);
@@ -484,49 +548,52 @@ private:
         if (kind.links != LinkKinds::Cells)
             back = layersOf(layers, digit, m_links.partners(digit, cell));
         if (kind.links != LinkKinds::Units && m_links.bivalue().has(cell)) {
-            const int other = std::countr_zero(static_cast<DigitMask>(m_grid.candidates(cell) & ~maskOf(digit))) + 1;
+            const int other
+                = std::countr_zero(static_cast<DigitMask>(m_grid.candidates(cell) & ~maskOf(digit))) + 1;
             join(back, Layers::of(other, cell));
         }
-        const bool loops = result.loop == 0 && result.loopBound < m_loopBound && !isEmpty(back);
-        const bool chains = result.elimination == 0 && result.eliminationBound < m_chainBound && kind.chainBase >= 0;
-        const int loopDepth = loops ? m_loopBound - 2 : -1;
-        const int chainDepth = chains ? m_chainBound - 1 : -1;
+        const int loopDepth = loopBound > 0 && !isEmpty(back) ? loopBound - 2 : -1;
+        // The longest way wanted from the start to its false state.
+        const int chainLength = chainBound - 1;
         auto &onLayers = layersFor<Layer>(true);
         auto &offLayers = layersFor<Layer>(false);
         Layer on = Layers::of(digit, cell);
         Layer seenOn = on;
         Layer seenOff{};
-        int chainAt = 0;
+        int shortest = 0;
         bool loopMayClose = false;
         int count = 0;
         for (int depth = 0; !isEmpty(on); depth += 2) {
-            onLayers[count++] = on;
+            onLayers[count] = on;
+            if (chainLength > 0)
+                shortest = shortestThrough(on, depth, offLayers, count, 1, shortest);
             Layer off = layers.falseFrom(on);
             if (depth >= 2 && depth <= loopDepth && !loopMayClose)
                 loopMayClose = meet(off, back);
-            if (chains && chainAt == 0 && Layers::has(off, digit, cell))
-                chainAt = depth + 1;
-            if (depth + 2 > std::max(chainDepth, loopDepth) || (chainAt > 0 && depth + 2 > loopDepth))
-                break;
             take(off, seenOff);
             join(seenOff, off);
-            offLayers[count - 1] = off;
+            offLayers[count++] = off;
+            if (chainLength > 0)
+                shortest = shortestThrough(off, depth + 1, onLayers, count, 0, shortest);
+            const int chainsNeed = shortest > 0 ? (shortest + 1) / 2 : (chainLength + 1) / 2;
+            if (depth + 2 > loopDepth && depth + 1 >= chainsNeed)
+                break;
             on = layers.trueFrom(off);
             take(on, seenOn);
             join(seenOn, on);
         }
-        if (chains) {
-            result.eliminationBound = static_cast<std::uint16_t>(m_chainBound);
-            if (chainAt > 0 && chainAt <= chainDepth)
-                result.elimination = static_cast<std::uint16_t>(chainAt + 1);
+        if (chainBound > 0) {
+            result.eliminationBound = static_cast<std::uint16_t>(chainBound);
+            if (shortest > 0 && shortest <= chainLength)
+                result.elimination = static_cast<std::uint16_t>(shortest + 1);
         }
-        if (loops) {
-            result.loopBound = static_cast<std::uint16_t>(m_loopBound);
+        if (loopBound > 0) {
+            result.loopBound = static_cast<std::uint16_t>(loopBound);
             if (loopMayClose && mayCloseAvoiding(layers, back, count, loopDepth)) {
-                Found loop;
+                Found &loop = m_work.loop;
                 loop.pass = static_cast<int>(&kind - Passes.data());
                 loop.start = node;
-                if (firstLoop(loop, m_loopBound))
+                if (firstLoop(loop, loopBound))
                     result.loop = static_cast<std::uint16_t>(loop.rank.complexity);
             }
         }
@@ -541,54 +608,62 @@ private:
         using Layer = typename Layers::Layer;
         const auto &onLayers = layersFor<Layer>(true);
         const auto &offLayers = layersFor<Layer>(false);
-        for (int digit = 1; digit <= 9; ++digit) {
-            for (int cell = 0; cell < 81; ++cell) {
-                if (!Layers::has(back, digit, cell))
-                    continue;
-                Layer off = offLayers[0];
-                Layers::erase(off, digit, cell);
-                for (int layer = 1; layer < count && 2 * layer <= loopDepth; ++layer) {
-                    Layer on = layers.trueFrom(off);
-                    keepIn(on, onLayers[layer]);
-                    if (isEmpty(on))
-                        break;
-                    off = layers.falseFrom(on);
-                    if (Layers::has(off, digit, cell))
-                        return true;
-                    if (layer + 1 < count)
-                        keepIn(off, offLayers[layer]);
-                }
+        bool closes = false;
+        layers.forEachIn(back, [&](int digit, int cell) {
+            Layer off = offLayers[0];
+            Layers::erase(off, digit, cell);
+            for (int layer = 1; layer < count && 2 * layer <= loopDepth && !closes; ++layer) {
+                Layer on = layers.trueFrom(off);
+                keepIn(on, onLayers[layer]);
+                if (isEmpty(on))
+                    break;
+                off = layers.falseFrom(on);
+                closes = Layers::has(off, digit, cell);
+                if (layer + 1 < count)
+                    keepIn(off, offLayers[layer]);
             }
-        }
+        });
+        if (closes)
+            return true;
         return false;
     }
 
-    // The start assumed false: the depth at which it is made true.
-    template <typename Layers> void fromFalse(const Layers &layers, int node, StartResult &result)
+    // The start assumed false: the shortest chain that makes it true, up to
+    // the bound on its complexity.
+    template <typename Layers>
+    void fromFalse(const Layers &layers, int node, StartResult &result, int chainBound)
     {
         using Layer = typename Layers::Layer;
         const int cell = cellOfNode(node);
         const int digit = digitOfNode(node);
-        const int chainDepth = m_chainBound - 1;
-        result.placementBound = static_cast<std::uint16_t>(m_chainBound);
+        const int chainLength = chainBound - 1;
+        result.placementBound = static_cast<std::uint16_t>(chainBound);
+        auto &onLayers = layersFor<Layer>(true);
+        auto &offLayers = layersFor<Layer>(false);
         Layer off = Layers::of(digit, cell);
         Layer seenOff = off;
         Layer seenOn{};
-        for (int depth = 0; depth + 1 <= chainDepth && !isEmpty(off); depth += 2) {
+        int shortest = 0;
+        for (int depth = 0, count = 0; !isEmpty(off); depth += 2) {
+            offLayers[count] = off;
+            shortest = shortestThrough(off, depth, onLayers, count, 1, shortest);
             Layer on = layers.trueFrom(off);
-            if (Layers::has(on, digit, cell)) {
-                result.placement = static_cast<std::uint16_t>(depth + 2);
-                return;
-            }
             take(on, seenOn);
             join(seenOn, on);
+            onLayers[count++] = on;
+            shortest = shortestThrough(on, depth + 1, offLayers, count, 0, shortest);
+            if (depth + 1 >= (shortest > 0 ? (shortest + 1) / 2 : (chainLength + 1) / 2))
+                break;
             off = layers.falseFrom(on);
             take(off, seenOff);
             join(seenOff, off);
         }
+        if (shortest > 0 && shortest <= chainLength)
+            result.placement = static_cast<std::uint16_t>(shortest + 1);
     }
 
-    template <typename Layers> static typename Layers::Layer layersOf(const Layers &, int digit, const CellSet &cells)
+    template <typename Layers>
+    static typename Layers::Layer layersOf(const Layers &, int digit, const CellSet &cells)
     {
         typename Layers::Layer layer{};
         cells.forEach([&](int cell) { join(layer, Layers::of(digit, cell)); });
@@ -697,7 +772,8 @@ private:
                     return false;
                 falseFrom(nodeOfState(state), links, [&](int reached) {
                     if (!closed && depth >= 2
-                        && std::find(back.begin(), back.begin() + backCount, reached) != back.begin() + backCount
+                        && std::find(back.begin(), back.begin() + backCount, reached)
+                            != back.begin() + backCount
                         && branchOf(state) != reached)
                         closed = loop(found, state, reached);
                     if (!seen(reached))
@@ -786,9 +862,11 @@ private:
         }
         found.eliminationCount = 0;
         for (int digit = 1; digit <= 9; ++digit) {
-            const CellSet removed = (seenTrue[digit - 1] & seenFalse[digit - 1] & m_links.cellsWith(digit)) - cells;
+            const CellSet removed
+                = (seenTrue[digit - 1] & seenFalse[digit - 1] & m_links.cellsWith(digit)) - cells;
             removed.forEach([&](int cell) {
-                found.eliminations[found.eliminationCount++] = static_cast<std::uint16_t>(nodeOf(cell, digit));
+                found.eliminations[found.eliminationCount++]
+                    = static_cast<std::uint16_t>(nodeOf(cell, digit));
             });
         }
         const Pass &kind = Passes[found.pass];
@@ -813,7 +891,8 @@ bool conjugateInLine(const CandidateGrid &grid, int a, int b, bool row)
 {
     const int cellA = cellOfNode(a);
     const int cellB = cellOfNode(b);
-    if (digitOfNode(a) != digitOfNode(b) || (row ? rowOf(cellA) != rowOf(cellB) : columnOf(cellA) != columnOf(cellB)))
+    if (digitOfNode(a) != digitOfNode(b)
+        || (row ? rowOf(cellA) != rowOf(cellB) : columnOf(cellA) != columnOf(cellB)))
         return false;
     const int unit = row ? rowUnit(cellA) : columnUnit(cellA);
     return bitCount(grid.positions(unit, digitOfNode(a))) == 2;
@@ -840,15 +919,16 @@ Technique techniqueOf(const CandidateGrid &grid, int pass, const std::uint16_t *
     if (pass == 0) {
         if (count == 4) {
             for (const bool row : {true, false}) {
-                const bool parallel
-                    = conjugateInLine(grid, nodes[0], nodes[1], row) && conjugateInLine(grid, nodes[2], nodes[3], row);
+                const bool parallel = conjugateInLine(grid, nodes[0], nodes[1], row)
+                    && conjugateInLine(grid, nodes[2], nodes[3], row);
                 const int a = cellOfNode(nodes[1]);
                 const int b = cellOfNode(nodes[2]);
                 if (parallel && (row ? columnOf(a) == columnOf(b) : rowOf(a) == rowOf(b)))
                     return Technique::Skyscraper;
             }
             for (const bool row : {true, false}) {
-                if (conjugateInLine(grid, nodes[0], nodes[1], row) && conjugateInLine(grid, nodes[2], nodes[3], !row)
+                if (conjugateInLine(grid, nodes[0], nodes[1], row)
+                    && conjugateInLine(grid, nodes[2], nodes[3], !row)
                     && boxIndexOf(cellOfNode(nodes[1])) == boxIndexOf(cellOfNode(nodes[2])))
                     return Technique::TwoStringKite;
             }
@@ -865,10 +945,11 @@ Technique techniqueOf(const CandidateGrid &grid, int pass, const std::uint16_t *
         bivalueLinks = cellOfNode(nodes[i]) != cellOfNode(nodes[i + 1]);
     // Two bivalue cells of the same two digits, joined through a strong link
     // of one of them between two other cells.
-    if (count == 6 && cellOfNode(nodes[0]) == cellOfNode(nodes[1]) && cellOfNode(nodes[4]) == cellOfNode(nodes[5])
-        && cellOfNode(nodes[1]) != cellOfNode(nodes[2]) && cellOfNode(nodes[2]) != cellOfNode(nodes[3])
-        && cellOfNode(nodes[3]) != cellOfNode(nodes[4]) && digitOfNode(nodes[1]) == digitOfNode(nodes[2])
-        && digitOfNode(nodes[3]) == digitOfNode(nodes[4]) && digitOfNode(nodes[0]) == digitOfNode(nodes[5]))
+    if (count == 6 && cellOfNode(nodes[0]) == cellOfNode(nodes[1])
+        && cellOfNode(nodes[4]) == cellOfNode(nodes[5]) && cellOfNode(nodes[1]) != cellOfNode(nodes[2])
+        && cellOfNode(nodes[2]) != cellOfNode(nodes[3]) && cellOfNode(nodes[3]) != cellOfNode(nodes[4])
+        && digitOfNode(nodes[1]) == digitOfNode(nodes[2]) && digitOfNode(nodes[3]) == digitOfNode(nodes[4])
+        && digitOfNode(nodes[0]) == digitOfNode(nodes[5]))
         return Technique::WWing;
     return bivalueLinks ? Technique::XYChain : Technique::AlternatingInferenceChain;
 }
