@@ -3,6 +3,7 @@
 #include "bytes/CodePage.h"
 #include "bytes/SudFormat.h"
 #include "cli/FileInput.h"
+#include "cli/PuzzleFileInput.h"
 #include "engine/SolveBoard.h"
 
 #include <algorithm>
@@ -57,20 +58,16 @@ int solveFiles(const std::vector<std::string> &files, bool withMarks)
     int status = 0;
     bool firstBlock = true;
     for (const std::string &file : files) {
-        std::string errorText;
-        const std::optional<std::string> bytes = readInputFile(file, errorText);
-        if (!bytes) {
-            printError("gridvane-cli: " + errorText);
+        const std::optional<PuzzleFileInput> input = readPuzzleFileInput(file);
+        if (!input) {
             status = 2;
             continue;
         }
-        const SudFields puzzle = readSudFields(*bytes);
-        if (puzzle.badField) {
-            printError("Error reading data from:\n" + file);
-            status = 2;
-            continue;
-        }
-
+        // The run says only that the puzzle is erroneous; which cell made it
+        // so goes to standard error.
+        if (input->cells.badCell >= 0)
+            printError("gridvane-cli: " + erroneousAnswer(file, input->cells));
+        const SudFields &puzzle = input->fields;
         const SolvedBoard solved = solveBoard(toBoardTexts(puzzle.cells));
         if (solved.outcome != SolvedBoard::Outcome::Solved)
             status = std::max(status, 1);
