@@ -3,7 +3,6 @@
 #include "bytes/LineReader.h"
 #include "puzzle/CellText.h"
 
-
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -101,7 +100,7 @@ SudSheet readSudSheet(std::string_view bytes)
     return puzzle;
 }
 
-std::vector<std::string> sudLines(std::string_view comment, const SudCells &cells)
+std::vector<std::string> sudLines(std::string_view comment, const BoardTexts &cells)
 {
     std::vector<std::string> lines;
     lines.reserve(10);
@@ -123,7 +122,7 @@ std::vector<std::string> sudLines(std::string_view comment, const SudCells &cell
     return lines;
 }
 
-std::string writeSud(std::string_view comment, const SudCells &cells)
+std::string writeSud(std::string_view comment, const BoardTexts &cells)
 {
     std::string bytes;
     for (const std::string &line : sudLines(comment, cells)) {

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 // The cells of a puzzle line (parsePuzzleLine) of exactly 81 characters.

@@ -10,9 +10,9 @@ std::string_view viewOf(QByteArrayView bytes)
     return std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
-SudCells sudCellsOf(const CellTexts &cells)
+BoardTexts sudCellsOf(const CellTexts &cells)
 {
-    SudCells sud;
+    BoardTexts sud;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
             sud[static_cast<std::size_t>(row * 9 + col)] = encodeWindows1252(cells[col][row]).toStdString();
