@@ -45,7 +45,7 @@ std::unique_ptr<PrintSource> sourceOf(const PdfJob &job)
     std::vector<PrintedPuzzle> sheets;
     sheets.reserve(job.puzzles.size());
     for (const SheetPuzzle &puzzle : job.puzzles)
-        sheets.push_back(printedPuzzleOf(QString::fromStdString(puzzle.title), puzzle.cells));
+        sheets.push_back({QString::fromStdString(puzzle.title), puzzle.cells});
     return std::make_unique<PuzzleSheets>(QString::fromStdString(job.jobTitle), std::move(sheets));
 }
 

@@ -1,7 +1,6 @@
 #include "files/PastedPuzzle.h"
 
 #include "common/Windows1252.h"
-#include "puzzle/Puzzle.h"
 
 #include <QStringList>
 
@@ -15,14 +14,7 @@ std::optional<PastedPuzzle> readLine(const QString &line)
     const std::optional<Puzzle> puzzle = parsePuzzleLine(line.toLatin1().toStdString());
     if (!puzzle)
         return std::nullopt;
-    PastedPuzzle pasted;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            if (const std::uint8_t digit = puzzle->at(row, col))
-                pasted.cells[col][row] = QString::number(digit);
-        }
-    }
-    return pasted;
+    return PastedPuzzle{QString(), cellTextsOf(*puzzle)};
 }
 
 // A row of nine cells: nine cell characters, among spaces and tabs that

@@ -2,7 +2,6 @@
 // command line, copying and pasting the board, and random puzzles, made for
 // the board or printed.
 #include "analysis/Generator.h"
-#include "analysis/Geometry.h"
 #include "files/PastedPuzzle.h"
 #include "i18n/Translate.h"
 #include "print/PrinterSelection.h"
@@ -62,16 +61,6 @@ QAction *makeItem(QWidget *owner, const char *name, QKeySequence shortcut = {})
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
-}
-
-CellTexts cellTextsOf(const Puzzle &puzzle)
-{
-    CellTexts cells;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle[cell] != 0)
-            cells[columnOf(cell)][rowOf(cell)] = QString::number(puzzle[cell]);
-    }
-    return cells;
 }
 
 // The title in the language of the window, also on printed sheets.
@@ -233,7 +222,7 @@ void TSuForm::printRandomPuzzles()
     // files, their titles under them.
     std::vector<PrintedPuzzle> sheets;
     for (std::size_t i = 0; i < made.size(); ++i)
-        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle.cells()));
+        sheets.push_back({titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle.cells()});
     PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
     QString error;
     if (!printPuzzlesOnPrinter(*m_printer, source, error))
