@@ -6,9 +6,9 @@
 // spaces), and a unique answer's solution is a full grid that keeps the
 // givens.
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
 #include "cli/CheckLine.h"
 #include "cli/LineSplitter.h"
+#include "puzzle/Puzzle.h"
 
 #include <algorithm>
 #include <cstdint>

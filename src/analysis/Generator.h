@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/LogicalSolver.h"
-#include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
+#include "puzzle/Puzzle.h"
 
 #include <atomic>
 #include <cstdint>

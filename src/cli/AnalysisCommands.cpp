@@ -10,7 +10,7 @@
 #include "cli/JobsOption.h"
 #include "cli/LineJobs.h"
 #include "cli/Usage.h"
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 
 #include <cstdio>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "cli/JobsOption.h"
 #include "cli/LineJobs.h"
 #include "cli/Usage.h"
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -120,7 +120,7 @@ std::string puzzleFileName(int number, int count)
 std::string puzzleFile(const std::string &comment, const Puzzle &puzzle)
 {
     SudCells cells;
-    for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         if (puzzle[cell] != 0)
             cells[cell] = std::to_string(puzzle[cell]);
     }
@@ -237,12 +237,12 @@ public:
         const int number = ++m_taken;
         const std::string title = generatedPuzzleTitle(made.rating, number);
         if (!m_pdfName.empty()) {
-            m_sheets.puzzles.push_back({title, made.puzzle});
+            m_sheets.puzzles.push_back({title, made.puzzle.cells()});
             if (m_solutions) {
                 // A made puzzle has exactly one solution, found at once.
-                Puzzle solution{};
+                Puzzle solution;
                 countSolutions(made.puzzle, 1, &solution);
-                m_sheets.solutions.push_back({title, solution});
+                m_sheets.solutions.push_back({title, solution.cells()});
             }
             return true;
         }

@@ -1,7 +1,7 @@
 #include "engine/SolveBoard.h"
 
 #include "engine/CellMark.h"
-#include "engine/CellNumber.h"
+#include "engine/CellReading.h"
 #include "engine/SolverCore.h"
 
 #include <string_view>

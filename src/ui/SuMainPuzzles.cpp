@@ -239,11 +239,11 @@ void TSuForm::printRandomPuzzles()
     std::vector<PrintedPuzzle> solutions;
     for (std::size_t i = 0; i < made.size(); ++i) {
         const QString title = titleOf(made[i], static_cast<int>(i) + 1);
-        sheets.push_back(printedPuzzleOf(title, made[i].puzzle));
+        sheets.push_back(printedPuzzleOf(title, made[i].puzzle.cells()));
         if (m_printSolutions) {
-            Puzzle solution{};
+            Puzzle solution;
             countSolutions(made[i].puzzle, 1, &solution);
-            solutions.push_back(printedPuzzleOf(title, solution));
+            solutions.push_back(printedPuzzleOf(title, solution.cells()));
         }
     }
     PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets), std::move(solutions));

@@ -53,17 +53,16 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
             "1. Hidden Single in a column (1.5): 2 in c1 => r2c1=2"},
         FirstUse{"directPointing",
             "87.........53.6..1...2.9...68.......7..1..84....9.......1..42.52.....43..........", 1,
-            "1. Direct Pointing (1.7): 8 in b2, c5 => r6c5<>8, r7c5<>8, r8c5<>8, r9c5<>8, r6c6=8"},
+            "1. Direct Pointing (1.7): 8 in b2, c5 => r6c6=8"},
         FirstUse{"directHiddenPair",
             ".2...9..5..6..524..5..1.7...6....9.72..7...5..73....126......34.9............6...", 1,
-            "1. Direct Hidden Pair (2.0): 2,7 in r8c8, r9c8 => r8c8<>6, r8c8<>8, r9c8<>8, r9c8<>9, r9c9=9"},
+            "1. Direct Hidden Pair (2.0): 2,7 in r8c8, r9c8 => r9c9=9"},
         FirstUse{"nakedSingle",
             "...2.13...7.....9.5........4...9..8.8.....1.....3..2..9...7..5...16..............", 1,
             "1. Naked Single (2.3): r1c1=6"},
         FirstUse{"directHiddenTriple",
             ".2..5...9..618..73............5....8...938....1.....6...1....2......4....973..4..", 1,
-            "1. Direct Hidden Triple (2.5): 3,8,9 in r6c1, r6c3, r6c7 => r6c1<>2, r6c1<>4, r6c1<>5, r6c1<>7, "
-            "r6c3<>2, r6c3<>4, r6c3<>5, r6c7<>2, r6c7<>5, r6c7<>7, r6c9=5"},
+            "1. Direct Hidden Triple (2.5): 3,8,9 in r6c1, r6c3, r6c7 => r6c9=5"},
         FirstUse{"pointing",
             "12......9.5..9.2.3........4.3.........18.........246......67.5...2.41.7.9........", 1,
             "1. Pointing (2.6): 5 in b3, c7 => r4c7<>5, r5c7<>5"},
@@ -102,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
             "4. Naked Quad (5.0): 1,3,5,7 in r7c1, r7c2, r7c3, r7c6 => r7c4<>3, r7c4<>7, r7c5<>1, r7c5<>3, "
             "r7c5<>7, r7c7<>1, r7c8<>3, r7c9<>1, r7c9<>3, r7c9<>5"},
         FirstUse{"jellyfish",
-            "..........324.56.......7....279..4.3..9....68..3.782...4..2.3...9...4......8539.4", 17,
-            "17. Jellyfish (5.2): 1 in r2, r5, r6, r9, c1, c2, c8, c9 => r1c1<>1, r3c1<>1, r7c1<>1, r1c2<>1, "
+            "..........324.56.......7....279..4.3..9....68..3.782...4..2.3...9...4......8539.4", 18,
+            "18. Jellyfish (5.2): 1 in r2, r5, r6, r9, c1, c2, c8, c9 => r1c1<>1, r3c1<>1, r7c1<>1, r1c2<>1, "
             "r3c2<>1, r7c8<>1, r1c9<>1, r3c9<>1, r7c9<>1, r8c9<>1"},
         FirstUse{"hiddenQuad",
             "3.81..5..52.....7.7.62..3.4.5....1.64...3.2..............4.87.......2.151...67.2.", 14,
@@ -135,7 +134,7 @@ TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
     }
     const std::optional<Step> step = FindAnew(findDirectClaiming, grid);
     ASSERT_TRUE(step);
-    EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
+    EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c5=1");
     // And, as always with a direct claiming, a direct pointing is there too.
     EXPECT_TRUE(FindAnew(findDirectPointing, grid));
 }
