@@ -632,15 +632,62 @@ private:
     const std::stop_token &m_stop;
 };
 
-// The board of the givens, not yet settled.
-Board startBoard(const Puzzle &puzzle)
+// The rows, columns and boxes (bits 0..8) that hold each digit as a given.
+struct GivenUnits
+{
+    std::array<std::uint16_t, 9> rows{}, columns{}, boxes{};
+
+    // Notes every given; false when one is above 9 or takes a unit that
+    // holds its digit already.
+    bool note(const Puzzle &puzzle)
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            const int value = puzzle[cell];
+            if (value == 0)
+                continue;
+            if (value > 9)
+                return false;
+            const int digit = value - 1;
+            const unsigned row = 1u << rowOf(cell), column = 1u << columnOf(cell),
+                           box = 1u << boxIndexOf(cell);
+            if ((rows[digit] & row) | (columns[digit] & column) | (boxes[digit] & box))
+                return false;
+            rows[digit] = static_cast<std::uint16_t>(rows[digit] | row);
+            columns[digit] = static_cast<std::uint16_t>(columns[digit] | column);
+            boxes[digit] = static_cast<std::uint16_t>(boxes[digit] | box);
+        }
+        return true;
+    }
+};
+
+// The cells of the rows (bits 0..2) or of the boxes of a band.
+constexpr std::array<std::uint32_t, 8> RowsCells = {0, RowCells, RowCells << 9, RowCells * 0x201,
+    RowCells << 18, RowCells * 0x40001, RowCells * 0x40200, BandCells};
+constexpr std::array<std::uint32_t, 8> BoxesCells = {0, inAllRows(7), inAllRows(070), inAllRows(077),
+    inAllRows(0700), inAllRows(0707), inAllRows(0770), BandCells};
+
+// The board of givens that agree (see GivenUnits), not yet settled: each
+// digit is kept out of the rows, columns and boxes of its givens and out of
+// the other givens' cells.
+Board startBoard(const Puzzle &puzzle, const GivenUnits &givens)
 {
     Board board;
-    board.digitCells.fill(BandCells);
-    board.unsolved.fill(BandCells);
+    std::array<std::uint32_t, 27> given{};
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
-            board.place(puzzle[cell] - 1, cell / 27, cell % 27);
+            given[wordOf(puzzle[cell] - 1, cell / 27)] |= 1u << (cell % 27);
+    }
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t filled = 0;
+        for (int digit = 0; digit < 9; ++digit)
+            filled |= given[wordOf(digit, band)];
+        board.unsolved[band] = BandCells & ~filled;
+        for (int digit = 0; digit < 9; ++digit) {
+            const std::uint32_t seen = RowsCells[givens.rows[digit] >> (band * 3) & 7]
+                | BoxesCells[givens.boxes[digit] >> (band * 3) & 7] | inAllRows(givens.columns[digit]);
+            board.digitCells[wordOf(digit, band)]
+                = (board.unsolved[band] & ~seen) | given[wordOf(digit, band)];
+        }
     }
     return board;
 }
@@ -648,12 +695,13 @@ Board startBoard(const Puzzle &puzzle)
 std::optional<int> run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random,
     const std::stop_token &stop, Stage first = Stage::Quick)
 {
-    if (limit < 1 || !givensAgree(puzzle))
+    GivenUnits givens;
+    if (limit < 1 || !givens.note(puzzle))
         return 0;
     for (const Stage stage : {Stage::Quick, Stage::Thorough}) {
         if (stage < first)
             continue;
-        Board board = startBoard(puzzle);
+        Board board = startBoard(puzzle, givens);
         Search search(stage, limit, solution, random, stop);
         search.run(board, (1u << 27) - 1);
         if (!search.cut())
@@ -680,21 +728,7 @@ Uniqueness uniquenessOf(int count)
 
 bool givensAgree(const Puzzle &puzzle)
 {
-    std::array<DigitMask, 27> seen{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int value = puzzle[cell];
-        if (value == 0)
-            continue;
-        if (value > 9)
-            return false;
-        const DigitMask bit = maskOf(value);
-        for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
-            if (seen[unit] & bit)
-                return false;
-            seen[unit] = static_cast<DigitMask>(seen[unit] | bit);
-        }
-    }
-    return true;
+    return GivenUnits().note(puzzle);
 }
 
 int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution)
