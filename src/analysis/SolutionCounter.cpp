@@ -433,43 +433,48 @@ struct CandidateCounts
             }
         }
     }
+
+    // The unsolved cells of band with two candidates, and with three.
+    std::uint32_t pairs(const Board &board, int band) const { return board.unsolved[band] & ~three[band]; }
+    std::uint32_t triples(const Board &board, int band) const
+    {
+        return board.unsolved[band] & three[band] & ~four[band];
+    }
 };
 
-// A cell with three candidates if there is one, else any unsolved cell, as
-// band * 27 + p. The board is not solved.
-int fewCandidateCell(const Board &board, const CandidateCounts &counts)
+// The first cell of the first band that has any in cells, as band * 27 + p;
+// -1 when there is none.
+template <typename CellsOfBand> int firstCell(CellsOfBand cellsOfBand)
 {
     for (int band = 0; band < 3; ++band) {
-        if (const std::uint32_t triples = board.unsolved[band] & ~counts.four[band])
-            return band * 27 + std::countr_zero(triples);
+        if (const std::uint32_t cells = cellsOfBand(band))
+            return band * 27 + std::countr_zero(cells);
     }
-    const int band = board.unsolved[0] ? 0 : board.unsolved[1] ? 1 : 2;
-    return band * 27 + std::countr_zero(board.unsolved[band]);
+    return -1;
 }
 
-// The guess of randomSolution: the last cell with two candidates, else
-// fewCandidateCell. Random grids have always come from this order, so that a
-// seed gives the grid it gave before.
+// The guess of randomSolution: the last cell with two candidates, else the
+// first with three, else the first unsolved cell. Random grids have always
+// come from this order, so that a seed gives the grid it gave before.
 int lastPairCell(const Board &board)
 {
     const CandidateCounts counts(board);
     for (int band = 2; band >= 0; --band) {
-        if (const std::uint32_t pairs = board.unsolved[band] & ~counts.three[band])
+        if (const std::uint32_t pairs = counts.pairs(board, band))
             return band * 27 + 31 - std::countl_zero(pairs);
     }
-    return fewCandidateCell(board, counts);
+    const int triple = firstCell([&](int band) { return board.unsolved[band] & ~counts.four[band]; });
+    return triple >= 0 ? triple : firstCell([&](int band) { return board.unsolved[band]; });
 }
 
-// The guess of the quick stage: a cell with two candidates whose guess
-// leaves the most to the rules. Weighed are the unsolved cells that see it,
-// twice those that share only its box and once those that share only its row
-// or column; the unsolved cells of its own three-cell row and column segments
+// The cell with two candidates whose guess leaves the most to the rules;
+// -1 when there is none. Weighed are the unsolved cells that see it, twice
+// those that share only its box and once those that share only its row or
+// column; the unsolved cells of its own three-cell row and column segments
 // count against it. Of the orders tried this takes the fewest guesses on hard
-// puzzles, a fifth fewer than the first or last pair cell. Without a pair,
-// fewCandidateCell.
-int busiestPairCell(const Board &board)
+// puzzles, a fifth fewer than the first or last pair cell.
+int busiestPairCell(const Board &board, const CandidateCounts &counts)
 {
-    const CandidateCounts counts(board);
     // The unsolved cells of each column, and of each column within a band.
     std::array<std::array<int, 9>, 3> inBandColumn{};
     std::array<int, 9> inColumn{};
@@ -484,7 +489,7 @@ int busiestPairCell(const Board &board)
     int bestWeight = -1000;
     for (int band = 0; band < 3; ++band) {
         const std::uint32_t unsolved = board.unsolved[band];
-        for (std::uint32_t pairs = unsolved & ~counts.three[band]; pairs; pairs &= pairs - 1) {
+        for (std::uint32_t pairs = counts.pairs(board, band); pairs; pairs &= pairs - 1) {
             const int p = std::countr_zero(pairs);
             const int row = p / 9, column = p % 9, box = column / 3;
             const int inRow = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9) & RowCells));
@@ -505,40 +510,61 @@ int busiestPairCell(const Board &board)
             }
         }
     }
-    return best >= 0 ? best : fewCandidateCell(board, counts);
+    return best;
 }
 
-// A guess: the digits and cells (band * 27 + p) of its alternatives, one of
-// which holds.
+// A guess: the word each of its alternatives narrows and the cells it keeps
+// there. One of the alternatives holds.
 struct Guess
 {
-    std::array<std::pair<int, int>, 9> alternatives{};
+    std::array<std::pair<int, std::uint32_t>, 9> alternatives{};
     int size = 0;
+
+    void add(int word, std::uint32_t kept) { alternatives[static_cast<std::size_t>(size++)] = {word, kept}; }
 };
 
-// The alternatives of cell: its candidates, in digit order.
+// The candidates of cell, in digit order.
 Guess guessOnCell(const Board &board, int cell)
 {
     Guess guess;
     const int band = cell / 27, p = cell % 27;
     for (int digit = 0; digit < 9; ++digit) {
         if (board.digitCells[wordOf(digit, band)] & (1u << p))
-            guess.alternatives[guess.size++] = {digit, cell};
+            guess.add(wordOf(digit, band), ~TheTables.bandPeers[p]);
     }
     return guess;
 }
 
-// The guess of the thorough stage: where the fewest alternatives are left. A
-// cell with two candidates is chosen as in the quick stage; else a digit with
-// two cells left in a unit; else the cell with the fewest candidates or a
-// digit with fewer cells in a unit. The board is settled and not solved, so
-// that every unsolved cell has two candidates or more.
+// The rows of a band matched to its boxes, a segment (bit row * 3 + box)
+// each: the ways a digit can lie in a band.
+constexpr std::array<std::uint16_t, 6> Matchings = {0421, 0241, 0412, 0142, 0214, 0124};
+
+// The first digit of a band with two ways left to lie there (matchings of
+// its segments), the two as alternatives; empty when there is none.
+Guess guessOnMatching(const Board &board)
+{
+    Guess guess;
+    for (int word = 0; word < 27; ++word) {
+        const std::uint32_t cells = board.digitCells[word];
+        const unsigned segments = TheTables.rowBoxes[cells & RowCells]
+            | TheTables.rowBoxes[cells >> 9 & RowCells] << 3 | TheTables.rowBoxes[cells >> 18] << 6;
+        for (const std::uint16_t matching : Matchings) {
+            if ((segments & matching) == matching)
+                guess.add(word, TheTables.segmentCells[matching]);
+        }
+        if (guess.size == 2)
+            return guess;
+        guess.size = 0;
+    }
+    return guess;
+}
+
+// The unsolved cell with the fewest candidates, or a digit not yet placed in
+// a unit with fewer cells left to it there, the cell on a tie. The board is
+// settled and not solved, so that every unsolved cell has two candidates or
+// more.
 Guess narrowestGuess(const Board &board)
 {
-    const CandidateCounts counts(board);
-    if ((board.unsolved[0] & ~counts.three[0]) | (board.unsolved[1] & ~counts.three[1])
-        | (board.unsolved[2] & ~counts.three[2]))
-        return guessOnCell(board, busiestPairCell(board));
     const std::array<DigitMask, 81> cells = board.candidates();
     int fewest = 10;
     int bestCell = -1;
@@ -569,12 +595,37 @@ Guess narrowestGuess(const Board &board)
     Guess guess;
     for (const int cell : geometry().unitCells[bestUnit]) {
         if (cells[cell] & (1u << bestDigit))
-            guess.alternatives[guess.size++] = {bestDigit, cell};
+            guess.add(wordOf(bestDigit, cell / 27), ~TheTables.bandPeers[cell % 27]);
     }
     return guess;
 }
 
 enum class Stage : std::uint8_t { Quick, Thorough };
+
+// Where a count guesses: on a cell with two candidates (busiestPairCell);
+// else, in the quick stage, on a cell with three; else on a digit with two
+// ways left in a band; else on any cell in the quick stage, or where the
+// fewest alternatives are left in the thorough one (narrowestGuess). Hard
+// puzzles nearly always have pairs. Nearly empty grids have neither pairs nor
+// triples for many guesses, and a guess on a cell of six candidates there can
+// lead into a filling without a solution that the rules see only deep down,
+// while the two ways of a digit split the grid in halves that the rules
+// settle far.
+Guess chooseGuess(const Board &board, Stage stage)
+{
+    const CandidateCounts counts(board);
+    if (const int pair = busiestPairCell(board, counts); pair >= 0)
+        return guessOnCell(board, pair);
+    if (stage == Stage::Quick) {
+        if (const int triple = firstCell([&](int band) { return counts.triples(board, band); }); triple >= 0)
+            return guessOnCell(board, triple);
+    }
+    if (const Guess matching = guessOnMatching(board); matching.size > 0)
+        return matching;
+    if (stage == Stage::Quick)
+        return guessOnCell(board, firstCell([&](int band) { return board.unsolved[band]; }));
+    return narrowestGuess(board);
+}
 
 class Search
 {
@@ -597,9 +648,8 @@ public:
                 board.store(*m_solution);
             return;
         }
-        Guess guess = m_stage == Stage::Thorough
-            ? narrowestGuess(board)
-            : guessOnCell(board, m_random ? lastPairCell(board) : busiestPairCell(board));
+        Guess guess = m_random && m_stage == Stage::Quick ? guessOnCell(board, lastPairCell(board))
+                                                          : chooseGuess(board, m_stage);
         if (m_random) {
             for (int i = guess.size - 1; i > 0; --i)
                 std::swap(guess.alternatives[i],
@@ -611,12 +661,14 @@ public:
                 m_cut = true;
                 return;
             }
-            const auto [digit, cell] = guess.alternatives[i];
+            const auto [word, keep] = guess.alternatives[i];
             if (i + 1 == guess.size) {
-                run(board, 1u << board.place(digit, cell / 27, cell % 27));
+                board.digitCells[word] &= keep;
+                run(board, 1u << word);
             } else {
                 Board copy = board;
-                run(copy, 1u << copy.place(digit, cell / 27, cell % 27));
+                copy.digitCells[word] &= keep;
+                run(copy, 1u << word);
             }
         }
     }
