@@ -28,18 +28,20 @@
 // grid, and a search that guesses elsewhere first enumerates every filling of
 // the rest. So a count runs in two stages. The first uses the quick rules and
 // guesses on a cell with two candidates, the one with the most unsolved cells
-// around it. It is fast on every real puzzle, but it gives up after
-// QuickGuessLimit guesses. The count then starts over with the thorough rules
-// as well: in every row, column and box the digits must have distinct cells,
-// and in every digit the rows distinct columns. Each is a matching of nine
-// against nine, and a candidate that no complete matching uses is cleared, so
-// that a unit that cannot be completed is a contradiction at once, whatever
-// the number of digits involved, and so are naked and hidden subsets and fish
-// of every size. The thorough stage guesses where the fewest alternatives are
-// left: a cell with the fewest candidates, or a digit with the fewest cells
-// in a unit. A grid whose contradiction lies in one unit or one digit thus
-// costs at most the first stage and one settled board; one that needs
-// guesses to show it costs as many boards as those guesses make.
+// around it (quickGuess). It is fast on every real puzzle, but it gives up
+// after QuickGuessLimit guesses. The count then starts over with the thorough
+// rules as well: in every row, column and box the digits must have distinct
+// cells, and in every digit the rows distinct columns. Each is a matching of
+// nine against nine, and a candidate that no complete matching uses is
+// cleared, so that a unit that cannot be completed is a contradiction at
+// once, whatever the number of digits involved, and so are naked and hidden
+// subsets and fish of every size. The thorough stage guesses on the ways a
+// digit has left to lie in a band or a stack, in the band or stack with the
+// fewest (guessOnWays): each way settles the digit in three boxes at once. A
+// grid whose contradiction lies in one unit or one digit thus costs at most
+// the first stage and one settled board; one that needs guesses to show it
+// costs as many boards as those guesses make, a few dozen on the nearly empty
+// grids found hardest for it (bench/data/hostile_grids.txt).
 
 namespace {
 
@@ -130,12 +132,33 @@ constexpr int cellCount(std::uint32_t cells)
         + bitCount(static_cast<std::uint16_t>(cells >> 18));
 }
 
+// One way a guess may go: digit keeps only the cells kept of each band.
+struct Alternative
+{
+    int digit = 0;
+    std::array<std::uint32_t, 3> kept{BandCells, BandCells, BandCells};
+};
+
 struct Board
 {
     std::array<std::uint32_t, 27> digitCells; // [wordOf(digit, band)], digit 0..8
     std::array<std::uint32_t, 3> unsolved; // the cells of each band without a digit
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
+
+    // Takes the way of a guess; the next settle() does the rest. Returns the
+    // words it changed, as settle() takes them.
+    std::uint32_t narrow(const Alternative &alternative)
+    {
+        std::uint32_t changed = 0;
+        for (int band = 0; band < 3; ++band) {
+            const int word = wordOf(alternative.digit, band);
+            const std::uint32_t kept = digitCells[word] & alternative.kept[static_cast<std::size_t>(band)];
+            changed |= static_cast<std::uint32_t>(kept != digitCells[word]) << word;
+            digitCells[word] = kept;
+        }
+        return changed;
+    }
 
     // Keeps digit only in cell p of band (and out of the rest of its row
     // and box); the next settle() does the rest. Returns the word touched.
@@ -513,14 +536,18 @@ int busiestPairCell(const Board &board, const CandidateCounts &counts)
     return best;
 }
 
-// A guess: the word each of its alternatives narrows and the cells it keeps
-// there. One of the alternatives holds.
+// A guess: alternatives of which exactly one holds.
 struct Guess
 {
-    std::array<std::pair<int, std::uint32_t>, 9> alternatives{};
+    std::array<Alternative, 9> alternatives{};
     int size = 0;
 
-    void add(int word, std::uint32_t kept) { alternatives[static_cast<std::size_t>(size++)] = {word, kept}; }
+    Alternative &add(int digit)
+    {
+        Alternative &alternative = alternatives[static_cast<std::size_t>(size++)];
+        alternative.digit = digit;
+        return alternative;
+    }
 };
 
 // The candidates of cell, in digit order.
@@ -530,101 +557,132 @@ Guess guessOnCell(const Board &board, int cell)
     const int band = cell / 27, p = cell % 27;
     for (int digit = 0; digit < 9; ++digit) {
         if (board.digitCells[wordOf(digit, band)] & (1u << p))
-            guess.add(wordOf(digit, band), ~TheTables.bandPeers[p]);
+            guess.add(digit).kept[static_cast<std::size_t>(band)] = ~TheTables.bandPeers[p];
     }
     return guess;
 }
 
 // The rows of a band matched to its boxes, a segment (bit row * 3 + box)
-// each: the ways a digit can lie in a band.
+// each: the ways a digit can lie in a band. With bands for rows and columns
+// for boxes, the same for a stack.
 constexpr std::array<std::uint16_t, 6> Matchings = {0421, 0241, 0412, 0142, 0214, 0124};
 
-// The first digit of a band with two ways left to lie there (matchings of
-// its segments), the two as alternatives; empty when there is none.
-Guess guessOnMatching(const Board &board)
+// The segments of a band (bit row * 3 + box) that hold any of cells.
+unsigned segmentsOf(std::uint32_t cells)
+{
+    return TheTables.rowBoxes[cells & RowCells] | TheTables.rowBoxes[cells >> 9 & RowCells] << 3
+        | TheTables.rowBoxes[cells >> 18] << 6;
+}
+
+// The first digit of a band with two ways left to lie there, the two as
+// alternatives; empty when there is none.
+Guess guessOnTwoWays(const Board &board)
 {
     Guess guess;
-    for (int word = 0; word < 27; ++word) {
-        const std::uint32_t cells = board.digitCells[word];
-        const unsigned segments = TheTables.rowBoxes[cells & RowCells]
-            | TheTables.rowBoxes[cells >> 9 & RowCells] << 3 | TheTables.rowBoxes[cells >> 18] << 6;
-        for (const std::uint16_t matching : Matchings) {
-            if ((segments & matching) == matching)
-                guess.add(word, TheTables.segmentCells[matching]);
+    for (int band = 0; band < 3; ++band) {
+        for (int digit = 0; digit < 9; ++digit) {
+            const unsigned segments = segmentsOf(board.digitCells[wordOf(digit, band)]);
+            for (const std::uint16_t matching : Matchings) {
+                if ((segments & matching) == matching)
+                    guess.add(digit).kept[static_cast<std::size_t>(band)] = TheTables.segmentCells[matching];
+            }
+            if (guess.size == 2)
+                return guess;
+            guess = Guess{};
         }
-        if (guess.size == 2)
-            return guess;
-        guess.size = 0;
     }
     return guess;
 }
 
-// The unsolved cell with the fewest candidates, or a digit not yet placed in
-// a unit with fewer cells left to it there, the cell on a tie. The board is
-// settled and not solved, so that every unsolved cell has two candidates or
-// more.
-Guess narrowestGuess(const Board &board)
+// The guess of the thorough stage: the ways left to one digit in a band or a
+// stack. Of the bands and stacks not yet settled, the one with the fewest
+// ways over all digits; of its digits, the one with the fewest ways, two or
+// more. On nearly empty grids it takes a tenth of the guesses that guesses on
+// cells take, and the fewest of the orders tried on hard puzzles too. The
+// board is settled and not solved, so that some band or stack has a digit with
+// two ways or more (once every digit has one way in every band and stack, each
+// cell is known).
+Guess guessOnWays(const Board &board)
 {
-    const std::array<DigitMask, 81> cells = board.candidates();
-    int fewest = 10;
-    int bestCell = -1;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int count = bitCount(cells[cell]);
-        if (count > 1 && count < fewest) {
-            fewest = count;
-            bestCell = cell;
+    // ways[group][digit]: the ways of digit in bands 0..2 (groups 0..2) and
+    // stacks 0..2 (groups 3..5), as segment sets of Matchings.
+    std::array<std::array<std::array<std::uint16_t, 6>, 9>, 6> ways{};
+    std::array<std::array<int, 9>, 6> count{};
+    for (int digit = 0; digit < 9; ++digit) {
+        std::array<std::uint32_t, 3> columns{};
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t cells = board.digitCells[wordOf(digit, band)];
+            columns[static_cast<std::size_t>(band)] = columnsOf(cells);
+            const unsigned segments = segmentsOf(cells);
+            for (const std::uint16_t matching : Matchings) {
+                if ((segments & matching) == matching)
+                    ways[band][digit][count[band][digit]++] = matching;
+            }
         }
-    }
-    int bestUnit = -1, bestDigit = 0;
-    for (int unit = 0; unit < 27 && fewest > 2; ++unit) {
-        std::array<int, 9> places{};
-        for (const int cell : geometry().unitCells[unit]) {
-            for (unsigned digits = cells[cell]; digits; digits &= digits - 1)
-                ++places[std::countr_zero(digits)];
-        }
-        for (int digit = 0; digit < 9; ++digit) {
-            if (places[digit] > 1 && places[digit] < fewest) {
-                fewest = places[digit];
-                bestUnit = unit;
-                bestDigit = digit;
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = stack * 3;
+            const unsigned present
+                = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+            for (const std::uint16_t matching : Matchings) {
+                if ((present & matching) == matching)
+                    ways[3 + stack][digit][count[3 + stack][digit]++] = matching;
             }
         }
     }
-    if (bestUnit < 0)
-        return guessOnCell(board, bestCell);
+    int group = 0, fewest = 1000;
+    for (int candidate = 0; candidate < 6; ++candidate) {
+        int total = 0;
+        for (const int n : count[candidate])
+            total += n;
+        if (total > 9 && total < fewest) {
+            fewest = total;
+            group = candidate;
+        }
+    }
+    int digit = 0;
+    for (int candidate = 0; candidate < 9; ++candidate) {
+        const int n = count[group][candidate];
+        if (n > 1 && (count[group][digit] < 2 || n < count[group][digit]))
+            digit = candidate;
+    }
     Guess guess;
-    for (const int cell : geometry().unitCells[bestUnit]) {
-        if (cells[cell] & (1u << bestDigit))
-            guess.add(wordOf(bestDigit, cell / 27), ~TheTables.bandPeers[cell % 27]);
+    for (int i = 0; i < count[group][digit]; ++i) {
+        const unsigned matching = ways[group][digit][i];
+        Alternative &alternative = guess.add(digit);
+        if (group < 3) {
+            alternative.kept[static_cast<std::size_t>(group)] = TheTables.segmentCells[matching];
+            continue;
+        }
+        // In each band the digit keeps, of the stack's three columns, the one
+        // the matching gives it.
+        const int shift = (group - 3) * 3;
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t column = matching >> (band * 3) & 7;
+            alternative.kept[static_cast<std::size_t>(band)] = ~inAllRows((7u ^ column) << shift);
+        }
     }
     return guess;
 }
 
 enum class Stage : std::uint8_t { Quick, Thorough };
 
-// Where a count guesses: on a cell with two candidates (busiestPairCell);
-// else, in the quick stage, on a cell with three; else on a digit with two
-// ways left in a band; else on any cell in the quick stage, or where the
-// fewest alternatives are left in the thorough one (narrowestGuess). Hard
-// puzzles nearly always have pairs. Nearly empty grids have neither pairs nor
-// triples for many guesses, and a guess on a cell of six candidates there can
-// lead into a filling without a solution that the rules see only deep down,
-// while the two ways of a digit split the grid in halves that the rules
-// settle far.
-Guess chooseGuess(const Board &board, Stage stage)
+// Where the quick stage guesses: on a cell with two candidates
+// (busiestPairCell), else on a cell with three, else on a digit with two ways
+// left in a band, else on any cell. Hard puzzles nearly always have pairs.
+// Nearly empty grids have neither pairs nor triples for many guesses, and a
+// guess on a cell of six candidates there can lead into a filling without a
+// solution that the quick rules see only deep down, while the two ways of a
+// digit split the grid in halves that the rules settle far.
+Guess quickGuess(const Board &board)
 {
     const CandidateCounts counts(board);
     if (const int pair = busiestPairCell(board, counts); pair >= 0)
         return guessOnCell(board, pair);
-    if (stage == Stage::Quick) {
-        if (const int triple = firstCell([&](int band) { return counts.triples(board, band); }); triple >= 0)
-            return guessOnCell(board, triple);
-    }
-    if (const Guess matching = guessOnMatching(board); matching.size > 0)
-        return matching;
-    if (stage == Stage::Quick)
-        return guessOnCell(board, firstCell([&](int band) { return board.unsolved[band]; }));
-    return narrowestGuess(board);
+    if (const int triple = firstCell([&](int band) { return counts.triples(board, band); }); triple >= 0)
+        return guessOnCell(board, triple);
+    if (Guess twoWays = guessOnTwoWays(board); twoWays.size > 0)
+        return twoWays;
+    return guessOnCell(board, firstCell([&](int band) { return board.unsolved[band]; }));
 }
 
 class Search
@@ -648,8 +706,9 @@ public:
                 board.store(*m_solution);
             return;
         }
-        Guess guess = m_random && m_stage == Stage::Quick ? guessOnCell(board, lastPairCell(board))
-                                                          : chooseGuess(board, m_stage);
+        Guess guess = m_stage == Stage::Thorough ? guessOnWays(board)
+            : m_random                           ? guessOnCell(board, lastPairCell(board))
+                                                 : quickGuess(board);
         if (m_random) {
             for (int i = guess.size - 1; i > 0; --i)
                 std::swap(guess.alternatives[i],
@@ -661,14 +720,11 @@ public:
                 m_cut = true;
                 return;
             }
-            const auto [word, keep] = guess.alternatives[i];
             if (i + 1 == guess.size) {
-                board.digitCells[word] &= keep;
-                run(board, 1u << word);
+                run(board, board.narrow(guess.alternatives[i]));
             } else {
                 Board copy = board;
-                copy.digitCells[word] &= keep;
-                run(copy, 1u << word);
+                run(copy, copy.narrow(guess.alternatives[i]));
             }
         }
     }
