@@ -48,11 +48,12 @@ namespace {
 constexpr std::uint32_t BandCells = 0x7FFFFFF;
 constexpr std::uint32_t RowCells = 0x1FF;
 
-// The guesses the quick stage may take: a thousandth of a second or two. Of
-// the 135,000 puzzles of the benchmark sets, the hardest included, none takes
-// more than 1,300; a grid that takes this many has the quick rules going
-// astray.
-constexpr int QuickGuessLimit = 4096;
+// The guesses the quick stage may take: half a thousandth of a second. Of
+// the 135,000 puzzles of the benchmark sets, the hardest included, one takes
+// more than 1,024 and none more than 1,300; a grid that takes this many has
+// the quick rules going astray, and the thorough stage answers it in a
+// millisecond or two.
+constexpr int QuickGuessLimit = 2048;
 
 struct Tables
 {
@@ -349,16 +350,33 @@ private:
 // rows, as bit sets) to the edges that lie on some perfect matching; false
 // when there is none. A perfect matching is built by augmenting paths; an
 // edge outside it lies on another one exactly when it closes a cycle that
-// alternates between edges outside and inside the matching.
+// alternates between edges outside and inside the matching. A row with one
+// column takes it first and lies on no cycle, so the search and the cycles
+// are those of the rows with more.
 bool keepMatchable(std::array<DigitMask, 9> &options)
 {
     std::array<int, 9> rowOfColumn;
     rowOfColumn.fill(-1);
+    unsigned open = 0;
+    for (int row = 0; row < 9; ++row) {
+        if (options[row] == 0)
+            return false;
+        if (!atMostOne(options[row])) {
+            open |= 1u << row;
+            continue;
+        }
+        const int column = std::countr_zero(options[row]);
+        if (rowOfColumn[column] >= 0)
+            return false;
+        rowOfColumn[column] = row;
+    }
+    if (!open)
+        return true;
     // Depth-first search for an augmenting path from row; visited holds the
     // columns already tried on this search.
     const auto augment = [&](auto &self, int row, unsigned &visited) -> bool {
-        for (unsigned open = options[row] & ~visited; open; open = options[row] & ~visited) {
-            const int column = std::countr_zero(open);
+        for (unsigned free = options[row] & ~visited; free; free = options[row] & ~visited) {
+            const int column = std::countr_zero(free);
             visited |= 1u << column;
             if (rowOfColumn[column] < 0 || self(self, rowOfColumn[column], visited)) {
                 rowOfColumn[column] = row;
@@ -367,28 +385,34 @@ bool keepMatchable(std::array<DigitMask, 9> &options)
         }
         return false;
     };
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
         unsigned visited = 0;
-        if (!augment(augment, row, visited))
+        if (!augment(augment, std::countr_zero(rows), visited))
             return false;
     }
     // reaches[row]: the rows that row reaches by stepping along one of its
     // edges outside the matching to the row matched with that column.
     std::array<unsigned, 9> matchedColumn{};
-    for (int column = 0; column < 9; ++column)
-        matchedColumn[rowOfColumn[column]] = 1u << column;
+    for (int column = 0; column < 9; ++column) {
+        if (rowOfColumn[column] >= 0)
+            matchedColumn[rowOfColumn[column]] = 1u << column;
+    }
     std::array<unsigned, 9> reaches{};
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
+        const int row = std::countr_zero(rows);
         for (unsigned others = options[row] & ~matchedColumn[row]; others; others &= others - 1)
             reaches[row] |= 1u << rowOfColumn[std::countr_zero(others)];
     }
-    for (int via = 0; via < 9; ++via) {
-        for (int row = 0; row < 9; ++row) {
+    for (unsigned vias = open; vias; vias &= vias - 1) {
+        const int via = std::countr_zero(vias);
+        for (unsigned rows = open; rows; rows &= rows - 1) {
+            const int row = std::countr_zero(rows);
             if (reaches[row] & (1u << via))
                 reaches[row] |= reaches[via];
         }
     }
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
+        const int row = std::countr_zero(rows);
         unsigned kept = matchedColumn[row];
         for (unsigned others = options[row] & ~kept; others; others &= others - 1) {
             const int column = std::countr_zero(others);
