@@ -1,6 +1,6 @@
 // Puzzles per second of counting solutions to two (the question "unique?"),
-// one thread, on the benchmark puzzle sets, and the longest single count; the
-// puzzles are read beforehand. Beside the usual sets, hostile_grids holds
+// one thread, on the benchmark puzzle sets, and the longest count of one
+// puzzle; the puzzles are read beforehand. Beside the usual sets, hostile_grids holds
 // grids made to be slow for a counter: its figure that matters is the
 // longest count.
 //
@@ -47,16 +47,19 @@ void countSet(benchmark::State &state, const std::string &path)
         return;
     }
     std::int64_t unique = 0;
-    std::chrono::steady_clock::duration longest{};
+    // Each puzzle's shortest count over the iterations, so that a count the
+    // machine interrupted does not pass for a long one.
+    std::vector<std::chrono::steady_clock::duration> shortest(puzzles.size(), std::chrono::hours(1));
     for (auto _ : state) {
-        for (const Puzzle &puzzle : puzzles) {
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
             Puzzle solution;
             const auto start = std::chrono::steady_clock::now();
-            unique += countSolutions(puzzle, 2, &solution) == 1;
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            unique += countSolutions(puzzles[i], 2, &solution) == 1;
+            shortest[i] = std::min(shortest[i], std::chrono::steady_clock::now() - start);
             benchmark::DoNotOptimize(solution);
         }
     }
+    const auto longest = *std::max_element(shortest.begin(), shortest.end());
     const double counted = static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations());
     state.counters["puzzles/s"] = benchmark::Counter(counted, benchmark::Counter::kIsRate);
     state.counters["unique"] = static_cast<double>(unique) / static_cast<double>(state.iterations());
