@@ -522,16 +522,18 @@ int lastPairCell(const Board &board)
 // puzzles, a fifth fewer than the first or last pair cell.
 int busiestPairCell(const Board &board, const CandidateCounts &counts)
 {
-    // The unsolved cells of each column, and of each column within a band.
-    std::array<std::array<int, 9>, 3> inBandColumn{};
-    std::array<int, 9> inColumn{};
+    // The unsolved cells of each column within each band, as two bit planes:
+    // bit c of ones[band] and twos[band] count one and two.
+    std::array<std::uint32_t, 3> ones{}, twos{};
     for (int band = 0; band < 3; ++band) {
-        for (int column = 0; column < 9; ++column) {
-            const std::uint32_t cells = board.unsolved[band] >> column;
-            inBandColumn[band][column] = static_cast<int>((cells & 1) + (cells >> 9 & 1) + (cells >> 18 & 1));
-            inColumn[column] += inBandColumn[band][column];
-        }
+        const std::uint32_t row0 = board.unsolved[band] & RowCells,
+                            row1 = board.unsolved[band] >> 9 & RowCells, row2 = board.unsolved[band] >> 18;
+        ones[band] = row0 ^ row1 ^ row2;
+        twos[band] = (row0 & row1) | (row0 & row2) | (row1 & row2);
     }
+    const auto inBandColumn = [&](int band, int column) {
+        return static_cast<int>((ones[band] >> column & 1) + 2 * (twos[band] >> column & 1));
+    };
     int best = -1;
     int bestWeight = -1000;
     for (int band = 0; band < 3; ++band) {
@@ -543,13 +545,15 @@ int busiestPairCell(const Board &board, const CandidateCounts &counts)
             const int inBox = cellCount(unsolved & inAllRows(7u << (box * 3)));
             const int inRowSegment
                 = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9 + box * 3) & 7));
+            const int inColumnSegment = inBandColumn(band, column);
+            const int inColumn = inBandColumn(0, column) + inBandColumn(1, column) + inBandColumn(2, column);
             // Of the cells that share a unit with the cell, outside its two
             // segments: in its row, in its column, in its box alone; and the
             // other cells of its segments.
             const int rowOnly = inRow - inRowSegment;
-            const int columnOnly = inColumn[column] - inBandColumn[band][column];
-            const int boxOnly = inBox - inRowSegment - inBandColumn[band][column] + 1;
-            const int segments = inRowSegment + inBandColumn[band][column] - 2;
+            const int columnOnly = inColumn - inColumnSegment;
+            const int boxOnly = inBox - inRowSegment - inColumnSegment + 1;
+            const int segments = inRowSegment + inColumnSegment - 2;
             const int weight = rowOnly + columnOnly + 2 * boxOnly - segments;
             if (weight > bestWeight) {
                 bestWeight = weight;
