@@ -537,24 +537,29 @@ int busiestPairCell(const Board &board, const CandidateCounts &counts)
     int best = -1;
     int bestWeight = -1000;
     for (int band = 0; band < 3; ++band) {
-        const std::uint32_t unsolved = board.unsolved[band];
-        for (std::uint32_t pairs = counts.pairs(board, band); pairs; pairs &= pairs - 1) {
+        std::uint32_t pairs = counts.pairs(board, band);
+        if (!pairs)
+            continue;
+        // The unsolved cells of each row segment (row * 3 + box), row and box.
+        std::array<int, 9> inSegment{};
+        std::array<int, 3> inRow{}, inBox{};
+        for (int segment = 0; segment < 9; ++segment) {
+            inSegment[segment]
+                = bitCount(static_cast<std::uint16_t>(board.unsolved[band] >> (segment * 3) & 7));
+            inRow[segment / 3] += inSegment[segment];
+            inBox[segment % 3] += inSegment[segment];
+        }
+        for (; pairs; pairs &= pairs - 1) {
             const int p = std::countr_zero(pairs);
             const int row = p / 9, column = p % 9, box = column / 3;
-            const int inRow = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9) & RowCells));
-            const int inBox = cellCount(unsolved & inAllRows(7u << (box * 3)));
-            const int inRowSegment
-                = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9 + box * 3) & 7));
             const int inColumnSegment = inBandColumn(band, column);
             const int inColumn = inBandColumn(0, column) + inBandColumn(1, column) + inBandColumn(2, column);
-            // Of the cells that share a unit with the cell, outside its two
-            // segments: in its row, in its column, in its box alone; and the
-            // other cells of its segments.
-            const int rowOnly = inRow - inRowSegment;
-            const int columnOnly = inColumn - inColumnSegment;
-            const int boxOnly = inBox - inRowSegment - inColumnSegment + 1;
-            const int segments = inRowSegment + inColumnSegment - 2;
-            const int weight = rowOnly + columnOnly + 2 * boxOnly - segments;
+            // Of the cells that share a unit with the cell: once those in its
+            // row or column alone, twice those in its box alone, and against
+            // it those of its own two segments. Each segment is part of its
+            // row or column and of its box, so it counts 1 + 2 - 4.
+            const int weight
+                = inRow[row] + inColumn + 2 * inBox[box] - 4 * (inSegment[row * 3 + box] + inColumnSegment);
             if (weight > bestWeight) {
                 bestWeight = weight;
                 best = band * 27 + p;
