@@ -2,13 +2,15 @@
 // of a size the first byte chooses (so that a CR LF may fall across two
 // reads), and checks each kept line's answer from "check --lines": kept lines
 // are neither empty nor comments and hold no line end, every answer is one
-// line of three fields, and a unique answer's solution is a full grid that
-// keeps the givens.
+// line of three fields (a line that is no puzzle is echoed with its tabs as
+// spaces), and a unique answer's solution is a full grid that keeps the
+// givens.
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
 #include "cli/CheckLine.h"
 #include "cli/LineSplitter.h"
+#include "puzzle/Puzzle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -62,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string_view rest = std::string_view(out).substr(firstTab + 1);
         const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
         if (!puzzle) {
-            Check(status == 2 && !messages.empty() && puzzleField == line && rest == "invalid\t-\n");
+            // The line as read, its tabs as spaces, so that the answer keeps its three fields.
+            std::string asRead(line);
+            std::replace(asRead.begin(), asRead.end(), '\t', ' ');
+            Check(status == 2 && !messages.empty() && puzzleField == asRead && rest == "invalid\t-\n");
             return;
         }
         Check(messages.empty() && puzzleField == puzzleLine(*puzzle));

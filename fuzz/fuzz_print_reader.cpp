@@ -2,8 +2,8 @@
 // reader: where Load finds no bad field, every cell is the low eight bits of
 // the number that Load keeps. A file written from the table reads back the
 // same.
-#include "engine/CellNumber.h"
 #include "files/PuzzleFile.h"
+#include "puzzle/CellText.h"
 
 #include <cstdint>
 #include <cstdlib>

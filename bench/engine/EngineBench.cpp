@@ -1,7 +1,8 @@
 // Rounds and puzzles per second of whole solver runs, one thread, on the
-// benchmark puzzle sets. Each puzzle is solved as the window solves it: cell
-// texts read, marks and texts written back at every progress display, through
-// a host whose event pump does nothing.
+// benchmark puzzle sets. Each puzzle is solved by solveBoard, as the
+// command-line tool solves a file: cell texts in, the rounds of a window's run
+// that nobody watches, the final texts, marks and counts out. The window's own
+// run, with its progress displays, is bench_window's.
 //
 // The data folder is $GRIDVANE_BENCH_DATA, else bench/data of the source tree,
 // which holds the three sets the README quotes; every known set the folder

@@ -2,7 +2,7 @@
 
 #include "analysis/CellSet.h"
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <bit>

@@ -2,13 +2,11 @@
 
 #include "analysis/CellSet.h"
 #include "analysis/LinkGraph.h"
-#include "analysis/StepText.h"
 #include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 
 namespace {
 
@@ -495,40 +493,6 @@ private:
     int m_startCount = 0;
 };
 
-// "(4)r2c5=r2c8-(4)r7c8=r7c1": each strong link with its digit, or its two
-// digits where it joins the digits of one cell.
-std::string eurekaText(const FoundChain &chain)
-{
-    std::string text;
-    for (int i = 0; i + 1 < chain.nodeCount; i += 2) {
-        const int a = chain.nodes[i];
-        const int b = chain.nodes[i + 1];
-        if (i > 0)
-            text += '-';
-        text += '(';
-        text += static_cast<char>('0' + digitOfNode(a));
-        if (LinkGraph::isCellLink(a, b)) {
-            text += '=';
-            text += static_cast<char>('0' + digitOfNode(b));
-            text += ')';
-            text += cellName(cellOfNode(a));
-        } else {
-            text += ')';
-            text += cellName(cellOfNode(a));
-            text += '=';
-            text += cellName(cellOfNode(b));
-        }
-    }
-    if (chain.loop) {
-        const int first = chain.nodes[0];
-        text += "-(";
-        text += static_cast<char>('0' + digitOfNode(first));
-        text += ')';
-        text += cellName(cellOfNode(first));
-    }
-    return text;
-}
-
 Step stepOf(const FoundChain &chain, Technique technique, int tenths)
 {
     Step step;
@@ -546,13 +510,15 @@ Step stepOf(const FoundChain &chain, Technique technique, int tenths)
         step.eliminations.push_back(
             {static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))});
     }
+    step.chainKind = chain.loop ? ChainKind::Loop : ChainKind::Alternating;
     for (int i = 0; i < chain.nodeCount; ++i) {
         const auto cell = static_cast<std::uint8_t>(cellOfNode(chain.nodes[i]));
+        const auto digit = static_cast<std::uint8_t>(digitOfNode(chain.nodes[i]));
+        step.chain.push_back({cell, digit, i % 2 == 1, false});
         if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
             step.cells.push_back(cell);
-        step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(chain.nodes[i])));
+        step.digits = static_cast<DigitMask>(step.digits | maskOf(digit));
     }
-    step.chain = eurekaText(chain);
     return step;
 }
 

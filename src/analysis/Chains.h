@@ -9,9 +9,9 @@
 // Alternating inference chains: candidates joined by strong and weak links in
 // turn, starting and ending with a strong link, so that one of the two ends is
 // true. Each finder gives the shortest chain of its kind that eliminates a
-// candidate seeing both ends, or that places a candidate at both ends, and
-// writes it in Eureka notation; of those, only one rated below the context's
-// bound.
+// candidate seeing both ends, or that places a candidate at both ends, with
+// the chain's candidates in the step; of those, only one rated below the
+// context's bound.
 //
 // Rating, in tenths: the technique's rating plus chainLengthTenths of the
 // number of candidates in the chain (without the one a placement starts and

@@ -14,12 +14,11 @@
 // candidate whose assumption leads to a candidate being both true and false
 // (a contradiction) give steps.
 //
-// Rated as the technique plus chainLengthTenths of the candidates of all branches, each
-// with all the candidates that led to it, less two. Chain holds, for each
-// branch, the way from its assumption to what it decides.
-//
-// What was followed on one grid is kept in the context for the next grid of
-// the run.
+// Rated as the technique plus chainLengthTenths of the candidates of all
+// branches, each with all the candidates that led to it, less two. The chain
+// holds, for each branch, the first way from its assumption to what it
+// decides. What was followed on one grid is kept in the context for the next
+// grid of the run (see ImplicationEngine.h).
 std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid, SearchContext &context);
 
 // Nishio forcing chains: the same for one digit alone, without the other

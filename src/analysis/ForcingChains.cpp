@@ -1,90 +1,36 @@
 #include "analysis/ForcingChains.h"
 
+#include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
-#include "analysis/StepText.h"
 #include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
-#include <span>
-#include <vector>
 
 namespace {
 
-constexpr int StateCount = 729 * 2;
-
-// What assuming one candidate true leads to: the candidates it makes true or
-// false, in the order reached, each with how many candidates the shortest way
-// there takes and the way back. They lie in the search's entries, first to
-// first + count - 1.
-struct Consequences
-{
-    StateCells reached{};
-    // The same by state, for the branches to look states up in.
-    std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-    // Followed on the grid of the search.
-    bool known = false;
-};
-
-// The states that the assumptions followed reached, packed one assumption
-// after the other: each reaches a few dozen states, so memory is what they
-// cost.
-struct Entries
-{
-    // Only the first count are set.
-    std::vector<std::uint16_t> states;
-    std::vector<std::uint8_t> depths;
-    // The index of the entry it was reached from within its assumption's,
-    // NoParent for the assumption.
-    std::vector<std::uint16_t> parents;
-    std::uint32_t count = 0;
-
-    static constexpr std::uint16_t NoParent = 0xFFFF;
-
-    // Room for the most that one more assumption can reach. All three grow
-    // together or, when an allocation fails, none does.
-    void makeRoom()
-    {
-        if (states.size() >= count + StateCount)
-            return;
-        const std::size_t size = 2 * (count + StateCount);
-        std::vector<std::uint16_t> moreStates(size);
-        std::vector<std::uint8_t> moreDepths(size);
-        std::vector<std::uint16_t> moreParents(size);
-        std::copy_n(states.begin(), count, moreStates.begin());
-        std::copy_n(depths.begin(), count, moreDepths.begin());
-        std::copy_n(parents.begin(), count, moreParents.begin());
-        states.swap(moreStates);
-        depths.swap(moreDepths);
-        parents.swap(moreParents);
-    }
-};
+// The states that a propagation reached, by state, for the branches to look
+// them up in.
+using StateBits = std::array<std::uint64_t, (StateCount + 63) / 64>;
 
 // What the cell and unit forcing chains keep along a solving run. They
 // follow the same assumptions, one after the other, and each searches the
 // same grid as the last but for the few candidates its step took: what was
-// followed is kept wherever those changes cannot reach it.
+// followed is kept wherever those changes cannot reach it. Each assumption
+// is a candidate assumed true, and the search looks each state of the
+// shortest branch up in the others' bits.
 struct ForcingChainCache final : FinderCache
 {
     static constexpr bool KeptForLaterRuns = true;
 
-    std::array<Consequences, 729> consequences{};
-    Entries entries;
-    // The grid the consequences were followed on.
-    std::array<DigitMask, 81> followedOn{};
+    ImplicationEngine engine;
+    // By node, for the propagation of the node assumed true.
+    std::array<StateBits, 729> reachedStates{};
 
-    void clear() noexcept override
-    {
-        for (Consequences &c : consequences)
-            c.known = false;
-        entries.count = 0;
-        followedOn.fill(0);
-    }
+    void clear() noexcept override { engine.forgetAll(); }
 };
 
 // The source of a forcing chain: the candidates assumed in turn.
@@ -98,18 +44,15 @@ class ForcingSearch
 {
 public:
     ForcingSearch(const CandidateGrid &grid, ForcingChainCache &cache)
-        : m_consequences(cache.consequences.data()), m_entries(&cache.entries)
+        : m_engine(cache.engine), m_reachedStates(cache.reachedStates)
     {
-        std::array<DigitMask, 81> &followedOn = cache.followedOn;
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
                 m_cells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
-        if (m_candidates != followedOn) {
-            forgetChangedFrom(followedOn);
-            followedOn = m_candidates;
-        }
+        m_engine.moveTo(m_candidates,
+            [this](const std::array<DigitMask, 81> &before, const auto &) { return touchedSince(before); });
         // The strong links, in the order the search takes them: the cell's,
         // then those of its row, column and box.
         for (int cell = 0; cell < 81; ++cell) {
@@ -133,25 +76,25 @@ public:
     // Keeps the best conclusions of the branches, with technique.
     void offer(const Branches &branches, Technique technique)
     {
-        const Entries &entries = *m_entries;
         int fewest = 0;
         for (int i = 0; i < branches.count; ++i) {
             follow(branches.nodes[i]);
-            if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
+            if (assumed(branches.nodes[i]).count < assumed(branches.nodes[fewest]).count)
                 fewest = i;
         }
-        const Consequences &scan = m_consequences[branches.nodes[fewest]];
-        for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
-            const int state = entries.states[at];
+        const Propagation &scan = assumed(branches.nodes[fewest]);
+        for (std::uint32_t at = 0; at < scan.count; ++at) {
+            const int state = m_engine.stateAt(scan, at);
             bool everywhere = true;
             for (int i = 0; i < branches.count && everywhere; ++i)
-                everywhere
-                    = (m_consequences[branches.nodes[i]].reachedStates[state / 64] >> (state % 64)) & 1;
+                everywhere = (m_reachedStates[branches.nodes[i]][state / 64] >> (state % 64)) & 1;
             if (!everywhere)
                 continue;
             int total = 0;
-            for (int i = 0; i < branches.count; ++i)
-                total += entries.depths[entryOf(m_consequences[branches.nodes[i]], state)];
+            for (int i = 0; i < branches.count; ++i) {
+                const Propagation &p = assumed(branches.nodes[i]);
+                total += m_engine.depthAt(p, m_engine.entryOf(p, state));
+            }
             const int rating = techniqueRating(technique) + chainLengthTenths(total - 2);
             if (rating > m_bestRating)
                 continue;
@@ -189,8 +132,6 @@ public:
                 step.eliminations.push_back(candidate);
         }
         for (int i = 0; i < m_best.count; ++i) {
-            if (i > 0)
-                step.chain += "; ";
             appendBranch(step, m_best.nodes[i], m_conclusions[0]);
         }
         return step;
@@ -203,19 +144,18 @@ private:
         m_strong[b][m_strongCount[b]++] = static_cast<std::uint16_t>(a);
     }
 
-    // Forgets what was followed on the grid before that this one changes:
-    // the assumptions that reached a candidate it took away (such a state
-    // is all that a link of the candidate gives), or the false side of a
-    // candidate that has a strong link now and had none then. With a
-    // candidate added, or too many kept, all are forgotten.
-    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    // The propagation of node assumed true.
+    const Propagation &assumed(int node) const { return m_engine.of(stateOf(node, true)); }
+
+    // What the changes from the grid before to this one alter of what was
+    // followed on it: a candidate taken away (such a state is all that a
+    // link of the candidate gives), and the false side of a candidate that
+    // has a strong link now and had none then.
+    StateCells touchedSince(const std::array<DigitMask, 81> &before) const
     {
-        constexpr std::uint32_t MostKept = 1u << 18;
-        bool narrowed = m_entries->count < MostKept;
         StateCells touched{};
         std::array<CellSet, 9> cellsBefore{};
-        for (int cell = 0; cell < 81 && narrowed; ++cell) {
-            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+        for (int cell = 0; cell < 81; ++cell) {
             const bool newCellLink = bitCount(m_candidates[cell]) == 2 && bitCount(before[cell]) != 2;
             for (int digit = 1; digit <= 9; ++digit) {
                 if (before[cell] & maskOf(digit))
@@ -228,12 +168,6 @@ private:
                     touched[digit - 1][0] |= CellSet::of(cell);
             }
         }
-        if (!narrowed) {
-            for (Consequences &c : std::span(m_consequences, 729))
-                c.known = false;
-            m_entries->count = 0;
-            return;
-        }
         for (int unit = 0; unit < 27; ++unit) {
             const CellSet &unitCells = UnitSets[unit];
             for (int digit = 1; digit <= 9; ++digit) {
@@ -242,17 +176,7 @@ private:
                     touched[digit - 1][0] |= places;
             }
         }
-        for (Consequences &c : std::span(m_consequences, 729)) {
-            if (c.known && meet(c.reached, touched))
-                c.known = false;
-        }
-    }
-
-    // The entry of a state that c reached.
-    std::uint32_t entryOf(const Consequences &c, int state) const
-    {
-        const auto states = m_entries->states.begin() + c.first;
-        return c.first + static_cast<std::uint32_t>(std::find(states, states + c.count, state) - states);
+        return touched;
     }
 
     bool sameSource(const Branches &branches) const
@@ -272,40 +196,29 @@ private:
     // then the other place of the digit in its row, column and box).
     void follow(int start)
     {
-        Consequences &c = m_consequences[start];
-        if (c.known)
+        Propagation &c = m_engine.of(stateOf(start, true));
+        if (m_engine.known(c))
             return;
-        Entries &entries = *m_entries;
-        entries.makeRoom();
-        c.known = true;
-        c.first = entries.count;
-        // Kept apart from the entries while followed: a store through their
-        // bytes could change anything else in memory, as far as the compiler
-        // knows.
-        std::uint16_t *const states = entries.states.data() + c.first;
-        std::uint8_t *const depths = entries.depths.data() + c.first;
-        std::uint16_t *const parents = entries.parents.data() + c.first;
+        ImplicationEngine::Recorder recorder = m_engine.begin(c);
+        // Kept apart from the engine while followed, which the compiler
+        // cannot tell the stores of the recorder from.
         const std::array<DigitMask, 81> candidates = m_candidates;
         const std::array<CellSet, 9> cells = m_cells;
         StateCells reached{};
-        std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
-        std::uint32_t count = 0;
+        StateBits reachedStates{};
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
             reached[digit - 1][on ? 1 : 0] |= CellSet::of(cell);
-            const int state = nodeOf(cell, digit) * 2 + (on ? 1 : 0);
+            const int state = stateOf(nodeOf(cell, digit), on);
             reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
-            states[count] = static_cast<std::uint16_t>(state);
-            depths[count] = static_cast<std::uint8_t>(depth);
-            parents[count] = parent;
-            ++count;
+            recorder.reach(state, depth, parent);
         };
-        reach(cellOfNode(start), digitOfNode(start), true, 1, Entries::NoParent);
-        for (std::uint32_t at = 0; at < count; ++at) {
-            const int state = states[at];
+        reach(cellOfNode(start), digitOfNode(start), true, 1, ImplicationEngine::NoParent);
+        for (std::uint32_t at = 0; at < recorder.count(); ++at) {
+            const int state = recorder.stateAt(at);
             const int node = state >> 1;
             const int cell = cellOfNode(node);
             const int digit = digitOfNode(node);
-            const int depth = depths[at] + 1;
+            const int depth = recorder.depthAt(at) + 1;
             const auto parent = static_cast<std::uint16_t>(at);
             // A longer way rates no better than a guess.
             if (depth > 250)
@@ -329,23 +242,16 @@ private:
                     reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
             }
         }
-        c.reached = reached;
-        c.reachedStates = reachedStates;
-        c.count = count;
-        entries.count += count;
+        c.reachedCells = reached;
+        m_engine.end(c, recorder);
+        m_reachedStates[start] = reachedStates;
     }
 
     void appendBranch(Step &step, int start, int target) const
     {
-        const Entries &entries = *m_entries;
-        const Consequences &c = m_consequences[start];
+        const Propagation &c = assumed(start);
         std::array<std::uint16_t, StateCount> path;
-        int length = 0;
-        for (std::uint32_t at = entryOf(c, target);; at = c.first + entries.parents[at]) {
-            path[length++] = entries.states[at];
-            if (entries.parents[at] == Entries::NoParent)
-                break;
-        }
+        const int length = m_engine.pathTo(c, m_engine.entryOf(c, target), path.data());
         appendStatePath(step, path.data(), length);
     }
 
@@ -356,8 +262,8 @@ private:
     // that a row or column shares with a box comes twice.
     std::array<std::array<std::uint16_t, 4>, 729> m_strong;
     std::array<std::uint8_t, 729> m_strongCount{};
-    Consequences *m_consequences = nullptr;
-    Entries *m_entries = nullptr;
+    ImplicationEngine &m_engine;
+    std::array<StateBits, 729> &m_reachedStates;
     int m_bestRating = INT_MAX;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;

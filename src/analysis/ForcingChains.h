@@ -13,14 +13,11 @@
 // goes; one that every assumption makes true is placed.
 //
 // Rated as the technique plus chainLengthTenths of the candidates of all the
-// branches together, less two. Only cells of three or more digits start a cell forcing
-// chain, and a unit's places of a digit are tried when the first of them has
-// three or more: with two, the same step is an alternating inference chain.
-// Chain holds the branches, "; " between them, each from its assumption to
-// the candidate it decides, with '-' before a candidate it makes false and
-// '=' before one it makes true.
-//
-// What was followed on one grid is kept in the context for the next grid of
-// the run.
+// branches together, less two. Only cells of three or more digits start a
+// cell forcing chain, and a unit's places of a digit are tried when the
+// first of them has three or more: with two, the same step is an alternating
+// inference chain. The chain holds the branches, each from its assumption to
+// the candidate it decides. What was followed on one grid is kept in the
+// context for the next grid of the run (see ImplicationEngine.h).
 std::optional<Step> findCellForcingChain(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContext &context);

@@ -211,6 +211,18 @@ bool fits(const GeneratorRequest &request, const Rating &rating)
     return true;
 }
 
+std::uint64_t attemptBudget(int count)
+{
+    constexpr std::uint64_t BaseAttempts = 10000;
+    constexpr std::uint64_t AttemptsPerPuzzle = 2000;
+    return BaseAttempts + AttemptsPerPuzzle * static_cast<std::uint64_t>(std::max(count, 0));
+}
+
+std::uint64_t attemptLimit(const GeneratorRequest &request)
+{
+    return request.maxAttempts.value_or(attemptBudget(request.count));
+}
+
 std::string generatedPuzzleTitle(const Rating &rating, int number)
 {
     std::string level = levelName(rating.level);
@@ -230,11 +242,12 @@ int generate(const GeneratorRequest &request, const std::function<bool(const Gen
     const std::uint64_t jobs = static_cast<std::uint64_t>(std::max(request.jobs, 1));
     std::uint64_t batchSize
         = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(request.count), 1, 4 * jobs);
+    const std::uint64_t maxAttempts = attemptLimit(request);
     std::vector<std::optional<GeneratedPuzzle>> outcomes;
     int count = 0;
-    for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;
+    for (std::uint64_t first = 0; first < maxAttempts && count < request.count;
          first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
-        outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
+        outcomes.assign(std::min(batchSize, maxAttempts - first), std::nullopt);
         attemptBatch(request, first, outcomes);
         if (cancelled(request))
             return count;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
 #include "analysis/Step.h"
-#include "analysis/StepText.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <stop_token>
 #include <vector>
 
 // Two digits of a board that are the same in one row, column or box.
@@ -21,7 +20,8 @@ struct Clash
 
 // The next step on a board as a player has filled it so far: the first step
 // of its logical solution that places a digit, with the elimination steps
-// that must come before it; or why there is none.
+// that must come before it; or why there is none. StepText.h writes it in
+// words.
 struct Hint
 {
     enum class Kind : std::uint8_t {
@@ -58,19 +58,9 @@ using GivenCells = std::array<bool, 81>;
 // exactly one solution is the wrong one. Takes as long as one logical
 // solution of the board.
 Hint nextHint(const Puzzle &board, const GivenCells &givens);
-
-// The hint in one sentence, e.g. "After Pointing (4 in b1, r3): Hidden
-// Single in a row: 5 in r3 => r3c7=5", with its texts passed through
-// translate when one is given.
-std::string hintText(const Hint &hint, TranslateFunction translate = nullptr);
-
-// The hint with its conclusion first, for a line that may be cut at its
-// end: "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in
-// b4, c1)". Hints that place no digit read as in hintText.
-std::string hintHeadline(const Hint &hint, TranslateFunction translate = nullptr);
+// The same for a hint that another thread may want to stop: once stop is
+// requested, the search ends within a count and gives nothing.
+std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop);
 
 // The first clash of the board, row by row; nothing when its digits agree.
 std::optional<Clash> findClash(const Puzzle &board);
-
-// What the clash is: "7 twice in r1".
-std::string clashText(const Clash &clash, TranslateFunction translate = nullptr);

@@ -43,17 +43,14 @@ void LinkGraph::addStrong(int node, int other)
 
 void appendStatePath(Step &step, const std::uint16_t *path, int length)
 {
+    step.chainKind = ChainKind::Forcing;
     for (int i = length - 1; i >= 0; --i) {
         const int node = path[i] >> 1;
-        if (i != length - 1)
-            step.chain += (path[i] & 1) ? '=' : '-';
-        step.chain += '(';
-        step.chain += static_cast<char>('0' + digitOfNode(node));
-        step.chain += ')';
-        step.chain += cellName(cellOfNode(node));
         const auto cell = static_cast<std::uint8_t>(cellOfNode(node));
+        const auto digit = static_cast<std::uint8_t>(digitOfNode(node));
+        step.chain.push_back({cell, digit, (path[i] & 1) != 0, i == length - 1});
         if (std::find(step.cells.begin(), step.cells.end(), cell) == step.cells.end())
             step.cells.push_back(cell);
-        step.digits = static_cast<DigitMask>(step.digits | maskOf(digitOfNode(node)));
+        step.digits = static_cast<DigitMask>(step.digits | maskOf(digit));
     }
 }

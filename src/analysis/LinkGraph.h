@@ -2,7 +2,6 @@
 
 #include "analysis/CandidateGrid.h"
 #include "analysis/Step.h"
-#include "analysis/StepText.h"
 
 #include <array>
 #include <bit>
@@ -52,10 +51,9 @@ constexpr int chainLengthTenths(int length)
     return added;
 }
 
-// Appends to step's chain, in Eureka notation, the candidates that a forcing
-// chain followed: states path[length - 1] (its start) down to path[0], each a
-// node * 2 plus 1 when the candidate is true there. The chain's cells and
-// digits join those the step rests on.
+// Appends to step's chain a branch of a forcing chain: states path[length -
+// 1] (its start) down to path[0], each a node * 2 plus 1 when the candidate
+// is true there. The chain's cells and digits join those the step rests on.
 void appendStatePath(Step &step, const std::uint16_t *path, int length);
 
 // The inferences between the candidates of a grid that chains are made of.

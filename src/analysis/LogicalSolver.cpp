@@ -38,19 +38,23 @@ constexpr int lowestRatingOf(const TechniqueRow &row)
     return row.loopRating > 0 ? std::min(row.rating, row.loopRating) : row.rating;
 }
 
-constexpr std::size_t FinderCount = [] {
+// The entries in order; only the first count are set. Made when the program
+// starts rather than at compile time: comparing the addresses of functions
+// is no constant expression to every compiler.
+struct FinderList
+{
+    std::array<FinderEntry, TechniqueCount> entries{};
     std::size_t count = 0;
-    for (std::size_t i = 0; i < TechniqueTable.size(); ++i)
-        count += TechniqueTable[i].finder
-            && (i == 0 || TechniqueTable[i].finder != TechniqueTable[i - 1].finder);
-    return count;
-}();
 
-constexpr std::array<FinderEntry, FinderCount> Finders = [] {
-    std::array<FinderEntry, FinderCount> entries{};
+    const FinderEntry *begin() const { return entries.data(); }
+    const FinderEntry *end() const { return entries.data() + count; }
+};
+
+const FinderList Finders = [] {
+    FinderList list;
+    auto &entries = list.entries;
     std::size_t count = 0;
-    for (std::size_t i = 0; i < TechniqueTable.size(); ++i) {
-        const TechniqueRow &row = TechniqueTable[i];
+    for (const TechniqueRow &row : TechniqueTable) {
         if (!row.finder)
             continue;
         if (count > 0 && row.finder == entries[count - 1].find) {
@@ -78,7 +82,8 @@ constexpr std::array<FinderEntry, FinderCount> Finders = [] {
             entries[i].groupFloor = entries[i].group == TechniqueGroup::Basic ? 0 : floor;
         first = end;
     }
-    return entries;
+    list.count = count;
+    return list;
 }();
 
 // The easiest step, leaving out the groups whose every step is rated above

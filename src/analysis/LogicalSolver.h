@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 
 #include <cstdint>
 #include <optional>

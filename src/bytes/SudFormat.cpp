@@ -1,7 +1,7 @@
 #include "bytes/SudFormat.h"
 
 #include "bytes/LineReader.h"
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Commands.h"
 
 // gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]
 //     [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]
@@ -8,4 +8,4 @@
 // writes them as lines, as puzzle files or as sheets. Returns the exit
 // status: 0 when all were made, 1 when the range ran out of attempts first,
 // 2 when output could not be written or the command line was bad.
-int runGenerateCommand(const QStringList &args);
+int runGenerateCommand(const Arguments &args);

@@ -1,10 +1,9 @@
 #include "cli/LineStream.h"
 
+#include "bytes/WholeFile.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/LineSplitter.h"
-#include "common/FileNames.h"
-#include "common/ReadFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -57,9 +56,9 @@ struct Batch
         text.append(line);
     }
 
-    void WorkOn(Line &line, LineWorker &worker)
+    void WorkOn(Line &line, const LineWork &work)
     {
-        line.status = worker.work(
+        line.status = work(
             std::string_view(text).substr(line.offset, line.length), line.number, line.out, line.messages);
     }
 };
@@ -69,27 +68,32 @@ struct Batch
 class WorkerPool
 {
 public:
-    // Throws std::system_error when a thread cannot be started, and what
-    // makeWorker throws, once the threads already started have ended.
-    WorkerPool(int threads, const LineWorkerFactory &makeWorker)
-        : m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
-    {
-        try {
-            for (int i = 0; i < threads; ++i)
-                m_threads.emplace_back([this, worker = makeWorker()] { run(*worker); });
-        } catch (...) {
-            close();
-            throw;
-        }
-    }
+    // Up to threads threads, started as lines are handed in: one fewer than
+    // the lines so far, since the caller works on lines too, so that a
+    // short input costs no thread it does not need.
+    WorkerPool(int threads, const LineWork &work)
+        : m_work(work)
+        , m_maxThreads(static_cast<std::size_t>(threads))
+        , m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
+    { }
 
     ~WorkerPool() { close(); }
 
     WorkerPool(const WorkerPool &) = delete;
     WorkerPool &operator=(const WorkerPool &) = delete;
 
+    // Throws std::system_error when a thread cannot be started, once the
+    // threads already started have ended.
     void Submit(Batch &batch)
     {
+        m_linesHandedIn += batch.lines.size();
+        try {
+            while (m_threads.size() < std::min(m_maxThreads, m_linesHandedIn - 1))
+                m_threads.emplace_back([this] { run(); });
+        } catch (...) {
+            close();
+            throw;
+        }
         batch.left.store(batch.lines.size());
         {
             const std::lock_guard lock(m_mutex);
@@ -101,9 +105,9 @@ public:
     }
 
     // Whether the batch is done. With wait set, returns only once it is,
-    // and meanwhile works on open lines with worker rather than sleep.
-    // Throws what a worker threw.
-    bool Done(const Batch &batch, bool wait, LineWorker &worker)
+    // and meanwhile works on open lines rather than sleep. Throws what the
+    // work threw on any thread.
+    bool Done(const Batch &batch, bool wait)
     {
         for (;;) {
             Batch *open = nullptr;
@@ -119,9 +123,9 @@ public:
                 }
                 open = take();
             }
-            // Should this thread's worker throw, the failure is rethrown
-            // at the next turn.
-            drain(*open, worker);
+            // Should this thread's line throw, the failure is rethrown at
+            // the next turn.
+            drain(*open);
             release(*open);
         }
     }
@@ -138,7 +142,7 @@ private:
         m_threads.clear(); // joins
     }
 
-    void run(LineWorker &worker)
+    void run()
     {
         for (;;) {
             Batch *batch = nullptr;
@@ -149,10 +153,10 @@ private:
                     return;
                 batch = take();
             }
-            const bool worked = drain(*batch, worker);
+            const bool worked = drain(*batch);
             release(*batch);
-            // A worker that threw may hold broken state (a failed
-            // allocation half-way through a change): it is never used again.
+            // A thread whose line threw may hold broken state (a failed
+            // allocation half-way through a change): it takes no other.
             if (!worked)
                 return;
         }
@@ -169,10 +173,10 @@ private:
     }
 
     // Works on lines of the batch until it has none left to hand out, or
-    // until a worker has thrown; false when it was this one. The lines are
-    // taken a few at a time, fewer as the batch runs out, so that quick
-    // lines cost few hand-overs and the last slow ones still spread.
-    bool drain(Batch &batch, LineWorker &worker)
+    // until a line has thrown; false when it was one of this thread's. The
+    // lines are taken a few at a time, fewer as the batch runs out, so that
+    // quick lines cost few hand-overs and the last slow ones still spread.
+    bool drain(Batch &batch)
     {
         const std::size_t size = batch.lines.size();
         for (;;) {
@@ -186,7 +190,7 @@ private:
             for (std::size_t i = first; i < end; ++i) {
                 if (m_failed.load(std::memory_order_relaxed))
                     return true;
-                if (!work(batch.lines[i], batch, worker))
+                if (!work(batch.lines[i], batch))
                     return false;
             }
         }
@@ -207,14 +211,14 @@ private:
             m_batchDone.notify_all();
     }
 
-    // Works on one line; false after recording what the worker threw.
-    // Once a worker has thrown no thread starts another line: the caller
-    // rethrows, and the lines not done are never written.
-    bool work(Batch::Line &line, Batch &batch, LineWorker &worker)
+    // Works on one line; false after recording what it threw. Once a line
+    // has thrown no thread starts another: the caller rethrows, and the
+    // lines not done are never written.
+    bool work(Batch::Line &line, Batch &batch)
     {
         bool worked = true;
         try {
-            batch.WorkOn(line, worker);
+            batch.WorkOn(line, m_work);
         } catch (...) {
             worked = false;
             {
@@ -230,7 +234,10 @@ private:
         return worked;
     }
 
+    const LineWork &m_work;
+    const std::size_t m_maxThreads;
     const std::size_t m_shareDivisor;
+    std::size_t m_linesHandedIn = 0;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_batchDone;
@@ -278,11 +285,10 @@ public:
         m_messages.clear();
         if (m_failed)
             return false;
-        const bool written = writeStandardOutput(
-            QByteArray::fromRawData(m_out.data(), static_cast<qsizetype>(m_out.size())));
+        const bool written = writeStandardOutput(m_out);
         m_out.clear();
         if (!written) {
-            std::perror("gridvane-cli: cannot write to standard output");
+            outputFailure();
             m_failed = true;
         }
         return written;
@@ -305,32 +311,31 @@ bool inputReady(int fd)
 
 } // namespace
 
-int openLineInput(const QString &fileName, QByteArray &errorText)
+int openLineInput(const std::string &fileName, std::string &errorText)
 {
-    if (fileName.isEmpty() || fileName == u"-")
+    if (fileName.empty() || fileName == "-")
         return STDIN_FILENO;
-    const QByteArray name = nativeFileName(fileName);
     struct stat info
     { };
-    QString reason;
-    if (::stat(name.constData(), &info) != 0)
-        reason = systemReason(errno);
+    std::string reason;
+    if (::stat(fileName.c_str(), &info) != 0)
+        reason = reasonText(errno);
     else if (S_ISDIR(info.st_mode))
-        reason = systemReason(EISDIR);
+        reason = reasonText(EISDIR);
     else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
-        reason = QString::fromLatin1(NotRegularFileReason);
+        reason = NotRegularFileReason;
     int fd = -1;
-    if (reason.isEmpty()) {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (reason.empty()) {
+        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
-            reason = systemReason(errno);
+            reason = reasonText(errno);
     }
     if (fd < 0)
-        errorText = "cannot read " + name + ": " + reason.toLocal8Bit();
+        errorText = "cannot read " + fileName + ": " + reason;
     return fd;
 }
 
-int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
+int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &work)
 {
     const int threads = std::clamp(jobs, 1, MaxJobs);
     // Room for the other threads to go on while the oldest batch, whose
@@ -339,13 +344,12 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     Output output;
     int status = 0;
     // Before the pool, so that its threads have ended before the batches
-    // go, also when a worker's exception leaves here.
+    // go, also when an exception of the work leaves here.
     std::deque<std::unique_ptr<Batch>> inFlight;
     auto current = std::make_unique<Batch>();
     // This thread works on lines too: alone between reads, or with the
     // others while it waits for the oldest batch.
-    const std::unique_ptr<LineWorker> ownWorker = makeWorker();
-    WorkerPool pool(threads - 1, makeWorker);
+    WorkerPool pool(threads - 1, work);
 
     const auto emitFront = [&] {
         const Batch &batch = *inFlight.front();
@@ -357,7 +361,7 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     // Writes every finished batch at the front, and waits for the oldest
     // ones until fewer than limit batches are in flight.
     const auto emitDone = [&](std::size_t limit) {
-        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit, *ownWorker))
+        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit))
             emitFront();
     };
     const auto dispatch = [&] {
@@ -365,7 +369,7 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
             return;
         if (threads == 1) {
             for (Batch::Line &line : current->lines)
-                current->WorkOn(line, *ownWorker);
+                current->WorkOn(line, work);
             current->done = true;
             inFlight.push_back(std::move(current));
             emitFront();
@@ -397,13 +401,12 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            const QByteArray reason = systemReason(errno).toLocal8Bit();
+            const std::string reason = reasonText(errno);
             readFailed = true;
             dispatch();
             emitDone(1);
             output.Flush();
-            writeMessages(
-                "gridvane-cli: cannot read " + inputName.toStdString() + ": " + reason.toStdString() + "\n");
+            writeMessages("gridvane-cli: cannot read " + inputName + ": " + reason + "\n");
             break;
         }
         if (got == 0) {

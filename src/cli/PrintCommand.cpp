@@ -1,33 +1,19 @@
 #include "cli/PrintCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/PdfSheets.h"
 #include "cli/Usage.h"
-#include "print/PrintJob.h"
 
-int runPrintCommand(const QStringList &args)
+int runPrintCommand(const Arguments &args)
 {
-    QString pdfName;
-    QStringList files;
-    bool options = true;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (options && arg == u"--pdf") {
-            if (i + 1 >= args.size())
-                return usageError("--pdf needs the name of the PDF file");
-            pdfName = args.at(++i);
-        } else if (options && arg == u"--") {
-            options = false;
-        } else if (options && arg.startsWith(u'-') && arg != u"-") {
-            return usageError(qPrintable(QStringLiteral("unknown option %1").arg(arg)));
-        } else {
-            files.append(arg);
-        }
-    }
-    if (pdfName.isEmpty())
+    PdfJob job;
+    const CommandLineSyntax syntax{
+        "print", true, {textOption("--pdf", job.pdfName, "--pdf needs the name of the PDF file")}};
+    if (const std::optional<std::string> problem = readCommandLine(syntax, args, job.files))
+        return usageError(*problem);
+    if (job.pdfName.empty())
         return usageError("print needs --pdf OUT.pdf");
-    if (files.isEmpty())
+    if (job.files.empty())
         return usageError("print needs at least one FILE");
-
-    PuzzleFiles source(files);
-    return writePdfSheets(pdfName, source);
+    return writePdfSheets(job);
 }

@@ -86,7 +86,7 @@ int solveLine(std::string_view line, std::size_t number, std::string &out, std::
         messages += "gridvane-cli: line ";
         messages += std::to_string(number);
         messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
-        out.append(line);
+        appendLineAsRead(out, line);
         out.append("\tinvalid\n");
         return 2;
     }
@@ -120,7 +120,7 @@ int solveLine(std::string_view line, std::size_t number, std::string &out, std::
 
 } // namespace
 
-int solveLines(const QString &inputFile, int jobs)
+int solveLines(const std::string &inputFile, int jobs)
 {
     return runLineJobs(inputFile, jobs, solveLine);
 }

@@ -1,15 +1,8 @@
 // gridvane-cli: solves, checks, rates, explains, makes and prints puzzles without a display.
 #include "bytes/FileSave.h"
-#include "cli/AnalysisCommands.h"
-#include "cli/CheckCommand.h"
+#include "cli/Commands.h"
 #include "cli/FileInput.h"
-#include "cli/GenerateCommand.h"
-#include "cli/PrintCommand.h"
-#include "cli/SolveCommand.h"
 #include "cli/Usage.h"
-#include "common/FileNames.h"
-
-#include <QStringList>
 
 #include <cerrno>
 #include <csignal>
@@ -22,12 +15,21 @@
 
 namespace {
 
-int writeText(const char *text)
+int writeText(std::string_view text)
 {
-    if (writeStandardOutput(QByteArray(text)))
-        return 0;
-    std::perror("gridvane-cli: cannot write to standard output");
-    return 2;
+    return writeStandardOutput(text) ? 0 : outputFailure();
+}
+
+// A standard stream that the caller closed is held by /dev/null opened the
+// other way round: no file the program opens later takes its number, so
+// nothing meant for standard output lands in it, and a write to standard
+// output (or a read of standard input) fails, and is reported.
+void holdClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
 }
 
 // A signal that ends the program takes its unfinished files with it (the
@@ -43,18 +45,6 @@ extern "C" void endBySignal(int signal)
     ::raise(signal);
 }
 
-// A standard stream that the caller closed is held by /dev/null opened the
-// other way round: no file the program opens later takes its number, so
-// nothing meant for standard output lands in it, and a write to standard
-// output (or a read of standard input) fails, and is reported.
-void holdClosedStandardStreams()
-{
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
-            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-    }
-}
-
 void handleSignals()
 {
     struct sigaction action
@@ -67,33 +57,21 @@ void handleSignals()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int runCommand(int argc, char *argv[])
+int runCommand(const Arguments &args)
 {
-    // By their bytes: a file name need not be UTF-8.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(decodeFileName(QByteArray(argv[i])));
-
-    if (args.isEmpty())
+    if (args.empty())
         return usageError("no command given");
-    const QString command = args.takeFirst();
-    if (command == u"solve")
-        return runSolveCommand(args);
-    if (command == u"print")
-        return runPrintCommand(args);
-    if (command == u"check")
-        return runCheckCommand(args);
-    if (command == u"generate")
-        return runGenerateCommand(args);
-    if (command == u"rate")
-        return runRateCommand(args);
-    if (command == u"explain")
-        return runExplainCommand(args);
-    if (command == u"--help" || command == u"-h" || command == u"help")
-        return writeText(UsageText);
-    if (command == u"--version")
+    const std::string &name = args.front();
+    const Arguments rest(args.begin() + 1, args.end());
+    for (const Command &command : commands()) {
+        if (name == command.name)
+            return command.run(rest);
+    }
+    if (name == "--help" || name == "-h" || name == "help")
+        return writeText(usageText());
+    if (name == "--version")
         return writeText("gridvane-cli " GRIDVANE_VERSION "\n");
-    return usageError(qPrintable(QStringLiteral("unknown command %1").arg(command)));
+    return usageError("unknown command " + name);
 }
 
 } // namespace
@@ -103,7 +81,8 @@ int main(int argc, char *argv[])
     holdClosedStandardStreams();
     handleSignals();
     try {
-        return runCommand(argc, argv);
+        // By their bytes: a file name need not be UTF-8.
+        return runCommand(Arguments(argv + 1, argv + argc));
     } catch (const std::bad_alloc &) {
         std::fputs("gridvane-cli: out of memory\n", stderr);
         return 2;

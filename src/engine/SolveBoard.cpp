@@ -1,7 +1,7 @@
 #include "engine/SolveBoard.h"
 
 #include "engine/CellMark.h"
-#include "engine/CellNumber.h"
+#include "engine/CellReading.h"
 #include "engine/SolverCore.h"
 
 #include <string_view>
@@ -28,26 +28,18 @@ void runUnseen(SolvedCells &result, bool &shown)
 
     SolverCore core;
     core.start(check);
-    for (;;) {
-        // Rounds 1, 11, 21, ... end with a progress display.
-        SolverCore::Outcome outcome
-            = core.runRounds(1, result.marks, result.rounds, result.tries, result.backSteps);
-        if (outcome == SolverCore::Outcome::Open || outcome == SolverCore::Outcome::Solved) {
-            result.board.cells = core.cells();
-            shown = true;
-        }
-        if (outcome == SolverCore::Outcome::Open)
-            outcome = core.runRounds(9, result.marks, result.rounds, result.tries, result.backSteps);
-        if (outcome == SolverCore::Outcome::Solved) {
-            result.board.cells = core.cells();
-            result.outcome = SolvedBoard::Outcome::Solved;
-            return;
-        }
-        if (outcome == SolverCore::Outcome::NoSolution) {
-            result.outcome = SolvedBoard::Outcome::NoSolution;
-            return;
-        }
+    std::array<std::uint8_t, 81> shownCells = result.board.cells;
+    const SolverCore::Outcome outcome
+        = core.runToEnd(result.marks, result.rounds, result.tries, result.backSteps, shownCells);
+    if (outcome == SolverCore::Outcome::Solved) {
+        result.board.cells = core.cells();
+        result.outcome = SolvedBoard::Outcome::Solved;
+    } else {
+        result.board.cells = shownCells;
+        result.outcome = SolvedBoard::Outcome::NoSolution;
     }
+    // The first display follows the first round.
+    shown = result.rounds > 0;
 }
 
 } // namespace

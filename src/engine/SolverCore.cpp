@@ -58,10 +58,13 @@ inline bool isZero(Bits bits)
     return (bits[0] | bits[1]) == 0;
 }
 
-// The first cell of a non-empty board.
+// The first cell of a non-empty board. Which lane holds it is as good as
+// random, so it is chosen without a branch.
 inline int firstCell(Bits bits)
 {
-    return bits[0] != 0 ? std::countr_zero(bits[0]) : 64 + std::countr_zero(bits[1]);
+    const std::uint64_t low = bits[0];
+    const std::uint64_t word = low != 0 ? low : bits[1];
+    return (low != 0 ? 0 : 64) + std::countr_zero(word);
 }
 
 // One lane of a board in memory, read as a word of its own rather than
@@ -91,7 +94,8 @@ void SolverCore::start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.cells = checked.board.cells;
-    Counts &counts = m_now.counts;
+    m_counts = Counts{};
+    Counts &counts = m_counts;
 
     // What CellCandidates gives each empty cell, a digit at a time: the empty
     // cells whose column, row and box sets lack the digit. The unit sets hold
@@ -218,9 +222,34 @@ DigitSet SolverCore::candidatesOf(int cell) const
 SolverCore::Outcome SolverCore::runRounds(
     std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps)
 {
+    return runRoundsKeeping<false>(count, marks, rounds, tries, backSteps, nullptr);
+}
+
+// A run that nobody watches would otherwise return for every display and
+// start again with its counts loaded from memory, which costs a twentieth of
+// its time.
+SolverCore::Outcome SolverCore::runToEnd(Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+    std::uint32_t &backSteps, std::array<std::uint8_t, 81> &shown)
+{
+    Outcome outcome = Outcome::Open;
+    while (outcome == Outcome::Open)
+        outcome = runRoundsKeeping<true>(~std::uint32_t{0}, marks, rounds, tries, backSteps, &shown);
+    return outcome;
+}
+
+template <bool KeepShown>
+SolverCore::Outcome SolverCore::runRoundsKeeping(std::uint32_t count, Marks &marks, std::uint32_t &rounds,
+    std::uint32_t &tries, std::uint32_t &backSteps, std::array<std::uint8_t, 81> *shown)
+{
     // The counts stay in registers from round to round; the byte stores to
-    // marks and board would otherwise force them to be reloaded.
-    Counts counts = m_now.counts;
+    // marks and board would otherwise force them to be reloaded. So do the
+    // counters, and the rounds left to the next display.
+    Counts counts = m_counts;
+    std::uint32_t done = rounds;
+    std::uint32_t guesses = tries;
+    std::uint32_t steps = backSteps;
+    std::uint32_t toDisplay = 10 - (done + 9) % 10; // the display rounds are 1, 11, 21, ...
+    Outcome outcome = Outcome::Open;
     for (; count > 0; --count) {
         // Cells of lane 1 come after all of lane 0, so the pass runs
         // through lane 0 first; its placements reach into lane 1 as they
@@ -231,18 +260,27 @@ SolverCore::Outcome SolverCore::runRounds(
         // A board built from candidates never holds a conflict, so it is
         // solved once it is full.
         if (isZero(counts.empty)) {
-            m_now.counts = counts;
-            ++rounds;
-            return Outcome::Solved;
+            ++done;
+            outcome = Outcome::Solved;
+            break;
         }
-        if (!changed && !guess(counts, marks, tries, backSteps)) {
-            m_now.counts = counts;
-            return Outcome::NoSolution;
+        if (!changed && !guess(counts, marks, guesses, steps)) {
+            outcome = Outcome::NoSolution;
+            break;
         }
-        ++rounds;
+        ++done;
+        if constexpr (KeepShown) {
+            if (--toDisplay == 0) {
+                *shown = m_now.cells;
+                toDisplay = 10;
+            }
+        }
     }
-    m_now.counts = counts;
-    return Outcome::Open;
+    m_counts = counts;
+    rounds = done;
+    tries = guesses;
+    backSteps = steps;
+    return outcome;
 }
 
 // The guessing phase works on the counts of runRounds, which stay in
@@ -255,7 +293,7 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     // The first empty cell in column order with the fewest candidates. A
     // cell without candidate is a dead end, the common case: it has nothing
     // to try, so the back step follows at once. A cell with one cannot occur
-    // after a pass that placed nothing, but costs nothing to look for.
+    // after a pass that placed nothing.
     const Bits empty = counts.empty;
     const Bits c0 = counts.count[0];
     const Bits c1 = counts.count[1];
@@ -267,11 +305,8 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     int n = 0;
     DigitSet alternatives;
     if (isZero(none)) {
-        const Bits one = upToThree & ~c1 & c0;
         const Bits two = upToThree & c1 & ~c0;
-        if (!isZero(one)) {
-            cell = firstCell(one);
-        } else if (!isZero(two)) {
+        if (!isZero(two)) {
             cell = firstCell(two);
         } else {
             const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0,
@@ -312,9 +347,9 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     // After a back step the slot already holds this position and cell.
     SolverStackEntry &entry = SolverStack[SP];
     if (restored) {
-        counts = m_now.counts;
+        counts = entry.counts;
     } else {
-        m_now.counts = counts;
+        entry.counts = counts;
         copyPosition(entry.position, m_now);
         entry.cell = cell;
     }

@@ -1,7 +1,7 @@
 #include "engine/SolverRun.h"
 
 #include "engine/CellMark.h"
-#include "engine/CellNumber.h"
+#include "engine/CellReading.h"
 #include "engine/MessageId.h"
 #include "engine/SolverCore.h"
 

@@ -56,14 +56,6 @@ PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_
     return puzzle;
 }
 
-QStringList puzzleFileLines(const QString &comment, const CellTexts &cells)
-{
-    QStringList lines;
-    for (const std::string &line : sudLines(encodeWindows1252(comment).toStdString(), sudCellsOf(cells)))
-        lines.append(decodeWindows1252(QByteArrayView(line)));
-    return lines;
-}
-
 QByteArray writePuzzle(const QString &comment, const CellTexts &cells)
 {
     return QByteArray::fromStdString(writeSud(encodeWindows1252(comment).toStdString(), sudCellsOf(cells)));

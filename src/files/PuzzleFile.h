@@ -38,10 +38,6 @@ PrintedPuzzle readPrintPuzzle(QByteArrayView bytes);
 PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_t, 81> &rowByRow);
 
 // The file as Save writes it: the "; " comment line when comment is not
-// empty, then nine data lines, each ended by CR LF, in Windows-1252.
+// empty, then nine data lines, each ended by CR LF, in Windows-1252. Line
+// breaks and Ctrl+Z in the comment become spaces (sudLines).
 QByteArray writePuzzle(const QString &comment, const CellTexts &cells);
-
-// The lines that writePuzzle writes, without line ends and not yet encoded.
-// Line breaks and Ctrl+Z in the comment become spaces, because they would
-// end the comment line (or the file) when it is read back.
-QStringList puzzleFileLines(const QString &comment, const CellTexts &cells);

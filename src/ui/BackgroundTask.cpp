@@ -20,12 +20,8 @@ BackgroundTask::BackgroundTask(QObject *parent) : QObject(parent)
 
 BackgroundTask::~BackgroundTask()
 {
+    // The workers see their stop tokens soon; the jthreads join them.
     cancel();
-    joinFinished();
-    // A cancelled worker that has not seen its stop token yet ends on its
-    // own; it holds nothing of the task's.
-    for (Worker &worker : m_workers)
-        worker.thread.detach();
 }
 
 void BackgroundTask::start(Work work)

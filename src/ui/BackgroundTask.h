@@ -21,7 +21,8 @@ public:
     using Work = std::function<Delivery(std::stop_token)>;
 
     explicit BackgroundTask(QObject *parent = nullptr);
-    // Cancels the work under way.
+    // Cancels the work under way and waits for every worker to end: the
+    // work must heed its stop token.
     ~BackgroundTask() override;
 
     // Starts work, cancelling any still under way.

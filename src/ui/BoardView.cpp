@@ -523,12 +523,32 @@ void BoardView::focusInEvent(QFocusEvent *event)
     }
 }
 
+void BoardView::takeKey(const QKeyEvent &event)
+{
+    QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text(), event.isAutoRepeat(),
+        static_cast<ushort>(event.count()));
+    if (editorOpen() && m_editor->isVisible()) {
+        m_editor->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(m_editor, &copy);
+    } else {
+        keyPressEvent(&copy);
+    }
+}
+
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
     if (FeldKeyDown(event->key()))
         return;
-    if (!moveByKey(*event))
-        QWidget::keyPressEvent(event);
+    if (moveByKey(*event))
+        return;
+    // The view holds the focus only until its editor opens: a digit typed
+    // in between belongs to the editor. (Keys the editor passes on reach the
+    // view too, but with the focus in the editor.)
+    if (hasFocus() && editorOpen() && m_editor->isVisible() && !event->text().isEmpty()) {
+        takeKey(*event);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BoardView::mousePressEvent(QMouseEvent *event)

@@ -93,6 +93,10 @@ public:
     // one required digit (qtInputMask turns it into a Qt input mask).
     QString FeldGetEditMask(int ACol, int ARow) const;
 
+    // A key meant for the board that reached another widget: the open cell
+    // editor takes it as typed there.
+    void takeKey(const QKeyEvent &event);
+
     // Enter moves to the next cell, row by row, from the last back to the
     // first, and is consumed: neither the cell editor nor the view's own key
     // handling sees it. False for every other key.

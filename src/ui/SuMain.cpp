@@ -1,5 +1,6 @@
 #include "ui/SuMain.h"
 
+#include "analysis/LogicalSolver.h"
 #include "common/PathUtils.h"
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
@@ -124,7 +125,7 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_printLevel(Level::Medium), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -448,6 +449,17 @@ void TSuForm::closeEvent(QCloseEvent *event)
         event->accept();
     } else
         event->ignore();
+}
+
+void TSuForm::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *focus = focusWidget();
+    if ((focus == nullptr || focus == this) && Feld->editorState()) {
+        Feld->setFocus(Qt::ActiveWindowFocusReason);
+        Feld->takeKey(*event);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TSuForm::EnableControls(bool on)

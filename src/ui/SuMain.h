@@ -1,6 +1,5 @@
 #pragma once
 
-#include "analysis/LogicalSolver.h"
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
 #include "ui/BackgroundTask.h"
@@ -17,6 +16,7 @@
 #include <vector>
 
 class BoardView;
+enum class Level : std::uint8_t;
 struct GeneratedPuzzle;
 struct Hint;
 class QAction;
@@ -85,6 +85,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A key that reaches the window while no control has the focus, as
+    // when it comes right after a dialog closed, before the window gave the
+    // focus back, goes to the board.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The tests read and set the state that no control shows.
@@ -265,7 +269,7 @@ private:
     BackgroundTask *m_analysis = nullptr;
     // The level and count of random puzzles printed last, kept in the
     // settings file once chosen (SuMainSettings.cpp).
-    Level m_printLevel = Level::Medium;
+    Level m_printLevel;
     int m_printCount = 6;
     bool m_printChoiceMade = false;
 

@@ -7,8 +7,8 @@
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
-#include "engine/CellNumber.h"
 #include "i18n/Translate.h"
+#include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
@@ -128,7 +128,7 @@ void TSuForm::connectAnalysis()
         m_hintDigit = 0;
         StatusPanel->clearMessage();
     });
-    // What is being looked at is no longer the board.
+    // A changed cell leaves Check or Hint looking at a board that is gone.
     Feld->setCellsChangedHandler([this] {
         if (m_analysis->busy())
             cancelAnalysis();
@@ -193,17 +193,20 @@ void TSuForm::itmCheckClick()
         InfoDialogBeside(this, translate("Check"), text);
         return;
     }
-    startAnalysis(N_(" Checking the puzzle\u2026"), [this, values = board.values](std::stop_token) {
+    startAnalysis(N_(" Checking the puzzle\u2026"), [this, values = board.values](std::stop_token stop) {
         CheckAnswer answer;
-        answer.count = checkUniqueness(values);
+        const std::optional<Uniqueness> count = checkUniqueness(values, nullptr, stop);
+        if (!count)
+            return BackgroundTask::Delivery();
+        answer.count = *count;
         if (answer.count == Uniqueness::Unique)
             answer.rating = ratePuzzle(values);
-        return [this, answer] {
+        return BackgroundTask::Delivery([this, answer] {
             analysisEnded();
             // Beside the window, where it hides neither the board nor Solve
             // and the status bar.
             InfoDialogBeside(this, translate("Check"), checkText(answer));
-        };
+        });
     });
 }
 
@@ -225,12 +228,14 @@ void TSuForm::itmHintClick()
         StatusPanel->setMessage(text);
         return;
     }
-    startAnalysis(N_(" Looking for a hint\u2026"), [this, board](std::stop_token) {
-        Hint hint = nextHint(board.values, board.givens);
-        return [this, hint = std::move(hint)] {
+    startAnalysis(N_(" Looking for a hint\u2026"), [this, board](std::stop_token stop) {
+        std::optional<Hint> hint = nextHint(board.values, board.givens, stop);
+        if (!hint)
+            return BackgroundTask::Delivery();
+        return BackgroundTask::Delivery([this, hint = std::move(*hint)] {
             analysisEnded();
             showHint(hint);
-        };
+        });
     });
 }
 

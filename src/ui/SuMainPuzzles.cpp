@@ -55,11 +55,6 @@ constexpr LevelItem LevelItems[] = {
 constexpr int ProgressDelayMs = 300;
 constexpr int ProgressPollMs = 50;
 
-// As the command-line generator allows: the rarest level (extreme) fits
-// about one attempt in a few hundred.
-constexpr std::uint64_t BaseAttempts = 10000;
-constexpr std::uint64_t AttemptsPerPuzzle = 2000;
-
 QAction *makeItem(QWidget *owner, const char *name, QKeySequence shortcut = {})
 {
     auto *action = new QAction(owner);
@@ -238,7 +233,7 @@ void TSuForm::printRandomPuzzles()
     // files, their titles under them.
     std::vector<PrintedPuzzle> sheets;
     for (std::size_t i = 0; i < made.size(); ++i)
-        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle));
+        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle.cells()));
     PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
     QString error;
     if (!printPuzzlesOnPrinter(*m_printer, source, error))
@@ -257,7 +252,6 @@ bool TSuForm::generatePuzzles(Level level, int count, std::vector<GeneratedPuzzl
     std::random_device device;
     request.seed = (static_cast<std::uint64_t>(device()) << 32) | device();
     request.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    request.maxAttempts = BaseAttempts + AttemptsPerPuzzle * static_cast<std::uint64_t>(count);
     request.cancel = &m_stopGenerating;
     m_stopGenerating = false;
     m_generating = true;

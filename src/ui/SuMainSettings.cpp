@@ -1,6 +1,7 @@
 // The settings file and the recent-files menu of the window.
 #include "ui/SuMain.h"
 
+#include "analysis/LogicalSolver.h"
 #include "common/PathUtils.h"
 #include "files/History.h"
 #include "i18n/Translate.h"

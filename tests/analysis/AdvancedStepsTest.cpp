@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,6 +238,7 @@ std::string Effect(const Step &step)
 
 struct Fixture
 {
+    const char *name;
     const char *line;
     const char *eliminations;
     // The technique of the step, and of the first finder of Finders that
@@ -250,45 +252,52 @@ struct Fixture
 // Grids met on the way through generated and published puzzles, where no
 // basic step applies and the finder is the first of Finders to find a step.
 const Fixture Fixtures[] = {
-    {"3..259817987.1..521527.8.69623981574.9.5726315714..2987...2.946....9.7232.9..7185", "r7c4<>3 r8c4<>6",
-        Technique::UniqueRectangleType1, "r8c3<>4 r8c3<>8", 45, ""},
-    {".2...15.3.1.253...3.58.91242.3.97..1.9.13.7521.7.823.9..132.9.793....21...291.43.",
+    {"uniqueRectangleType1",
+        "3..259817987.1..521527.8.69623981574.9.5726315714..2987...2.946....9.7232.9..7185",
+        "r7c4<>3 r8c4<>6", Technique::UniqueRectangleType1, "r8c3<>4 r8c3<>8", 45, ""},
+    {"uniqueRectangleType2",
+        ".2...15.3.1.253...3.58.91242.3.97..1.9.13.7521.7.823.9..132.9.793....21...291.43.",
         "r1c1<>4 r1c3<>4 r1c8<>6 r1c8<>8 r2c1<>6 r2c1<>8 r2c3<>6 r2c3<>8 r2c8<>6 r2c8<>8 r4c2<>8 r7c1<>6 "
         "r7c1<>8 "
         "r7c2<>5 r8c3<>8 r8c4<>5 r8c6<>4 r8c6<>6 r8c9<>6 r9c1<>8 r9c2<>5",
         Technique::UniqueRectangleType2, "r9c1<>6 r9c2<>6", 45, ""},
-    {"...4..7..4.....85..7....3.4518947623269...147.4.621589......46898456327162..84935", "",
+    {"uniqueRectangleType3",
+        "...4..7..4.....85..7....3.4518947623269...147.4.621589......46898456327162..84935", "",
         Technique::UniqueRectangleType3, "r2c5<>3", 46, ""},
-    {"164..285.8325.4..95798...2495..2..4834...5...21.4.7....9325..8.785.49....21738...", "r4c7<>3",
+    {"uniqueRectangleType4",
+        "164..285.8325.4..95798...2495..2..4834...5...21.4.7....9325..8.785.49....21738...", "r4c7<>3",
         Technique::UniqueRectangleType4, "r7c7<>6 r9c7<>6", 45, ""},
-    {"593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
+    {"bugPlusOne", "593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
         Technique::BugPlusOne, "r8c9=9", 56, ""},
-    {"1529387648..4163523462751894.8653.17.3.8415.6615792438.6352.8415.418.6.3.81364..5", "",
-        Technique::SimpleColouring, "r4c2<>2 r5c8<>2 r8c8<>2 r9c1<>2 r9c7<>2", 66, ""},
-    {"3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4", "r2c7<>1 r7c5<>5",
-        Technique::XChain, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
+    {"simpleColouring", "1529387648..4163523462751894.8653.17.3.8415.6615792438.6352.8415.418.6.3.81364..5",
+        "", Technique::SimpleColouring, "r4c2<>2 r5c8<>2 r8c8<>2 r9c1<>2 r9c7<>2", 66, ""},
+    {"xChain", "3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4",
+        "r2c7<>1 r7c5<>5", Technique::XChain, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
     // A loop takes what sees both ends of any of its links, and counts two
     // candidates fewer: 6.5 for a loop of one digit up to six candidates.
-    {"4862.97.1.31874.9...9.1648..47.2381..23185.471.8.47.....54.2.68..2..8.748.47.132.",
+    {"xChainLoop", "4862.97.1.31874.9...9.1648..47.2381..23185.471.8.47.....54.2.68..2..8.748.47.132.",
         "r3c9<>5 r6c9<>9 r8c4<>6 r8c4<>9", Technique::XChain, "r3c1<>5 r6c7<>5 r6c9<>5", 65,
         "(5)r1c8=r6c8-(5)r6c2=r3c2-(5)r3c4=r1c5-(5)r1c8"},
-    {"479153.6.683942..75218674393.6785.2.7524193861.82367.591762...323459.67.86537....", "r9c7<>1",
-        Technique::XYChain, "r9c9<>1", 68,
+    {"xyChainLoop", "479153.6.683942..75218674393.6785.2.7524193861.82367.591762...323459.67.86537....",
+        "r9c7<>1", Technique::XYChain, "r9c9<>1", 68,
         "(4=9)r4c2-(9=1)r4c7-(1=5)r2c7-(5=8)r7c7-(8=1)r8c9-(1=4)r4c9-(4)r4c2"},
-    {".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
+    {"alternatingInferenceChain",
+        ".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
         Technique::AlternatingInferenceChain, "r9c2<>8", 71, "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2"},
-    {".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
+    {"cellForcingChain", ".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
         "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain,
         "r8c5<>1 r8c5<>8", 83,
         "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
-    {"...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
+    {"unitForcingChain", "...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
         "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r2c1<>3", 84,
         "(8)r7c7-(8)r5c7=(2)r5c7-(2)r5c3=(4)r5c3-(4)r2c3=(3)r2c3-(3)r2c1; "
         "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r2c1; (8)r7c9-(8)r2c9=(3)r2c9-(3)r2c1"},
-    {"75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
+    {"nishioForcingChain",
+        "75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
         "r4c3<>3 r7c5<>1 r7c5<>8 r7c9<>1 r8c5<>5 r8c5<>8 r8c9<>1 r9c5<>1", Technique::NishioForcingChain,
         "r3c9<>2", 78, "(2)r3c9-(2)r1c9=(2)r1c3-(2)r6c3=(2)r6c7; (2)r3c9-(2)r3c8=(2)r4c8-(2)r6c7"},
-    {"41...5.36..3.6..54....4392.7..31..45.546....3.3..54....4...63183.75.14626.143.579",
+    {"dynamicForcingChain",
+        "41...5.36..3.6..54....4392.7..31..45.546....3.3..54....4...63183.75.14626.143.579",
         "r2c2<>8 r2c4<>7 r3c2<>8 r4c2<>8 r4c3<>2 r4c3<>6 r4c7<>8 r5c5<>9 r5c7<>7 r5c7<>8 r6c1<>8 r6c4<>7 "
         "r6c7<>8",
         Technique::DynamicForcingChain, "r6c3<>8", 89,
@@ -296,26 +305,35 @@ const Fixture Fixtures[] = {
         "(8)r6c3-(8)r4c3=(8)r4c6-(8)r9c6=(2)r9c6-(2)r9c2"},
 };
 
-TEST(AdvancedSteps, EachFixtureNeedsItsTechniqueFirst)
+void PrintTo(const Fixture &c, std::ostream *os)
 {
-    for (const Fixture &fixture : Fixtures) {
-        SCOPED_TRACE(fixture.line);
-        CandidateGrid grid = PencilMarks(fixture.line, fixture.eliminations);
-        const Puzzle before = grid.values();
-        EXPECT_FALSE(ApplyBasicStep(grid));
-        ASSERT_EQ(grid.values(), before);
-        const std::size_t finder = FinderOf(fixture.technique);
-        ASSERT_LT(finder, Finders.size());
-        for (std::size_t i = 0; i < finder; ++i)
-            EXPECT_FALSE(FindAnew(Finders[i].find, grid)) << Finders[i].name;
-        const std::optional<Step> step = FindAnew(Finders[finder].find, grid);
-        ASSERT_TRUE(step);
-        EXPECT_EQ(step->technique, fixture.technique);
-        EXPECT_EQ(Effect(*step), fixture.effect);
-        EXPECT_EQ(step->rating, fixture.rating);
-        EXPECT_EQ(step->chain, fixture.chain);
-        ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
-    }
+    *os << c.name;
 }
+
+class AdvancedStepFixture : public testing::TestWithParam<Fixture>
+{ };
+
+TEST_P(AdvancedStepFixture, needsItsTechniqueFirst)
+{
+    const Fixture &fixture = GetParam();
+    CandidateGrid grid = PencilMarks(fixture.line, fixture.eliminations);
+    const Puzzle before = grid.values();
+    EXPECT_FALSE(ApplyBasicStep(grid));
+    ASSERT_EQ(grid.values(), before);
+    const std::size_t finder = FinderOf(fixture.technique);
+    ASSERT_LT(finder, Finders.size());
+    for (std::size_t i = 0; i < finder; ++i)
+        EXPECT_FALSE(FindAnew(Finders[i].find, grid)) << Finders[i].name;
+    const std::optional<Step> step = FindAnew(Finders[finder].find, grid);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->technique, fixture.technique);
+    EXPECT_EQ(Effect(*step), fixture.effect);
+    EXPECT_EQ(step->rating, fixture.rating);
+    EXPECT_EQ(chainText(*step), fixture.chain);
+    ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvancedStepFixture, testing::ValuesIn(Fixtures),
+    [](const testing::TestParamInfo<Fixture> &info) { return std::string(info.param.name); });
 
 } // namespace

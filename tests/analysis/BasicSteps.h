@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/Puzzle.h"
 #include "analysis/SearchContext.h"
+#include "puzzle/Puzzle.h"
 
 #include <climits>
 #include <optional>

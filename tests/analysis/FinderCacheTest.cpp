@@ -43,6 +43,7 @@ void expectSameStep(const std::optional<Step> &kept, const std::optional<Step> &
     EXPECT_EQ(kept->cells, fresh->cells) << name;
     EXPECT_EQ(kept->units, fresh->units) << name;
     EXPECT_EQ(kept->digits, fresh->digits) << name;
+    EXPECT_EQ(kept->chainKind, fresh->chainKind) << name;
     EXPECT_EQ(kept->chain, fresh->chain) << name;
 }
 

@@ -1,7 +1,10 @@
 #include "analysis/Hint.h"
+#include "analysis/StepText.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stop_token>
 #include <string>
 
 namespace {
@@ -21,6 +24,11 @@ struct HintCase
     // The hint with its conclusion first; nullptr where it is text.
     const char *headline = nullptr;
 };
+
+void PrintTo(const HintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NextHintTest : public ::testing::TestWithParam<HintCase>
 { };
@@ -55,10 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextHintTest,
         HintCase{"directStepRestsOnItsPattern",
             "......8..2..4.......12...45.4..7....5.2.....98.3...6.....3..5..1.85...9....74.16.", "",
             Hint::Kind::Placement,
-            "After Pointing (7 in b4, c2): Direct Hidden Pair: 4,7 in r8c7, r8c9 => r8c7<>2, r8c7<>3, "
-            "r8c9<>2, "
-            "r8c9<>3, r8c2=3",
-            {69, 71}, "r8c2=3 by Direct Hidden Pair (4,7 in r8c7, r8c9), after Pointing (7 in b4, c2)"},
+            "After Pointing (7 in b4, c2): Direct Hidden Pair: 4,7 in r8c7, r8c9 => r8c2=3", {69, 71},
+            "r8c2=3 by Direct Hidden Pair (4,7 in r8c7, r8c9), after Pointing (7 in b4, c2)"},
         HintCase{"typedDigitAgainstTheSolution",
             "56..2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..", TypedTwo,
             Hint::Kind::WrongDigit, "r1c1=5 does not fit the puzzle's solution.", {0}},
@@ -85,6 +91,15 @@ TEST(HintSentence, passesItsTextsThroughTranslate)
         "22..............................................................................");
     const Hint hint = nextHint(board, GivenCells{});
     EXPECT_EQ(hintText(hint, [](const char *) { return "translated"; }), "translated");
+}
+
+TEST(HintSearch, givesNothingOnceStopped)
+{
+    const Puzzle empty{};
+    std::stop_source stop;
+    ASSERT_TRUE(nextHint(empty, GivenCells{}, stop.get_token()).has_value());
+    stop.request_stop();
+    EXPECT_FALSE(nextHint(empty, GivenCells{}, stop.get_token()).has_value());
 }
 
 } // namespace

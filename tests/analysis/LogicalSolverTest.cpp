@@ -83,6 +83,7 @@ TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, LogicalSolverTest, testing::Range(0, SliceCount));
+INSTANTIATE_TEST_SUITE_P(Sample, LogicalSolverTest, testing::Range(0, SliceCount),
+    [](const testing::TestParamInfo<int> &info) { return "slice" + std::to_string(info.param); });
 
 } // namespace

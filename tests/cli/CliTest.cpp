@@ -470,6 +470,66 @@ TEST_F(Cli, helpPrintsUsage)
     EXPECT_EQ(result.out, kUsage);
 }
 
+// Every command but printing starts as a plain program does: the GUI
+// libraries are loaded only to print.
+TEST_F(Cli, startsWithoutTheQtLibraries)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(GRIDVANE_CLI), {"--version"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray libraries = process.readAllStandardOutput();
+    EXPECT_TRUE(libraries.contains("libc.so")) << libraries.data();
+    EXPECT_FALSE(libraries.contains("libQt")) << libraries.data();
+}
+
+TEST_F(Cli, printingWithoutItsModuleSaysWhereItLooked)
+{
+    // A copy of the program alone in a folder, with neither the build's
+    // module beside it nor an installed one.
+    const QString program = m_dir.filePath("bin/gridvane-cli");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("bin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRIDVANE_CLI), program));
+    Write("full.sud", kSolvedRows);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(program, {"print", "--pdf", "-", "full.sud"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/bin/";
+    const QByteArray message = "gridvane-cli: cannot load the printing module: found neither " + folder
+        + "gridvane-cli-pdf.so nor " + folder + GRIDVANE_CLI_PDF_FROM_BIN + "/gridvane-cli-pdf.so\n";
+    EXPECT_EQ(process.readAllStandardError(), message);
+
+    // generate says so before it makes a puzzle: these would take for ever.
+    process.start(program, {"generate", "--count", "2147483647", "--level", "extreme", "--pdf", "out.pdf"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), message);
+}
+
+TEST_F(Cli, linesThatAreNoPuzzleKeepTheirColumns)
+{
+    // A tab in a line that is no puzzle is written as a space: the output
+    // line keeps its tab-separated columns.
+    const QByteArray input = "12\t34\tx\n";
+    EXPECT_EQ(Run({"solve", "--lines"}, input).out, "12 34 x\tinvalid\n");
+    EXPECT_EQ(Run({"check", "--lines"}, input).out, "12 34 x\tinvalid\t-\n");
+    EXPECT_EQ(Run({"rate", "--lines"}, input).out, "12 34 x\t-\tinvalid\t-\n");
+}
+
+TEST_F(Cli, byteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    const CliResult result
+        = Run({"solve", "--lines"}, "\xef\xbb\xbf" + kSolvedLine + "\n\xef\xbb\xbf" + kSolvedLine + "\n");
+    EXPECT_EQ(result.out, kSolvedLine + "\tsolved\t1\t0\t0\n\xef\xbb\xbf" + kSolvedLine + "\tinvalid\n");
+    Write("marked.sud", "\xef\xbb\xbf; Full grid\r\n" + kSolvedRows);
+    EXPECT_EQ(Run({"solve", "marked.sud"}).out, kSolvedInOneRound + "; Full grid\n" + kSolvedRows);
+}
+
 TEST_F(Cli, fileNamesAfterDoubleDashAreFiles)
 {
     Write("--marks", kSolvedRows);

@@ -101,6 +101,24 @@ TEST_F(Generate, pdfDashGoesToStandardOutputAsForPrint)
     EXPECT_FALSE(QFile::exists(m_dir.filePath("-")));
 }
 
+// A link in the folder, even one that leads nowhere yet, never sends a
+// puzzle file elsewhere, and no file is replaced.
+TEST_F(Generate, sudFilesAreNewFilesInTheFolderItself)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("set"));
+    ASSERT_TRUE(QFile::link("../outside.sud", m_dir.filePath("set/puzzle-002.sud")));
+    const CliResult linked = Run("generate", {"--count", "3", "--seed", "1", "--sud", "set"});
+    EXPECT_EQ(linked.exitCode, 2);
+    EXPECT_EQ(linked.err, "gridvane-cli: cannot write set/puzzle-002.sud: File exists\n");
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("outside.sud")));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("set/puzzle-001.sud")));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("set/puzzle-003.sud")));
+
+    Write("set/puzzle-001.sud", "mine");
+    EXPECT_EQ(Run("generate", {"--count", "1", "--seed", "1", "--sud", "set"}).exitCode, 2);
+    EXPECT_EQ(Read("set/puzzle-001.sud"), "mine");
+}
+
 TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
 {
     const CliResult result = Run("generate", {"--rating", "1.0-1.0", "--seed", "1"});
@@ -136,7 +154,10 @@ TEST_P(GenerateUsage, badCommandLineNamesTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateUsage,
-    testing::Values(UsageCase{"countZero", {"--count", "0"}, "--count needs a whole number from 1 on"},
+    testing::Values(
+        UsageCase{"countZero", {"--count", "0"}, "--count needs a whole number from 1 to 2147483647"},
+        UsageCase{"countBeyondTheLimit", {"--count", "2147483648"},
+            "--count needs a whole number from 1 to 2147483647"},
         UsageCase{
             "unknownLevel", {"--level", "fiendish"}, "--level needs easy, medium, hard, expert or extreme"},
         UsageCase{"ratingUpsideDown", {"--rating", "6.4-4.5"}, "--rating needs MIN-MAX, such as 4.5-6.4"},

@@ -23,6 +23,14 @@ using Limits = CliFixture;
 const QByteArray kPuzzle
     = "..............1..2..3....4.....3......564.....7....1.8...4...5..8.......12.9.....";
 
+// AddressSanitizer keeps its shadow memory in the address space, so the
+// program cannot even start under a limit on it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCanBeLimited = false;
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+
 // Sets a limit of the calling process, soft and hard alike.
 void setLimit(int resource, rlim_t value)
 {
@@ -49,6 +57,8 @@ class ThreadStart : public CliFixture, public testing::WithParamInterface<Thread
 // cannot.
 TEST_P(ThreadStart, failureEndsTheCommandWithItsReason)
 {
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
     Write("lines.txt", (kPuzzle + "\n").repeated(2000));
     const CliResult result = Run(GetParam().args, QByteArray(), [] {
         setLimit(RLIMIT_STACK, 8 << 20);
@@ -70,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreadStart,
 // --jobs allows: one puzzle of any level needs one.
 TEST_F(Limits, generateStartsNoMoreThreadsThanAttempts)
 {
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
     const CliResult result
         = Run({"generate", "--count", "1", "--jobs", "20000", "--seed", "1"}, QByteArray(), [] {
               setLimit(RLIMIT_STACK, 8 << 20);
@@ -78,6 +90,40 @@ TEST_F(Limits, generateStartsNoMoreThreadsThanAttempts)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.count('\n'), 1);
     EXPECT_EQ(result.err, "");
+}
+
+// However little memory there is, rate either finishes or stops with its
+// message: a line worked on with broken state after a failed allocation
+// would show as a wrong answer, a crash or a corrupted heap.
+TEST_F(Limits, runningOutOfMemoryEndsWithTheMessageAndCorrectLinesOnly)
+{
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "built with AddressSanitizer";
+    QFile sample(QStringLiteral(GRIDVANE_ANALYSIS_SAMPLE));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    Write("sample.txt", sample.readAll());
+    const CliResult whole = Run({"rate", "--lines", "--jobs", "4", "sample.txt"});
+    ASSERT_EQ(whole.exitCode, 0);
+    int ranOut = 0;
+    for (rlim_t megabytes = 40; megabytes <= 100; megabytes += 20) {
+        const CliResult limited
+            = Run({"rate", "--lines", "--jobs", "4", "sample.txt"}, QByteArray(), [megabytes] {
+                  setLimit(RLIMIT_STACK, 8 << 20);
+                  setLimit(RLIMIT_AS, megabytes << 20);
+              });
+        if (limited.exitCode == 0) {
+            EXPECT_EQ(limited.out, whole.out) << megabytes << " MiB";
+            continue;
+        }
+        ++ranOut;
+        EXPECT_EQ(limited.exitCode, 2) << megabytes << " MiB";
+        EXPECT_TRUE(limited.err == "gridvane-cli: out of memory\n"
+            || limited.err == "gridvane-cli: cannot start a thread: Resource temporarily unavailable\n")
+            << megabytes << " MiB: " << limited.err.data();
+        EXPECT_TRUE(limited.out.isEmpty() || limited.out.endsWith('\n')) << megabytes << " MiB";
+        EXPECT_TRUE(whole.out.startsWith(limited.out)) << megabytes << " MiB";
+    }
+    EXPECT_GT(ranOut, 0) << "no limit was low enough";
 }
 
 const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n3,4,6,9,7,1,2,8,5\n9,1,2,5,6,8,4,7,3\n"

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <memory>
+#include <map>
+#include <mutex>
 #include <new>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,43 +55,52 @@ private:
     pid_t m_writer = -1;
 };
 
-// Throws std::bad_alloc at its failAt-th line, as a worker whose allocation
-// failed half-way, and counts the lines it is given after that.
-class FailingWorker final : public LineWorker
+// A line job that throws std::bad_alloc at the failAt-th line of each
+// thread, as a line whose allocation failed half-way, and counts the lines
+// each thread is given after that.
+class FailingLines
 {
 public:
-    FailingWorker(int failAt, std::atomic<int> &usedAfterFailure)
-        : m_failAt(failAt), m_usedAfterFailure(usedAfterFailure)
-    { }
+    explicit FailingLines(int failAt) : m_failAt(failAt) { }
 
-    int work(std::string_view, std::size_t, std::string &, std::string &) override
+    int work()
     {
-        if (m_failed)
+        const std::lock_guard lock(m_mutex);
+        ThreadLines &lines = m_threads[std::this_thread::get_id()];
+        if (lines.failed)
             ++m_usedAfterFailure;
-        if (++m_lines == m_failAt) {
-            m_failed = true;
+        if (++lines.count == m_failAt) {
+            lines.failed = true;
             throw std::bad_alloc();
         }
         return 0;
     }
 
+    int usedAfterFailure() const { return m_usedAfterFailure; }
+
 private:
+    struct ThreadLines
+    {
+        int count = 0;
+        bool failed = false;
+    };
     const int m_failAt;
-    std::atomic<int> &m_usedAfterFailure;
-    int m_lines = 0;
-    bool m_failed = false;
+    std::mutex m_mutex;
+    std::map<std::thread::id, ThreadLines> m_threads;
+    int m_usedAfterFailure = 0;
 };
 
-TEST(LineStream, aWorkerThatThrewIsNeverUsedAgainAndTheFailureEndsTheStream)
+TEST(LineStream, aThreadWhoseLineThrewTakesNoOtherAndTheFailureEndsTheStream)
 {
     for (const int jobs : {1, 2, 8}) {
         PipedLines input(20000);
-        std::atomic<int> usedAfterFailure{0};
-        EXPECT_THROW(streamLines(input.fd(), "lines", jobs,
-                         [&] { return std::make_unique<FailingWorker>(300, usedAfterFailure); }),
+        FailingLines lines(300);
+        EXPECT_THROW(
+            streamLines(input.fd(), "lines", jobs,
+                [&](std::string_view, std::size_t, std::string &, std::string &) { return lines.work(); }),
             std::bad_alloc)
             << jobs;
-        EXPECT_EQ(usedAfterFailure.load(), 0) << jobs;
+        EXPECT_EQ(lines.usedAfterFailure(), 0) << jobs;
     }
 }
 

@@ -341,8 +341,7 @@ TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
 {
     TSuForm &form = start({"/lang:de"});
     const char puzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
-    for (int i = 0; i < 81; ++i)
-        controlsOf(form).Feld->SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(puzzle[i]));
+    putBoardLine(form, puzzle);
     WindowControls::find<QAction>(form, "itmHint")->trigger();
     ASSERT_TRUE(WaitUntil([&] { return controlsOf(form).Feld->hintShown(); }));
     EXPECT_EQ(statusOf(form), QString::fromUtf8("r9c4=1 durch Versteckter Einer im Block (1 in b8)"));

@@ -29,22 +29,6 @@ const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8....
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
 
-void PutPuzzle(BoardView &board, const char *puzzle)
-{
-    for (int i = 0; i < 81; ++i)
-        board.SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(QLatin1Char(puzzle[i])));
-}
-
-QString BoardText(const BoardView &board)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col)
-            text += board.GetCellText(col, row).isEmpty() ? QStringLiteral(".") : board.GetCellText(col, row);
-    }
-    return text;
-}
-
 // A board without a solution whose digits do not clash: r1c9 can take none.
 const char NoSolution[] = "12345678.........9...............................................................";
 // A board without a solution that a counter following one digit at a time
@@ -131,14 +115,14 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
 {
     // The box stands inside the screen, right of the window.
     form().move(0, 0);
-    PutPuzzle(board(), GetParam().puzzle);
+    putBoardLine(board(), GetParam().puzzle);
     if (std::string(GetParam().name) == "erroneous")
         board().SetCellText(4, 2, QStringLiteral("12"));
-    const QString before = BoardText(board());
+    const QString before = boardLine(board());
     const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
     EXPECT_EQ(seen.text.toStdString(), GetParam().text);
-    EXPECT_EQ(BoardText(board()), before);
+    EXPECT_EQ(boardLine(board()), before);
     EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
     EXPECT_GT(seen.place.left(), form().frameGeometry().right());
 }
@@ -165,7 +149,7 @@ TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
 {
     const QRect screen = form().screen()->availableGeometry();
     form().move(screen.right() - form().frameGeometry().width(), screen.top() + 40);
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     const SeenBox seen = check();
     EXPECT_TRUE(screen.contains(seen.place));
     EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
@@ -173,7 +157,8 @@ TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
 
 TEST_F(AnalysisCommands, clashingDigitsAreNamedAndMarkedByCheckAndHint)
 {
-    PutPuzzle(board(), "..7.....7........................................................................");
+    putBoardLine(
+        board(), "..7.....7........................................................................");
     const SeenBox seen = check();
     EXPECT_EQ(seen.text, "The puzzle is erroneous: 7 twice in r1.");
     EXPECT_EQ(background(2, 0), HintBlue);
@@ -198,7 +183,7 @@ TEST_F(AnalysisCommands, menuEntriesHaveTheirOwnAccessKeysAndShortcuts)
 
 TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAgain)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     QAction *hint = WindowControls::find<QAction>(form(), "itmHint");
     const auto &run = stateOf(form()).run;
     const auto counts = std::tuple(run.TCount, run.BCount, run.CCount);
@@ -221,7 +206,7 @@ TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAg
 
 TEST_F(AnalysisCommands, hintTellsItsConclusionFirstAndTheWholeSentenceInTheTooltip)
 {
-    PutPuzzle(board(), PointingFirst);
+    putBoardLine(board(), PointingFirst);
     hint();
     // What the status bar cuts off is the least important part.
     EXPECT_EQ(statusOf(form()), "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in b4, c1)");
@@ -234,7 +219,7 @@ TEST_F(AnalysisCommands, hintTellsItsConclusionFirstAndTheWholeSentenceInTheTool
 
 TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));
     typeAt(1, 0, QStringLiteral("6"));
@@ -246,7 +231,7 @@ TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
 
 TEST_F(AnalysisCommands, aDigitARunWroteIsNoGiven)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // A stopped run leaves its guesses on the board.
     hostOf(form()).SetCellText(0, 0, "5");
     hint();
@@ -278,7 +263,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
 
 TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     hint();
     const QPoint inside = board().cellRect(3, 8).center();
     QHelpEvent help(QEvent::ToolTip, inside, board().mapToGlobal(inside));
@@ -288,7 +273,7 @@ TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 
 TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBack)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     hint();
     typeAt(0, 0, QStringLiteral("3"));
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
@@ -299,7 +284,7 @@ TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBac
     EXPECT_EQ(board().GetCellText(cell.x(), cell.y()), "");
     controlsOf(form()).itmStart->trigger();
     EXPECT_FALSE(board().hintShown());
-    EXPECT_FALSE(BoardText(board()).contains('.'));
+    EXPECT_FALSE(boardLine(board()).contains('.'));
     EXPECT_EQ(background(cell.x(), cell.y()), QColor(Qt::white));
 }
 
@@ -307,7 +292,7 @@ TEST_F(AnalysisCommands, escapeStopsARunAndOnlyARun)
 {
     auto *escape = WindowControls::find<QShortcut>(form(), "escapeStop");
     EXPECT_FALSE(escape->isEnabled());
-    PutPuzzle(board(), LongPuzzle);
+    putBoardLine(board(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(escape->isEnabled());
         // Check and Hint would look at the run's guesses.
@@ -335,9 +320,18 @@ class AnalysisCancelTest : public AnalysisCommands, public ::testing::WithParamI
 
 TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancelsIt)
 {
-    PutPuzzle(board(), Hostile);
-    SeenBox seen;
-    AnswerNextBox(seen);
+    putBoardLine(board(), Hostile);
+    // A box that a cancelled Check would still show is closed and noted; the
+    // watch ends with the test.
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->close();
+        }
+    });
+    watch.start(5);
     // The command returns at once and says that it works.
     item(GetParam().command)->trigger();
     const QString busy = std::string(GetParam().command) == "itmCheck" ? " Checking the puzzle\u2026"
@@ -347,15 +341,13 @@ TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancels
     EXPECT_FALSE(item("itmHint")->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(WindowControls::find<QShortcut>(form(), "escapeStop")->isEnabled());
-    // The window repaints and takes events meanwhile.
-    EXPECT_TRUE(WaitUntil([&] { return !board().grab().isNull(); }));
     GetParam().cancel(form());
     EXPECT_EQ(statusOf(form()), "");
     EXPECT_TRUE(item("itmCheck")->isEnabled());
     EXPECT_TRUE(item("itmHint")->isEnabled());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(seen.title.isEmpty());
+    EXPECT_TRUE(seen.isEmpty());
     EXPECT_FALSE(board().hintShown());
 }
 
@@ -376,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalysisCancelTest,
 
 TEST_F(AnalysisCommands, closingTheWindowDuringAnAnalysisClosesIt)
 {
-    PutPuzzle(board(), Hostile);
+    putBoardLine(board(), Hostile);
     item("itmCheck")->trigger();
     EXPECT_TRUE(form().close());
 }

@@ -1,10 +1,11 @@
 // Copying and pasting the board, random puzzles and the file given on the
 // command line.
 #include "UiTestSupport.h"
-#include "analysis/Puzzle.h"
+#include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
 #include "engine/CellMark.h"
 #include "files/PastedPuzzle.h"
+#include "puzzle/Puzzle.h"
 #include "ui/BoardView.h"
 #include "ui/PuzzleFileArgument.h"
 #include "ui/RandomPrintDialog.h"
@@ -33,24 +34,6 @@ namespace {
 
 const QString Puzzle1
     = QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
-
-QString boardLine(const TSuForm &form)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const QString cell = controlsOf(form).Feld->GetCellText(col, row);
-            text += cell.isEmpty() ? QStringLiteral(".") : cell;
-        }
-    }
-    return text;
-}
-
-void putLine(TSuForm &form, const QString &line)
-{
-    for (int i = 0; i < 81; ++i)
-        controlsOf(form).Feld->SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
-}
 
 QAction *item(const TSuForm &form, const char *name)
 {
@@ -123,7 +106,7 @@ TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
 
 TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 {
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -137,7 +120,7 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 
 TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
 {
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
@@ -146,7 +129,7 @@ TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
     // Digits alone say nothing.
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "");
 }
@@ -163,7 +146,7 @@ TEST_F(PuzzleCommands, pasteTakesNineRowsBetweenTabs)
 
 TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
 {
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
@@ -201,10 +184,11 @@ class ResetOfAMadePuzzleTest : public PuzzleCommands, public ::testing::WithPara
 TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefore)
 {
     loadAFile();
+    const QString loaded = boardLine(form());
     GetParam().make(form());
     const QString made = boardLine(form());
     const QString title = stateOf(form()).Comment;
-    ASSERT_NE(made.left(1), "1"); // not the loaded file's
+    ASSERT_NE(made, loaded);
     // A whole run, then Reset: the end of the run leaves Reset enabled,
     // for the made puzzle.
     controlsOf(form()).btnStart->click();
@@ -218,7 +202,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(boardLine(form()).left(1), "1");
+    EXPECT_EQ(boardLine(form()), loaded);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
 }
 
@@ -244,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
 TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
 {
     loadAFile();
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     setClipboardText(QStringLiteral("see you at nine"));
     QString message;
     answerNextBox(message);
@@ -280,7 +264,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
 TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     bool progressShown = false;
     bool stopEnabled = false;
     bool closeRefused = false;
@@ -308,7 +292,7 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
 {
     loadAFile();
-    putLine(form(), Puzzle1);
+    putBoardLine(form(), Puzzle1);
     for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
         // Esc as soon as the window goes on while the puzzle is made, before
         // the easier levels show their progress.

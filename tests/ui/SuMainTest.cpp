@@ -40,26 +40,6 @@ const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....5
 // 17 clues, about 1.5 million rounds: a run that lasts.
 const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8........7..3....2..6...5.......7";
 
-void PutPuzzle(TSuForm &form, const char *puzzle)
-{
-    for (int i = 0; i < 81; ++i) {
-        const char c = puzzle[i];
-        controlsOf(form).Feld->SetCellText(i % 9, i / 9, c == '.' ? QString() : QString(QLatin1Char(c)));
-    }
-}
-
-QString BoardText(const TSuForm &form)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const QString cell = controlsOf(form).Feld->GetCellText(col, row);
-            text += cell.isEmpty() ? QStringLiteral(".") : cell;
-        }
-    }
-    return text;
-}
-
 QByteArray ReadBytes(const QString &fileName)
 {
     QFile file(fileName);
@@ -327,6 +307,29 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
+{
+    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    controlsOf(form()).Feld->setCurrentCell(2, 1);
+    // As a closing dialog leaves it: the window is active, no control has
+    // the focus yet.
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(form().focusWidget(), nullptr);
+    QTest::keyClick(form().windowHandle(), Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 1), "5");
+    EXPECT_TRUE(controlsOf(form()).Feld->editor()->hasFocus());
+    EXPECT_TRUE(controlsOf(form()).Feld->entered(2, 1));
+    // Enter goes on to the next cell, as it does on the board, and a key
+    // that the board passes on ends there.
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(form().windowHandle(), Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->currentCol(), 3);
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(form().windowHandle(), Qt::Key_F5, Qt::NoModifier);
+    QTest::keyClick(form().windowHandle(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 1), "");
+}
+
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
 {
     controlsOf(form()).btnReset->setEnabled(true);
@@ -548,11 +551,11 @@ TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
 
 TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(statusOf(form()).startsWith("  Solution found: ")) << statusOf(form()).toStdString();
-    EXPECT_FALSE(BoardText(form()).contains('.'));
+    EXPECT_FALSE(boardLine(form()).contains('.'));
 }
 
 // ---- typing never loses a digit ----
@@ -600,13 +603,13 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
         TypeIntoFocus(form(), QStringLiteral("7\n8"));
         c.run(form(), name);
         TypeIntoFocus(form(), QStringLiteral("1\n2"));
-        EXPECT_EQ(BoardText(form()).mid(1, 2), "12") << c.command;
+        EXPECT_EQ(boardLine(form()).mid(1, 2), "12") << c.command;
     }
 }
 
 TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
 {
-    PutPuzzle(form(), EasyPuzzle); // (4, 0) holds 2
+    putBoardLine(form(), EasyPuzzle); // (4, 0) holds 2
     QLineEdit *editor = controlsOf(form()).Feld->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // On another cell, and on the cell being edited, right of its digit.
@@ -724,7 +727,7 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
     load(name);
     controlsOf(form()).Feld->SetCellMark(5, 5, CellMark::Given);
     controlsOf(form()).itmNew->trigger();
-    EXPECT_EQ(BoardText(form()), QString(81, '.'));
+    EXPECT_EQ(boardLine(form()), QString(81, '.'));
     EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(5, 5), 0);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
     EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
@@ -790,7 +793,7 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     ASSERT_EQ(window.dialogs->requests.size(), 1);
     EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
     EXPECT_EQ(window.dialogs->requests[0].folder, stateOf(form()).UserPath);
-    EXPECT_EQ(BoardText(form()).left(27), "53..7....6..195....98....6.");
+    EXPECT_EQ(boardLine(form()).left(27), "53..7....6..195....98....6.");
     EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
     EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
     EXPECT_EQ(stateOf(form()).Comment, "Morning");
@@ -847,7 +850,7 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Error reading data from:\r\n" + bad);
-    EXPECT_EQ(BoardText(form()).left(18), "12................");
+    EXPECT_EQ(boardLine(form()).left(18), "12................");
     EXPECT_EQ(stateOf(form()).TextName, good);
     EXPECT_EQ(stateOf(form()).Comment, "Good");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Good");
@@ -856,7 +859,7 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), bad);
     // Reset reloads the previous good file.
     controlsOf(form()).btnReset->click();
-    EXPECT_EQ(BoardText(form()).left(2), "1.");
+    EXPECT_EQ(boardLine(form()).left(2), "1.");
 }
 
 TEST_F(MainWindow, unreadableFileEndsTheCommandWithOneErrorDialog)
@@ -919,7 +922,7 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     // Loaded again: the same cells and the comment trimmed.
     controlsOf(form()).itmNew->trigger();
     load(name);
-    EXPECT_EQ(BoardText(form()).left(9), "53..7....");
+    EXPECT_EQ(boardLine(form()).left(9), "53..7....");
     EXPECT_EQ(stateOf(form()).Comment, "First one");
 }
 
@@ -1092,7 +1095,7 @@ TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
 
 TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     bool checked = false;
     QTimer::singleShot(300, &form(), [&] {
@@ -1137,7 +1140,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
 
 TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QStringList seen;
     auto *timer = new QTimer(&form());
@@ -1162,7 +1165,7 @@ TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
 
 TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
 {
-    PutPuzzle(form(), LongPuzzle);
+    putBoardLine(form(), LongPuzzle);
     bool refused = false;
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
@@ -1179,7 +1182,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     EXPECT_FALSE(stateOf(form()).run.isRunning());
     EXPECT_GT(stateOf(form()).run.CCount, 0u);
     // The board of the stopped run is written back: more than the givens.
-    EXPECT_LT(BoardText(form()).count('.'), 81 - 17);
+    EXPECT_LT(boardLine(form()).count('.'), 81 - 17);
     EXPECT_TRUE(form().close());
 }
 
@@ -1201,7 +1204,7 @@ TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
 
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmQuit->trigger(); });
     controlsOf(form()).btnStart->click();
@@ -1214,11 +1217,11 @@ TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
 {
     const QString name = fixture("during.sud", "; During\r\n9,8,7\r\n");
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { load(name); });
     controlsOf(form()).btnStart->click();
-    EXPECT_EQ(BoardText(form()).left(9), "987......");
+    EXPECT_EQ(boardLine(form()).left(9), "987......");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "During");
     EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_FALSE(stateOf(form()).run.isRunning());
@@ -1228,7 +1231,7 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
 TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
 {
     load(fixture("title.sud", "; Only a title\r\n"));
-    PutPuzzle(form(), LongPuzzle);
+    putBoardLine(form(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
         controlsOf(form()).itmReset->trigger();
@@ -1241,11 +1244,11 @@ TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
 
 TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmNew->trigger(); });
     controlsOf(form()).btnStart->click();
-    EXPECT_EQ(BoardText(form()), QString(81, '.'));
+    EXPECT_EQ(boardLine(form()), QString(81, '.'));
     EXPECT_FALSE(stateOf(form()).run.isRunning());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/WindowAccess.h"
+#include "ui/BoardView.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
@@ -70,6 +71,38 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
 inline bool WaitUntil(const std::function<bool()> &state)
 {
     return QTest::qWaitFor(state, 60000);
+}
+
+// The board's cells row by row: "." for an empty cell, any other cell's
+// text as it stands (a "12" takes two characters).
+inline QString boardLine(const BoardView &board)
+{
+    QString line;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString text = board.GetCellText(col, row);
+            line += text.isEmpty() ? QStringLiteral(".") : text;
+        }
+    }
+    return line;
+}
+
+inline QString boardLine(const TSuForm &form)
+{
+    return boardLine(*controlsOf(form).Feld);
+}
+
+// Puts 81 characters on the board row by row, as the program puts a
+// puzzle there: "." empties a cell, any other character is its text.
+inline void putBoardLine(BoardView &board, const QString &line)
+{
+    for (int i = 0; i < 81; ++i)
+        board.SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
+}
+
+inline void putBoardLine(TSuForm &form, const QString &line)
+{
+    putBoardLine(*controlsOf(form).Feld, line);
 }
 
 // A window with scripted file dialogs, shown and active, and its own
