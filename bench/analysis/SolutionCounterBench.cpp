@@ -72,8 +72,9 @@ int main(int argc, char **argv)
 {
     const std::string folder = dataFolder();
     int registered = 0;
-    for (const char *name : {"forum_hardest_1905_11plus", "17_clue", "qqwing_expert_10k", "forum_hardest_1106",
-             "magictour_top1465", "serg_benchmark", "17_clue_every100", "hostile_grids"}) {
+    for (const char *name :
+        {"forum_hardest_1905_11plus", "17_clue", "qqwing_expert_10k", "forum_hardest_1106",
+            "magictour_top1465", "serg_benchmark", "17_clue_every100", "hostile_grids"}) {
         std::string path = folder + "/" + name + ".txt";
         if (!std::filesystem::exists(path))
             path = std::string(GRIDVANE_BENCH_DEFAULT_DATA) + "/" + name + ".txt";
