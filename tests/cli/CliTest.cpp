@@ -16,16 +16,16 @@
 
 namespace {
 
-const QByteArray kUsage
-    = "Usage: gridvane-cli solve [--marks] FILE...\n"
-      "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli check FILE...\n"
-      "       gridvane-cli check --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli explain FILE | --line PUZZLE81\n"
-      "       gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
-      "                [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]\n"
-      "       gridvane-cli print --pdf OUT.pdf FILE...\n";
+const QByteArray kUsage = "Usage: gridvane-cli solve [--marks] FILE...\n"
+                          "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli check FILE...\n"
+                          "       gridvane-cli check --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
+                          "       gridvane-cli explain FILE | --line PUZZLE81\n"
+                          "       gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
+                          "                [--symmetry S] [--seed S] [--jobs N]\n"
+                          "                [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n"
+                          "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
 // A solved grid, row by row.
 const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n"
