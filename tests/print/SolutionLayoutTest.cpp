@@ -20,7 +20,8 @@ PrintedPuzzle solvedGrid(const QString &title)
     grid.title = title;
     for (int j = 0; j < 9; ++j) {
         for (int i = 0; i < 9; ++i)
-            grid.cells[static_cast<std::size_t>(j * 9 + i)] = static_cast<std::uint8_t>((i + 3 * (j % 3) + j / 3) % 9 + 1);
+            grid.cells[static_cast<std::size_t>(j * 9 + i)]
+                = static_cast<std::uint8_t>((i + 3 * (j % 3) + j / 3) % 9 + 1);
     }
     return grid;
 }
