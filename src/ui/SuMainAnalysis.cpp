@@ -10,6 +10,7 @@
 #include "i18n/Translate.h"
 #include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 #include "ui/RatingTexts.h"
@@ -91,7 +92,7 @@ QString checkText(const CheckAnswer &answer)
         + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
 }
 
-BoardPuzzle readBoardPuzzle(const BoardView &board)
+BoardPuzzle readBoardPuzzle(const BoardModel &board)
 {
     BoardPuzzle puzzle;
     for (int cell = 0; cell < 81; ++cell) {
@@ -124,12 +125,14 @@ void TSuForm::connectAnalysis()
     // Hint given again places the hinted digit: the hint on the board must
     // survive until the command sees it.
     connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
-    Feld->setHintClearedHandler([this] {
+    m_board.hintChanged.connect([this] {
+        if (m_board.hintShown())
+            return;
         m_hintDigit = 0;
         StatusPanel->clearMessage();
     });
     // A changed cell leaves Check or Hint looking at a board that is gone.
-    Feld->setCellsChangedHandler([this] {
+    m_board.cellsChanged.connect([this] {
         if (m_analysis->busy())
             cancelAnalysis();
     });
@@ -182,14 +185,14 @@ void TSuForm::itmCheckClick()
     // During a run the board shows the run's guesses, not the puzzle.
     if (m_run.isRunning() || m_analysis->busy())
         return;
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
+    const BoardPuzzle board = readBoardPuzzle(m_board);
     if (board.badCell >= 0) {
         InfoDialogBeside(this, translate("Check"), erroneousText(board.badCell));
         return;
     }
     if (const std::optional<Clash> clash = findClash(board.values)) {
         const QString text = clashMessage(*clash);
-        Feld->showHint({placeOf(clash->first)}, placeOf(clash->second), text);
+        m_board.showHint({placeOf(clash->first)}, placeOf(clash->second), text);
         InfoDialogBeside(this, translate("Check"), text);
         return;
     }
@@ -214,17 +217,17 @@ void TSuForm::itmHintClick()
 {
     if (m_run.isRunning() || m_analysis->busy())
         return;
-    if (Feld->hintShown() && m_hintDigit > 0) {
-        const QPoint cell = Feld->hintCell();
+    if (m_board.hintShown() && m_hintDigit > 0) {
+        const QPoint cell = m_board.hintCell();
         // Placing the digit changes the cell, which takes the hint away.
-        Feld->SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
+        m_board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }
-    Feld->clearHint();
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
+    m_board.clearHint();
+    const BoardPuzzle board = readBoardPuzzle(m_board);
     if (board.badCell >= 0) {
         const QString text = erroneousText(board.badCell);
-        Feld->showHint({}, placeOf(board.badCell), text);
+        m_board.showHint({}, placeOf(board.badCell), text);
         StatusPanel->setMessage(text);
         return;
     }
@@ -251,7 +254,7 @@ void TSuForm::showHint(const Hint &hint)
         about = cells.back();
     // The tooltip tells the whole sentence; the status bar, which may cut
     // it, its conclusion first.
-    Feld->showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
+    m_board.showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
     StatusPanel->setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
     if (hint.kind == Hint::Kind::Placement)
         m_hintDigit = hint.digit;

@@ -7,6 +7,7 @@
 #include "i18n/Translate.h"
 #include "print/PrinterSelection.h"
 #include "print/SheetOutput.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
@@ -137,8 +138,8 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     m_document.startMade({comment, cells});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            Feld->SetCellMark(col, row, 0);
-            Feld->SetCellText(col, row, cells[col][row]);
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, cells[col][row]);
         }
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes
