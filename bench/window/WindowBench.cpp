@@ -61,7 +61,7 @@ TimedPuzzle engineRun(const std::string &text)
     BoardTexts texts;
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            texts[(i % 9) * 9 + i / 9].assign(1, text[i]);
+            texts[static_cast<std::size_t>(i)].assign(1, text[i]);
     }
     const auto start = Clock::now();
     const std::uint32_t rounds = solveBoard(std::move(texts)).rounds;

@@ -78,23 +78,41 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         findXYWing},
     {Technique::XYZWing, N_("XYZ-Wing"), 44, 0, TechniqueGroup::Basic, false, PatternNotation::DigitsInCells,
         findXYZWing},
-    // Type 3 adds a tenth for each digit of its naked set past the first.
+    // The rectangles and the loops of six cells or more are one search; the
+    // finder adds what the length of a loop and the size of a type 3's set
+    // add.
     {Technique::UniqueRectangleType1, N_("Unique Rectangle Type 1"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType2, N_("Unique Rectangle Type 2"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType3, N_("Unique Rectangle Type 3"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType4, N_("Unique Rectangle Type 4"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType1, N_("Unique Loop Type 1"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType2, N_("Unique Loop Type 2"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType3, N_("Unique Loop Type 3"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType4, N_("Unique Loop Type 4"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::NakedQuad, N_("Naked Quad"), 50, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInCells, findNakedQuad},
     {Technique::Jellyfish, N_("Jellyfish"), 52, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInUnits, findJellyfish},
     {Technique::HiddenQuad, N_("Hidden Quad"), 54, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInCells, findHiddenQuad},
+    // Types 2 to 4 are one search with type 1; type 3 adds a tenth for each
+    // digit of its naked set past the first.
     {Technique::BugPlusOne, N_("BUG+1"), 56, 0, TechniqueGroup::Basic, true, PatternNotation::DigitsInCells,
-        findBugPlusOne},
+        findBug},
+    {Technique::BugType2, N_("BUG Type 2"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
+    {Technique::BugType3, N_("BUG Type 3"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
+    {Technique::BugType4, N_("BUG Type 4"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
     // The patterns that are short chains are rated as the chains they are:
     // skyscraper, kite and colouring as forcing X-chains (4 candidates for
     // the first two), the W-Wing as the chain of six candidates through two

@@ -25,17 +25,18 @@ std::optional<Step> findWing(const CandidateGrid &grid, bool withZ)
     for (CellSet rest = pivots; !rest.empty();) {
         const int pivot = rest.takeFirst();
         const DigitMask pivotDigits = grid.candidates(pivot);
-        // The bivalue peers that can be wings, in the order of the peers: for
-        // the XYZ-Wing their digits are the pivot's, for the XY-Wing they
-        // share one digit with it.
+        // The bivalue peers that can be wings, box, row and column in turn
+        // (peersByUnit): for the XYZ-Wing their digits are the pivot's, for
+        // the XY-Wing they share one digit with it.
         std::array<std::uint8_t, 20> wings;
         int wingCount = 0;
-        (PeerSets[pivot] & bivalue).forEach([&](int peer) {
+        for (const int peer : geometry().peersByUnit[pivot]) {
             const DigitMask digits = grid.candidates(peer);
-            if (withZ ? (digits & ~pivotDigits) == 0
-                      : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1)
-                wings[wingCount++] = static_cast<std::uint8_t>(peer);
-        });
+            wings[wingCount] = static_cast<std::uint8_t>(peer);
+            wingCount += bivalue.has(peer)
+                && (withZ ? (digits & ~pivotDigits) == 0
+                          : bitCount(static_cast<DigitMask>(digits & pivotDigits)) == 1);
+        }
         for (int a = 0; a < wingCount; ++a) {
             const int wing1 = wings[a];
             const DigitMask digits1 = grid.candidates(wing1);

@@ -274,6 +274,7 @@ private:
     // settings file once chosen (SuMainSettings.cpp).
     Level m_printLevel;
     int m_printCount = 6;
+    bool m_printSolutions = false;
     bool m_printChoiceMade = false;
 
     std::unique_ptr<FileDialogs> m_dialogs;

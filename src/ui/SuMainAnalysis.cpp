@@ -27,15 +27,15 @@
 
 namespace {
 
-// The board's cells as a puzzle for analysis, read by the run's rules: a
-// number 0..9, 0 and blanks for an empty cell. The givens are the digits
-// the program put there (a load, a hint), not those the user typed or a run
-// wrote.
+// The board's cells as a puzzle for analysis, each read by the one reading
+// of cell texts (readPuzzleCells). The givens are the digits the program put
+// there (a load, a hint), not those the user typed or a run wrote.
 struct BoardPuzzle
 {
     Puzzle values{};
     GivenCells givens{};
-    // The first cell, row by row, that holds no such number; -1 for none.
+    // The first cell, row by row, that is neither empty nor a digit; -1 for
+    // none.
     int badCell = -1;
 };
 
@@ -94,21 +94,16 @@ QString checkText(const CheckAnswer &answer)
 
 BoardPuzzle readBoardPuzzle(const BoardModel &board)
 {
+    const PuzzleCells cells = readPuzzleCells([&](int cell) {
+        const QPoint place = placeOf(cell);
+        return board.GetCellText(place.x(), place.y()).toStdString();
+    });
     BoardPuzzle puzzle;
+    puzzle.values = cells.puzzle;
+    puzzle.badCell = cells.badCell;
     for (int cell = 0; cell < 81; ++cell) {
         const QPoint place = placeOf(cell);
-        const std::string text = board.GetCellText(place.x(), place.y()).toStdString();
-        const std::string_view trimmed = trimCell(text);
-        if (trimmed.empty())
-            continue;
-        const auto number = parseCellNumber(trimmed);
-        if (!number || *number < 0 || *number > 9) {
-            if (puzzle.badCell < 0)
-                puzzle.badCell = cell;
-            continue;
-        }
-        puzzle.values[cell] = static_cast<std::uint8_t>(*number);
-        puzzle.givens[cell] = *number != 0 && !board.entered(place.x(), place.y());
+        puzzle.givens[cell] = puzzle.values[cell] != 0 && !board.entered(place.x(), place.y());
     }
     return puzzle;
 }

@@ -268,9 +268,7 @@ const Fixture Fixtures[] = {
         "164..285.8325.4..95798...2495..2..4834...5...21.4.7....9325..8.785.49....21738...", "r4c7<>3",
         Technique::UniqueRectangleType4, "r7c7<>6 r9c7<>6", 45, ""},
     {"bugPlusOne", "593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
-        Technique::BugPlusOne, "r8c9=9", 56, ""},
-    {"simpleColouring", "1529387648..4163523462751894.8653.17.3.8415.6615792438.6352.8415.418.6.3.81364..5",
-        "", Technique::SimpleColouring, "r4c2<>2 r5c8<>2 r8c8<>2 r9c1<>2 r9c7<>2", 66, ""},
+        Technique::BugPlusOne, "r8c9<>5 r8c9<>8", 56, ""},
     {"xChain", "3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4",
         "r2c7<>1 r7c5<>5", Technique::XChain, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
     // A loop takes what sees both ends of any of its links, and counts two

@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleRating,
         // their eliminations, so that the naked pair is still needed.
         ScaleCase{"directStepsKeepTheirEliminationsOut",
             "...........7.1.3.....8..46.9...687............3.7..1496..3....4.5......378.19.6..", 30,
-            Technique::NakedPair}),
+            Technique::NakedPair},
+        // A unique loop of six cells, where a skyscraper was found at 6.6.
+        ScaleCase{"uniqueLoopOfSixCells",
+            "..3...49..6..........2..56.1...7.........9.275...61.39.92.5......46.7......1.....", 46,
+            Technique::UniqueLoopType2}),
     [](const testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 } // namespace

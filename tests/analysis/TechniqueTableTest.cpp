@@ -62,7 +62,7 @@ TEST(TechniqueTable, isTheReadmesTableOfTechniques)
         EXPECT_EQ(rows[i][1].find(loop) != std::string::npos, technique.loopRating > 0)
             << technique.name << ": " << rows[i][1];
         EXPECT_EQ(rows[i][2].find("known to be unique") != std::string::npos
-                || (rows[i][2] == "the same" && TechniqueTable[i - 1].needsUniqueness),
+                || (StartsWith(rows[i][2], "the same") && TechniqueTable[i - 1].needsUniqueness),
             technique.needsUniqueness)
             << technique.name;
     }

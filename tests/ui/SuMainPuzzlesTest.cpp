@@ -13,6 +13,7 @@
 #include "ui/SuMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -305,10 +306,27 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
 
 TEST(RandomPrintDialog, offersTheGivenChoiceAndHasRoomForItsWholeTitle)
 {
-    RandomPrintDialog dialog(nullptr, Level::Hard, 12);
-    EXPECT_EQ(dialog.level(), Level::Hard);
-    EXPECT_EQ(dialog.count(), 12);
+    for (const bool solutions : {false, true}) {
+        RandomPrintDialog dialog(nullptr, Level::Hard, 12, solutions);
+        EXPECT_EQ(dialog.level(), Level::Hard);
+        EXPECT_EQ(dialog.count(), 12);
+        auto *box = dialog.findChild<QCheckBox *>("solutionsChoice");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Print the &solutions at the end");
+        EXPECT_EQ(box->isChecked(), solutions);
+        EXPECT_EQ(dialog.solutions(), solutions);
+    }
+    RandomPrintDialog dialog(nullptr, Level::Hard, 12, false);
+    // Its access key ticks the box, and a click takes the tick away.
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.focusWidget() != nullptr; }));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A button pressed by its key shows itself down for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.solutions(); }));
+    QTest::mouseClick(dialog.findChild<QCheckBox *>("solutionsChoice"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.solutions());
     QFont bold = dialog.font();
     bold.setBold(true);
     EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance("Print random puzzles") + 100);
@@ -333,15 +351,45 @@ TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
         TestWindow window(config.path());
         stateOf(*window.form).printLevel = Level::Expert;
         stateOf(*window.form).printCount = 24;
+        stateOf(*window.form).printSolutions = true;
         stateOf(*window.form).printChoiceMade = true;
     }
-    TestWindow window(config.path());
-    EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
-    EXPECT_EQ(stateOf(*window.form).printCount, 24);
+    {
+        TestWindow window(config.path());
+        EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
+        EXPECT_EQ(stateOf(*window.form).printCount, 24);
+        EXPECT_TRUE(stateOf(*window.form).printSolutions);
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
+    file.close();
     EXPECT_TRUE(text.contains("RandomLevel=expert\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("RandomCount=24\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RandomSolutions=1\r\n")) << text.toStdString();
+
+    // Unchecked is kept as 0; a value the window does not know offers the
+    // box unchecked and stays in the file until the next choice.
+    struct Stored
+    {
+        const char *value;
+        bool offered;
+    };
+    for (const Stored &stored :
+        {Stored{"0", false}, Stored{"yes", false}, Stored{"2", false}, Stored{"1", true}}) {
+        QByteArray changed = text;
+        changed.replace("RandomSolutions=1", QByteArray("RandomSolutions=") + stored.value);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+        file.close();
+        {
+            TestWindow window(config.path());
+            EXPECT_EQ(stateOf(*window.form).printSolutions, stored.offered) << stored.value;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("RandomSolutions=") + stored.value + "\r\n"))
+            << stored.value;
+        file.close();
+    }
 }
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
