@@ -367,6 +367,7 @@ TEST_F(WindowLanguage, aRandomPuzzleIsTitledInGerman)
 {
     TSuForm &form = start({"/lang:de"});
     WindowControls::find<QAction>(form, "randomHardItem")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form).makingPuzzles(); }));
     const QString title = controlsOf(form).lblFile->text();
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^Schwer \\d+,\\d · 1$")).match(title).hasMatch())
         << title.toStdString();

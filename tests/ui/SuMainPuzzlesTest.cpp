@@ -222,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
             [](TSuForm &form) {
                 QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
             }},
-        MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
+        MadeCase{"randomThenTheMenuItem",
+            [](TSuForm &form) {
+                item(form, "randomEasyItem")->trigger();
+                ASSERT_TRUE(WaitUntil([&] { return !stateOf(form).makingPuzzles(); }));
+            },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -250,6 +254,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
         const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
@@ -266,21 +271,15 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
     putBoardLine(form(), Puzzle1);
-    bool progressShown = false;
-    bool stopEnabled = false;
-    bool closeRefused = false;
-    QTimer::singleShot(0, [&] {
-        auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
-        progressShown
-            = progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: ");
-        stopEnabled = controlsOf(form()).btnStop->isEnabled();
-        closeRefused = !form().close();
-        controlsOf(form()).btnStop->click();
-    });
     item(form(), "randomExtremeItem")->trigger();
-    EXPECT_TRUE(progressShown);
-    EXPECT_TRUE(stopEnabled);
-    EXPECT_TRUE(closeRefused);
+    // The window goes on while the puzzle is made.
+    ASSERT_TRUE(stateOf(form()).makingPuzzles());
+    auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
+    EXPECT_TRUE(progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: "));
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_FALSE(form().close());
+    controlsOf(form()).btnStop->click();
+    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
@@ -297,8 +296,9 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
     for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
         // Esc as soon as the window goes on while the puzzle is made, before
         // the easier levels show their progress.
-        QTimer::singleShot(0, [&] { QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape); });
         item(form(), level)->trigger();
+        QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }

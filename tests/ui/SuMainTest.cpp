@@ -307,6 +307,30 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+// The items of the menus in their order, the Parts' items with the added
+// ones in their places: "-" a separator, a submenu by its menu's name.
+TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
+{
+    const auto names = [](const QMenu *menu) {
+        QStringList list;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                list << QStringLiteral("-");
+            else if (action->menu())
+                list << action->menu()->objectName();
+            else
+                list << action->objectName();
+        }
+        return list;
+    };
+    EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
+        QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
+            "copyPuzzleItem", "pastePuzzleItem", "-", "irmPrint", "printRandomItem", "-", "itmQuit"}));
+    EXPECT_EQ(names(controlsOf(form()).itmSolve),
+        QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
+    EXPECT_EQ(names(controlsOf(form()).itmPrefs), QStringList({"itmPrinterSet", "itmLanguage"}));
+}
+
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
 {
     ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
