@@ -209,15 +209,15 @@ struct Board
         }
     }
 
-    // The quick rules and the matchings of every unit and digit, until
-    // neither changes anything.
+    // The quick rules, the matchings of every unit and digit once, and the
+    // quick rules again on what the matchings cleared. Another round of
+    // matchings would clear a little more, but costs more than the guesses it
+    // saves; the next guess's settle runs them again.
     bool settleThoroughly(std::uint32_t changed)
     {
-        do {
-            if (!settle(changed) || !clearUnmatched(changed))
-                return false;
-        } while (changed);
-        return true;
+        if (!settle(changed) || !clearUnmatched(changed))
+            return false;
+        return !changed || settle(changed);
     }
 
 private:
