@@ -21,7 +21,8 @@ const std::vector<Command> &commands()
         {"explain", "gridvane-cli explain FILE | --line PUZZLE81\n", runExplainCommand},
         {"generate",
             "gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
-            "         [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]\n",
+            "         [--symmetry S] [--seed S] [--jobs N]\n"
+            "         [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n",
             runGenerateCommand},
         {"print", "gridvane-cli print --pdf OUT.pdf FILE...\n", runPrintCommand},
     };

@@ -1,6 +1,7 @@
 #include "cli/GenerateCommand.h"
 
 #include "analysis/Generator.h"
+#include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "bytes/CodePage.h"
 #include "bytes/NewFile.h"
@@ -47,6 +48,7 @@ struct GenerateOptions
     bool seedGiven = false;
     std::string sudFolder;
     std::string pdfName;
+    bool solutions = false;
 };
 
 CommandLineSyntax generateSyntax(GenerateOptions &options)
@@ -102,7 +104,8 @@ CommandLineSyntax generateSyntax(GenerateOptions &options)
                     options.seedGiven = true;
                     return std::nullopt;
                 }},
-            jobs, textOption("--sud", options.sudFolder), textOption("--pdf", options.pdfName)}};
+            jobs, textOption("--sud", options.sudFolder), textOption("--pdf", options.pdfName),
+            flagOption("--solutions", options.solutions)}};
 }
 
 // puzzle-001.sud and on, numbered with at least as many digits as count.
@@ -116,7 +119,7 @@ std::string puzzleFileName(int number, int count)
 // The puzzle file of a made puzzle, as Save writes it.
 std::string puzzleFile(const std::string &comment, const Puzzle &puzzle)
 {
-    SudCells cells;
+    BoardTexts cells;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         if (puzzle[cell] != 0)
             cells[cell] = std::to_string(puzzle[cell]);
@@ -203,12 +206,16 @@ private:
 };
 
 // Where the made puzzles go: lines on standard output, files in the --sud
-// folder, or the sheets of --pdf, printed from memory once all are made.
+// folder, or the sheets of --pdf (with their solutions after them for
+// --solutions), printed from memory once all are made.
 class PuzzleOutput
 {
 public:
     PuzzleOutput(const GenerateOptions &options, ProgressLine &progress)
-        : m_count(options.request.count), m_pdfName(options.pdfName), m_progress(progress)
+        : m_count(options.request.count)
+        , m_pdfName(options.pdfName)
+        , m_solutions(options.solutions)
+        , m_progress(progress)
     {
         if (!options.sudFolder.empty())
             m_folder.emplace(options.sudFolder);
@@ -231,6 +238,12 @@ public:
         const std::string title = generatedPuzzleTitle(made.rating, number);
         if (!m_pdfName.empty()) {
             m_sheets.puzzles.push_back({title, made.puzzle.cells()});
+            if (m_solutions) {
+                // A made puzzle has exactly one solution, found at once.
+                Puzzle solution;
+                countSolutions(made.puzzle, 1, &solution);
+                m_sheets.solutions.push_back({title, solution.cells()});
+            }
             return true;
         }
         if (m_folder)
@@ -257,6 +270,7 @@ public:
 private:
     const int m_count;
     const std::string m_pdfName;
+    const bool m_solutions;
     ProgressLine &m_progress;
     std::optional<SudFolder> m_folder;
     PdfJob m_sheets;
@@ -291,6 +305,8 @@ int runGenerateCommand(const Arguments &args)
         return usageError("--level and --rating do not go together");
     if (!options.sudFolder.empty() && !options.pdfName.empty())
         return usageError("--sud and --pdf do not go together");
+    if (options.solutions && options.pdfName.empty())
+        return usageError("--solutions needs --pdf");
 
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!options.seedGiven) {

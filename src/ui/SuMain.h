@@ -3,6 +3,7 @@
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardModel.h"
 #include "ui/FileDialogs.h"
 #include "ui/PuzzleDocument.h"
 
@@ -207,6 +208,8 @@ private:
     PuzzleDocument m_document;
     // Stop, Step, Run, TCount, BCount and CCount of the window.
     SolverRun m_run;
+    // The cells of the board view Feld, their marks, and the hint on them.
+    BoardModel m_board;
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.
@@ -271,6 +274,7 @@ private:
     // settings file once chosen (SuMainSettings.cpp).
     Level m_printLevel;
     int m_printCount = 6;
+    bool m_printSolutions = false;
     bool m_printChoiceMade = false;
 
     std::unique_ptr<FileDialogs> m_dialogs;

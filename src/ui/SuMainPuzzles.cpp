@@ -2,11 +2,12 @@
 // command line, copying and pasting the board, and random puzzles, made for
 // the board or printed.
 #include "analysis/Generator.h"
-#include "analysis/Geometry.h"
+#include "analysis/SolutionCounter.h"
 #include "files/PastedPuzzle.h"
 #include "i18n/Translate.h"
 #include "print/PrinterSelection.h"
 #include "print/SheetOutput.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
@@ -62,16 +63,6 @@ QAction *makeItem(QWidget *owner, const char *name, QKeySequence shortcut = {})
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
-}
-
-CellTexts cellTextsOf(const Puzzle &puzzle)
-{
-    CellTexts cells;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle[cell] != 0)
-            cells[columnOf(cell)][rowOf(cell)] = QString::number(puzzle[cell]);
-    }
-    return cells;
 }
 
 // The title in the language of the window, also on printed sheets.
@@ -137,8 +128,8 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     m_document.startMade({comment, cells});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            Feld->SetCellMark(col, row, 0);
-            Feld->SetCellText(col, row, cells[col][row]);
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, cells[col][row]);
         }
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes
@@ -217,7 +208,8 @@ void TSuForm::printRandomPuzzles()
         ::ErrorDialog(windowTitle(), why, DialogMonitor::ActiveWindow);
         return;
     }
-    RandomPrintDialog ask(this, m_printLevel, std::clamp(m_printCount, 1, RandomPrintDialog::MaxCount));
+    RandomPrintDialog ask(
+        this, m_printLevel, std::clamp(m_printCount, 1, RandomPrintDialog::MaxCount), m_printSolutions);
     if (ask.exec() != QDialog::Accepted)
         return;
     // Offered again next time, also after the next start.
@@ -225,16 +217,26 @@ void TSuForm::printRandomPuzzles()
     const int count = ask.count();
     m_printLevel = level;
     m_printCount = count;
+    m_printSolutions = ask.solutions();
     m_printChoiceMade = true;
     std::vector<GeneratedPuzzle> made;
     if (!generatePuzzles(level, count, made))
         return;
     // The puzzles go to the printer from memory, printed as Print prints
-    // files, their titles under them.
+    // files, their titles under them; their solutions follow under the same
+    // titles when asked for.
     std::vector<PrintedPuzzle> sheets;
-    for (std::size_t i = 0; i < made.size(); ++i)
-        sheets.push_back(printedPuzzleOf(titleOf(made[i], static_cast<int>(i) + 1), made[i].puzzle.cells()));
-    PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets));
+    std::vector<PrintedPuzzle> solutions;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const QString title = titleOf(made[i], static_cast<int>(i) + 1);
+        sheets.push_back(PrintedPuzzle{title, made[i].puzzle.cells()});
+        if (m_printSolutions) {
+            Puzzle solution;
+            countSolutions(made[i].puzzle, 1, &solution);
+            solutions.push_back(PrintedPuzzle{title, solution.cells()});
+        }
+    }
+    PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets), std::move(solutions));
     QString error;
     if (!printPuzzlesOnPrinter(*m_printer, source, error))
         showFileError({QString(), error});

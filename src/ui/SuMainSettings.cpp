@@ -20,10 +20,11 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
-// The level and count that Print random puzzles offers; keys that other
-// readers of the file pass over.
+// The level, count and solutions choice that Print random puzzles offers;
+// keys that other readers of the file pass over.
 const QString RandomLevelKey = QStringLiteral("RandomLevel");
 const QString RandomCountKey = QStringLiteral("RandomCount");
+const QString RandomSolutionsKey = QStringLiteral("RandomSolutions");
 
 constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme};
 
@@ -52,8 +53,8 @@ void TSuForm::readSettings()
         ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
-    // A level or count the window does not know keeps what it offers, and
-    // stays in the file until a choice replaces it.
+    // A level, count or solutions choice (0 or 1) the window does not know
+    // keeps what it offers, and stays in the file until a choice replaces it.
     const QString level = ini.readString(ConfigSection, RandomLevelKey, QString());
     for (const Level known : Levels) {
         if (level == QLatin1String(levelName(known)))
@@ -62,6 +63,9 @@ void TSuForm::readSettings()
     const int count = ini.readInteger(ConfigSection, RandomCountKey, 0);
     if (count >= 1 && count <= RandomPrintDialog::MaxCount)
         m_printCount = count;
+    const int solutions = ini.readInteger(ConfigSection, RandomSolutionsKey, -1);
+    if (solutions == 0 || solutions == 1)
+        m_printSolutions = solutions == 1;
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -79,6 +83,7 @@ void TSuForm::writeSettings()
     if (m_printChoiceMade) {
         ini.writeString(ConfigSection, RandomLevelKey, QLatin1String(levelName(m_printLevel)));
         ini.writeInteger(ConfigSection, RandomCountKey, m_printCount);
+        ini.writeInteger(ConfigSection, RandomSolutionsKey, m_printSolutions ? 1 : 0);
     }
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);

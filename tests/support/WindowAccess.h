@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -100,6 +101,7 @@ struct TSuFormTestAccess
         , PrtName(form.PrtName)
         , printLevel(form.m_printLevel)
         , printCount(form.m_printCount)
+        , printSolutions(form.m_printSolutions)
         , printChoiceMade(form.m_printChoiceMade)
         , m_form(form)
     { }
@@ -117,6 +119,7 @@ struct TSuFormTestAccess
     // What Print random puzzles offers, and whether the user chose it.
     Level &printLevel;
     int &printCount;
+    bool &printSolutions;
     bool &printChoiceMade;
 
     FileDialogs &dialogs() { return m_form.dialogs(); }

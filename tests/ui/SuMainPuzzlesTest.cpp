@@ -13,6 +13,7 @@
 #include "ui/SuMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -121,11 +122,11 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
 {
     putBoardLine(form(), Puzzle1);
-    controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
+    controlsOf(form()).Feld->board().SetCellText(0, 0, QStringLiteral("12"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12) as an empty cell.");
-    controlsOf(form()).Feld->SetCellText(8, 8, QStringLiteral("0x7"));
+    controlsOf(form()).Feld->board().SetCellText(8, 8, QStringLiteral("0x7"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
     // Digits alone say nothing.
@@ -150,12 +151,12 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     const QString textName = stateOf(form()).TextName;
     item(form(), "pastePuzzleItem")->trigger();
     EXPECT_EQ(boardLine(form()), Puzzle1);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     expectNewPuzzle("Morning", "Morning");
     EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
 }
@@ -198,7 +199,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     EXPECT_EQ(boardLine(form()), made);
     expectNewPuzzle(title, title.isEmpty() ? QStringLiteral("New puzzle") : title);
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(cell % 9, cell / 9), 0);
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
@@ -305,10 +306,27 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
 
 TEST(RandomPrintDialog, offersTheGivenChoiceAndHasRoomForItsWholeTitle)
 {
-    RandomPrintDialog dialog(nullptr, Level::Hard, 12);
-    EXPECT_EQ(dialog.level(), Level::Hard);
-    EXPECT_EQ(dialog.count(), 12);
+    for (const bool solutions : {false, true}) {
+        RandomPrintDialog dialog(nullptr, Level::Hard, 12, solutions);
+        EXPECT_EQ(dialog.level(), Level::Hard);
+        EXPECT_EQ(dialog.count(), 12);
+        auto *box = dialog.findChild<QCheckBox *>("solutionsChoice");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Print the &solutions at the end");
+        EXPECT_EQ(box->isChecked(), solutions);
+        EXPECT_EQ(dialog.solutions(), solutions);
+    }
+    RandomPrintDialog dialog(nullptr, Level::Hard, 12, false);
+    // Its access key ticks the box, and a click takes the tick away.
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.focusWidget() != nullptr; }));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A button pressed by its key shows itself down for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.solutions(); }));
+    QTest::mouseClick(dialog.findChild<QCheckBox *>("solutionsChoice"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.solutions());
     QFont bold = dialog.font();
     bold.setBold(true);
     EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance("Print random puzzles") + 100);
@@ -333,15 +351,45 @@ TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
         TestWindow window(config.path());
         stateOf(*window.form).printLevel = Level::Expert;
         stateOf(*window.form).printCount = 24;
+        stateOf(*window.form).printSolutions = true;
         stateOf(*window.form).printChoiceMade = true;
     }
-    TestWindow window(config.path());
-    EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
-    EXPECT_EQ(stateOf(*window.form).printCount, 24);
+    {
+        TestWindow window(config.path());
+        EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
+        EXPECT_EQ(stateOf(*window.form).printCount, 24);
+        EXPECT_TRUE(stateOf(*window.form).printSolutions);
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
+    file.close();
     EXPECT_TRUE(text.contains("RandomLevel=expert\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("RandomCount=24\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RandomSolutions=1\r\n")) << text.toStdString();
+
+    // Unchecked is kept as 0; a value the window does not know offers the
+    // box unchecked and stays in the file until the next choice.
+    struct Stored
+    {
+        const char *value;
+        bool offered;
+    };
+    for (const Stored &stored :
+        {Stored{"0", false}, Stored{"yes", false}, Stored{"2", false}, Stored{"1", true}}) {
+        QByteArray changed = text;
+        changed.replace("RandomSolutions=1", QByteArray("RandomSolutions=") + stored.value);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+        file.close();
+        {
+            TestWindow window(config.path());
+            EXPECT_EQ(stateOf(*window.form).printSolutions, stored.offered) << stored.value;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("RandomSolutions=") + stored.value + "\r\n"))
+            << stored.value;
+        file.close();
+    }
 }
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
