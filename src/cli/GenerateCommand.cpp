@@ -139,7 +139,7 @@ std::string puzzleFileName(int number, int count)
 // The puzzle file of a made puzzle, as Save writes it.
 std::string puzzleFile(const std::string &comment, const Puzzle &puzzle)
 {
-    SudCells cells;
+    BoardTexts cells;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         if (puzzle[cell] != 0)
             cells[cell] = std::to_string(puzzle[cell]);

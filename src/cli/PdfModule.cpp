@@ -46,7 +46,7 @@ std::unique_ptr<PrintSource> sourceOf(const PdfJob &job)
         std::vector<PrintedPuzzle> sheets;
         sheets.reserve(puzzles.size());
         for (const SheetPuzzle &puzzle : puzzles)
-            sheets.push_back(printedPuzzleOf(QString::fromStdString(puzzle.title), puzzle.cells));
+            sheets.push_back({QString::fromStdString(puzzle.title), puzzle.cells});
         return sheets;
     };
     return std::make_unique<PuzzleSheets>(

@@ -79,7 +79,7 @@ void drawGrid(PageCanvas &canvas, SlotOrigin origin, const GridStyle &style, con
     canvas.setFontHeight(style.digitFontHeight);
     for (int j = 0; j < 9; ++j) {
         for (int i = 0; i < 9; ++i) {
-            const int value = puzzle.cells[i][j];
+            const int value = puzzle.cells[static_cast<std::size_t>(j * 9 + i)];
             if (value == 0)
                 continue;
             const QString text = QString::number(value);

@@ -5,6 +5,7 @@
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
 #include "settings/VersionInfo.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/DesignFont.h"
 #include "ui/FileDialogs.h"
@@ -149,6 +150,8 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
 TSuForm::~TSuForm()
 {
     FormDestroy();
+    // The controls go before the board they show.
+    delete takeCentralWidget();
 }
 
 void TSuForm::createControls()
@@ -174,7 +177,7 @@ void TSuForm::createControls()
     blue.setColor(QPalette::Window, QColor(0, 120, 179));
     pnlFeld->setPalette(blue);
 
-    Feld = new BoardView(m_run, pnlFeld);
+    Feld = new BoardView(m_board, m_run, pnlFeld);
     Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
@@ -313,7 +316,7 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
     connect(action, &QAction::triggered, this, [this, handler] {
         // A command makes a hint on the board out of date.
-        Feld->clearHint();
+        m_board.clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
     });
 }
@@ -321,7 +324,7 @@ void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
-        Feld->clearHint();
+        m_board.clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
         keyboardToBoard();
     });
@@ -487,8 +490,8 @@ void TSuForm::btnClearClick()
     m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            Feld->SetCellText(col, row, QString());
-            Feld->SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, QString());
+            m_board.SetCellMark(col, row, 0);
         }
     }
     EnableControls(true);
@@ -503,8 +506,8 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         m_run.cellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
-            Feld->SetCellMark(col, row, 0);
-            Feld->SetCellText(col, row, puzzle.cells[col][row]);
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, puzzle.cells[col][row]);
         }
     }
     if (puzzle.badField) {
@@ -594,7 +597,7 @@ CellTexts TSuForm::boardTexts() const
     CellTexts cells;
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row)
-            cells[col][row] = Feld->GetCellText(col, row);
+            cells[col][row] = m_board.GetCellText(col, row);
     }
     return cells;
 }
@@ -618,6 +621,15 @@ void TSuForm::itmQuitClick()
 
 void TSuForm::btnStartClick()
 {
+    // A Solve given during a run goes to that run.
+    if (m_run.active()) {
+        m_run.solve(*this);
+        return;
+    }
+    // A whole run is one step, however it ends. What it writes is shown at
+    // its visits of the event loop.
+    const BoardModel::Step step(m_board);
+    const BoardModel::Hold hold(m_board);
     m_run.solve(*this);
 }
 
@@ -636,7 +648,7 @@ void TSuForm::itmInfoClick()
 
 std::string TSuForm::GetCellText(int col, int row)
 {
-    return Feld->GetCellText(col, row).toStdString();
+    return m_board.GetCellText(col, row).toStdString();
 }
 
 void TSuForm::SetCellText(int col, int row, std::string_view text)
@@ -650,24 +662,24 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
         return texts;
     }();
     // The run's digits are no givens for Check and Hint.
-    constexpr auto Player = BoardView::CellSource::Player;
+    constexpr auto Player = BoardModel::CellSource::Player;
     if (text.empty())
-        Feld->SetCellText(col, row, digits[0], Player);
+        m_board.SetCellText(col, row, digits[0], Player);
     else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        Feld->SetCellText(col, row, digits[text[0] - '0'], Player);
+        m_board.SetCellText(col, row, digits[text[0] - '0'], Player);
     else
-        Feld->SetCellText(
+        m_board.SetCellText(
             col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
 }
 
 int TSuForm::GetCellMark(int col, int row)
 {
-    return Feld->GetCellMark(col, row);
+    return m_board.GetCellMark(col, row);
 }
 
 void TSuForm::SetCellMark(int col, int row, int mark)
 {
-    Feld->SetCellMark(col, row, mark);
+    m_board.SetCellMark(col, row, mark);
 }
 
 void TSuForm::SetStatusText(const ::StatusText &text)
@@ -692,7 +704,9 @@ void TSuForm::ProcessMessages()
     if (m_run.isRunning() && !m_run.isSingleStep()
         && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
+    m_board.releaseNotifications();
     QCoreApplication::processEvents();
+    m_board.holdNotifications();
     m_lastPump = pumpClock();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardModel.h"
 #include "ui/FileDialogs.h"
 #include "ui/PuzzleDocument.h"
 
@@ -207,6 +208,8 @@ private:
     PuzzleDocument m_document;
     // Stop, Step, Run, TCount, BCount and CCount of the window.
     SolverRun m_run;
+    // The cells of the board view Feld, their marks, and the hint on them.
+    BoardModel m_board;
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.

@@ -10,6 +10,7 @@
 #include "i18n/Translate.h"
 #include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 #include "ui/RatingTexts.h"
@@ -26,15 +27,15 @@
 
 namespace {
 
-// The board's cells as a puzzle for analysis, read by the run's rules: a
-// number 0..9, 0 and blanks for an empty cell. The givens are the digits
-// the program put there (a load, a hint), not those the user typed or a run
-// wrote.
+// The board's cells as a puzzle for analysis, each read by the one reading
+// of cell texts (readPuzzleCells). The givens are the digits the program put
+// there (a load, a hint), not those the user typed or a run wrote.
 struct BoardPuzzle
 {
     Puzzle values{};
     GivenCells givens{};
-    // The first cell, row by row, that holds no such number; -1 for none.
+    // The first cell, row by row, that is neither empty nor a digit; -1 for
+    // none.
     int badCell = -1;
 };
 
@@ -91,23 +92,18 @@ QString checkText(const CheckAnswer &answer)
         + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
 }
 
-BoardPuzzle readBoardPuzzle(const BoardView &board)
+BoardPuzzle readBoardPuzzle(const BoardModel &board)
 {
+    const PuzzleCells cells = readPuzzleCells([&](int cell) {
+        const QPoint place = placeOf(cell);
+        return board.GetCellText(place.x(), place.y()).toStdString();
+    });
     BoardPuzzle puzzle;
+    puzzle.values = cells.puzzle;
+    puzzle.badCell = cells.badCell;
     for (int cell = 0; cell < 81; ++cell) {
         const QPoint place = placeOf(cell);
-        const std::string text = board.GetCellText(place.x(), place.y()).toStdString();
-        const std::string_view trimmed = trimCell(text);
-        if (trimmed.empty())
-            continue;
-        const auto number = parseCellNumber(trimmed);
-        if (!number || *number < 0 || *number > 9) {
-            if (puzzle.badCell < 0)
-                puzzle.badCell = cell;
-            continue;
-        }
-        puzzle.values[cell] = static_cast<std::uint8_t>(*number);
-        puzzle.givens[cell] = *number != 0 && !board.entered(place.x(), place.y());
+        puzzle.givens[cell] = puzzle.values[cell] != 0 && !board.entered(place.x(), place.y());
     }
     return puzzle;
 }
@@ -124,12 +120,14 @@ void TSuForm::connectAnalysis()
     // Hint given again places the hinted digit: the hint on the board must
     // survive until the command sees it.
     connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
-    Feld->setHintClearedHandler([this] {
+    m_board.hintChanged.connect([this] {
+        if (m_board.hintShown())
+            return;
         m_hintDigit = 0;
         StatusPanel->clearMessage();
     });
     // A changed cell leaves Check or Hint looking at a board that is gone.
-    Feld->setCellsChangedHandler([this] {
+    m_board.cellsChanged.connect([this] {
         if (m_analysis->busy())
             cancelAnalysis();
     });
@@ -182,14 +180,14 @@ void TSuForm::itmCheckClick()
     // During a run the board shows the run's guesses, not the puzzle.
     if (m_run.isRunning() || m_analysis->busy())
         return;
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
+    const BoardPuzzle board = readBoardPuzzle(m_board);
     if (board.badCell >= 0) {
         InfoDialogBeside(this, translate("Check"), erroneousText(board.badCell));
         return;
     }
     if (const std::optional<Clash> clash = findClash(board.values)) {
         const QString text = clashMessage(*clash);
-        Feld->showHint({placeOf(clash->first)}, placeOf(clash->second), text);
+        m_board.showHint({placeOf(clash->first)}, placeOf(clash->second), text);
         InfoDialogBeside(this, translate("Check"), text);
         return;
     }
@@ -214,17 +212,17 @@ void TSuForm::itmHintClick()
 {
     if (m_run.isRunning() || m_analysis->busy())
         return;
-    if (Feld->hintShown() && m_hintDigit > 0) {
-        const QPoint cell = Feld->hintCell();
+    if (m_board.hintShown() && m_hintDigit > 0) {
+        const QPoint cell = m_board.hintCell();
         // Placing the digit changes the cell, which takes the hint away.
-        Feld->SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
+        m_board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }
-    Feld->clearHint();
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
+    m_board.clearHint();
+    const BoardPuzzle board = readBoardPuzzle(m_board);
     if (board.badCell >= 0) {
         const QString text = erroneousText(board.badCell);
-        Feld->showHint({}, placeOf(board.badCell), text);
+        m_board.showHint({}, placeOf(board.badCell), text);
         StatusPanel->setMessage(text);
         return;
     }
@@ -251,7 +249,7 @@ void TSuForm::showHint(const Hint &hint)
         about = cells.back();
     // The tooltip tells the whole sentence; the status bar, which may cut
     // it, its conclusion first.
-    Feld->showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
+    m_board.showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
     StatusPanel->setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
     if (hint.kind == Hint::Kind::Placement)
         m_hintDigit = hint.digit;

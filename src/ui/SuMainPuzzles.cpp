@@ -2,12 +2,12 @@
 // command line, copying and pasting the board, and random puzzles, made for
 // the board or printed.
 #include "analysis/Generator.h"
-#include "analysis/Geometry.h"
 #include "analysis/SolutionCounter.h"
 #include "files/PastedPuzzle.h"
 #include "i18n/Translate.h"
 #include "print/PrinterSelection.h"
 #include "print/SheetOutput.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
@@ -63,16 +63,6 @@ QAction *makeItem(QWidget *owner, const char *name, QKeySequence shortcut = {})
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
-}
-
-CellTexts cellTextsOf(const Puzzle &puzzle)
-{
-    CellTexts cells;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle[cell] != 0)
-            cells[columnOf(cell)][rowOf(cell)] = QString::number(puzzle[cell]);
-    }
-    return cells;
 }
 
 // The title in the language of the window, also on printed sheets.
@@ -138,8 +128,8 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     m_document.startMade({comment, cells});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            Feld->SetCellMark(col, row, 0);
-            Feld->SetCellText(col, row, cells[col][row]);
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, cells[col][row]);
         }
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes
@@ -239,11 +229,11 @@ void TSuForm::printRandomPuzzles()
     std::vector<PrintedPuzzle> solutions;
     for (std::size_t i = 0; i < made.size(); ++i) {
         const QString title = titleOf(made[i], static_cast<int>(i) + 1);
-        sheets.push_back(printedPuzzleOf(title, made[i].puzzle.cells()));
+        sheets.push_back(PrintedPuzzle{title, made[i].puzzle.cells()});
         if (m_printSolutions) {
             Puzzle solution;
             countSolutions(made[i].puzzle, 1, &solution);
-            solutions.push_back(printedPuzzleOf(title, solution.cells()));
+            solutions.push_back(PrintedPuzzle{title, solution.cells()});
         }
     }
     PuzzleSheets source(QStringLiteral("puzzle-1"), std::move(sheets), std::move(solutions));

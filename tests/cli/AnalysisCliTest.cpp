@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExplainFailures,
             "none", {"explain", "--line", kConflict}, 1, "gridvane-cli: the puzzle: no solution\n"},
         ExplainFailure{"shortLine", {"explain", "--line", "123"}, 2,
             "gridvane-cli: not a puzzle (81 cells of 1-9, 0 or . expected)\n"},
-        ExplainFailure{"notADigit", {"explain", "twelve.sud"}, 2,
-            "gridvane-cli: twelve.sud: r1c1 holds 12, not a digit 1-9\n"},
+        ExplainFailure{"notADigit", {"explain", "twelve.sud"}, 1,
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
         ExplainFailure{
             "missingFile", {"explain", "missing.sud"}, 2, "gridvane-cli: cannot read missing.sud: "},
         ExplainFailure{

@@ -85,7 +85,7 @@ TEST_F(Check, filesAreReadAsLoadReadsThem)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
         "unique.sud: unique\nfew.sud: multiple solutions\ndead.sud: no solution\n"
-        "twelve.sud: no solution\nunique.sud: unique\n");
+        "twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\nunique.sud: unique\n");
     EXPECT_EQ(result.err,
         "Error reading data from:\nbad.sud\n"
         "gridvane-cli: cannot read gone.sud: No such file or directory\n");

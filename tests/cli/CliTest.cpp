@@ -96,13 +96,46 @@ TEST_F(Cli, erroneousPuzzleKeepsTextsAsRead)
     EXPECT_EQ(result.err, "");
 }
 
-TEST_F(Cli, valueOutsideOneToNineIsErroneous)
+// A number outside 1-9 gets one answer from every command that reads
+// puzzle files: erroneous, exit status 1, and the cell named.
+struct ErroneousCase
+{
+    const char *name;
+    QStringList args;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CliErroneous : public CliFixture, public testing::WithParamInterface<ErroneousCase>
+{ };
+
+TEST_P(CliErroneous, numberOutsideOneToNineIsErroneous)
 {
     Write("twelve.sud", "12\n");
-    const CliResult result = Run({"solve", "twelve.sud"});
+    Write("minus.sud", "; Minus five\n1,2,3\n\n,,,,-5\n");
+    const CliResult result = Run(GetParam().args);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, " Puzzle is erroneous!\n12,,,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8));
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliErroneous,
+    testing::Values(ErroneousCase{"check", {"check", "twelve.sud"},
+                        "twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n", ""},
+        ErroneousCase{"explain", {"explain", "twelve.sud"}, "",
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
+        ErroneousCase{"solve", {"solve", "twelve.sud"},
+            " Puzzle is erroneous!\n12,,,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8),
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
+        ErroneousCase{"checkNegative", {"check", "minus.sud"},
+            "minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n", ""},
+        ErroneousCase{"explainNegative", {"explain", "minus.sud"}, "",
+            "gridvane-cli: minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n"},
+        ErroneousCase{"solveNegative", {"solve", "minus.sud"},
+            " Puzzle is erroneous!\n; Minus five\n1,2,3,,,,,,\n,,,,-5,,,,\n"
+                + QByteArray(",,,,,,,,\n").repeated(7),
+            "gridvane-cli: minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Cli, unsolvablePuzzleShowsBoardOfLastDisplay)
 {

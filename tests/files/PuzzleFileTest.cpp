@@ -20,7 +20,7 @@ QString rowValues(const PrintedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
-        cells.append(QString::number(puzzle.cells[col][row]));
+        cells.append(QString::number(puzzle.cells[static_cast<std::size_t>(row * 9 + col)]));
     return cells.join(u',');
 }
 

@@ -20,7 +20,8 @@ PrintedPuzzle solvedGrid(const QString &title)
     grid.title = title;
     for (int j = 0; j < 9; ++j) {
         for (int i = 0; i < 9; ++i)
-            grid.cells[i][j] = static_cast<std::uint8_t>((i + 3 * (j % 3) + j / 3) % 9 + 1);
+            grid.cells[static_cast<std::size_t>(j * 9 + i)]
+                = static_cast<std::uint8_t>((i + 3 * (j % 3) + j / 3) % 9 + 1);
     }
     return grid;
 }
@@ -53,7 +54,7 @@ TEST(SolutionLayout, drawsEveryLineAndDigitInItsPlaceOverTheFrame)
             expected << QStringLiteral("text %1 %2 %3")
                             .arg(x0 + 40 * i + 20 - CharWidth / 2)
                             .arg(y0 - 40 * j - 5)
-                            .arg(grid.cells[i][j]);
+                            .arg(grid.cells[static_cast<std::size_t>(j * 9 + i)]);
         }
     }
     // "Easy 1.2 · 1" is 12 characters, 360 units.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"

@@ -122,11 +122,11 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
 {
     putBoardLine(form(), Puzzle1);
-    controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
+    controlsOf(form()).Feld->board().SetCellText(0, 0, QStringLiteral("12"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12) as an empty cell.");
-    controlsOf(form()).Feld->SetCellText(8, 8, QStringLiteral("0x7"));
+    controlsOf(form()).Feld->board().SetCellText(8, 8, QStringLiteral("0x7"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
     // Digits alone say nothing.
@@ -151,12 +151,12 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     const QString textName = stateOf(form()).TextName;
     item(form(), "pastePuzzleItem")->trigger();
     EXPECT_EQ(boardLine(form()), Puzzle1);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     expectNewPuzzle("Morning", "Morning");
     EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
 }
@@ -199,7 +199,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     EXPECT_EQ(boardLine(form()), made);
     expectNewPuzzle(title, title.isEmpty() ? QStringLiteral("New puzzle") : title);
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(cell % 9, cell / 9), 0);
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
