@@ -8,6 +8,7 @@
 // (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
 // puzzles of each file are timed (default 10).
 #include "engine/SolveBoard.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -73,7 +74,7 @@ void putPuzzle(TSuForm &form, const std::string &text)
     auto *board = form.findChild<BoardView *>(QStringLiteral("Feld"));
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            board->SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
+            board->board().SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
     }
 }
 

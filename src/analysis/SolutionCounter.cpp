@@ -55,6 +55,11 @@ constexpr std::uint32_t RowCells = 0x1FF;
 // millisecond or two.
 constexpr int QuickGuessLimit = 2048;
 
+// The rows of a band matched to its boxes, a segment (bit row * 3 + box)
+// each: the ways a digit can lie in a band. With bands for rows and columns
+// for boxes, the same for a stack.
+constexpr std::array<std::uint16_t, 6> Matchings = {0421, 0241, 0412, 0142, 0214, 0124};
+
 struct Tables
 {
     // The boxes (3 bits) in which the 9 cells of a row have any bit.
@@ -77,12 +82,8 @@ constexpr Tables buildTables()
                 t.rowBoxes[row] = static_cast<std::uint8_t>(t.rowBoxes[row] | (1 << box));
         }
     }
-    constexpr int Permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (int present = 0; present < 512; ++present) {
-        for (const auto &boxOfRow : Permutations) {
-            int matching = 0;
-            for (int row = 0; row < 3; ++row)
-                matching |= 1 << (row * 3 + boxOfRow[row]);
+        for (const std::uint16_t matching : Matchings) {
             if ((present & matching) == matching)
                 t.matched[present] = static_cast<std::uint16_t>(t.matched[present] | matching);
         }
@@ -123,14 +124,6 @@ constexpr int wordOf(int digit, int band)
 constexpr bool atMostOne(std::uint32_t bits)
 {
     return (bits & (bits - 1)) == 0;
-}
-
-// The number of cells of a band's cells, nine at a time by table.
-constexpr int cellCount(std::uint32_t cells)
-{
-    return bitCount(static_cast<std::uint16_t>(cells & RowCells))
-        + bitCount(static_cast<std::uint16_t>(cells >> 9 & RowCells))
-        + bitCount(static_cast<std::uint16_t>(cells >> 18));
 }
 
 // One way a guess may go: digit keeps only the cells kept of each band.
@@ -216,15 +209,15 @@ struct Board
         }
     }
 
-    // The quick rules and the matchings of every unit and digit, until
-    // neither changes anything.
+    // The quick rules, the matchings of every unit and digit once, and the
+    // quick rules again on what the matchings cleared. Another round of
+    // matchings would clear a little more, but costs more than the guesses it
+    // saves; the next guess's settle runs them again.
     bool settleThoroughly(std::uint32_t changed)
     {
-        do {
-            if (!settle(changed) || !clearUnmatched(changed))
-                return false;
-        } while (changed);
-        return true;
+        if (!settle(changed) || !clearUnmatched(changed))
+            return false;
+        return !changed || settle(changed);
     }
 
 private:
@@ -594,11 +587,6 @@ Guess guessOnCell(const Board &board, int cell)
     }
     return guess;
 }
-
-// The rows of a band matched to its boxes, a segment (bit row * 3 + box)
-// each: the ways a digit can lie in a band. With bands for rows and columns
-// for boxes, the same for a stack.
-constexpr std::array<std::uint16_t, 6> Matchings = {0421, 0241, 0412, 0142, 0214, 0124};
 
 // The segments of a band (bit row * 3 + box) that hold any of cells.
 unsigned segmentsOf(std::uint32_t cells)

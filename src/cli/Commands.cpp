@@ -20,9 +20,11 @@ const std::vector<Command> &commands()
         {"rate", "gridvane-cli rate --lines [--jobs N] [FILE|-]\n", runRateCommand},
         {"explain", "gridvane-cli explain FILE | --line PUZZLE81\n", runExplainCommand},
         {"generate",
-            "gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
+            "gridvane-cli generate [--count N]\n"
+            "         [--level LEVEL | --rating MIN-MAX | --technique NAME]\n"
             "         [--symmetry S] [--seed S] [--jobs N]\n"
-            "         [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n",
+            "         [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n"
+            "gridvane-cli generate --technique list\n",
             runGenerateCommand},
         {"print", "gridvane-cli print --pdf OUT.pdf FILE...\n", runPrintCommand},
     };

@@ -1,6 +1,7 @@
 // The generator: every puzzle it makes is unique, minimal and symmetric, has
 // the rating asked for, and depends on the seed alone.
 #include "analysis/Generator.h"
+#include "analysis/Technique.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,97 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
     }
 }
 
+// The techniques that the generator finds within a few thousand attempts,
+// from every level and group of the technique table.
+constexpr Technique QuickTechniques[] = {
+    Technique::HiddenSingleBox,
+    Technique::HiddenSingleRow,
+    Technique::HiddenSingleColumn,
+    Technique::DirectPointing,
+    Technique::DirectHiddenPair,
+    Technique::NakedSingle,
+    Technique::DirectHiddenTriple,
+    Technique::Pointing,
+    Technique::Claiming,
+    Technique::NakedPair,
+    Technique::XWing,
+    Technique::HiddenPair,
+    Technique::NakedTriple,
+    Technique::XYWing,
+    Technique::XYZWing,
+    Technique::UniqueRectangleType1,
+    Technique::UniqueRectangleType2,
+    Technique::UniqueRectangleType3,
+    Technique::UniqueRectangleType4,
+    Technique::UniqueLoopType1,
+    Technique::UniqueLoopType2,
+    Technique::BugPlusOne,
+    Technique::BugType2,
+    Technique::Skyscraper,
+    Technique::TwoStringKite,
+    Technique::SimpleColouring,
+    Technique::XChain,
+    Technique::XYChain,
+    Technique::WWing,
+    Technique::AlternatingInferenceChain,
+    Technique::NishioForcingChain,
+    Technique::CellForcingChain,
+    Technique::UnitForcingChain,
+    Technique::DynamicForcingChain,
+};
+
+class GeneratorByTechnique : public testing::TestWithParam<Technique>
+{ };
+
+// Each puzzle kept is unique and minimal, and its hardest step, as rating it
+// again gives it, is of the technique asked for.
+TEST_P(GeneratorByTechnique, keepsPuzzlesWhoseHardestStepIsIt)
+{
+    GeneratorRequest request;
+    request.count = 2;
+    request.technique = GetParam();
+    request.seed = 1;
+    request.jobs = 4;
+    const std::vector<GeneratedPuzzle> made = Make(request);
+    ASSERT_EQ(made.size(), 2u);
+    for (const GeneratedPuzzle &puzzle : made) {
+        const std::string line = puzzleLine(puzzle.puzzle);
+        EXPECT_EQ(Fault(puzzle.puzzle, request.symmetry), "") << line;
+        const Rating rating = ratePuzzle(puzzle.puzzle);
+        EXPECT_EQ(techniqueName(rating.hardest), std::string(techniqueName(GetParam()))) << line;
+        EXPECT_FALSE(rating.needsTrialAndError) << line;
+        EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
+    }
+}
+
+// "Hidden Single in a box" as hiddenSingleInABox, "XY-Wing" as xyWing: the
+// first word in lower case, the others with a capital.
+std::string CaseName(const testing::TestParamInfo<Technique> &info)
+{
+    std::string name;
+    std::size_t words = 0;
+    bool inWord = false;
+    for (const char c : std::string(techniqueName(info.param))) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (!upper && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
+            inWord = false;
+            continue;
+        }
+        const bool wordStart = !inWord;
+        words += wordStart ? 1 : 0;
+        inWord = true;
+        if (words == 1 && upper)
+            name += static_cast<char>(c - 'A' + 'a');
+        else if (words > 1 && wordStart && c >= 'a' && c <= 'z')
+            name += static_cast<char>(c - 'a' + 'A');
+        else
+            name += c;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorByTechnique, testing::ValuesIn(QuickTechniques), CaseName);
+
 TEST(Generator, theSeedAloneDecides)
 {
     GeneratorRequest request;
@@ -106,6 +198,23 @@ TEST(Generator, theSeedAloneDecides)
     }
     request.seed = 78;
     EXPECT_NE(puzzleLine(Make(request).front().puzzle), lines.front());
+
+    // So by technique, where most attempts are left out.
+    GeneratorRequest byTechnique;
+    byTechnique.count = 3;
+    byTechnique.technique = Technique::XWing;
+    byTechnique.seed = 5;
+    std::vector<std::uint64_t> attempts;
+    for (const GeneratedPuzzle &puzzle : Make(byTechnique))
+        attempts.push_back(puzzle.attempt);
+    ASSERT_EQ(attempts.size(), 3u);
+    for (const int jobs : {2, 7}) {
+        byTechnique.jobs = jobs;
+        std::vector<std::uint64_t> again;
+        for (const GeneratedPuzzle &puzzle : Make(byTechnique))
+            again.push_back(puzzle.attempt);
+        EXPECT_EQ(again, attempts) << jobs << " jobs";
+    }
 }
 
 TEST(Generator, gridsHaveNoFavouriteDigits)
@@ -176,6 +285,26 @@ TEST(Generator, aCancelSetWhileItWorksEndsItWithoutAnotherPuzzle)
     EXPECT_EQ(found, 0);
     // The batch under way finishes its attempts, no further batch starts.
     EXPECT_LT(lastAttempts, 100u);
+}
+
+// Rating::hardest is the first of the hardest steps: a puzzle whose rating
+// two techniques share is kept for the first of them only.
+TEST(Generator, aTechniqueFitsAsTheHardestStepOnly)
+{
+    GeneratorRequest request;
+    request.technique = Technique::HiddenSingleRow;
+    Rating rating;
+    rating.tenths = 15;
+    rating.stepCount = 30;
+    rating.hardest = Technique::HiddenSingleRow;
+    EXPECT_TRUE(fits(request, rating));
+    rating.hardest = Technique::HiddenSingleColumn;
+    EXPECT_FALSE(fits(request, rating));
+    request.technique = Technique::DynamicForcingChain;
+    rating.hardest = Technique::DynamicForcingChain;
+    rating.tenths = 90;
+    rating.needsTrialAndError = true;
+    EXPECT_FALSE(fits(request, rating));
 }
 
 TEST(Generator, titleNamesLevelRatingAndNumber)

@@ -1,5 +1,6 @@
 #include "analysis/LogicalSolver.h"
 #include "analysis/CandidateGrid.h"
+#include "analysis/Generator.h"
 #include "analysis/StepText.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ class LogicalSolverTest : public testing::TestWithParam<int>
 
 // Every step of the logical solutions of thousands of puzzles agrees with
 // the true solution: no placement differs from it and no elimination removes
-// one of its digits.
+// one of its digits. Its rating lies in the range of its technique, which
+// the generator keeps puzzles by.
 TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
 {
     const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
@@ -69,6 +71,9 @@ TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
         EXPECT_FALSE(logical.contradiction) << puzzleLine(puzzle);
         for (const Step &step : logical.steps) {
             EXPECT_FALSE(step.placements.empty() && step.eliminations.empty());
+            const RatingRange range = ratingRangeOf(step.technique);
+            EXPECT_TRUE(step.rating >= range.minTenths && step.rating <= range.maxTenths)
+                << puzzleLine(puzzle) << ": " << explainLine(1, step);
             for (const CellDigit &placement : step.placements) {
                 ASSERT_EQ(placement.digit, solution[placement.cell])
                     << puzzleLine(puzzle) << ": " << explainLine(1, step);

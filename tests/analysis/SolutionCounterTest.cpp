@@ -357,6 +357,19 @@ TEST(SolutionCounter, randomSolutionsKeepGivensAndDiffer)
     EXPECT_FALSE(randomSolution(Line(CountCases[6].puzzle), random, solution));
 }
 
+// With this seed, the search of randomSolution goes astray in this nearly
+// empty grid and hands over to the second stage, which tries its guesses in
+// random order too.
+TEST(SolutionCounter, randomSolutionsFromTheSecondStageKeepGivens)
+{
+    const Puzzle puzzle
+        = Line(".....6....4...2..8...1......86...1..........9............6.1........8...........1");
+    MersenneSource random(1);
+    Puzzle solution{};
+    ASSERT_TRUE(randomSolution(puzzle, random, solution));
+    EXPECT_TRUE(IsSolutionOf(solution, puzzle));
+}
+
 // The generator's puzzles come from these grids, so a seed must keep giving
 // the grid it gave before.
 TEST(SolutionCounter, randomSolutionsStayAsTheyWere)

@@ -22,9 +22,11 @@ const QByteArray kUsage = "Usage: gridvane-cli solve [--marks] FILE...\n"
                           "       gridvane-cli check --lines [--jobs N] [FILE|-]\n"
                           "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
                           "       gridvane-cli explain FILE | --line PUZZLE81\n"
-                          "       gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
+                          "       gridvane-cli generate [--count N]\n"
+                          "                [--level LEVEL | --rating MIN-MAX | --technique NAME]\n"
                           "                [--symmetry S] [--seed S] [--jobs N]\n"
                           "                [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n"
+                          "       gridvane-cli generate --technique list\n"
                           "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
 // A solved grid, row by row.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
+#include "ui/RandomPuzzleCommands.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
@@ -98,10 +100,10 @@ struct TSuFormTestAccess
         , IniName(form.IniName)
         , LastPath(form.LastPath)
         , PrtName(form.PrtName)
-        , printLevel(form.m_printLevel)
-        , printCount(form.m_printCount)
-        , printSolutions(form.m_printSolutions)
-        , printChoiceMade(form.m_printChoiceMade)
+        , printLevel(form.m_randomPuzzles->m_printLevel)
+        , printCount(form.m_randomPuzzles->m_printCount)
+        , printSolutions(form.m_randomPuzzles->m_printSolutions)
+        , printChoiceMade(form.m_randomPuzzles->m_printChoiceMade)
         , m_form(form)
     { }
 
@@ -124,6 +126,8 @@ struct TSuFormTestAccess
     FileDialogs &dialogs() { return m_form.dialogs(); }
     void setFileLabel(const QString &caption) { m_form.setFileLabel(caption); }
     void runGuarded(const std::function<void()> &command) { m_form.runGuarded(command); }
+    // Random puzzles are being made.
+    bool makingPuzzles() const { return m_form.m_randomPuzzles->busy(); }
 
 private:
     TSuForm &m_form;

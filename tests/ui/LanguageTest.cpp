@@ -199,7 +199,7 @@ TEST_F(WindowLanguage, resultAndCommentComeOutInTheNewLanguage)
 {
     TSuForm &form = start({"/lang:en"});
     for (int i = 0; i < 81; ++i)
-        controlsOf(form).Feld->SetCellText(
+        controlsOf(form).Feld->board().SetCellText(
             i % 9, i / 9, EasyPuzzle[i] == '.' ? QString() : QString(QChar(EasyPuzzle[i])));
     controlsOf(form).btnStart->click();
     ASSERT_TRUE(statusOf(form).startsWith("  Solution found: ")) << statusOf(form).toStdString();
@@ -343,7 +343,7 @@ TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
     const char puzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
     putBoardLine(form, puzzle);
     WindowControls::find<QAction>(form, "itmHint")->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form).Feld->hintShown(); }));
+    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form).Feld->board().hintShown(); }));
     EXPECT_EQ(statusOf(form), QString::fromUtf8("r9c4=1 durch Versteckter Einer im Block (1 in b8)"));
     QString title;
     QString text;
@@ -367,6 +367,7 @@ TEST_F(WindowLanguage, aRandomPuzzleIsTitledInGerman)
 {
     TSuForm &form = start({"/lang:de"});
     WindowControls::find<QAction>(form, "randomHardItem")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form).makingPuzzles(); }));
     const QString title = controlsOf(form).lblFile->text();
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^Schwer \\d+,\\d · 1$")).match(title).hasMatch())
         << title.toStdString();

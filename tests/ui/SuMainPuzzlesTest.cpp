@@ -122,11 +122,11 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
 {
     putBoardLine(form(), Puzzle1);
-    controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
+    controlsOf(form()).Feld->board().SetCellText(0, 0, QStringLiteral("12"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12) as an empty cell.");
-    controlsOf(form()).Feld->SetCellText(8, 8, QStringLiteral("0x7"));
+    controlsOf(form()).Feld->board().SetCellText(8, 8, QStringLiteral("0x7"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
     // Digits alone say nothing.
@@ -151,12 +151,12 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     const QString textName = stateOf(form()).TextName;
     item(form(), "pastePuzzleItem")->trigger();
     EXPECT_EQ(boardLine(form()), Puzzle1);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     expectNewPuzzle("Morning", "Morning");
     EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
 }
@@ -199,7 +199,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     EXPECT_EQ(boardLine(form()), made);
     expectNewPuzzle(title, title.isEmpty() ? QStringLiteral("New puzzle") : title);
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(cell % 9, cell / 9), 0);
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
@@ -222,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
             [](TSuForm &form) {
                 QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
             }},
-        MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
+        MadeCase{"randomThenTheMenuItem",
+            [](TSuForm &form) {
+                item(form, "randomEasyItem")->trigger();
+                ASSERT_TRUE(WaitUntil([&] { return !stateOf(form).makingPuzzles(); }));
+            },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -250,6 +254,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
         const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
@@ -266,21 +271,15 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
     putBoardLine(form(), Puzzle1);
-    bool progressShown = false;
-    bool stopEnabled = false;
-    bool closeRefused = false;
-    QTimer::singleShot(0, [&] {
-        auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
-        progressShown
-            = progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: ");
-        stopEnabled = controlsOf(form()).btnStop->isEnabled();
-        closeRefused = !form().close();
-        controlsOf(form()).btnStop->click();
-    });
     item(form(), "randomExtremeItem")->trigger();
-    EXPECT_TRUE(progressShown);
-    EXPECT_TRUE(stopEnabled);
-    EXPECT_TRUE(closeRefused);
+    // The window goes on while the puzzle is made.
+    ASSERT_TRUE(stateOf(form()).makingPuzzles());
+    auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
+    EXPECT_TRUE(progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: "));
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_FALSE(form().close());
+    controlsOf(form()).btnStop->click();
+    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
@@ -297,8 +296,9 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
     for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
         // Esc as soon as the window goes on while the puzzle is made, before
         // the easier levels show their progress.
-        QTimer::singleShot(0, [&] { QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape); });
         item(form(), level)->trigger();
+        QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }

@@ -95,13 +95,13 @@ TEST_F(WindowSettings, recentFileItemLoadsItAndMovesItToTheFront)
     load(window, a);
     load(window, b);
     controlsOf(*window.form).itmNew->trigger();
-    controlsOf(*window.form).Feld->SetCellText(0, 0, "9");
+    controlsOf(*window.form).Feld->board().SetCellText(0, 0, "9");
 
     QAction *second = controlsOf(*window.form).itmList->actions().at(1);
     second->trigger();
     EXPECT_EQ(stateOf(*window.form).TextName, a);
     EXPECT_EQ(controlsOf(*window.form).lblFile->text(), "Alpha");
-    EXPECT_EQ(controlsOf(*window.form).Feld->GetCellText(0, 0), "1");
+    EXPECT_EQ(controlsOf(*window.form).Feld->board().GetCellText(0, 0), "1");
     EXPECT_TRUE(controlsOf(*window.form).btnReset->isEnabled());
     EXPECT_TRUE(stateOf(*window.form).run.stopRequested());
     EXPECT_EQ(ItemNames(controlsOf(*window.form).itmList), QStringList({"itmFile00=" + a, "itmFile01=" + b}));

@@ -307,6 +307,30 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+// The items of the menus in their order, the Parts' items with the added
+// ones in their places: "-" a separator, a submenu by its menu's name.
+TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
+{
+    const auto names = [](const QMenu *menu) {
+        QStringList list;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                list << QStringLiteral("-");
+            else if (action->menu())
+                list << action->menu()->objectName();
+            else
+                list << action->objectName();
+        }
+        return list;
+    };
+    EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
+        QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
+            "copyPuzzleItem", "pastePuzzleItem", "-", "irmPrint", "printRandomItem", "-", "itmQuit"}));
+    EXPECT_EQ(names(controlsOf(form()).itmSolve),
+        QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
+    EXPECT_EQ(names(controlsOf(form()).itmPrefs), QStringList({"itmPrinterSet", "itmLanguage"}));
+}
+
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
 {
     ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
@@ -316,9 +340,9 @@ TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheB
     QApplication::focusWidget()->clearFocus();
     ASSERT_EQ(form().focusWidget(), nullptr);
     QTest::keyClick(form().windowHandle(), Qt::Key_5, Qt::NoModifier);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 1), "5");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 1), "5");
     EXPECT_TRUE(controlsOf(form()).Feld->editor()->hasFocus());
-    EXPECT_TRUE(controlsOf(form()).Feld->entered(2, 1));
+    EXPECT_TRUE(controlsOf(form()).Feld->board().entered(2, 1));
     // Enter goes on to the next cell, as it does on the board, and a key
     // that the board passes on ends there.
     QApplication::focusWidget()->clearFocus();
@@ -327,7 +351,7 @@ TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheB
     QApplication::focusWidget()->clearFocus();
     QTest::keyClick(form().windowHandle(), Qt::Key_F5, Qt::NoModifier);
     QTest::keyClick(form().windowHandle(), Qt::Key_X, Qt::NoModifier);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 1), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 1), "");
 }
 
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
@@ -428,9 +452,9 @@ TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 TEST_F(MainWindow, givenDigitsAreRedAndOthersBlack)
 {
     BoardView *feld = controlsOf(form()).Feld;
-    feld->SetCellText(4, 4, "8");
-    feld->SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
-    feld->SetCellText(6, 6, "8");
+    feld->board().SetCellText(4, 4, "8");
+    feld->board().SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
+    feld->board().SetCellText(6, 6, "8");
     // The most saturated pixel of the digit: its ink, not its smoothed edge.
     const auto inkOf = [&](int col, int row) {
         const QImage image = feld->grab().toImage();
@@ -499,21 +523,21 @@ TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
     EXPECT_TRUE(editor->hasAcceptableInput());
     EXPECT_EQ(editor->text(), "");
     QTest::keyClicks(editor, "a");
-    EXPECT_TRUE(controlsOf(form()).Feld->GetCellText(0, 0).isEmpty());
+    EXPECT_TRUE(controlsOf(form()).Feld->board().GetCellText(0, 0).isEmpty());
     QTest::keyClicks(editor, "57");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "5");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "5");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "0");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "0");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "0");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "-+x ");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 0), "");
     // A digit typed and taken back leaves the cell empty, not blank.
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "4");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "4");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 0), "4");
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 0), "");
     EXPECT_TRUE(editor->hasAcceptableInput());
 }
 
@@ -525,7 +549,7 @@ TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
     controlsOf(form()).cbStep->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(controlsOf(form()).Feld->editingOption());
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "7");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 3), "7");
     controlsOf(form()).Feld->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->hasFocus());
@@ -616,10 +640,10 @@ TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
     QTest::mouseClick(
         controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->cellRect(4, 0).center());
     TypeIntoFocus(form(), QStringLiteral("7"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "7");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "7");
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
     TypeIntoFocus(form(), QStringLiteral("9"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "9");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "9");
 }
 
 TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
@@ -648,7 +672,7 @@ TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
         EXPECT_EQ(form().focusWidget(), editor) << col;
         EXPECT_TRUE(editor->isVisible());
         TypeIntoFocus(form(), QStringLiteral("4\n"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 0), "4") << col;
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 0), "4") << col;
         ++col;
     }
 }
@@ -664,7 +688,8 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
         controlsOf(form()).Feld->setCurrentCell(col, 1);
         QTest::mouseClick(control, Qt::LeftButton);
         TypeIntoFocus(form(), QStringLiteral("6"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 1), "6")
+            << control->objectName().toStdString();
         ++col;
     }
 }
@@ -677,7 +702,7 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
     const QPoint cells[] = {{0, 0}, {8, 0}};
     for (const QPoint cell : cells) {
         controlsOf(form()).Feld->setCurrentCell(cell.x(), cell.y());
-        const QString text = controlsOf(form()).Feld->GetCellText(cell.x(), cell.y());
+        const QString text = controlsOf(form()).Feld->board().GetCellText(cell.x(), cell.y());
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(editor->selectedText(), text);
         // The caret behind the last character stands as far from the first
@@ -696,7 +721,7 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         EXPECT_LE(caret().right(), editor->width());
         editor->selectAll();
         TypeIntoFocus(form(), QStringLiteral("a-"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(cell.x(), cell.y()), text);
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(cell.x(), cell.y()), text);
     }
     // The widened editor lies over the next cell, which a click on it makes
     // current.
@@ -708,15 +733,15 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(1, 0));
     controlsOf(form()).Feld->setCurrentCell(0, 0);
     TypeIntoFocus(form(), QStringLiteral("4"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4");
     EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->cellRect(0, 0));
     TypeIntoFocus(form(), QStringLiteral("5"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4"); // one digit per cell
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4"); // one digit per cell
     controlsOf(form()).Feld->setCurrentCell(1, 0);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "");
     TypeIntoFocus(form(), QStringLiteral("8"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "8");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "8");
 }
 
 // ---- commands ----
@@ -725,10 +750,10 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
 {
     const QString name = fixture("a.sud", "; A title\r\n1,2,3\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellMark(5, 5, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(5, 5, CellMark::Given);
     controlsOf(form()).itmNew->trigger();
     EXPECT_EQ(boardLine(form()), QString(81, '.'));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(5, 5), 0);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(5, 5), 0);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
     EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
     EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
@@ -737,7 +762,7 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
     EXPECT_EQ(stateOf(form()).TextName, name);
     // The Reset menu item still reloads the file.
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "3");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 0), "3");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "A title");
 }
 
@@ -786,16 +811,17 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
 {
     const QString name
         = fixture("first.sud", ";\r\n; Morning \r\n  5 , 3,,,7\r\n\r\n6,,,1,9,5\n;later\n,9,8,,,,,6,,99\r\n");
-    controlsOf(form()).Feld->SetCellText(0, 5, "4");
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellText(0, 5, "4");
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     load(name);
     ASSERT_EQ(window.dialogs->requests.size(), 1);
     EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
     EXPECT_EQ(window.dialogs->requests[0].folder, stateOf(form()).UserPath);
     EXPECT_EQ(boardLine(form()).left(27), "53..7....6..195....98....6.");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(
+        controlsOf(form()).Feld->board().GetCellText(0, 5), "4"); // rows no line reaches keep their texts
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     EXPECT_EQ(stateOf(form()).Comment, "Morning");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Morning");
     EXPECT_EQ(controlsOf(form()).lblFile->toolTip(), ShortenPath(name, 55));
@@ -818,12 +844,12 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
 
 TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
 {
-    controlsOf(form()).Feld->SetCellText(3, 3, "6");
-    controlsOf(form()).Feld->SetCellMark(3, 3, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellText(3, 3, "6");
+    controlsOf(form()).Feld->board().SetCellMark(3, 3, CellMark::Given);
     const QString name = fixture("title.sud", "; Only a title\r\n");
     load(name);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "6");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(3, 3), CellMark::Given);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 3), "6");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(3, 3), CellMark::Given);
     EXPECT_EQ(stateOf(form()).Comment, "Only a title");
     EXPECT_EQ(stateOf(form()).TextName, name);
     EXPECT_TRUE(stateOf(form()).DataLoaded);
@@ -889,17 +915,17 @@ TEST_F(MainWindow, resetOfAVanishedFileDoesNothing)
 {
     const QString name = fixture("r.sud", "7\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(0, 0, "9");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "9");
     ASSERT_TRUE(QFile::remove(name));
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "9");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "9");
 }
 
 TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
 {
-    controlsOf(form()).Feld->SetCellText(0, 0, "5");
-    controlsOf(form()).Feld->SetCellText(1, 0, "3");
-    controlsOf(form()).Feld->SetCellText(4, 0, "7");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "5");
+    controlsOf(form()).Feld->board().SetCellText(1, 0, "3");
+    controlsOf(form()).Feld->board().SetCellText(4, 0, "7");
     const QString name = files.filePath("new.sud");
     window.dialogs->answers.append(name);
     SeenInput seen;
@@ -994,7 +1020,7 @@ TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
 {
     const QString name = fixture("cur.sud", "; Kept\r\n1\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(8, 8, "4");
+    controlsOf(form()).Feld->board().SetCellText(8, 8, "4");
     window.dialogs->answers.append(name);
     controlsOf(form()).itmSave->trigger();
     EXPECT_EQ(window.dialogs->requests.last().fileName, "cur.sud");
@@ -1034,7 +1060,7 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
 {
     const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(0, 0, "9");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "9");
     window.dialogs->answers.append(name);
     SeenBox seen;
     AnswerNextBox(seen);
@@ -1080,8 +1106,8 @@ TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
 
 TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
 {
-    controlsOf(form()).Feld->SetCellText(0, 0, "4");
-    controlsOf(form()).Feld->SetCellText(5, 0, "4");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "4");
+    controlsOf(form()).Feld->board().SetCellText(5, 0, "4");
     SeenBox seen;
     AnswerNextBox(seen);
     controlsOf(form()).btnStart->click();
@@ -1113,7 +1139,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
         int recent = 0;
         for (int col = 0; col < 9; ++col) {
             for (int row = 0; row < 9; ++row) {
-                const int mark = feld->GetCellMark(col, row);
+                const int mark = feld->board().GetCellMark(col, row);
                 const QRect cell = feld->cellRect(col, row);
                 const QColor shown(image.pixel(cell.left() + 2, cell.bottom() - 2));
                 EXPECT_EQ(shown, cellBackground(false, true, true, mark)) << col << "," << row;

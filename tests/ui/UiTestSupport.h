@@ -80,7 +80,7 @@ inline QString boardLine(const BoardView &board)
     QString line;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const QString text = board.GetCellText(col, row);
+            const QString text = board.board().GetCellText(col, row);
             line += text.isEmpty() ? QStringLiteral(".") : text;
         }
     }
@@ -97,7 +97,7 @@ inline QString boardLine(const TSuForm &form)
 inline void putBoardLine(BoardView &board, const QString &line)
 {
     for (int i = 0; i < 81; ++i)
-        board.SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
+        board.board().SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
 }
 
 inline void putBoardLine(TSuForm &form, const QString &line)

@@ -1,25 +1,23 @@
-// The commands that look at the puzzle on the board without solving it:
-// Check and Hint, which work on a worker thread while the window goes on;
-// and Esc, which stops a run and cancels what works in the background.
+#include "ui/AnalysisCommands.h"
 
 #include "analysis/Hint.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
+#include "engine/SolverRun.h"
 #include "i18n/Translate.h"
 #include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
-#include "ui/BoardView.h"
+#include "ui/BoardModel.h"
+#include "ui/BoardWindow.h"
+#include "ui/MenuPlaces.h"
 #include "ui/MsgDialogs.h"
 #include "ui/RatingTexts.h"
 #include "ui/StatusBarPanel.h"
-#include "ui/SuMain.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QPushButton>
-#include <QShortcut>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -91,7 +89,7 @@ QString checkText(const CheckAnswer &answer)
         + QStringLiteral("\n") + translate("Hardest technique: %1").arg(hardest);
 }
 
-BoardPuzzle readBoardPuzzle(const BoardView &board)
+BoardPuzzle readBoardPuzzle(const BoardModel &board)
 {
     const PuzzleCells cells = readPuzzleCells([&](int cell) {
         const QPoint place = placeOf(cell);
@@ -107,88 +105,103 @@ BoardPuzzle readBoardPuzzle(const BoardView &board)
     return puzzle;
 }
 
+QAction *makeItem(QWidget &owner, const char *name, QKeySequence shortcut)
+{
+    auto *action = new QAction(&owner);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
 } // namespace
 
-void TSuForm::connectAnalysis()
+AnalysisCommands::AnalysisCommands(BoardWindow &window) : m_window(window)
 {
-    m_analysis = new BackgroundTask(this);
-    m_analysis->setFailureHandler([this](std::exception_ptr failure) {
-        analysisEnded();
-        runGuarded([failure] { std::rethrow_exception(failure); });
+    m_task = new BackgroundTask(&window.widget());
+    m_task->setFailureHandler([this](std::exception_ptr failure) {
+        ended();
+        m_window.runGuarded([failure] { std::rethrow_exception(failure); });
     });
+    m_checkItem = makeItem(window.widget(), "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_hintItem = makeItem(window.widget(), "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
+    window.menus().addSeparator(MenuPlaces::Place::Solve);
+    window.menus().add(MenuPlaces::Place::Solve, m_checkItem);
+    window.menus().add(MenuPlaces::Place::Solve, m_hintItem);
+    window.connectCommand(m_checkItem, [this] { check(); });
     // Hint given again places the hinted digit: the hint on the board must
     // survive until the command sees it.
-    connect(itmHint, &QAction::triggered, this, [this] { runGuarded([this] { itmHintClick(); }); });
-    Feld->setHintClearedHandler([this] {
+    QObject::connect(m_hintItem, &QAction::triggered, &window.widget(),
+        [this] { m_window.runGuarded([this] { hint(); }); });
+    BoardModel &board = window.board();
+    board.hintChanged.connect([this] {
+        if (m_window.board().hintShown())
+            return;
         m_hintDigit = 0;
-        StatusPanel->clearMessage();
+        m_window.statusPanel().clearMessage();
     });
     // A changed cell leaves Check or Hint looking at a board that is gone.
-    Feld->setCellsChangedHandler([this] {
-        if (m_analysis->busy())
-            cancelAnalysis();
-    });
-    m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
-    m_escapeStop->setContext(Qt::WindowShortcut);
-    connect(m_escapeStop, &QShortcut::activated, this, [this] {
-        if (m_run.isRunning() || m_generating || m_analysis->busy())
-            btnStopClick();
+    board.cellsChanged.connect([this] {
+        if (m_task->busy())
+            stop();
     });
 }
 
-void TSuForm::updateAnalysisControls()
+void AnalysisCommands::setDesignTexts()
+{
+    m_checkItem->setText(N_("&Check"));
+    m_hintItem->setText(N_("&Hint"));
+}
+
+void AnalysisCommands::updateControls()
 {
     // Check and Hint look at the puzzle as the user edits it: not at a
-    // run's guesses, and one at a time. Stop and Esc end a run and cancel
-    // what works in the background.
-    const bool editing = Feld->editorState();
-    const bool working = m_analysis->busy();
-    itmCheck->setEnabled(editing && !working);
-    itmHint->setEnabled(editing && !working);
-    btnStop->setEnabled(!editing || working);
-    // Esc stops the making of random puzzles also before Stop shows it.
-    m_escapeStop->setEnabled(!editing || working || m_generating);
+    // run's guesses, and one at a time.
+    const bool editing = m_window.editing();
+    m_checkItem->setEnabled(editing && !busy());
+    m_hintItem->setEnabled(editing && !busy());
 }
 
-void TSuForm::startAnalysis(const char *busyText, BackgroundTask::Work work)
+void AnalysisCommands::start(const char *busyText, BackgroundTask::Work work)
 {
-    m_analysis->start(std::move(work));
-    StatusPanel->setMessage(translate(busyText));
-    updateAnalysisControls();
+    m_task->start(std::move(work));
+    m_window.statusPanel().setMessage(translate(busyText));
+    m_window.updateControls();
 }
 
-void TSuForm::analysisEnded()
+void AnalysisCommands::ended()
 {
-    StatusPanel->clearMessage();
-    updateAnalysisControls();
+    m_window.statusPanel().clearMessage();
+    m_window.updateControls();
 }
 
-void TSuForm::cancelAnalysis()
+void AnalysisCommands::stop()
 {
-    if (!m_analysis->busy())
+    if (!m_task->busy())
         return;
-    m_analysis->cancel();
-    analysisEnded();
+    m_task->cancel();
+    ended();
 }
 
-void TSuForm::itmCheckClick()
+void AnalysisCommands::check()
 {
     // During a run the board shows the run's guesses, not the puzzle.
-    if (m_run.isRunning() || m_analysis->busy())
+    if (m_window.run().isRunning() || busy())
         return;
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
-    if (board.badCell >= 0) {
-        InfoDialogBeside(this, translate("Check"), erroneousText(board.badCell));
+    BoardModel &board = m_window.board();
+    QWidget *window = &m_window.widget();
+    const BoardPuzzle puzzle = readBoardPuzzle(board);
+    if (puzzle.badCell >= 0) {
+        InfoDialogBeside(window, translate("Check"), erroneousText(puzzle.badCell));
         return;
     }
-    if (const std::optional<Clash> clash = findClash(board.values)) {
+    if (const std::optional<Clash> clash = findClash(puzzle.values)) {
         const QString text = clashMessage(*clash);
-        Feld->showHint({placeOf(clash->first)}, placeOf(clash->second), text);
-        InfoDialogBeside(this, translate("Check"), text);
+        board.showHint({placeOf(clash->first)}, placeOf(clash->second), text);
+        InfoDialogBeside(window, translate("Check"), text);
         return;
     }
-    startAnalysis(N_(" Checking the puzzle\u2026"), [this, values = board.values](std::stop_token stop) {
+    start(N_(" Checking the puzzle\u2026"), [this, window, values = puzzle.values](std::stop_token stop) {
         CheckAnswer answer;
         const std::optional<Uniqueness> count = checkUniqueness(values, nullptr, stop);
         if (!count)
@@ -196,45 +209,46 @@ void TSuForm::itmCheckClick()
         answer.count = *count;
         if (answer.count == Uniqueness::Unique)
             answer.rating = ratePuzzle(values);
-        return BackgroundTask::Delivery([this, answer] {
-            analysisEnded();
+        return BackgroundTask::Delivery([this, window, answer] {
+            ended();
             // Beside the window, where it hides neither the board nor Solve
             // and the status bar.
-            InfoDialogBeside(this, translate("Check"), checkText(answer));
+            InfoDialogBeside(window, translate("Check"), checkText(answer));
         });
     });
 }
 
-void TSuForm::itmHintClick()
+void AnalysisCommands::hint()
 {
-    if (m_run.isRunning() || m_analysis->busy())
+    if (m_window.run().isRunning() || busy())
         return;
-    if (Feld->hintShown() && m_hintDigit > 0) {
-        const QPoint cell = Feld->hintCell();
+    BoardModel &board = m_window.board();
+    if (board.hintShown() && m_hintDigit > 0) {
+        const QPoint cell = board.hintCell();
         // Placing the digit changes the cell, which takes the hint away.
-        Feld->SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
+        board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }
-    Feld->clearHint();
-    const BoardPuzzle board = readBoardPuzzle(*Feld);
-    if (board.badCell >= 0) {
-        const QString text = erroneousText(board.badCell);
-        Feld->showHint({}, placeOf(board.badCell), text);
-        StatusPanel->setMessage(text);
+    board.clearHint();
+    const BoardPuzzle puzzle = readBoardPuzzle(board);
+    if (puzzle.badCell >= 0) {
+        const QString text = erroneousText(puzzle.badCell);
+        board.showHint({}, placeOf(puzzle.badCell), text);
+        m_window.statusPanel().setMessage(text);
         return;
     }
-    startAnalysis(N_(" Looking for a hint\u2026"), [this, board](std::stop_token stop) {
-        std::optional<Hint> hint = nextHint(board.values, board.givens, stop);
-        if (!hint)
+    start(N_(" Looking for a hint\u2026"), [this, puzzle](std::stop_token stop) {
+        std::optional<Hint> found = nextHint(puzzle.values, puzzle.givens, stop);
+        if (!found)
             return BackgroundTask::Delivery();
-        return BackgroundTask::Delivery([this, hint = std::move(*hint)] {
-            analysisEnded();
-            showHint(hint);
+        return BackgroundTask::Delivery([this, found = std::move(*found)] {
+            ended();
+            showHint(found);
         });
     });
 }
 
-void TSuForm::showHint(const Hint &hint)
+void AnalysisCommands::showHint(const Hint &hint)
 {
     std::vector<QPoint> cells;
     for (const int cell : hint.cells)
@@ -246,8 +260,8 @@ void TSuForm::showHint(const Hint &hint)
         about = cells.back();
     // The tooltip tells the whole sentence; the status bar, which may cut
     // it, its conclusion first.
-    Feld->showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
-    StatusPanel->setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
+    m_window.board().showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
+    m_window.statusPanel().setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
     if (hint.kind == Hint::Kind::Placement)
         m_hintDigit = hint.digit;
 }
