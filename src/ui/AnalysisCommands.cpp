@@ -9,6 +9,7 @@
 #include "i18n/Translate.h"
 #include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardHistory.h"
 #include "ui/BoardModel.h"
 #include "ui/BoardWindow.h"
 #include "ui/MenuPlaces.h"
@@ -226,6 +227,7 @@ void AnalysisCommands::hint()
     if (board.hintShown() && m_hintDigit > 0) {
         const QPoint cell = board.hintCell();
         // Placing the digit changes the cell, which takes the hint away.
+        const BoardHistory::Step step(m_window.history());
         board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }

@@ -129,7 +129,10 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_history(
+        m_board, [this] { return stepContext(); },
+        [this](const StepContext &context) { restoreStepContext(context); })
+    , m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -422,8 +425,16 @@ void TSuForm::setDesignTexts()
         feature->setDesignTexts();
 }
 
+void TSuForm::setNewPuzzleLabel()
+{
+    setFileLabel(translate("New puzzle"));
+    m_newPuzzleLabel = true;
+}
+
 void TSuForm::setFileLabel(const QString &caption)
 {
+    m_labelCaption = caption;
+    m_newPuzzleLabel = false;
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
     // than the label has pixels.
@@ -439,7 +450,7 @@ void TSuForm::FormCreate()
     translateComponent(this);
     runGuarded([this] { readSettings(); });
     EnableControls(true);
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -547,6 +558,31 @@ void TSuForm::stopFeatures()
         feature->stop();
 }
 
+StepContext TSuForm::stepContext() const
+{
+    StepContext context;
+    context.document = m_document.state();
+    context.newPuzzleLabel = m_newPuzzleLabel;
+    if (!m_newPuzzleLabel)
+        context.label = m_labelCaption;
+    context.labelTip = lblFile->toolTip();
+    context.resetEnabled = btnReset->isEnabled();
+    context.status = StatusPanel->statusText();
+    return context;
+}
+
+void TSuForm::restoreStepContext(const StepContext &context)
+{
+    m_document.restore(context.document);
+    if (context.newPuzzleLabel)
+        setNewPuzzleLabel();
+    else
+        setFileLabel(context.label);
+    lblFile->setToolTip(context.labelTip);
+    btnReset->setEnabled(context.resetEnabled);
+    SetStatusText(context.status);
+}
+
 QStatusBar &TSuForm::statusBar()
 {
     return *static_cast<QStatusBar *>(StatusBar);
@@ -583,8 +619,9 @@ void TSuForm::endProgress()
 
 void TSuForm::btnClearClick()
 {
+    const BoardHistory::Step step(m_history);
     m_document.startNew();
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     lblFile->setToolTip(QString());
     m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
@@ -634,6 +671,7 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
+    const BoardHistory::Step step(m_history);
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
@@ -645,9 +683,10 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
 
 void TSuForm::btnResetClick()
 {
+    const BoardHistory::Step step(m_history);
     // A pasted or made puzzle goes back to how it came; a copy, since
     // showing it starts it anew.
-    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+    if (const std::shared_ptr<const PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
         showNewPuzzle(made->comment, made->cells);
         return;
     }
@@ -726,7 +765,7 @@ void TSuForm::btnStartClick()
     }
     // A whole run is one step, however it ends. What it writes is shown at
     // its visits of the event loop.
-    const BoardModel::Step step(m_board);
+    const BoardHistory::Step step(m_history);
     const BoardModel::Hold hold(m_board);
     m_run.solve(*this);
 }
@@ -774,6 +813,7 @@ void TSuForm::openPuzzleFile(const QString &fileName)
 
 void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
 {
+    const BoardHistory::Step step(m_history);
     // As Load does: a run still going ends at its next check.
     m_run.requestStop();
     m_run.cellsReplaced();
@@ -786,7 +826,10 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes
     // back to the puzzle as it came, never to an unrelated file.
-    setFileLabel(comment.isEmpty() ? translate("New puzzle") : comment);
+    if (comment.isEmpty())
+        setNewPuzzleLabel();
+    else
+        setFileLabel(comment);
     lblFile->setToolTip(QString());
     EnableControls(true);
     btnReset->setEnabled(true);

@@ -73,6 +73,12 @@ inline WindowControls controlsOf(const TSuForm &form)
     return WindowControls(form);
 }
 
+// The board model the window shows.
+inline BoardModel &boardOf(const TSuForm &form)
+{
+    return WindowControls::find<BoardView>(form, "Feld")->board();
+}
+
 // The status bar's text as it is shown.
 inline QString statusOf(const TSuForm &form)
 {

@@ -325,7 +325,8 @@ TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
     };
     EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
         QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
-            "copyPuzzleItem", "pastePuzzleItem", "-", "irmPrint", "printRandomItem", "-", "itmQuit"}));
+            "copyPuzzleItem", "pastePuzzleItem", "undoItem", "redoItem", "-", "irmPrint", "printRandomItem",
+            "-", "itmQuit"}));
     EXPECT_EQ(names(controlsOf(form()).itmSolve),
         QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
     EXPECT_EQ(names(controlsOf(form()).itmPrefs), QStringList({"itmPrinterSet", "itmLanguage"}));
