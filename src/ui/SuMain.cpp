@@ -567,7 +567,7 @@ StepContext TSuForm::stepContext() const
         context.label = m_labelCaption;
     context.labelTip = lblFile->toolTip();
     context.resetEnabled = btnReset->isEnabled();
-    context.status = StatusPanel->statusText();
+    context.status = m_statusPanel->statusText();
     return context;
 }
 
