@@ -28,7 +28,7 @@ BoardTexts boardTexts(const std::string &puzzle)
     for (int i = 0; i < 81; ++i) {
         const char ch = puzzle[i];
         if (ch >= '1' && ch <= '9')
-            texts[(i % 9) * 9 + i / 9].assign(1, ch);
+            texts[static_cast<std::size_t>(i)].assign(1, ch);
     }
     return texts;
 }

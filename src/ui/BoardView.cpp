@@ -2,6 +2,7 @@
 
 #include "engine/CellMark.h"
 #include "engine/SolverRun.h"
+#include "ui/BoardModel.h"
 #include "ui/DesignFont.h"
 
 #include <QAction>
@@ -80,7 +81,8 @@ QColor cellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
-BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(run)
+BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
+    : QWidget(parent), m_board(board), m_run(run)
 {
     // The run may outlive the view, or the view the run.
     run.onRunOrStepChanged([view = QPointer<BoardView>(this)] {
@@ -104,11 +106,11 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
         // The cell always holds what its editor shows.
-        m_texts[m_col][m_row] = text;
-        m_entered[m_col][m_row] = true;
-        cellsChanged();
-        clearHint();
+        m_board.SetCellText(m_col, m_row, text, BoardModel::CellSource::Player);
     });
+    m_board.cellsChanged.connect([this] { cellsChanged(); });
+    m_board.marksChanged.connect([this] { m_repaint.request(); });
+    m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     placeEditor();
 }
@@ -121,82 +123,38 @@ BoardView::~BoardView()
     m_editor->removeEventFilter(this);
 }
 
-void BoardView::SetCellText(int col, int row, const QString &text, CellSource source)
-{
-    const bool entered = source == CellSource::Player;
-    if (m_texts[col][row] == text) {
-        if (m_entered[col][row] != entered) {
-            m_entered[col][row] = entered;
-            cellsChanged();
-        }
-        return;
-    }
-    m_texts[col][row] = text;
-    m_entered[col][row] = entered;
-    cellsChanged();
-    if (col == m_col && row == m_row && m_editor->isVisible())
-        loadEditor();
-    clearHint();
-    m_repaint.request();
-}
-
-void BoardView::SetCellMark(int col, int row, int mark)
-{
-    if (m_marks[col][row] == mark)
-        return;
-    m_marks[col][row] = mark;
-    clearHint();
-    m_repaint.request();
-}
-
-void BoardView::showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text)
-{
-    clearHint();
-    for (const QPoint &p : cells)
-        m_hintCells[p.x()][p.y()] = true;
-    m_hintShown = true;
-    m_hintCell = cell;
-    m_hintText = text;
-    tintEditor();
-    update();
-}
-
-void BoardView::clearHint()
-{
-    if (!hintShown())
-        return;
-    m_hintShown = false;
-    m_hintCells = {};
-    m_hintCell = {-1, -1};
-    m_hintText.clear();
-    QToolTip::hideText();
-    tintEditor();
-    update();
-    if (m_hintCleared)
-        m_hintCleared();
-}
-
 void BoardView::cellsChanged()
 {
-    if (m_cellsChanged)
-        m_cellsChanged();
+    if (m_editor->isVisible() && m_editor->text() != m_board.GetCellText(m_col, m_row))
+        loadEditor();
+    m_repaint.request();
+}
+
+void BoardView::hintChanged()
+{
+    if (!m_board.hintShown())
+        QToolTip::hideText();
+    tintEditor();
+    update();
 }
 
 void BoardView::tintEditor()
 {
     // The editor lies over the current cell and shows its hint colour.
     QPalette palette = m_editor->palette();
-    const bool hinted = m_hintCells[m_col][m_row] || m_hintCell == QPoint(m_col, m_row);
+    const bool hinted = m_board.hinted(m_col, m_row);
     palette.setColor(QPalette::Base,
-        hinted ? hintBackground(m_hintCell == QPoint(m_col, m_row)) : this->palette().color(QPalette::Base));
+        hinted ? hintBackground(m_board.hintCell() == QPoint(m_col, m_row))
+               : this->palette().color(QPalette::Base));
     m_editor->setPalette(palette);
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
 {
-    if (m_hintCell.x() < 0 || !cellRect(m_hintCell.x(), m_hintCell.y()).contains(point))
+    const QPoint cell = m_board.hintCell();
+    if (cell.x() < 0 || !cellRect(cell.x(), cell.y()).contains(point))
         return false;
-    QToolTip::showText(globalPoint, m_hintText, this, cellRect(m_hintCell.x(), m_hintCell.y()));
+    QToolTip::showText(globalPoint, m_board.hintText(), this, cellRect(cell.x(), cell.y()));
     return true;
 }
 
@@ -323,7 +281,7 @@ bool BoardView::fitsEditMask(const QString &text)
 
 void BoardView::loadEditor()
 {
-    const QString &text = m_texts[m_col][m_row];
+    const QString &text = m_board.GetCellText(m_col, m_row);
     QRect place = cellRect(m_col, m_row);
     // A longer text from a file is shown whole: the editor widens over the
     // cells beside it and takes no keys until a digit or a deletion
@@ -356,17 +314,19 @@ void BoardView::selectEditorText()
         m_editor->selectAll();
 }
 
-void BoardView::replaceWholeText(const QKeyEvent &event)
+bool BoardView::replaceWholeText(const QKeyEvent &event)
 {
     const QString typed = event.text();
     const bool digit = typed.size() == 1 && isAsciiDigit(typed[0]);
     const bool deletion = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
     if (!digit && !deletion)
-        return;
-    m_texts[m_col][m_row].clear();
-    cellsChanged();
-    loadEditor();
-    m_repaint.request();
+        return false;
+    // The model has the editor show the new text, with its mask; the caret
+    // stands behind the digit, as after any digit typed.
+    m_board.SetCellText(m_col, m_row, digit ? typed : QString(), BoardModel::CellSource::Player);
+    if (digit)
+        m_editor->end(false);
+    return true;
 }
 
 bool BoardView::isWindowShortcut(const QKeyEvent &event) const
@@ -374,8 +334,11 @@ bool BoardView::isWindowShortcut(const QKeyEvent &event) const
     const QKeySequence pressed(event.keyCombination());
     const auto actions = window()->findChildren<QAction *>();
     for (const QAction *action : actions) {
-        if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-            return true;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
     }
     return false;
 }
@@ -504,11 +467,8 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
     default:
         if (moveByKey(*key))
             return true;
-        // The digit goes into the editor, which holds the one-digit mask
-        // again.
-        if (m_wholeText)
-            replaceWholeText(*key);
-        return false;
+        // A digit or a deletion replaces a longer text whole.
+        return m_wholeText && replaceWholeText(*key);
     }
 }
 
@@ -598,9 +558,9 @@ void BoardView::paintEvent(QPaintEvent *)
 
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
-    const int mark = m_marks[ACol][ARow];
-    const QColor background = m_hintCell == QPoint(ACol, ARow) || m_hintCells[ACol][ARow]
-        ? hintBackground(m_hintCell == QPoint(ACol, ARow))
+    const int mark = m_board.GetCellMark(ACol, ARow);
+    const QColor background = m_board.hinted(ACol, ARow)
+        ? hintBackground(m_board.hintCell() == QPoint(ACol, ARow))
         : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
@@ -617,7 +577,7 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         const int width = ARow % 3 == 2 ? 2 : 1;
         painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
     }
-    const QString &text = m_texts[ACol][ARow];
+    const QString &text = m_board.GetCellText(ACol, ARow);
     if (!text.isEmpty()) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);

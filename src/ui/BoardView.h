@@ -7,10 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <functional>
-#include <vector>
-
+class BoardModel;
 class QLineEdit;
 class QPainter;
 class SolverRun;
@@ -28,10 +25,11 @@ QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
 QString qtInputMask(const QString &mask);
 
-// The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
-// with one always-open cell editor over the current cell while the view has
-// the focus and the window is in its editing state. Cells are addressed
-// (column, row), each counted from 0.
+// The 9 x 9 board of a BoardModel, drawn by the view itself, with one
+// always-open cell editor over the current cell while the view has the
+// focus and the window is in its editing state; what is typed there goes
+// into the model at once. Cells are addressed (column, row), each counted
+// from 0.
 class BoardView : public QWidget
 {
 public:
@@ -40,23 +38,10 @@ public:
     static constexpr int BorderWidth = 2;
 
     // run gives the flags Run and Step by which cells are coloured.
-    BoardView(SolverRun &run, QWidget *parent);
+    BoardView(BoardModel &board, SolverRun &run, QWidget *parent);
     ~BoardView() override;
 
-    // Who wrote a cell's text: the puzzle (a load, a paste, a hint placed
-    // on the board) or the player (the cell editor, a run's digits).
-    enum class CellSource : bool { Puzzle, Player };
-
-    const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
-    // Whoever writes a cell says whose its text is, also when the text
-    // stays the same.
-    void SetCellText(int col, int row, const QString &text, CellSource source = CellSource::Puzzle);
-    int GetCellMark(int col, int row) const { return m_marks[col][row]; }
-    // Whether the cell's digit was found by the player or a run rather than
-    // given by the puzzle.
-    bool entered(int col, int row) const { return m_entered[col][row]; }
-    void SetCellMark(int col, int row, int mark);
-
+    BoardModel &board() const { return m_board; }
     int currentCol() const { return m_col; }
     int currentRow() const { return m_row; }
     void setCurrentCell(int col, int row);
@@ -74,20 +59,6 @@ public:
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
-
-    // Marks the cells a hint rests on and the cell (col, row) it is about,
-    // which shows text as its tooltip; a cell of (-1, -1) marks none. The
-    // marking is the view's own: it leaves texts and marks alone and goes
-    // with the next change of a cell, by the user or by anyone else, or with
-    // clearHint.
-    void showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
-    void clearHint();
-    bool hintShown() const { return m_hintShown; }
-    QPoint hintCell() const { return m_hintCell; }
-    // Called whenever a shown hint goes.
-    void setHintClearedHandler(std::function<void()> handler) { m_hintCleared = std::move(handler); }
-    // Called whenever a cell's text, or whose it is, changes.
-    void setCellsChangedHandler(std::function<void()> handler) { m_cellsChanged = std::move(handler); }
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
     // one required digit (qtInputMask turns it into a Qt input mask).
@@ -126,14 +97,17 @@ private:
     // one-digit mask, or widened and read-only for a longer text.
     void loadEditor();
     void selectEditorText();
-    // A digit or a deletion typed over a longer text empties the cell and
-    // gives the editor its mask back, so that the digit takes the cell.
-    void replaceWholeText(const QKeyEvent &event);
+    // A digit or a deletion typed over a longer text takes the cell, and
+    // the editor has its mask back; false for any other key.
+    bool replaceWholeText(const QKeyEvent &event);
     // Empty or one digit: what the editor's mask can hold.
     static bool fitsEditMask(const QString &text);
 
     void tintEditor();
+    // The model changed: the editor shows the current cell's text, and the
+    // view is drawn anew.
     void cellsChanged();
+    void hintChanged();
     // The hint's tooltip, when point lies in the hinted cell.
     bool showHintTip(const QPoint &point, const QPoint &globalPoint);
 
@@ -141,10 +115,8 @@ private:
     // the last paint, so that the cells take their new colours.
     void runOrStepChanged();
 
+    BoardModel &m_board;
     const SolverRun &m_run;
-    std::array<std::array<QString, 9>, 9> m_texts;
-    std::array<std::array<int, 9>, 9> m_marks{};
-    std::array<std::array<bool, 9>, 9> m_entered{};
     int m_col = 0;
     int m_row = 0;
     bool m_editorState = false;
@@ -155,10 +127,4 @@ private:
     QLineEdit *m_editor = nullptr;
     // The editor shows a text longer than its mask allows.
     bool m_wholeText = false;
-    std::array<std::array<bool, 9>, 9> m_hintCells{};
-    bool m_hintShown = false;
-    QPoint m_hintCell{-1, -1};
-    QString m_hintText;
-    std::function<void()> m_hintCleared;
-    std::function<void()> m_cellsChanged;
 };

@@ -23,8 +23,9 @@ TEST_P(PuzzleLineTest, readsTheFirst81Characters)
 {
     const std::optional<Puzzle> puzzle = parsePuzzleLine(GetParam().line);
     ASSERT_EQ(puzzle.has_value(), GetParam().readBack.has_value());
-    if (puzzle)
+    if (puzzle) {
         EXPECT_EQ(puzzleLine(*puzzle), *GetParam().readBack);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PuzzleLineTest,

@@ -43,9 +43,9 @@ struct SeenBox
 };
 
 // Answers the next message box with OK and records it.
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -57,10 +57,11 @@ void AnswerNextBox(SeenBox &seen)
 class AnalysisCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &board() { return *controlsOf(form()).Feld; }
+    BoardModel &cells() { return board().board(); }
     QColor background(int col, int row)
     {
         return QColor(
@@ -76,15 +77,15 @@ protected:
     void hint()
     {
         item("itmHint")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return board().hintShown(); }));
+        ASSERT_TRUE(waitUntil([&] { return cells().hintShown(); }));
     }
     // Gives Check and waits for its box, which it answers.
     SeenBox check()
     {
         SeenBox seen;
-        AnswerNextBox(seen);
+        answerNextBox(seen);
         item("itmCheck")->trigger();
-        EXPECT_TRUE(WaitUntil([&] { return !seen.title.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !seen.title.isEmpty(); }));
         return seen;
     }
 
@@ -98,7 +99,7 @@ protected:
         }
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 struct CheckCase
@@ -117,7 +118,7 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
     form().move(0, 0);
     putBoardLine(board(), GetParam().puzzle);
     if (std::string(GetParam().name) == "erroneous")
-        board().SetCellText(4, 2, QStringLiteral("12"));
+        cells().SetCellText(4, 2, QStringLiteral("12"));
     const QString before = boardLine(board());
     const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
@@ -163,7 +164,7 @@ TEST_F(AnalysisCommands, clashingDigitsAreNamedAndMarkedByCheckAndHint)
     EXPECT_EQ(seen.text, "The puzzle is erroneous: 7 twice in r1.");
     EXPECT_EQ(background(2, 0), HintBlue);
     EXPECT_EQ(background(8, 0), HintViolet);
-    board().clearHint();
+    cells().clearHint();
     hint();
     EXPECT_EQ(statusOf(form()), "The puzzle is erroneous: 7 twice in r1.");
     EXPECT_EQ(background(2, 0), HintBlue);
@@ -192,13 +193,13 @@ TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAg
     EXPECT_EQ(background(3, 8), HintViolet);
     EXPECT_EQ(background(4, 7), HintBlue); // box 8
     EXPECT_EQ(background(0, 0), QColor(Qt::white));
-    EXPECT_EQ(board().GetCellText(3, 8), "");
+    EXPECT_EQ(cells().GetCellText(3, 8), "");
     EXPECT_EQ(counts, std::tuple(run.TCount, run.BCount, run.CCount));
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(board().GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(cells().GetCellMark(cell % 9, cell / 9), 0);
 
     hint->trigger();
-    EXPECT_EQ(board().GetCellText(3, 8), "1");
+    EXPECT_EQ(cells().GetCellText(3, 8), "1");
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
     EXPECT_EQ(background(4, 7), QColor(Qt::white));
     EXPECT_EQ(statusOf(form()), "");
@@ -226,7 +227,7 @@ TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
     hint();
     EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
     EXPECT_EQ(background(0, 0), HintViolet);
-    EXPECT_EQ(board().GetCellText(0, 0), "5");
+    EXPECT_EQ(cells().GetCellText(0, 0), "5");
 }
 
 TEST_F(AnalysisCommands, aDigitARunWroteIsNoGiven)
@@ -252,7 +253,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
         file.write(line + "\r\n");
     }
     file.close();
-    window.dialogs->answers.append(file.fileName());
+    m_window.dialogs->answers.append(file.fileName());
     controlsOf(form()).itmLoad->trigger();
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));
@@ -280,10 +281,10 @@ TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBac
     EXPECT_EQ(statusOf(form()), "");
     // Hint given after the edit shows a hint again rather than placing.
     hint();
-    const QPoint cell = board().hintCell();
-    EXPECT_EQ(board().GetCellText(cell.x(), cell.y()), "");
+    const QPoint cell = cells().hintCell();
+    EXPECT_EQ(cells().GetCellText(cell.x(), cell.y()), "");
     controlsOf(form()).itmStart->trigger();
-    EXPECT_FALSE(board().hintShown());
+    EXPECT_FALSE(cells().hintShown());
     EXPECT_FALSE(boardLine(board()).contains('.'));
     EXPECT_EQ(background(cell.x(), cell.y()), QColor(Qt::white));
 }
@@ -348,7 +349,7 @@ TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancels
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     QCoreApplication::processEvents();
     EXPECT_TRUE(seen.isEmpty());
-    EXPECT_FALSE(board().hintShown());
+    EXPECT_FALSE(cells().hintShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnalysisCancelTest,

@@ -13,6 +13,7 @@
 #include "ui/SuMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ void setClipboardText(const QString &text)
 // Answers the next message box and keeps its text; empty when none came.
 void answerNextBox(QString &text)
 {
-    OnNextModal([&text](QWidget *modal) {
+    onNextModal([&text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             text = box->text();
             box->button(QMessageBox::Ok)->click();
@@ -59,18 +60,18 @@ void answerNextBox(QString &text)
 class PuzzleCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     // Loads a file of Puzzle1 titled "Loaded", so that a paste has a
     // loaded puzzle to replace.
     void loadAFile()
     {
-        QFile file(files.filePath("loaded.sud"));
+        QFile file(m_files.filePath("loaded.sud"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("; Loaded\r\n1\r\n");
         file.close();
-        window.dialogs->answers.append(file.fileName());
+        m_window.dialogs->answers.append(file.fileName());
         controlsOf(form()).itmLoad->trigger();
         ASSERT_TRUE(stateOf(form()).DataLoaded);
     }
@@ -87,8 +88,8 @@ protected:
         EXPECT_TRUE(statusOf(form()).isEmpty());
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
@@ -121,11 +122,11 @@ TEST_F(PuzzleCommands, copyPutsTheLineAndTheFileTextOnTheClipboard)
 TEST_F(PuzzleCommands, copySaysWhichCellsTheTextLineCannotHold)
 {
     putBoardLine(form(), Puzzle1);
-    controlsOf(form()).Feld->SetCellText(0, 0, QStringLiteral("12"));
+    controlsOf(form()).Feld->board().SetCellText(0, 0, QStringLiteral("12"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(2), ".3");
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12) as an empty cell.");
-    controlsOf(form()).Feld->SetCellText(8, 8, QStringLiteral("0x7"));
+    controlsOf(form()).Feld->board().SetCellText(8, 8, QStringLiteral("0x7"));
     item(form(), "copyPuzzleItem")->trigger();
     EXPECT_EQ(statusOf(form()), "Copied; the text line has r1c1 (12), r9c9 (0x7) as empty cells.");
     // Digits alone say nothing.
@@ -150,12 +151,12 @@ TEST_F(PuzzleCommands, pasteOfCopiedPuzzleGivesItsCellsAndTitleAsANewPuzzle)
     stateOf(form()).Comment = QStringLiteral("Morning");
     item(form(), "copyPuzzleItem")->trigger();
     loadAFile();
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     const QString textName = stateOf(form()).TextName;
     item(form(), "pastePuzzleItem")->trigger();
     EXPECT_EQ(boardLine(form()), Puzzle1);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     expectNewPuzzle("Morning", "Morning");
     EXPECT_EQ(stateOf(form()).TextName, textName); // for the dialogs' folder
 }
@@ -198,7 +199,7 @@ TEST_P(ResetOfAMadePuzzleTest, takesItBackToHowItCameAndNeverToTheFileLoadedBefo
     EXPECT_EQ(boardLine(form()), made);
     expectNewPuzzle(title, title.isEmpty() ? QStringLiteral("New puzzle") : title);
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(cell % 9, cell / 9), 0);
     // After New, Reset is the file's again.
     controlsOf(form()).itmNew->trigger();
     controlsOf(form()).itmReset->trigger();
@@ -221,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
             [](TSuForm &form) {
                 QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
             }},
-        MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
+        MadeCase{"randomThenTheMenuItem",
+            [](TSuForm &form) {
+                item(form, "randomEasyItem")->trigger();
+                ASSERT_TRUE(waitUntil([&] { return !stateOf(form).makingPuzzles(); }));
+            },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -249,6 +254,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
         const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
@@ -256,7 +262,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
             QStringLiteral("^%1 \\d+\\.\\d \u00b7 1$").arg(QLatin1String(names[i])));
         EXPECT_TRUE(title.match(stateOf(form()).Comment).hasMatch()) << stateOf(form()).Comment.toStdString();
         expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
-        EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+        EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
         EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     }
 }
@@ -265,25 +271,19 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
     putBoardLine(form(), Puzzle1);
-    bool progressShown = false;
-    bool stopEnabled = false;
-    bool closeRefused = false;
-    QTimer::singleShot(0, [&] {
-        auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
-        progressShown
-            = progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: ");
-        stopEnabled = controlsOf(form()).btnStop->isEnabled();
-        closeRefused = !form().close();
-        controlsOf(form()).btnStop->click();
-    });
     item(form(), "randomExtremeItem")->trigger();
-    EXPECT_TRUE(progressShown);
-    EXPECT_TRUE(stopEnabled);
-    EXPECT_TRUE(closeRefused);
+    // The window goes on while the puzzle is made.
+    ASSERT_TRUE(stateOf(form()).makingPuzzles());
+    auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
+    EXPECT_TRUE(progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: "));
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_FALSE(form().close());
+    controlsOf(form()).btnStop->click();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
-    EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+    EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(controlsOf(form()).Feld->isEnabled());
@@ -296,8 +296,9 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
     for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
         // Esc as soon as the window goes on while the puzzle is made, before
         // the easier levels show their progress.
-        QTimer::singleShot(0, [&] { QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape); });
         item(form(), level)->trigger();
+        QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }
@@ -305,10 +306,27 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
 
 TEST(RandomPrintDialog, offersTheGivenChoiceAndHasRoomForItsWholeTitle)
 {
-    RandomPrintDialog dialog(nullptr, Level::Hard, 12);
-    EXPECT_EQ(dialog.level(), Level::Hard);
-    EXPECT_EQ(dialog.count(), 12);
+    for (const bool solutions : {false, true}) {
+        RandomPrintDialog dialog(nullptr, Level::Hard, 12, solutions);
+        EXPECT_EQ(dialog.level(), Level::Hard);
+        EXPECT_EQ(dialog.count(), 12);
+        auto *box = dialog.findChild<QCheckBox *>("solutionsChoice");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Print the &solutions at the end");
+        EXPECT_EQ(box->isChecked(), solutions);
+        EXPECT_EQ(dialog.solutions(), solutions);
+    }
+    RandomPrintDialog dialog(nullptr, Level::Hard, 12, false);
+    // Its access key ticks the box, and a click takes the tick away.
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.focusWidget() != nullptr; }));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A button pressed by its key shows itself down for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.solutions(); }));
+    QTest::mouseClick(dialog.findChild<QCheckBox *>("solutionsChoice"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.solutions());
     QFont bold = dialog.font();
     bold.setBold(true);
     EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance("Print random puzzles") + 100);
@@ -333,20 +351,50 @@ TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
         TestWindow window(config.path());
         stateOf(*window.form).printLevel = Level::Expert;
         stateOf(*window.form).printCount = 24;
+        stateOf(*window.form).printSolutions = true;
         stateOf(*window.form).printChoiceMade = true;
     }
-    TestWindow window(config.path());
-    EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
-    EXPECT_EQ(stateOf(*window.form).printCount, 24);
+    {
+        TestWindow window(config.path());
+        EXPECT_EQ(stateOf(*window.form).printLevel, Level::Expert);
+        EXPECT_EQ(stateOf(*window.form).printCount, 24);
+        EXPECT_TRUE(stateOf(*window.form).printSolutions);
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
+    file.close();
     EXPECT_TRUE(text.contains("RandomLevel=expert\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("RandomCount=24\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RandomSolutions=1\r\n")) << text.toStdString();
+
+    // Unchecked is kept as 0; a value the window does not know offers the
+    // box unchecked and stays in the file until the next choice.
+    struct Stored
+    {
+        const char *value;
+        bool offered;
+    };
+    for (const Stored &stored :
+        {Stored{"0", false}, Stored{"yes", false}, Stored{"2", false}, Stored{"1", true}}) {
+        QByteArray changed = text;
+        changed.replace("RandomSolutions=1", QByteArray("RandomSolutions=") + stored.value);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+        file.close();
+        {
+            TestWindow window(config.path());
+            EXPECT_EQ(stateOf(*window.form).printSolutions, stored.offered) << stored.value;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("RandomSolutions=") + stored.value + "\r\n"))
+            << stored.value;
+        file.close();
+    }
 }
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 {
-    QFile file(files.filePath("given.sud"));
+    QFile file(m_files.filePath("given.sud"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("; Given\r\n5,3\r\n");
     file.close();
@@ -359,8 +407,8 @@ TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 
     QString message;
     answerNextBox(message);
-    form().openPuzzleFile(files.filePath("gone.sud"));
-    EXPECT_TRUE(message.contains(files.filePath("gone.sud"))) << message.toStdString();
+    form().openPuzzleFile(m_files.filePath("gone.sud"));
+    EXPECT_TRUE(message.contains(m_files.filePath("gone.sud"))) << message.toStdString();
 }
 
 TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)

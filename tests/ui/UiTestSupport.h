@@ -51,7 +51,7 @@ public:
 
 // Runs act on the next modal dialog that appears, from the event loop that
 // the dialog itself runs.
-inline void OnNextModal(std::function<void(QWidget *)> act)
+inline void onNextModal(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -68,7 +68,7 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
 
 // Waits, handling events, until state holds or a deadline that only a
 // hung program reaches has passed; true when it holds.
-inline bool WaitUntil(const std::function<bool()> &state)
+inline bool waitUntil(const std::function<bool()> &state)
 {
     return QTest::qWaitFor(state, 60000);
 }
@@ -80,7 +80,7 @@ inline QString boardLine(const BoardView &board)
     QString line;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const QString text = board.GetCellText(col, row);
+            const QString text = board.board().GetCellText(col, row);
             line += text.isEmpty() ? QStringLiteral(".") : text;
         }
     }
@@ -97,7 +97,7 @@ inline QString boardLine(const TSuForm &form)
 inline void putBoardLine(BoardView &board, const QString &line)
 {
     for (int i = 0; i < 81; ++i)
-        board.SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
+        board.board().SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
 }
 
 inline void putBoardLine(TSuForm &form, const QString &line)

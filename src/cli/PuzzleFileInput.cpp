@@ -1,0 +1,30 @@
+#include "cli/PuzzleFileInput.h"
+
+#include "analysis/StepText.h"
+#include "cli/FileInput.h"
+
+#include <cstdio>
+
+std::optional<PuzzleFileInput> readPuzzleFileInput(const std::string &file)
+{
+    std::string errorText;
+    const std::optional<std::string> bytes = readInputFile(file, errorText);
+    if (!bytes) {
+        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.c_str());
+        return std::nullopt;
+    }
+    PuzzleFileInput input;
+    input.fields = readSudFields(*bytes);
+    if (input.fields.badField) {
+        std::fprintf(stderr, "Error reading data from:\n%s\n", file.c_str());
+        return std::nullopt;
+    }
+    input.cells = readPuzzleCells(input.fields.cells);
+    return input;
+}
+
+std::string erroneousAnswer(const std::string &file, const PuzzleCells &cells)
+{
+    return file + ": erroneous (" + cellName(cells.badCell) + " holds " + cells.badText
+        + ", not a digit 1-9)";
+}
