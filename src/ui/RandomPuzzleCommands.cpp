@@ -240,7 +240,8 @@ void RandomPuzzleCommands::progressed(std::uint64_t attempts, int found)
 void RandomPuzzleCommands::made(const std::vector<GeneratedPuzzle> &puzzles)
 {
     if (m_purpose == Purpose::Board)
-        m_window.showNewPuzzle(titleOf(puzzles.front(), 1), cellTextsOf(puzzles.front().puzzle));
+        m_window.showNewPuzzle(
+            titleOf(puzzles.front(), 1), cellTextsOf(puzzles.front().puzzle), std::nullopt);
     else
         print(puzzles);
 }
