@@ -206,13 +206,13 @@ void AnalysisCommands::check()
     QWidget *window = &m_window.widget();
     const BoardPuzzle puzzle = readBoardPuzzle(board);
     if (puzzle.badCell >= 0) {
-        InfoDialogBeside(window, translate("Check"), erroneousText(puzzle.badCell));
+        infoDialogBeside(window, translate("Check"), erroneousText(puzzle.badCell));
         return;
     }
     if (const std::optional<Clash> clash = findClash(puzzle.values)) {
         const QString text = clashMessage(*clash);
         board.showHint({placeOf(clash->first)}, placeOf(clash->second), text);
-        InfoDialogBeside(window, translate("Check"), text);
+        infoDialogBeside(window, translate("Check"), text);
         return;
     }
     start(N_(" Checking the puzzle\u2026"), [this, window, values = puzzle.values](std::stop_token stop) {
@@ -227,7 +227,7 @@ void AnalysisCommands::check()
             ended();
             // Beside the window, where it hides neither the board nor Solve
             // and the status bar.
-            InfoDialogBeside(window, translate("Check"), checkText(answer));
+            infoDialogBeside(window, translate("Check"), checkText(answer));
         });
     });
 }

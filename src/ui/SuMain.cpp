@@ -210,8 +210,8 @@ void TSuForm::createControls()
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);
     statusBar->setGeometry(0, 268, ClientWidth, 21);
-    StatusPanel = new StatusBarPanel(statusBar);
-    statusBar->addWidget(StatusPanel, 1);
+    m_statusPanel = new StatusBarPanel(statusBar);
+    statusBar->addWidget(m_statusPanel, 1);
     StatusBar = statusBar;
 
     QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
@@ -567,7 +567,7 @@ StepContext TSuForm::stepContext() const
         context.label = m_labelCaption;
     context.labelTip = lblFile->toolTip();
     context.resetEnabled = btnReset->isEnabled();
-    context.status = StatusPanel->statusText();
+    context.status = m_statusPanel->statusText();
     return context;
 }
 
@@ -593,7 +593,7 @@ void TSuForm::showProgress(const QString &text)
     if (!m_progress) {
         m_progress = new QLabel(StatusBar);
         m_progress->setObjectName(QStringLiteral("generatorProgress"));
-        StatusPanel->hide();
+        m_statusPanel->hide();
         statusBar().addWidget(m_progress, 1);
         m_progress->show();
         m_progressTookControls = !m_run.isRunning();
@@ -610,7 +610,7 @@ void TSuForm::endProgress()
         return;
     delete m_progress;
     m_progress = nullptr;
-    StatusPanel->show();
+    m_statusPanel->show();
     if (m_progressTookControls && !m_run.isRunning()) {
         EnableControls(true);
         btnReset->setEnabled(m_resetEnabledBefore);
@@ -866,7 +866,7 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
 {
     // A run writes single digits hundreds of thousands of times: shared
     // copies of them cost no allocation.
-    static const std::array<QString, 10> digits = [] {
+    static const std::array<QString, 10> Digits = [] {
         std::array<QString, 10> texts;
         for (int d = 1; d <= 9; ++d)
             texts[d] = QString::number(d);
@@ -875,9 +875,9 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
     // The run's digits are no givens for Check and Hint.
     constexpr auto Player = BoardModel::CellSource::Player;
     if (text.empty())
-        m_board.SetCellText(col, row, digits[0], Player);
+        m_board.SetCellText(col, row, Digits[0], Player);
     else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        m_board.SetCellText(col, row, digits[text[0] - '0'], Player);
+        m_board.SetCellText(col, row, Digits[text[0] - '0'], Player);
     else
         m_board.SetCellText(
             col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
@@ -895,7 +895,7 @@ void TSuForm::SetCellMark(int col, int row, int mark)
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->setText(text);
+    m_statusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)

@@ -117,7 +117,7 @@ private:
     QWidget &widget() override { return *this; }
     BoardModel &board() override { return m_board; }
     BoardView &boardView() override { return *Feld; }
-    StatusBarPanel &statusPanel() override { return *StatusPanel; }
+    StatusBarPanel &statusPanel() override { return *m_statusPanel; }
     QStatusBar &statusBar() override;
     MenuPlaces &menus() override { return m_menuPlaces; }
     BoardHistory &history() override { return m_history; }
@@ -243,7 +243,7 @@ private:
     QCheckBox *cbStep = nullptr;
     QPushButton *btnStart = nullptr;
     QWidget *StatusBar = nullptr;
-    StatusBarPanel *StatusPanel = nullptr;
+    StatusBarPanel *m_statusPanel = nullptr;
     QMenuBar *MainMenu = nullptr;
 
     QMenu *itmPuzzle = nullptr;

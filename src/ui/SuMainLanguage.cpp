@@ -31,7 +31,7 @@ void TSuForm::switchLanguage(const char *code)
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
-    StatusPanel->update();
+    m_statusPanel->update();
 }
 
 void TSuForm::itmEnuClick()

@@ -165,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoOfEachStep,
         StepCase{"aRandomPuzzle",
             [](UndoTest &t) {
                 item(t.form(), "randomEasyItem")->trigger();
-                ASSERT_TRUE(WaitUntil([&] { return !stateOf(t.form()).makingPuzzles(); }));
+                ASSERT_TRUE(waitUntil([&] { return !stateOf(t.form()).makingPuzzles(); }));
             }},
         StepCase{"aWholeRun", [](UndoTest &t) { controlsOf(t.form()).btnStart->click(); },
             [](UndoTest &t) { putBoardLine(t.form(), QLatin1String(EasyPuzzle)); }},
         StepCase{"aPlacedHint",
             [](UndoTest &t) {
                 item(t.form(), "itmHint")->trigger();
-                ASSERT_TRUE(WaitUntil([&] { return boardOf(t.form()).hintShown(); }));
+                ASSERT_TRUE(waitUntil([&] { return boardOf(t.form()).hintShown(); }));
                 item(t.form(), "itmHint")->trigger();
                 ASSERT_EQ(boardOf(t.form()).GetCellText(3, 8), "1");
             },
@@ -216,7 +216,7 @@ TEST_F(UndoTest, shortcutsActInsideTheCellEditorAndNothingIsUndoneInARun)
 {
     EXPECT_FALSE(item(form(), "undoItem")->isEnabled());
     QLineEdit *editor = controlsOf(form()).Feld->editor();
-    ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return editor->hasFocus(); }));
     typeAt(0, 0, "5");
     typeAt(1, 0, "6");
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
