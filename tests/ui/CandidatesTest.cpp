@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(window.active);
-        ASSERT_TRUE(WaitUntil([&] { return editor()->hasFocus(); }));
+        ASSERT_TRUE(waitUntil([&] { return editor()->hasFocus(); }));
     }
 
     TSuForm &form() { return *window.form; }
@@ -67,7 +67,7 @@ protected:
     void hint()
     {
         item("itmHint")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return board().hintShown(); }));
+        ASSERT_TRUE(waitUntil([&] { return board().hintShown(); }));
     }
     // The darkest pixel in the place of a candidate: its ink, or white.
     int inkAt(int col, int row, int digit)
@@ -297,7 +297,7 @@ TEST_F(Candidates, aForumsGridIsPastedWithItsCandidatesAndABadOneRefusedNamingIt
     rows[4] = QStringLiteral("1234 5678 9123 | 4567 8912 3456 | 7891 2345");
     QGuiApplication::clipboard()->setText(rows.join(u'\n'));
     QString message;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             message = box->text();
             box->button(QMessageBox::Ok)->click();
