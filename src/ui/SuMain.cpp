@@ -437,6 +437,8 @@ void TSuForm::FormCreate()
 {
     setDesignTexts();
     translateComponent(this);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
     EnableControls(true);
     setFileLabel(translate("New puzzle"));
