@@ -9,6 +9,7 @@
 #include "i18n/Translate.h"
 #include "puzzle/CellText.h"
 #include "ui/BackgroundTask.h"
+#include "ui/BoardHistory.h"
 #include "ui/BoardModel.h"
 #include "ui/BoardWindow.h"
 #include "ui/MenuPlaces.h"
@@ -192,13 +193,13 @@ void AnalysisCommands::check()
     QWidget *window = &m_window.widget();
     const BoardPuzzle puzzle = readBoardPuzzle(board);
     if (puzzle.badCell >= 0) {
-        InfoDialogBeside(window, translate("Check"), erroneousText(puzzle.badCell));
+        infoDialogBeside(window, translate("Check"), erroneousText(puzzle.badCell));
         return;
     }
     if (const std::optional<Clash> clash = findClash(puzzle.values)) {
         const QString text = clashMessage(*clash);
         board.showHint({placeOf(clash->first)}, placeOf(clash->second), text);
-        InfoDialogBeside(window, translate("Check"), text);
+        infoDialogBeside(window, translate("Check"), text);
         return;
     }
     start(N_(" Checking the puzzle\u2026"), [this, window, values = puzzle.values](std::stop_token stop) {
@@ -213,7 +214,7 @@ void AnalysisCommands::check()
             ended();
             // Beside the window, where it hides neither the board nor Solve
             // and the status bar.
-            InfoDialogBeside(window, translate("Check"), checkText(answer));
+            infoDialogBeside(window, translate("Check"), checkText(answer));
         });
     });
 }
@@ -226,6 +227,7 @@ void AnalysisCommands::hint()
     if (board.hintShown() && m_hintDigit > 0) {
         const QPoint cell = board.hintCell();
         // Placing the digit changes the cell, which takes the hint away.
+        const BoardHistory::Step step(m_window.history());
         board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
         return;
     }

@@ -1,7 +1,10 @@
 #include "ui/BoardFeature.h"
 
-std::vector<std::unique_ptr<BoardFeature>> makeBoardFeatures(BoardWindow &)
+#include "ui/UndoCommands.h"
+
+std::vector<std::unique_ptr<BoardFeature>> makeBoardFeatures(BoardWindow &window)
 {
     std::vector<std::unique_ptr<BoardFeature>> features;
+    features.push_back(std::make_unique<UndoCommands>(window));
     return features;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class BoardHistory;
 class BoardModel;
 class BoardView;
 class MenuPlaces;
@@ -30,6 +31,8 @@ public:
     virtual StatusBarPanel &statusPanel() = 0;
     virtual QStatusBar &statusBar() = 0;
     virtual MenuPlaces &menus() = 0;
+    // The steps of the board; a command that changes it is one step.
+    virtual BoardHistory &history() = 0;
     virtual const PuzzleDocument &document() const = 0;
     virtual const SolverRun &run() const = 0;
     // The editing state, in which the board is open for typing; its

@@ -129,7 +129,10 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_history(
+        m_board, [this] { return stepContext(); },
+        [this](const StepContext &context) { restoreStepContext(context); })
+    , m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -207,8 +210,8 @@ void TSuForm::createControls()
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);
     statusBar->setGeometry(0, 268, ClientWidth, 21);
-    StatusPanel = new StatusBarPanel(statusBar);
-    statusBar->addWidget(StatusPanel, 1);
+    m_statusPanel = new StatusBarPanel(statusBar);
+    statusBar->addWidget(m_statusPanel, 1);
     StatusBar = statusBar;
 
     QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
@@ -422,8 +425,16 @@ void TSuForm::setDesignTexts()
         feature->setDesignTexts();
 }
 
+void TSuForm::setNewPuzzleLabel()
+{
+    setFileLabel(translate("New puzzle"));
+    m_newPuzzleLabel = true;
+}
+
 void TSuForm::setFileLabel(const QString &caption)
 {
+    m_labelCaption = caption;
+    m_newPuzzleLabel = false;
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
     // than the label has pixels.
@@ -441,7 +452,7 @@ void TSuForm::FormCreate()
         feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
     EnableControls(true);
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -549,6 +560,31 @@ void TSuForm::stopFeatures()
         feature->stop();
 }
 
+StepContext TSuForm::stepContext() const
+{
+    StepContext context;
+    context.document = m_document.state();
+    context.newPuzzleLabel = m_newPuzzleLabel;
+    if (!m_newPuzzleLabel)
+        context.label = m_labelCaption;
+    context.labelTip = lblFile->toolTip();
+    context.resetEnabled = btnReset->isEnabled();
+    context.status = m_statusPanel->statusText();
+    return context;
+}
+
+void TSuForm::restoreStepContext(const StepContext &context)
+{
+    m_document.restore(context.document);
+    if (context.newPuzzleLabel)
+        setNewPuzzleLabel();
+    else
+        setFileLabel(context.label);
+    lblFile->setToolTip(context.labelTip);
+    btnReset->setEnabled(context.resetEnabled);
+    SetStatusText(context.status);
+}
+
 QStatusBar &TSuForm::statusBar()
 {
     return *static_cast<QStatusBar *>(StatusBar);
@@ -559,7 +595,7 @@ void TSuForm::showProgress(const QString &text)
     if (!m_progress) {
         m_progress = new QLabel(StatusBar);
         m_progress->setObjectName(QStringLiteral("generatorProgress"));
-        StatusPanel->hide();
+        m_statusPanel->hide();
         statusBar().addWidget(m_progress, 1);
         m_progress->show();
         m_progressTookControls = !m_run.isRunning();
@@ -576,7 +612,7 @@ void TSuForm::endProgress()
         return;
     delete m_progress;
     m_progress = nullptr;
-    StatusPanel->show();
+    m_statusPanel->show();
     if (m_progressTookControls && !m_run.isRunning()) {
         EnableControls(true);
         btnReset->setEnabled(m_resetEnabledBefore);
@@ -585,8 +621,9 @@ void TSuForm::endProgress()
 
 void TSuForm::btnClearClick()
 {
+    const BoardHistory::Step step(m_history);
     m_document.startNew();
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     lblFile->setToolTip(QString());
     m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
@@ -636,6 +673,7 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
+    const BoardHistory::Step step(m_history);
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
@@ -647,9 +685,10 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
 
 void TSuForm::btnResetClick()
 {
+    const BoardHistory::Step step(m_history);
     // A pasted or made puzzle goes back to how it came; a copy, since
     // showing it starts it anew.
-    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+    if (const std::shared_ptr<const PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
         showNewPuzzle(made->comment, made->cells);
         return;
     }
@@ -728,7 +767,7 @@ void TSuForm::btnStartClick()
     }
     // A whole run is one step, however it ends. What it writes is shown at
     // its visits of the event loop.
-    const BoardModel::Step step(m_board);
+    const BoardHistory::Step step(m_history);
     const BoardModel::Hold hold(m_board);
     m_run.solve(*this);
 }
@@ -776,6 +815,7 @@ void TSuForm::openPuzzleFile(const QString &fileName)
 
 void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
 {
+    const BoardHistory::Step step(m_history);
     // As Load does: a run still going ends at its next check.
     m_run.requestStop();
     m_run.cellsReplaced();
@@ -788,7 +828,10 @@ void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes
     // back to the puzzle as it came, never to an unrelated file.
-    setFileLabel(comment.isEmpty() ? translate("New puzzle") : comment);
+    if (comment.isEmpty())
+        setNewPuzzleLabel();
+    else
+        setFileLabel(comment);
     lblFile->setToolTip(QString());
     EnableControls(true);
     btnReset->setEnabled(true);
@@ -811,7 +854,7 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
 {
     // A run writes single digits hundreds of thousands of times: shared
     // copies of them cost no allocation.
-    static const std::array<QString, 10> digits = [] {
+    static const std::array<QString, 10> Digits = [] {
         std::array<QString, 10> texts;
         for (int d = 1; d <= 9; ++d)
             texts[d] = QString::number(d);
@@ -820,9 +863,9 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
     // The run's digits are no givens for Check and Hint.
     constexpr auto Player = BoardModel::CellSource::Player;
     if (text.empty())
-        m_board.SetCellText(col, row, digits[0], Player);
+        m_board.SetCellText(col, row, Digits[0], Player);
     else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        m_board.SetCellText(col, row, digits[text[0] - '0'], Player);
+        m_board.SetCellText(col, row, Digits[text[0] - '0'], Player);
     else
         m_board.SetCellText(
             col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
@@ -840,7 +883,7 @@ void TSuForm::SetCellMark(int col, int row, int mark)
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->setText(text);
+    m_statusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)

@@ -2,6 +2,7 @@
 
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
+#include "ui/BoardHistory.h"
 #include "ui/BoardModel.h"
 #include "ui/BoardWindow.h"
 #include "ui/FileDialogs.h"
@@ -116,9 +117,10 @@ private:
     QWidget &widget() override { return *this; }
     BoardModel &board() override { return m_board; }
     BoardView &boardView() override { return *Feld; }
-    StatusBarPanel &statusPanel() override { return *StatusPanel; }
+    StatusBarPanel &statusPanel() override { return *m_statusPanel; }
     QStatusBar &statusBar() override;
     MenuPlaces &menus() override { return m_menuPlaces; }
+    BoardHistory &history() override { return m_history; }
     const PuzzleDocument &document() const override { return m_document; }
     const SolverRun &run() const override { return m_run; }
     bool editing() const override;
@@ -179,9 +181,14 @@ private:
     // The cell texts of the board view.
     CellTexts boardTexts() const;
 
-    // Shows a puzzle's title, or "New puzzle", in the file label; a title
-    // too long for the window ends in "…".
+    // Shows a puzzle's title in the file label; a title too long for the
+    // window ends in "…".
     void setFileLabel(const QString &caption);
+    // Shows "New puzzle" there, in the language of the moment.
+    void setNewPuzzleLabel();
+    // What a step of the board changes beside it, and its return on undo.
+    StepContext stepContext() const;
+    void restoreStepContext(const StepContext &context);
 
     // Runs command so that a file error or any other failure inside it ends
     // the command with an error dialog instead of leaving the event handler.
@@ -212,6 +219,8 @@ private:
     SolverRun m_run;
     // The cells of the board view Feld, their marks, and the hint on them.
     BoardModel m_board;
+    // Its steps, with what goes with them, for undo and redo.
+    BoardHistory m_history;
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.
@@ -233,7 +242,7 @@ private:
     QCheckBox *cbStep = nullptr;
     QPushButton *btnStart = nullptr;
     QWidget *StatusBar = nullptr;
-    StatusBarPanel *StatusPanel = nullptr;
+    StatusBarPanel *m_statusPanel = nullptr;
     QMenuBar *MainMenu = nullptr;
 
     QMenu *itmPuzzle = nullptr;
@@ -254,6 +263,9 @@ private:
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
 
+    // What the file label shows.
+    QString m_labelCaption;
+    bool m_newPuzzleLabel = true;
     // Where the features put their menu items.
     MenuPlaces m_menuPlaces;
     // Esc, which stops a run as Stop does; enabled only in the run state

@@ -54,7 +54,7 @@ TEST(PuzzleMaker, makesThePuzzlesOnAWorkerAndTellsHowFarItGotThenTheEnd)
     EXPECT_FALSE(watched.maker.start(request(1, Level::Easy)));
     // Nothing is told but from the event loop.
     EXPECT_TRUE(watched.reports.empty());
-    ASSERT_TRUE(WaitUntil([&] { return watched.ended(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.ended(); }));
     EXPECT_FALSE(watched.maker.busy());
     EXPECT_EQ(watched.ending->outcome, PuzzleMaker::Outcome::Made);
     EXPECT_FALSE(watched.ending->failed);
@@ -68,7 +68,7 @@ TEST(PuzzleMaker, makesThePuzzlesOnAWorkerAndTellsHowFarItGotThenTheEnd)
     // The next request after the end.
     watched.ending.reset();
     ASSERT_TRUE(watched.maker.start(request(1, Level::Medium)));
-    ASSERT_TRUE(WaitUntil([&] { return watched.ended(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.ended(); }));
     EXPECT_EQ(watched.ending->puzzles.size(), 1u);
 }
 
@@ -78,13 +78,13 @@ TEST(PuzzleMaker, stopEndsTheMakingAsStoppedWhateverTheWorkerDidSince)
     ASSERT_TRUE(watched.maker.start(request(1, Level::Easy)));
     // The easy puzzle may be made before the stop: it counts as stopped.
     watched.maker.stop();
-    ASSERT_TRUE(WaitUntil([&] { return watched.ended(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.ended(); }));
     EXPECT_EQ(watched.ending->outcome, PuzzleMaker::Outcome::Stopped);
 
     watched.ending.reset();
     ASSERT_TRUE(watched.maker.start(request(50, Level::Extreme)));
     watched.maker.stop();
-    ASSERT_TRUE(WaitUntil([&] { return watched.ended(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.ended(); }));
     EXPECT_EQ(watched.ending->outcome, PuzzleMaker::Outcome::Stopped);
 }
 
@@ -94,7 +94,7 @@ TEST(PuzzleMaker, attemptsThatRunOutGiveTooFew)
     GeneratorRequest few = request(5, Level::Extreme);
     few.maxAttempts = 3;
     ASSERT_TRUE(watched.maker.start(few));
-    ASSERT_TRUE(WaitUntil([&] { return watched.ended(); }));
+    ASSERT_TRUE(waitUntil([&] { return watched.ended(); }));
     EXPECT_EQ(watched.ending->outcome, PuzzleMaker::Outcome::TooFew);
     EXPECT_LT(watched.ending->puzzles.size(), 5u);
 }

@@ -43,9 +43,9 @@ struct SeenBox
 };
 
 // Answers the next message box with OK and records it.
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -57,9 +57,9 @@ void AnswerNextBox(SeenBox &seen)
 class AnalysisCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &board() { return *controlsOf(form()).Feld; }
     BoardModel &cells() { return board().board(); }
     QColor background(int col, int row)
@@ -77,15 +77,15 @@ protected:
     void hint()
     {
         item("itmHint")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return cells().hintShown(); }));
+        ASSERT_TRUE(waitUntil([&] { return cells().hintShown(); }));
     }
     // Gives Check and waits for its box, which it answers.
     SeenBox check()
     {
         SeenBox seen;
-        AnswerNextBox(seen);
+        answerNextBox(seen);
         item("itmCheck")->trigger();
-        EXPECT_TRUE(WaitUntil([&] { return !seen.title.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !seen.title.isEmpty(); }));
         return seen;
     }
 
@@ -99,7 +99,7 @@ protected:
         }
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 struct CheckCase
@@ -253,7 +253,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
         file.write(line + "\r\n");
     }
     file.close();
-    window.dialogs->answers.append(file.fileName());
+    m_window.dialogs->answers.append(file.fileName());
     controlsOf(form()).itmLoad->trigger();
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));

@@ -50,7 +50,7 @@ void setClipboardText(const QString &text)
 // Answers the next message box and keeps its text; empty when none came.
 void answerNextBox(QString &text)
 {
-    OnNextModal([&text](QWidget *modal) {
+    onNextModal([&text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             text = box->text();
             box->button(QMessageBox::Ok)->click();
@@ -61,18 +61,18 @@ void answerNextBox(QString &text)
 class PuzzleCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     // Loads a file of Puzzle1 titled "Loaded", so that a paste has a
     // loaded puzzle to replace.
     void loadAFile()
     {
-        QFile file(files.filePath("loaded.sud"));
+        QFile file(m_files.filePath("loaded.sud"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("; Loaded\r\n1\r\n");
         file.close();
-        window.dialogs->answers.append(file.fileName());
+        m_window.dialogs->answers.append(file.fileName());
         controlsOf(form()).itmLoad->trigger();
         ASSERT_TRUE(stateOf(form()).DataLoaded);
     }
@@ -89,8 +89,8 @@ protected:
         EXPECT_TRUE(statusOf(form()).isEmpty());
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
         MadeCase{"randomThenTheMenuItem",
             [](TSuForm &form) {
                 item(form, "randomEasyItem")->trigger();
-                ASSERT_TRUE(WaitUntil([&] { return !stateOf(form).makingPuzzles(); }));
+                ASSERT_TRUE(waitUntil([&] { return !stateOf(form).makingPuzzles(); }));
             },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -259,7 +259,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
         const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
@@ -267,7 +267,7 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
             QStringLiteral("^%1 \\d+\\.\\d \u00b7 1$").arg(QLatin1String(names[i])));
         EXPECT_TRUE(title.match(stateOf(form()).Comment).hasMatch()) << stateOf(form()).Comment.toStdString();
         expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
-        EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+        EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
         EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     }
 }
@@ -352,11 +352,11 @@ TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
     EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_FALSE(form().close());
     controlsOf(form()).btnStop->click();
-    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
-    EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+    EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(controlsOf(form()).Feld->isEnabled());
@@ -371,7 +371,7 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
         // the easier levels show their progress.
         item(form(), level)->trigger();
         QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape);
-        ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }
@@ -467,7 +467,7 @@ TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 {
-    QFile file(files.filePath("given.sud"));
+    QFile file(m_files.filePath("given.sud"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("; Given\r\n5,3\r\n");
     file.close();
@@ -480,8 +480,8 @@ TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 
     QString message;
     answerNextBox(message);
-    form().openPuzzleFile(files.filePath("gone.sud"));
-    EXPECT_TRUE(message.contains(files.filePath("gone.sud"))) << message.toStdString();
+    form().openPuzzleFile(m_files.filePath("gone.sud"));
+    EXPECT_TRUE(message.contains(m_files.filePath("gone.sud"))) << message.toStdString();
 }
 
 TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)
