@@ -316,7 +316,7 @@ TEST_F(PuzzleCommands, aTechniqueMakesAPuzzleWhoseHardestStepIsOfIt)
 {
     loadAFile();
     techniqueItem(form(), Technique::XWing)->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
     ASSERT_TRUE(puzzle.has_value());
     ASSERT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique);
@@ -333,7 +333,7 @@ TEST_F(PuzzleCommands, aTechniqueTooRareSaysSoAndLeavesTheBoard)
     QString message;
     answerNextBox(message);
     techniqueItem(form(), Technique::FullHouse)->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return !stateOf(form()).makingPuzzles() && !message.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles() && !message.isEmpty(); }));
     EXPECT_EQ(message,
         "No puzzle whose hardest step is Full House was found in 12000 attempts: the technique is too rare.");
     EXPECT_EQ(boardLine(form()), Puzzle1);
