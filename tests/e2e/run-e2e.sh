@@ -571,7 +571,7 @@ board_is "$(printf '%s' "${puzzle[@]}")"
 # The Puzzle menu with its levels of random puzzles.
 keys alt+p m
 wait_for "the menu of random puzzles did not open" shown_at_least 3
-shot_area puzzle-menu "$main" 420 330
+shot_area puzzle-menu "$main" 430 330
 # By technique > Hard > X-Wing fills the board with a puzzle whose hardest
 # step is an X-Wing, as the installed gridvane-cli rates it.
 keys b h
