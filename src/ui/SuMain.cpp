@@ -448,6 +448,8 @@ void TSuForm::FormCreate()
 {
     setDesignTexts();
     translateComponent(this);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
     EnableControls(true);
     setNewPuzzleLabel();
