@@ -107,6 +107,9 @@ struct CheckCase
     const char *name;
     const char *puzzle;
     const char *text;
+    // A cell, row by row, that holds other text than the puzzle's; -1 for none.
+    int otherCell = -1;
+    const char *otherText = "";
 };
 
 class CheckTest : public AnalysisCommands, public ::testing::WithParamInterface<CheckCase>
@@ -117,8 +120,8 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
     // The box stands inside the screen, right of the window.
     form().move(0, 0);
     putBoardLine(board(), GetParam().puzzle);
-    if (std::string(GetParam().name) == "erroneous")
-        cells().SetCellText(4, 2, QStringLiteral("12"));
+    if (GetParam().otherCell >= 0)
+        cells().SetCellText(GetParam().otherCell % 9, GetParam().otherCell / 9, GetParam().otherText);
     const QString before = boardLine(board());
     const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
@@ -143,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
         CheckCase{"clash",
             "..7.....7........................................................................",
             "The puzzle is erroneous: 7 twice in r1."},
-        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9."}),
+        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9.",
+            2 * 9 + 4, "12"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
