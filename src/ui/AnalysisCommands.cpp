@@ -11,6 +11,7 @@
 #include "ui/BackgroundTask.h"
 #include "ui/BoardHistory.h"
 #include "ui/BoardModel.h"
+#include "ui/BoardView.h"
 #include "ui/BoardWindow.h"
 #include "ui/MenuPlaces.h"
 #include "ui/MsgDialogs.h"
@@ -115,6 +116,18 @@ QAction *makeItem(QWidget &owner, const char *name, QKeySequence shortcut)
     return action;
 }
 
+// What a hint takes out of the candidates: the eliminations before its step
+// and those of the step itself.
+std::vector<CellDigit> eliminationsOf(const Hint &hint)
+{
+    std::vector<CellDigit> all;
+    for (const Step &step : hint.eliminations)
+        all.insert(all.end(), step.eliminations.begin(), step.eliminations.end());
+    if (hint.kind == Hint::Kind::Placement)
+        all.insert(all.end(), hint.step.eliminations.begin(), hint.step.eliminations.end());
+    return all;
+}
+
 } // namespace
 
 AnalysisCommands::AnalysisCommands(BoardWindow &window) : m_window(window)
@@ -138,7 +151,7 @@ AnalysisCommands::AnalysisCommands(BoardWindow &window) : m_window(window)
     board.hintChanged.connect([this] {
         if (m_window.board().hintShown())
             return;
-        m_hintDigit = 0;
+        m_shown.reset();
         m_window.statusPanel().clearMessage();
     });
     // A changed cell leaves Check or Hint looking at a board that is gone.
@@ -224,11 +237,11 @@ void AnalysisCommands::hint()
     if (m_window.run().isRunning() || busy())
         return;
     BoardModel &board = m_window.board();
-    if (board.hintShown() && m_hintDigit > 0) {
-        const QPoint cell = board.hintCell();
-        // Placing the digit changes the cell, which takes the hint away.
-        const BoardHistory::Step step(m_window.history());
-        board.SetCellText(cell.x(), cell.y(), QString::number(m_hintDigit));
+    if (board.hintShown() && m_shown) {
+        // Doing what the hint says changes cells, which takes it away.
+        const Hint hint = std::move(*m_shown);
+        m_shown.reset();
+        apply(hint);
         return;
     }
     board.clearHint();
@@ -239,18 +252,51 @@ void AnalysisCommands::hint()
         m_window.statusPanel().setMessage(text);
         return;
     }
-    start(N_(" Looking for a hint\u2026"), [this, puzzle](std::stop_token stop) {
-        std::optional<Hint> found = nextHint(puzzle.values, puzzle.givens, stop);
+    // With the candidates on the board, the hint starts from them.
+    const bool fromCandidates = m_window.boardView().candidatesShown();
+    CandidateMarks marks;
+    marks.fill(AllDigitsMask);
+    if (fromCandidates) {
+        for (int cell = 0; cell < 81; ++cell) {
+            const QPoint place = placeOf(cell);
+            if (puzzle.values[cell] == 0)
+                marks[cell] = board.candidates(place.x(), place.y());
+        }
+    }
+    start(N_(" Looking for a hint\u2026"), [this, puzzle, marks, fromCandidates](std::stop_token stop) {
+        std::optional<Hint> found = nextHint(puzzle.values, puzzle.givens, marks, stop);
         if (!found)
             return BackgroundTask::Delivery();
-        return BackgroundTask::Delivery([this, found = std::move(*found)] {
+        return BackgroundTask::Delivery([this, found = std::move(*found), fromCandidates] {
             ended();
-            showHint(found);
+            showHint(found, fromCandidates);
         });
     });
 }
 
-void AnalysisCommands::showHint(const Hint &hint)
+void AnalysisCommands::apply(const Hint &hint)
+{
+    BoardModel &board = m_window.board();
+    const BoardHistory::Step step(m_window.history());
+    const QPoint cell = placeOf(hint.cell);
+    if (hint.kind == Hint::Kind::MissingCandidate) {
+        board.setCandidates(cell.x(), cell.y(),
+            static_cast<DigitMask>(board.candidates(cell.x(), cell.y()) | maskOf(hint.digit)));
+        return;
+    }
+    if (m_appliesToCandidates) {
+        for (const CellDigit &elimination : eliminationsOf(hint)) {
+            const QPoint place = placeOf(elimination.cell);
+            const DigitMask candidates = board.candidates(place.x(), place.y());
+            if (board.isEmpty(place.x(), place.y()) && (candidates & maskOf(elimination.digit)))
+                board.setCandidates(
+                    place.x(), place.y(), static_cast<DigitMask>(candidates & ~maskOf(elimination.digit)));
+        }
+    }
+    board.SetCellText(cell.x(), cell.y(), QString::number(hint.digit));
+}
+
+void AnalysisCommands::showHint(const Hint &hint, bool fromCandidates)
 {
     std::vector<QPoint> cells;
     for (const int cell : hint.cells)
@@ -260,10 +306,19 @@ void AnalysisCommands::showHint(const Hint &hint)
     QPoint about = hint.cell >= 0 ? placeOf(hint.cell) : QPoint(-1, -1);
     if (hint.kind == Hint::Kind::NoSolution && !cells.empty())
         about = cells.back();
+    // On the candidates, the hint marks those it takes out.
+    std::vector<BoardModel::CandidateMark> removed;
+    if (fromCandidates) {
+        for (const CellDigit &elimination : eliminationsOf(hint))
+            removed.push_back({placeOf(elimination.cell), elimination.digit});
+    }
     // The tooltip tells the whole sentence; the status bar, which may cut
     // it, its conclusion first.
-    m_window.board().showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)));
+    m_window.board().showHint(cells, about, QString::fromStdString(hintText(hint, translateUtf8)), removed);
     m_window.statusPanel().setMessage(QString::fromStdString(hintHeadline(hint, translateUtf8)));
-    if (hint.kind == Hint::Kind::Placement)
-        m_hintDigit = hint.digit;
+    // Hint again places the digit, or puts back the candidate.
+    if (hint.kind == Hint::Kind::Placement || (hint.kind == Hint::Kind::MissingCandidate && fromCandidates)) {
+        m_shown = hint;
+        m_appliesToCandidates = fromCandidates;
+    }
 }

@@ -19,6 +19,11 @@ public:
     // Gives its items their design texts, the untranslated English that
     // the window's translation starts from.
     virtual void setDesignTexts() { }
+    // Gives the items whose texts it makes at run time those texts in the
+    // window's language: after the window's translation at its start and
+    // again after each switch of language. They are set after the
+    // translation, so it never keeps them as design texts.
+    virtual void setLanguageTexts() { }
     // The settings file, read when the window is created and written when
     // it is destroyed.
     virtual void readSettings(const IniFile &) { }

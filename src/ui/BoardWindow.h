@@ -1,10 +1,12 @@
 #pragma once
 
+#include "files/PencilMarks.h"
 #include "files/PuzzleFile.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BoardHistory;
 class BoardModel;
@@ -43,8 +45,11 @@ public:
 
     // Fills the board with cells as a new puzzle titled comment, as a paste
     // or a made puzzle does: no file holds it, and Reset takes it back to
-    // how it came.
-    virtual void showNewPuzzle(const QString &comment, const CellTexts &cells) = 0;
+    // how it came. Its empty cells keep candidates when given, else show
+    // those the digits leave.
+    virtual void showNewPuzzle(
+        const QString &comment, const CellTexts &cells, const std::optional<CandidateMasks> &candidates)
+        = 0;
     // Runs command so that a file error or any other failure inside it ends
     // the command with an error dialog instead of leaving the event handler.
     virtual void runGuarded(const std::function<void()> &command) = 0;

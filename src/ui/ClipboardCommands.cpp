@@ -1,6 +1,8 @@
 #include "ui/ClipboardCommands.h"
 
+#include "analysis/StepText.h"
 #include "files/PastedPuzzle.h"
+#include "files/PencilMarks.h"
 #include "i18n/Translate.h"
 #include "ui/BoardModel.h"
 #include "ui/BoardWindow.h"
@@ -28,6 +30,10 @@ QAction *makeItem(QWidget &owner, const char *name, QKeySequence shortcut)
     return action;
 }
 
+// The MIME type of the pencil-mark grid that Copy puzzle puts beside the
+// text line and the file text.
+constexpr char CandidatesMimeType[] = "text/x-gridvane-candidates";
+
 CellTexts textsOf(const BoardModel &board)
 {
     CellTexts cells;
@@ -36,6 +42,37 @@ CellTexts textsOf(const BoardModel &board)
             cells[col][row] = board.GetCellText(col, row);
     }
     return cells;
+}
+
+CandidateMasks candidatesOf(const BoardModel &board)
+{
+    CandidateMasks candidates{};
+    for (int cell = 0; cell < 81; ++cell)
+        candidates[cell] = board.candidates(cell % 9, cell / 9);
+    return candidates;
+}
+
+// Why a pencil-mark grid was refused, naming its row.
+QString refusalOf(const PencilMarkReading &reading)
+{
+    using Outcome = PencilMarkReading::Outcome;
+    switch (reading.outcome) {
+    case Outcome::BadRow:
+        return translate("Row %1 of the pencil-mark grid does not hold nine cells of digits 1 to 9.")
+            .arg(reading.row);
+    case Outcome::MissingRow:
+        return translate("The pencil-mark grid ends before row %1; it needs nine rows.").arg(reading.row);
+    case Outcome::ExtraRow:
+        return translate("The pencil-mark grid has a row %1; it needs nine rows.").arg(reading.row);
+    case Outcome::NoCandidate:
+        return translate("Row %1 of the pencil-mark grid leaves %2 without a candidate.")
+            .arg(reading.row)
+            .arg(QString::fromStdString(cellName(reading.cell)));
+    case Outcome::Read:
+    case Outcome::NoGrid:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -63,6 +100,8 @@ void ClipboardCommands::copyPuzzle()
     auto *data = new QMimeData;
     data->setText(puzzleLineOf(cells) + u'\n');
     data->setData(QLatin1String(PuzzleMimeType), writePuzzle(m_window.document().comment(), cells));
+    data->setData(
+        QLatin1String(CandidatesMimeType), pencilMarkGridOf(cells, candidatesOf(m_window.board())).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
     // The line has room for a digit per cell: a longer text from a file
     // becomes an empty cell there, which the user is told.
@@ -93,11 +132,31 @@ void ClipboardCommands::pastePuzzle()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     std::optional<PastedPuzzle> puzzle;
-    // The file text of a copied puzzle keeps its title.
-    if (data && data->hasFormat(QLatin1String(PuzzleMimeType)))
+    std::optional<CandidateMasks> candidates;
+    // The file text of a copied puzzle keeps its title, and its grid its
+    // candidates.
+    if (data && data->hasFormat(QLatin1String(PuzzleMimeType))) {
         puzzle = readPastedFile(data->data(QLatin1String(PuzzleMimeType)));
-    if (!puzzle && data && data->hasText())
-        puzzle = readPastedText(data->text());
+        // Its cells say which are empty: a single digit there is the
+        // cell's one candidate.
+        candidates = readPencilMarkCells(QString::fromUtf8(data->data(QLatin1String(CandidatesMimeType))));
+    }
+    if (!puzzle && data && data->hasText()) {
+        // A text with cells of several digits is meant as a pencil-mark
+        // grid: one that does not read is refused with its row named, and
+        // the board and its history stay as they were.
+        const QString text = data->text();
+        const PencilMarkReading marks = readPencilMarkGrid(text);
+        if (marks.grid) {
+            puzzle = PastedPuzzle{QString(), marks.grid->cells};
+            candidates = marks.grid->candidates;
+        } else if (marks.outcome != PencilMarkReading::Outcome::NoGrid) {
+            ::ErrorDialog(m_window.widget().windowTitle(), refusalOf(marks), DialogMonitor::ActiveWindow);
+            return;
+        } else {
+            puzzle = readPastedText(text);
+        }
+    }
     if (!puzzle) {
         ::ErrorDialog(m_window.widget().windowTitle(),
             translate("The clipboard holds no Sudoku puzzle. Paste puzzle takes a line of 81 digits "
@@ -105,5 +164,5 @@ void ClipboardCommands::pastePuzzle()
             DialogMonitor::ActiveWindow);
         return;
     }
-    m_window.showNewPuzzle(puzzle->comment, puzzle->cells);
+    m_window.showNewPuzzle(puzzle->comment, puzzle->cells, candidates);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/PencilMarks.h"
 #include "files/PuzzleFile.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The puzzle file the window works on: its name, its title, whether the
 // board holds what was loaded from it or saved to it, and the list of
@@ -36,6 +38,8 @@ public:
     {
         QString comment;
         CellTexts cells;
+        // The candidates it came with, if any (a pasted pencil-mark grid).
+        std::optional<CandidateMasks> candidates;
     };
     // Starts a new puzzle as made, titled by its comment: until New, a load
     // or a save, Reset goes back to it rather than to a file.

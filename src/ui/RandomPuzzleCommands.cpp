@@ -2,6 +2,7 @@
 
 #include "analysis/Generator.h"
 #include "analysis/SolutionCounter.h"
+#include "analysis/Technique.h"
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
 #include "print/PrinterSelection.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPrinter>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,15 +33,16 @@ struct LevelItem
 {
     Level level;
     const char *name; // object name of its menu item
+    const char *techniquesName; // object name of its menu under By technique
     const char *caption;
 };
 
 constexpr LevelItem LevelItems[] = {
-    {Level::Easy, "randomEasyItem", N_("&Easy")},
-    {Level::Medium, "randomMediumItem", N_("&Medium")},
-    {Level::Hard, "randomHardItem", N_("&Hard")},
-    {Level::Expert, "randomExpertItem", N_("E&xpert")},
-    {Level::Extreme, "randomExtremeItem", N_("Ex&treme")},
+    {Level::Easy, "randomEasyItem", "randomEasyTechniquesMenu", N_("&Easy")},
+    {Level::Medium, "randomMediumItem", "randomMediumTechniquesMenu", N_("&Medium")},
+    {Level::Hard, "randomHardItem", "randomHardTechniquesMenu", N_("&Hard")},
+    {Level::Expert, "randomExpertItem", "randomExpertTechniquesMenu", N_("E&xpert")},
+    {Level::Extreme, "randomExtremeItem", "randomExtremeTechniquesMenu", N_("Ex&treme")},
 };
 
 constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme};
@@ -74,6 +77,44 @@ bool hasPrinter(QPrinter *printer)
     return printer && !printer->printerName().isEmpty();
 }
 
+// The level whose menu of By technique offers technique.
+Level levelOf(Technique technique)
+{
+    return levelOfRating(ratingRangeOf(technique).minTenths);
+}
+
+// The captions of the items of one menu with an access key each that no
+// other item of the menu has: the first free start of a word, else the
+// first free letter or digit; an item without a free one has none.
+QStringList withAccessKeys(const QStringList &captions)
+{
+    QStringList keyed;
+    QString taken;
+    for (const QString &caption : captions) {
+        qsizetype chosen = -1;
+        for (const bool wordStartsOnly : {true, false}) {
+            for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i) {
+                const QChar c = caption.at(i);
+                const bool wordStart = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+                if (c.isLetterOrNumber() && (wordStart || !wordStartsOnly) && !taken.contains(c.toLower()))
+                    chosen = i;
+            }
+        }
+        QString text;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (i == chosen)
+                text += u'&';
+            text += caption.at(i);
+            if (caption.at(i) == u'&')
+                text += u'&';
+        }
+        if (chosen >= 0)
+            taken += caption.at(chosen).toLower();
+        keyed << text;
+    }
+    return keyed;
+}
+
 } // namespace
 
 RandomPuzzleCommands::RandomPuzzleCommands(BoardWindow &window) : m_window(window)
@@ -91,9 +132,13 @@ RandomPuzzleCommands::RandomPuzzleCommands(BoardWindow &window) : m_window(windo
             if (failure)
                 std::rethrow_exception(failure);
             if (outcome == PuzzleMaker::Outcome::TooFew) {
-                ::ErrorDialog(m_window.widget().windowTitle(),
-                    translate("No puzzle of this level was found. Please try again."),
-                    DialogMonitor::ActiveWindow);
+                const QString why = m_technique
+                    ? translate("No puzzle whose hardest step is %1 was found in %2 attempts: the technique "
+                                "is too rare.")
+                          .arg(translate(techniqueName(*m_technique)))
+                          .arg(attemptBudget(m_count))
+                    : translate("No puzzle of this level was found. Please try again.");
+                ::ErrorDialog(m_window.widget().windowTitle(), why, DialogMonitor::ActiveWindow);
             } else if (outcome == PuzzleMaker::Outcome::Made) {
                 made(puzzles);
             }
@@ -108,6 +153,26 @@ RandomPuzzleCommands::RandomPuzzleCommands(BoardWindow &window) : m_window(windo
         const Level level = item.level;
         QObject::connect(action, &QAction::triggered, &owner,
             [this, level] { m_window.runGuarded([this, level] { newRandomPuzzle(level); }); });
+    }
+    // Under the levels, each level's techniques in the order of the
+    // technique table: those that can be a puzzle's hardest step.
+    m_menu->addSeparator();
+    m_techniqueMenu = m_menu->addMenu(QString());
+    m_techniqueMenu->setObjectName(QStringLiteral("randomTechniqueMenu"));
+    for (const LevelItem &item : LevelItems) {
+        QMenu *levelMenu = m_techniqueMenu->addMenu(QString());
+        levelMenu->setObjectName(QLatin1String(item.techniquesName));
+        m_techniqueLevelMenus.push_back(levelMenu);
+        for (std::size_t i = 0; i < TechniqueCount; ++i) {
+            const auto technique = static_cast<Technique>(i);
+            if (!solverLooksFor(technique) || levelOf(technique) != item.level)
+                continue;
+            QAction *action = levelMenu->addAction(QString());
+            action->setData(static_cast<int>(i));
+            QObject::connect(action, &QAction::triggered, &owner, [this, technique] {
+                m_window.runGuarded([this, technique] { newRandomPuzzle(technique); });
+            });
+        }
     }
     m_printItem = makeItem(owner, "printRandomItem");
     window.menus().add(MenuPlaces::Place::PuzzleNew, m_menu);
@@ -125,9 +190,25 @@ void RandomPuzzleCommands::setDesignTexts()
 {
     m_menu->setTitle(N_("New rando&m puzzle"));
     const QList<QAction *> levels = m_menu->actions();
-    for (std::size_t i = 0; i < std::size(LevelItems); ++i)
+    for (std::size_t i = 0; i < std::size(LevelItems); ++i) {
         levels[static_cast<qsizetype>(i)]->setText(LevelItems[i].caption);
+        m_techniqueLevelMenus[i]->setTitle(LevelItems[i].caption);
+    }
+    m_techniqueMenu->setTitle(N_("&By technique"));
     m_printItem->setText(N_("P&rint random puzzles\u2026"));
+}
+
+void RandomPuzzleCommands::setLanguageTexts()
+{
+    for (QMenu *levelMenu : m_techniqueLevelMenus) {
+        const QList<QAction *> items = levelMenu->actions();
+        QStringList names;
+        for (const QAction *item : items)
+            names << translate(techniqueName(static_cast<Technique>(item->data().toInt())));
+        const QStringList captions = withAccessKeys(names);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items[i]->setText(captions[i]);
+    }
 }
 
 void RandomPuzzleCommands::readSettings(const IniFile &ini)
@@ -168,7 +249,16 @@ void RandomPuzzleCommands::stop()
 
 void RandomPuzzleCommands::newRandomPuzzle(Level level)
 {
-    make(level, 1, Purpose::Board);
+    GeneratorRequest request;
+    request.level = level;
+    make(request, Purpose::Board);
+}
+
+void RandomPuzzleCommands::newRandomPuzzle(Technique technique)
+{
+    GeneratorRequest request;
+    request.technique = technique;
+    make(request, Purpose::Board);
 }
 
 void RandomPuzzleCommands::printRandomPuzzles()
@@ -188,29 +278,30 @@ void RandomPuzzleCommands::printRandomPuzzles()
     m_printCount = ask.count();
     m_printSolutions = ask.solutions();
     m_printChoiceMade = true;
-    make(m_printLevel, m_printCount, Purpose::Printer);
+    GeneratorRequest request;
+    request.count = m_printCount;
+    request.level = m_printLevel;
+    make(request, Purpose::Printer);
 }
 
-void RandomPuzzleCommands::make(Level level, int count, Purpose purpose)
+void RandomPuzzleCommands::make(GeneratorRequest request, Purpose purpose)
 {
     // One at a time: a second command is not taken while the first works.
-    GeneratorRequest request;
-    request.count = count;
-    request.level = level;
     std::random_device device;
     request.seed = (static_cast<std::uint64_t>(device()) << 32) | device();
     request.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (!m_maker->start(request))
         return;
     m_purpose = purpose;
-    m_count = count;
+    m_count = request.count;
+    m_technique = request.technique;
     m_attempts = 0;
     m_found = 0;
     m_window.updateControls();
     // The status bar shows how far the making got, and Stop is enabled
     // unless a solver run has the controls: at once for the rarest level
     // and for several puzzles, after a moment for the others.
-    if (level == Level::Extreme || count > 1) {
+    if (request.level == Level::Extreme || request.count > 1) {
         showProgress();
     } else {
         QTimer::singleShot(ProgressDelayMs, m_maker, [this] {
@@ -240,7 +331,8 @@ void RandomPuzzleCommands::progressed(std::uint64_t attempts, int found)
 void RandomPuzzleCommands::made(const std::vector<GeneratedPuzzle> &puzzles)
 {
     if (m_purpose == Purpose::Board)
-        m_window.showNewPuzzle(titleOf(puzzles.front(), 1), cellTextsOf(puzzles.front().puzzle));
+        m_window.showNewPuzzle(
+            titleOf(puzzles.front(), 1), cellTextsOf(puzzles.front().puzzle), std::nullopt);
     else
         print(puzzles);
 }

@@ -448,6 +448,8 @@ void TSuForm::FormCreate()
 {
     setDesignTexts();
     translateComponent(this);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
     EnableControls(true);
     setNewPuzzleLabel();
@@ -630,6 +632,7 @@ void TSuForm::btnClearClick()
             m_board.SetCellMark(col, row, 0);
         }
     }
+    m_board.fillInAllCandidates();
     EnableControls(true);
     btnReset->setEnabled(false);
     SetStatusText({});
@@ -646,6 +649,9 @@ void TSuForm::LoadPuzzle(const QString &FileName)
             m_board.SetCellText(col, row, puzzle.cells[col][row]);
         }
     }
+    // The file's puzzle shows the candidates its digits leave.
+    if (puzzle.rowsRead > 0)
+        m_board.fillInAllCandidates();
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
             translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
@@ -687,7 +693,7 @@ void TSuForm::btnResetClick()
     // A pasted or made puzzle goes back to how it came; a copy, since
     // showing it starts it anew.
     if (const std::shared_ptr<const PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
-        showNewPuzzle(made->comment, made->cells);
+        showNewPuzzle(made->comment, made->cells, made->candidates);
         return;
     }
     // A copy: loading the file may change the document's name.
@@ -811,17 +817,27 @@ void TSuForm::openPuzzleFile(const QString &fileName)
     runGuarded([this, &fileName] { loadChosenPuzzle(fileName); });
 }
 
-void TSuForm::showNewPuzzle(const QString &comment, const CellTexts &cells)
+void TSuForm::showNewPuzzle(
+    const QString &comment, const CellTexts &cells, const std::optional<CandidateMasks> &candidates)
 {
     const BoardHistory::Step step(m_history);
     // As Load does: a run still going ends at its next check.
     m_run.requestStop();
     m_run.cellsReplaced();
-    m_document.startMade({comment, cells});
+    m_document.startMade({comment, cells, candidates});
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
             m_board.SetCellMark(col, row, 0);
             m_board.SetCellText(col, row, cells[col][row]);
+        }
+    }
+    // A new puzzle's candidates are those its digits leave, or those it
+    // came with.
+    m_board.fillInAllCandidates();
+    if (candidates) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (m_board.isEmpty(cell % 9, cell / 9))
+                m_board.setCandidates(cell % 9, cell / 9, (*candidates)[cell]);
         }
     }
     // No file holds the puzzle yet: Save asks for a name, and Reset goes

@@ -125,7 +125,8 @@ private:
     const SolverRun &run() const override { return m_run; }
     bool editing() const override;
     QPrinter *printer() override { return hasPrinter() ? m_printer.get() : nullptr; }
-    void showNewPuzzle(const QString &comment, const CellTexts &cells) override;
+    void showNewPuzzle(const QString &comment, const CellTexts &cells,
+        const std::optional<CandidateMasks> &candidates) override;
     void connectCommand(QAction *action, std::function<void()> command) override;
     void updateControls() override;
     void showProgress(const QString &text) override;

@@ -1,6 +1,7 @@
 // Switching the interface language.
 #include "i18n/Translate.h"
 #include "language/LangUtils.h"
+#include "ui/BoardFeature.h"
 #include "ui/FileIo.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -20,6 +21,8 @@ void TSuForm::switchLanguage(const char *code)
         return;
     }
     retranslateAllWindows();
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.

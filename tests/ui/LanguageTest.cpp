@@ -149,6 +149,39 @@ TEST_F(WindowLanguage, everyMenuItemHasAnAccessKeyOfItsOwnInBothLanguages)
     }
 }
 
+// The techniques of New random puzzle > By technique, whose texts the
+// window makes at run time, with access keys chosen in each language.
+TEST_F(WindowLanguage, techniquesOfRandomPuzzlesFollowTheSwitch)
+{
+    TSuForm &form = start({"/lang:en"});
+    auto *techniques = form.findChild<QMenu *>(QStringLiteral("randomTechniqueMenu"));
+    auto *extreme = form.findChild<QMenu *>(QStringLiteral("randomExtremeTechniquesMenu"));
+    ASSERT_TRUE(techniques && extreme);
+    const auto texts = [&] {
+        QStringList captions;
+        for (const QAction *action : extreme->actions())
+            captions << action->text();
+        return captions;
+    };
+    EXPECT_EQ(techniques->title(), "&By technique");
+    const QStringList english = texts();
+    EXPECT_EQ(english.first(), "&Skyscraper");
+    EXPECT_TRUE(english.contains("&X-Chain")) << english.join(", ").toStdString();
+    controlsOf(form).itmGerman->trigger();
+    EXPECT_EQ(techniques->title(), "&Nach Technik");
+    const QStringList german = texts();
+    EXPECT_EQ(german.first(), "&Wolkenkratzer");
+    EXPECT_TRUE(german.contains("&X-Kette")) << german.join(", ").toStdString();
+    controlsOf(form).itmEnglish->trigger();
+    EXPECT_EQ(texts(), english);
+
+    m_form->close();
+    m_form.reset();
+    extreme = start({"/lang:de"}).findChild<QMenu *>(QStringLiteral("randomExtremeTechniquesMenu"));
+    ASSERT_TRUE(extreme);
+    EXPECT_EQ(texts(), german);
+}
+
 TEST_F(WindowLanguage, windowStartedInGermanSwitchesToEveryDesignText)
 {
     const std::map<QString, QString> english = windowTexts(start({"/lang:en"}));

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
+#include "analysis/Step.h"
 #include "engine/CellMark.h"
 #include "files/PastedPuzzle.h"
 #include "puzzle/Puzzle.h"
@@ -249,7 +250,11 @@ TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
 TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator)
 {
     QMenu *levels = WindowControls::find<QMenu>(form(), "randomPuzzleMenu");
-    ASSERT_EQ(levels->actions().size(), 5);
+    // The five levels, then the techniques.
+    ASSERT_EQ(levels->actions().size(), 7);
+    EXPECT_TRUE(levels->actions()[5]->isSeparator());
+    EXPECT_EQ(
+        levels->actions()[6]->menu<QMenu *>(), WindowControls::find<QMenu>(form(), "randomTechniqueMenu"));
     const char *names[] = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
     for (int i = 0; i < 5; ++i) {
         loadAFile();
@@ -265,6 +270,74 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
         EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
         EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     }
+}
+
+// The item of technique under By technique, and the menu that holds it.
+QAction *techniqueItem(const TSuForm &form, Technique technique, QMenu **holder = nullptr)
+{
+    for (QMenu *levelMenu :
+        WindowControls::find<QMenu>(form, "randomTechniqueMenu")->findChildren<QMenu *>()) {
+        for (QAction *action : levelMenu->actions()) {
+            if (action->data().toInt() == static_cast<int>(technique)) {
+                if (holder)
+                    *holder = levelMenu;
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// By technique holds a menu for each level with the techniques that can be
+// the hardest step of its puzzles (in German: LanguageTest).
+TEST_F(PuzzleCommands, byTechniqueOffersTheTechniquesOfEachLevel)
+{
+    QMenu *techniques = WindowControls::find<QMenu>(form(), "randomTechniqueMenu");
+    EXPECT_EQ(techniques->title(), "&By technique");
+    QStringList levels;
+    for (const QAction *action : techniques->actions())
+        levels << action->text();
+    EXPECT_EQ(levels, QStringList({"&Easy", "&Medium", "&Hard", "E&xpert", "Ex&treme"}));
+    QMenu *holder = nullptr;
+    ASSERT_TRUE(techniqueItem(form(), Technique::XWing, &holder));
+    EXPECT_EQ(holder, WindowControls::find<QMenu>(form(), "randomHardTechniquesMenu"));
+    EXPECT_EQ(techniqueItem(form(), Technique::XWing)->text(), "&X-Wing");
+    ASSERT_TRUE(techniqueItem(form(), Technique::Skyscraper, &holder));
+    EXPECT_EQ(holder, WindowControls::find<QMenu>(form(), "randomExtremeTechniquesMenu"));
+    // Pointing comes after the direct techniques and the naked single of
+    // medium, in the order of the technique table.
+    QMenu *hard = WindowControls::find<QMenu>(form(), "randomHardTechniquesMenu");
+    EXPECT_EQ(hard->actions().first()->text(), "&Pointing");
+    // The one technique that is never a step is not offered.
+    EXPECT_EQ(techniqueItem(form(), Technique::DirectClaiming), nullptr);
+}
+
+TEST_F(PuzzleCommands, aTechniqueMakesAPuzzleWhoseHardestStepIsOfIt)
+{
+    loadAFile();
+    techniqueItem(form(), Technique::XWing)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
+    const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
+    ASSERT_TRUE(puzzle.has_value());
+    ASSERT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique);
+    const Rating rating = ratePuzzle(*puzzle);
+    EXPECT_EQ(rating.hardest, Technique::XWing);
+    EXPECT_EQ(stateOf(form()).Comment, QString::fromUtf8("Hard 3.2 \u00b7 1"));
+    expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
+}
+
+TEST_F(PuzzleCommands, aTechniqueTooRareSaysSoAndLeavesTheBoard)
+{
+    loadAFile();
+    putBoardLine(form(), Puzzle1);
+    QString message;
+    answerNextBox(message);
+    techniqueItem(form(), Technique::FullHouse)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles() && !message.isEmpty(); }));
+    EXPECT_EQ(message,
+        "No puzzle whose hardest step is Full House was found in 12000 attempts: the technique is too rare.");
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
 }
 
 TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
