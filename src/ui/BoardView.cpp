@@ -97,6 +97,9 @@ DigitMask BoardOverlay::highlightedCandidates(int, int) const
     return 0;
 }
 
+void BoardOverlay::paintUnder(QPainter &, int, int, const QRect &) const
+{ }
+
 void BoardOverlay::paintOver(QPainter &, int, int, const QRect &) const
 { }
 
@@ -182,6 +185,11 @@ void BoardView::addOverlay(const BoardOverlay *overlay)
 {
     m_overlays.push_back(overlay);
     m_repaint.request();
+}
+
+QRect BoardView::textPlace(const QRect &cell)
+{
+    return cell.adjusted(8, 4, 0, 0);
 }
 
 QRect BoardView::candidatePlace(const QRect &cell, int digit)
@@ -681,6 +689,10 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         const int width = ARow % 3 == 2 ? 2 : 1;
         painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
     }
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays)
+            overlay->paintUnder(painter, ACol, ARow, Rect);
+    }
     // The open editor shows the current cell's text itself.
     const bool underEditor = ACol == m_col && ARow == m_row && m_editor->isVisible();
     const QString &text = m_board.GetCellText(ACol, ARow);
@@ -688,7 +700,7 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
         painter.drawText(
-            QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);
+            textPlace(QRect(left, top, right - left, bottom - top)), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
     if (!m_editorState)

@@ -39,7 +39,10 @@ public:
     virtual QColor background(int col, int row) const;
     // Candidates of the cell that stand out.
     virtual DigitMask highlightedCandidates(int col, int row) const;
-    // Drawn over the cell's text and candidates; cell is its rectangle.
+    // Drawn on the cell's background, under its text; cell is its
+    // rectangle.
+    virtual void paintUnder(QPainter &painter, int col, int row, const QRect &cell) const;
+    // Drawn over the cell's text and candidates.
     virtual void paintOver(QPainter &painter, int col, int row, const QRect &cell) const;
 };
 
@@ -76,6 +79,8 @@ public:
     void overlaysChanged() { m_repaint.request(); }
     // The place of a candidate's digit in a cell's rectangle.
     static QRect candidatePlace(const QRect &cell, int digit);
+    // Where a cell's text is drawn in its rectangle.
+    static QRect textPlace(const QRect &cell);
 
     // On in the window's editing state; switching it off closes the editor.
     bool editorState() const { return m_editorState; }

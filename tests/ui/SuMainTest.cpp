@@ -329,8 +329,9 @@ TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
             "irmPrint", "printRandomItem", "-", "itmQuit"}));
     EXPECT_EQ(names(controlsOf(form()).itmSolve),
         QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
-    EXPECT_EQ(
-        names(controlsOf(form()).itmPrefs), QStringList({"itmPrinterSet", "itmLanguage", "candidatesItem"}));
+    EXPECT_EQ(names(controlsOf(form()).itmPrefs),
+        QStringList(
+            {"itmPrinterSet", "itmLanguage", "candidatesItem", "showMistakesItem", "digitFilterItem"}));
 }
 
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
