@@ -135,9 +135,9 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
     {Technique::NishioForcingChain, N_("Nishio Forcing Chain"), 75, 0, TechniqueGroup::NishioForcingChains,
         false, PatternNotation::Chain, findNishioForcingChain},
     {Technique::CellForcingChain, N_("Cell Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findCellForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::UnitForcingChain, N_("Unit Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findUnitForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::DynamicForcingChain, N_("Dynamic Forcing Chain"), 85, 0, TechniqueGroup::DynamicForcingChains,
         false, PatternNotation::Chain, findDynamicForcingChain},
 }};
