@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 const QColor White(255, 255, 255);
@@ -29,7 +31,10 @@ const QColor TextBlack(0, 0, 0);
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
 
-constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
+// The design's side of the view: its cells, lines and border.
+constexpr int DesignSide = 228;
+// The design's font of the cells' digits: Tahoma, bold, 13 pixels high.
+constexpr int DesignFontPixels = 13;
 // The editor's text margin on the left, its own margins on both sides and
 // room for the caret: what a widened editor needs beside its text.
 constexpr int EditorTextMargin = 6;
@@ -92,16 +97,12 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tahoma, bold, 13 pixels high.
-    setFont(designFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
     m_editor->setObjectName(QStringLiteral("FeldEditor"));
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
-    m_editor->setFont(font());
-    m_editor->setTextMargins(EditorTextMargin, 0, 0, 0);
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -112,7 +113,17 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     m_board.marksChanged.connect([this] { m_repaint.request(); });
     m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
+    setScale(m_scale);
+}
+
+void BoardView::setScale(const DesignScale &scale)
+{
+    m_scale = scale;
+    setFont(designFont(m_scale.pixels(DesignFontPixels), true));
+    m_editor->setFont(font());
+    m_editor->setTextMargins(m_scale.pixels(EditorTextMargin), 0, 0, 0);
     placeEditor();
+    update();
 }
 
 BoardView::~BoardView()
@@ -192,9 +203,22 @@ bool BoardView::editorOpen() const
     return m_editorState && m_editingOption;
 }
 
+BoardGeometry BoardView::screenGeometry(qreal ratio) const
+{
+    return BoardGeometry::at(m_scale.factor * ratio, static_cast<int>(std::lround(width() * ratio)));
+}
+
 QRect BoardView::cellRect(int col, int row) const
 {
-    return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
+    // On a screen that Qt draws at a fraction of its pixels, the cell's
+    // pixels lie between the view's: the rectangle takes those wholly inside.
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const int left = static_cast<int>(std::ceil(cell.x() / ratio));
+    const int top = static_cast<int>(std::ceil(cell.y() / ratio));
+    const int right = static_cast<int>(std::floor((cell.x() + cell.width()) / ratio));
+    const int bottom = static_cast<int>(std::floor((cell.y() + cell.height()) / ratio));
+    return {left, top, right - left, bottom - top};
 }
 
 void BoardView::runOrStepChanged()
@@ -205,7 +229,7 @@ void BoardView::runOrStepChanged()
 
 QSize BoardView::sizeHint() const
 {
-    const int side = 2 * BorderWidth + 9 * CellSize + 8 * LineWidth;
+    const int side = m_scale.pixels(DesignSide);
     return {side, side};
 }
 
@@ -288,9 +312,9 @@ void BoardView::loadEditor()
     // replaces the text.
     m_wholeText = !fitsEditMask(text);
     if (m_wholeText) {
-        const int width = m_editor->fontMetrics().horizontalAdvance(text) + EditorTextSpace;
-        const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-        place.setWidth(qMin(qMax(width, CellSize), inner.width()));
+        const int width = m_editor->fontMetrics().horizontalAdvance(text) + m_scale.pixels(EditorTextSpace);
+        const QRect inner = cellRect(0, 0).united(cellRect(8, 8));
+        place.setWidth(qMin(qMax(width, place.width()), inner.width()));
         if (place.right() > inner.right())
             place.moveRight(inner.right());
         m_editor->setInputMask(QString());
@@ -518,11 +542,15 @@ void BoardView::mousePressEvent(QMouseEvent *event)
 
 void BoardView::moveToCellAt(QPoint point)
 {
-    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
+    // A point on a line belongs to the cell left of it or above it.
+    const qreal ratio = devicePixelRatioF();
+    const BoardGeometry g = screenGeometry(ratio);
+    const QPoint p = QPoint(static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio))
+        - QPoint(g.start, g.start);
     if (p.x() < 0 || p.y() < 0)
         return;
-    const int col = p.x() / Pitch;
-    const int row = p.y() / Pitch;
+    const int col = p.x() / g.pitch();
+    const int row = p.y() / g.pitch();
     if (col < 9 && row < 9)
         setCurrentCell(col, row);
 }
@@ -532,34 +560,40 @@ void BoardView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     m_paintedRun = m_run.isRunning();
     m_paintedStep = m_run.isSingleStep();
+    // From here on in pixels of the screen, or of the image that the view
+    // is drawn into.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const BoardGeometry g = screenGeometry(ratio);
 
-    // A sunken 2-pixel border, then the view's own lines and the cells.
-    const QRect outer = rect();
+    // A sunken border, then the view's own lines and the cells.
+    const QRect outer(0, 0, g.side, g.side);
     painter.fillRect(outer, palette().color(QPalette::Mid));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
-    const QRect client = outer.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    painter.fillRect(client, LineBlue);
+    const QColor dark = palette().color(QPalette::Dark);
+    painter.fillRect(0, 0, g.side, g.bevel, dark);
+    painter.fillRect(0, 0, g.bevel, g.side, dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.fillRect(0, g.side - g.bevel, g.side, g.bevel, light);
+    painter.fillRect(g.side - g.bevel, 0, g.bevel, g.side, light);
+    painter.fillRect(outer.adjusted(g.bevel, g.bevel, -g.bevel, -g.bevel), palette().color(QPalette::Shadow));
+    painter.fillRect(g.grid(), LineBlue);
 
-    painter.setFont(font());
+    painter.setFont(designFont(g.fontPixels, true));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            FeldDrawCell(painter, col, row, cellRect(col, row));
+            FeldDrawCell(painter, col, row, g.cellRect(col, row));
     }
 }
 
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
+    const BoardGeometry g = screenGeometry(painter.device()->devicePixelRatioF());
     const int mark = m_board.GetCellMark(ACol, ARow);
     const QColor background = m_board.hinted(ACol, ARow)
         ? hintBackground(m_board.hintCell() == QPoint(ACol, ARow))
         : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
-    // Rect's right and bottom edges lie on the lines between the cells.
+    // The lines right of and below Rect start at its right and bottom edges;
+    // a line between boxes takes the cell's edge beside it as well.
     const int left = Rect.left();
     const int top = Rect.top();
     const int right = Rect.left() + Rect.width();
@@ -567,19 +601,20 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
 
     painter.fillRect(Rect, background);
     if (ACol < 8) {
-        const int width = ACol % 3 == 2 ? 2 : 1;
-        painter.fillRect(right - width + 1, top, width, bottom - top + 1, LineBlue);
+        const int width = ACol % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(right + g.line - width, top, width, bottom + g.line - top, LineBlue);
     }
     if (ARow < 8) {
-        const int width = ARow % 3 == 2 ? 2 : 1;
-        painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
+        const int width = ARow % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(left, bottom + g.line - width, right + g.line - left, width, LineBlue);
     }
     const QString &text = m_board.GetCellText(ACol, ARow);
     if (!text.isEmpty()) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
+        const QPoint at = Rect.topLeft() + g.textOffset;
         painter.drawText(
-            QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);
+            QRect(at.x(), at.y(), right - at.x(), bottom - at.y()), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BoardGeometry.h"
+#include "ui/DesignScale.h"
 #include "ui/QueuedRepaint.h"
 
 #include <QColor>
@@ -29,14 +31,12 @@ QString qtInputMask(const QString &mask);
 // always-open cell editor over the current cell while the view has the
 // focus and the window is in its editing state; what is typed there goes
 // into the model at once. Cells are addressed (column, row), each counted
-// from 0.
+// from 0. The view is drawn in pixels of the screen, at its scale times
+// the screen's device pixel ratio, so that its lines and digits are sharp at
+// every size of the window.
 class BoardView : public QWidget
 {
 public:
-    static constexpr int CellSize = 24;
-    static constexpr int LineWidth = 1;
-    static constexpr int BorderWidth = 2;
-
     // run gives the flags Run and Step by which cells are coloured.
     BoardView(BoardModel &board, SolverRun &run, QWidget *parent);
     ~BoardView() override;
@@ -52,12 +52,22 @@ public:
     // On while the view (or its editor) has the keyboard focus.
     bool editingOption() const { return m_editingOption; }
 
+    // The size of the window, which the view's font, its editor and its
+    // drawing follow; the window sets the view's place.
+    const DesignScale &scale() const { return m_scale; }
+    void setScale(const DesignScale &scale);
+
     QLineEdit *editor() const { return m_editor; }
     bool editorOpen() const;
-    // The rectangle of a cell in the view's coordinates.
+    // The rectangle of a cell in the view's coordinates, the lines around it
+    // left out.
     QRect cellRect(int col, int row) const;
+    // The view's measures in pixels of a screen, or an image, of device
+    // pixel ratio: its scale times the ratio.
+    BoardGeometry screenGeometry(qreal ratio) const;
 
-    // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
+    // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive, in
+    // pixels of the painter's device (screenGeometry).
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
@@ -117,6 +127,7 @@ private:
 
     BoardModel &m_board;
     const SolverRun &m_run;
+    DesignScale m_scale;
     int m_col = 0;
     int m_row = 0;
     bool m_editorState = false;

@@ -29,7 +29,9 @@ class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QShortcut;
+class SizeCommands;
 class StatusBarPanel;
+struct DesignScale;
 struct FileError;
 
 // The program's one window: the board view, the file label, the command
@@ -161,12 +163,20 @@ private:
     // Shows a puzzle's title, or "New puzzle", in the file label; a title
     // too long for the window ends in "…".
     void setFileLabel(const QString &caption);
+    // Shows the label's caption again in the label's room and font.
+    void fitFileLabel();
 
     // Runs command so that a file error or any other failure inside it ends
     // the command with an error dialog instead of leaving the event handler.
     void runGuarded(const std::function<void()> &command);
 
     void createControls();
+    // Sets every control's place, font and picture size for the window's
+    // size: the design's measures at 100 %, scaled.
+    void layOutControls(const DesignScale &scale);
+    // Scales the window, its menus and dialogs to the chosen size on the
+    // window's screen.
+    void applyWindowSize();
     void createMenu();
     // The menu items of SuMainPuzzles.cpp: made and placed in the Puzzle
     // menu, and given their design texts.
@@ -253,6 +263,11 @@ private:
     QAction *itmEnglish = nullptr;
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
+
+    // Preferences > Size.
+    std::unique_ptr<SizeCommands> m_sizeCommands;
+    // The caption of the file label, which the label may show shortened.
+    QString m_labelCaption;
 
     QAction *m_copyPuzzleItem = nullptr;
     QAction *m_pastePuzzleItem = nullptr;

@@ -10,6 +10,7 @@
 #include "settings/VersionInfo.h"
 #include "ui/FileIo.h"
 #include "ui/RandomPrintDialog.h"
+#include "ui/SizeCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,6 +67,7 @@ void TSuForm::readSettings()
     const int solutions = ini.readInteger(ConfigSection, RandomSolutionsKey, -1);
     if (solutions == 0 || solutions == 1)
         m_printSolutions = solutions == 1;
+    m_sizeCommands->readSettings(ini);
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -85,6 +87,7 @@ void TSuForm::writeSettings()
         ini.writeInteger(ConfigSection, RandomCountKey, m_printCount);
         ini.writeInteger(ConfigSection, RandomSolutionsKey, m_printSolutions ? 1 : 0);
     }
+    m_sizeCommands->writeSettings(ini);
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.save())
