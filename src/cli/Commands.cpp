@@ -8,7 +8,7 @@
 
 const std::vector<Command> &commands()
 {
-    static const std::vector<Command> table{
+    static const std::vector<Command> Table{
         {"solve",
             "gridvane-cli solve [--marks] FILE...\n"
             "gridvane-cli solve --lines [--jobs N] [FILE|-]\n",
@@ -28,5 +28,5 @@ const std::vector<Command> &commands()
             runGenerateCommand},
         {"print", "gridvane-cli print --pdf OUT.pdf FILE...\n", runPrintCommand},
     };
-    return table;
+    return Table;
 }

@@ -6,7 +6,7 @@
 
 const std::string &usageText()
 {
-    static const std::string text = [] {
+    static const std::string Text = [] {
         std::string lines;
         for (const Command &command : commands()) {
             for (std::string_view usage = command.usage; !usage.empty();) {
@@ -19,7 +19,7 @@ const std::string &usageText()
         }
         return lines;
     }();
-    return text;
+    return Text;
 }
 
 int usageError(std::string_view problem)

@@ -30,6 +30,12 @@ const QColor GivenRed(255, 0, 0);
 const QColor TextBlack(0, 0, 0);
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
+const QColor CandidateGrey(80, 80, 80);
+// A candidate the hint takes out is struck through in the hint's violet,
+// darker; one that stands out is drawn bold on a sand disc.
+const QColor HintStroke(120, 60, 200);
+const QColor StandOutSand(255, 214, 150);
+const QColor StandOutInk(0, 60, 150);
 
 // The design's side of the view: its cells, lines and border.
 constexpr int DesignSide = 228;
@@ -86,6 +92,19 @@ QColor cellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
+QColor BoardOverlay::background(int, int) const
+{
+    return {};
+}
+
+DigitMask BoardOverlay::highlightedCandidates(int, int) const
+{
+    return 0;
+}
+
+void BoardOverlay::paintOver(QPainter &, int, int, const QRect &) const
+{ }
+
 BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     : QWidget(parent), m_board(board), m_run(run)
 {
@@ -103,6 +122,8 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     m_editor->setObjectName(QStringLiteral("FeldEditor"));
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
+    // The view draws the cell under the editor, candidates included.
+    m_editor->setAutoFillBackground(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -151,13 +172,36 @@ void BoardView::hintChanged()
 
 void BoardView::tintEditor()
 {
-    // The editor lies over the current cell and shows its hint colour.
+    // The editor lies over the current cell, which the view draws under it;
+    // one widened over the cells beside it covers them with the current
+    // cell's background.
     QPalette palette = m_editor->palette();
-    const bool hinted = m_board.hinted(m_col, m_row);
-    palette.setColor(QPalette::Base,
-        hinted ? hintBackground(m_board.hintCell() == QPoint(m_col, m_row))
-               : this->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, m_wholeText ? backgroundOf(m_col, m_row) : QColor(Qt::transparent));
     m_editor->setPalette(palette);
+}
+
+void BoardView::setCandidatesShown(bool shown)
+{
+    if (m_candidatesShown == shown)
+        return;
+    m_candidatesShown = shown;
+    update();
+}
+
+void BoardView::addOverlay(const BoardOverlay *overlay)
+{
+    m_overlays.push_back(overlay);
+    m_repaint.request();
+}
+
+QRect BoardView::candidatePlace(const QRect &cell, int digit)
+{
+    // A third of the cell each, a pixel of the design apart from the lines
+    // around it.
+    const int side = cell.width() / 3;
+    const int gap = std::max(1, cell.width() / 24);
+    return {cell.left() + (digit - 1) % 3 * side + gap, cell.top() + (digit - 1) / 3 * side + gap, side - gap,
+        side - gap};
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
@@ -187,6 +231,9 @@ void BoardView::setCurrentCell(int col, int row)
     m_col = col;
     m_row = row;
     placeEditor();
+    // What the editor covers is drawn by the view from now on.
+    m_repaint.request();
+    currentCellChanged();
 }
 
 void BoardView::setEditorState(bool on)
@@ -358,8 +405,11 @@ bool BoardView::isWindowShortcut(const QKeyEvent &event) const
     const QKeySequence pressed(event.keyCombination());
     const auto actions = window()->findChildren<QAction *>();
     for (const QAction *action : actions) {
-        if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-            return true;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
     }
     return false;
 }
@@ -447,6 +497,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        // The right button takes candidates out and puts them back.
+        return m_candidatesShown;
     case QEvent::FocusIn:
         // Losing the focus took the selection; a digit typed now replaces
         // the cell's text again.
@@ -461,6 +514,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         // leave the one-digit mask no room for the next one. A widened
         // editor lies over other cells, which a click on it moves to.
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton
+            && toggleCandidateAt(m_editor->mapTo(this, mouse->position().toPoint())))
+            return true;
         if ((mouse->button() | mouse->buttons()) & ~Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonPress) {
                 moveToCellAt(m_editor->mapTo(this, mouse->position().toPoint()));
@@ -476,7 +532,7 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *key = static_cast<QKeyEvent *>(event);
-    if (FeldKeyDown(key->key()))
+    if (FeldKeyDown(key->key()) || toggleCandidateByKey(*key))
         return true;
     switch (key->key()) {
     case Qt::Key_Tab:
@@ -518,7 +574,7 @@ void BoardView::takeKey(const QKeyEvent &event)
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
-    if (FeldKeyDown(event->key()))
+    if (FeldKeyDown(event->key()) || toggleCandidateByKey(*event))
         return;
     if (moveByKey(*event))
         return;
@@ -532,27 +588,73 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool BoardView::toggleCandidateByKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (!m_candidatesShown || !editorOpen() || mods != Qt::ControlModifier || event.key() < Qt::Key_1
+        || event.key() > Qt::Key_9)
+        return false;
+    m_board.toggleCandidate(m_col, m_row, event.key() - Qt::Key_0);
+    return true;
+}
+
+bool BoardView::toggleCandidateAt(QPoint point)
+{
+    if (!m_candidatesShown || !m_editorState)
+        return false;
+    const std::optional<QPoint> at = cellAt(point);
+    if (!at)
+        return false;
+    const int col = at->x();
+    const int row = at->y();
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const QPoint onScreen = screenPoint(point, ratio);
+    if (!cell.contains(onScreen) || !m_board.isEmpty(col, row))
+        return false;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (candidatePlace(cell, digit).contains(onScreen)) {
+            setCurrentCell(col, row);
+            m_board.toggleCandidate(col, row, digit);
+            return true;
+        }
+    }
+    return false;
+}
+
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton && toggleCandidateAt(event->position().toPoint())) {
+        if (!m_editor->hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        return;
+    }
     moveToCellAt(event->position().toPoint());
     if (!m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }
 
-void BoardView::moveToCellAt(QPoint point)
+QPoint BoardView::screenPoint(QPoint point, qreal ratio)
+{
+    return {static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+}
+
+std::optional<QPoint> BoardView::cellAt(QPoint point) const
 {
     // A point on a line belongs to the cell left of it or above it.
     const qreal ratio = devicePixelRatioF();
     const BoardGeometry g = screenGeometry(ratio);
-    const QPoint p = QPoint(static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio))
-        - QPoint(g.start, g.start);
-    if (p.x() < 0 || p.y() < 0)
-        return;
-    const int col = p.x() / g.pitch();
-    const int row = p.y() / g.pitch();
-    if (col < 9 && row < 9)
-        setCurrentCell(col, row);
+    const QPoint p = screenPoint(point, ratio) - QPoint(g.start, g.start);
+    if (p.x() < 0 || p.y() < 0 || p.x() / g.pitch() > 8 || p.y() / g.pitch() > 8)
+        return std::nullopt;
+    return QPoint(p.x() / g.pitch(), p.y() / g.pitch());
+}
+
+void BoardView::moveToCellAt(QPoint point)
+{
+    if (const std::optional<QPoint> cell = cellAt(point))
+        setCurrentCell(cell->x(), cell->y());
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -585,13 +687,28 @@ void BoardView::paintEvent(QPaintEvent *)
     }
 }
 
+QColor BoardView::backgroundOf(int col, int row) const
+{
+    if (m_board.hinted(col, row))
+        return hintBackground(m_board.hintCell() == QPoint(col, row));
+    // The features' colours belong to the editing state; a run and its end
+    // look as the board always did.
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays) {
+            const QColor colour = overlay->background(col, row);
+            if (colour.isValid())
+                return colour;
+        }
+    }
+    return cellBackground(
+        m_editorState, m_run.isRunning(), m_run.isSingleStep(), m_board.GetCellMark(col, row));
+}
+
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
     const BoardGeometry g = screenGeometry(painter.device()->devicePixelRatioF());
     const int mark = m_board.GetCellMark(ACol, ARow);
-    const QColor background = m_board.hinted(ACol, ARow)
-        ? hintBackground(m_board.hintCell() == QPoint(ACol, ARow))
-        : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
+    const QColor background = backgroundOf(ACol, ARow);
     // The lines right of and below Rect start at its right and bottom edges;
     // a line between boxes takes the cell's edge beside it as well.
     const int left = Rect.left();
@@ -608,8 +725,10 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         const int width = ARow % 3 == 2 ? g.boxLine : g.line;
         painter.fillRect(left, bottom + g.line - width, right + g.line - left, width, LineBlue);
     }
+    // The open editor shows the current cell's text itself.
+    const bool underEditor = ACol == m_col && ARow == m_row && m_editor->isVisible();
     const QString &text = m_board.GetCellText(ACol, ARow);
-    if (!text.isEmpty()) {
+    if (!text.isEmpty() && !underEditor) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
         const QPoint at = Rect.topLeft() + g.textOffset;
@@ -617,4 +736,55 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
             QRect(at.x(), at.y(), right - at.x(), bottom - at.y()), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
+    if (!m_editorState)
+        return;
+    if (m_candidatesShown && m_board.isEmpty(ACol, ARow))
+        drawCandidates(painter, ACol, ARow, Rect);
+    for (const BoardOverlay *overlay : m_overlays)
+        overlay->paintOver(painter, ACol, ARow, Rect);
+}
+
+void BoardView::drawCandidates(QPainter &painter, int col, int row, const QRect &cell)
+{
+    const DigitMask candidates = m_board.candidates(col, row);
+    const DigitMask removed = m_board.hintRemoves(col, row);
+    DigitMask standOut = 0;
+    for (const BoardOverlay *overlay : m_overlays)
+        standOut = static_cast<DigitMask>(standOut | overlay->highlightedCandidates(col, row));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The cell is in pixels of the screen: 24 of them at 100 %, where the
+    // candidates' font is 7 pixels high.
+    const double scale = cell.width() / 24.0;
+    const QFont candidateFont = designFont(std::max(1, cell.height() * 7 / 24));
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(candidates & maskOf(digit)))
+            continue;
+        const QRect place = candidatePlace(cell, digit);
+        QFont font = candidateFont;
+        if (standOut & maskOf(digit)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(StandOutSand);
+            painter.drawEllipse(place);
+            font.setBold(true);
+            painter.setPen(StandOutInk);
+        } else {
+            painter.setPen(CandidateGrey);
+        }
+        painter.setFont(font);
+        // The digit's ink in the middle of its place: a line of the font is
+        // higher than the place.
+        const QString text(QChar(u'0' + digit));
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        painter.drawText(QPoint(place.left() + (place.width() - ink.width()) / 2 - ink.left(),
+                             place.top() + (place.height() - ink.height()) / 2 - ink.top()),
+            text);
+        if (removed & maskOf(digit)) {
+            painter.setPen(QPen(HintStroke, 1.5 * scale));
+            const int inset = std::max(1, static_cast<int>(std::lround(scale)));
+            painter.drawLine(
+                place.bottomLeft() + QPoint(inset, -inset), place.topRight() + QPoint(-inset, inset));
+        }
+    }
+    painter.restore();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "analysis/Geometry.h"
 #include "ui/BoardGeometry.h"
 #include "ui/DesignScale.h"
 #include "ui/QueuedRepaint.h"
+#include "ui/Signal.h"
 
 #include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class BoardModel;
 class QLineEdit;
@@ -27,6 +32,22 @@ QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
 QString qtInputMask(const QString &mask);
 
+// What a feature draws on the board in the editing state, over what the
+// board itself draws there (white cells, their texts and candidates).
+class BoardOverlay
+{
+public:
+    virtual ~BoardOverlay() = default;
+    // The cell's background; an invalid colour leaves it white.
+    virtual QColor background(int col, int row) const;
+    // Candidates of the cell that stand out.
+    virtual DigitMask highlightedCandidates(int col, int row) const;
+    // Drawn over the cell's text and candidates; cell is its rectangle, and
+    // the painter draws, in pixels of the screen (BoardView::screenGeometry):
+    // what is drawn grows with the cell, 24 pixels wide at 100 %.
+    virtual void paintOver(QPainter &painter, int col, int row, const QRect &cell) const;
+};
+
 // The 9 x 9 board of a BoardModel, drawn by the view itself, with one
 // always-open cell editor over the current cell while the view has the
 // focus and the window is in its editing state; what is typed there goes
@@ -45,6 +66,20 @@ public:
     int currentCol() const { return m_col; }
     int currentRow() const { return m_row; }
     void setCurrentCell(int col, int row);
+    Signal<> currentCellChanged;
+
+    // The candidates of the empty cells, drawn in the editing state; Ctrl
+    // and a digit take one out of the current cell or put it back, and so
+    // does a click with the right button on its place.
+    bool candidatesShown() const { return m_candidatesShown; }
+    void setCandidatesShown(bool shown);
+    // Overlays are drawn in the order added; each lives as long as the view.
+    void addOverlay(const BoardOverlay *overlay);
+    // What an overlay draws changed.
+    void overlaysChanged() { m_repaint.request(); }
+    // The place of a candidate's digit in a cell's rectangle, both in
+    // pixels of the screen (screenGeometry).
+    static QRect candidatePlace(const QRect &cell, int digit);
 
     // On in the window's editing state; switching it off closes the editor.
     bool editorState() const { return m_editorState; }
@@ -101,6 +136,11 @@ private:
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;
     void placeEditor();
+    // The cell (column, row) under a point of the view; none outside the
+    // cells and the lines between them.
+    std::optional<QPoint> cellAt(QPoint point) const;
+    // A point of the view in pixels of a screen of device pixel ratio.
+    static QPoint screenPoint(QPoint point, qreal ratio);
     // Makes the cell under a point of the view current.
     void moveToCellAt(QPoint point);
     // Puts the current cell's text into the editor, selected, with the
@@ -114,6 +154,13 @@ private:
     static bool fitsEditMask(const QString &text);
 
     void tintEditor();
+    // The background the cell is drawn with.
+    QColor backgroundOf(int col, int row) const;
+    void drawCandidates(QPainter &painter, int col, int row, const QRect &cell);
+    // Ctrl and a digit on the current cell; false for any other key.
+    bool toggleCandidateByKey(const QKeyEvent &event);
+    // A right click at a point of the view on a candidate's place.
+    bool toggleCandidateAt(QPoint point);
     // The model changed: the editor shows the current cell's text, and the
     // view is drawn anew.
     void cellsChanged();
@@ -138,4 +185,6 @@ private:
     QLineEdit *m_editor = nullptr;
     // The editor shows a text longer than its mask allows.
     bool m_wholeText = false;
+    bool m_candidatesShown = false;
+    std::vector<const BoardOverlay *> m_overlays;
 };

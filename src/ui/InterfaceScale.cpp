@@ -71,7 +71,7 @@ struct StartingLook
 
 const StartingLook &startingLook()
 {
-    static const StartingLook look = [] {
+    static const StartingLook AtStart = [] {
         StartingLook start;
         start.style = QApplication::style()->name();
         start.font = QApplication::font();
@@ -79,7 +79,7 @@ const StartingLook &startingLook()
             start.classFonts.insert(name, QApplication::font(name));
         return start;
     }();
-    return look;
+    return AtStart;
 }
 
 QFont scaledFont(QFont font, double factor)

@@ -2,6 +2,8 @@
 
 #include "i18n/Translate.h"
 #include "settings/IniFile.h"
+#include "ui/BoardWindow.h"
+#include "ui/MenuPlaces.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,40 +32,43 @@ QAction *makeItem(QWidget &window, const char *name, const QList<QKeySequence> &
 
 } // namespace
 
-SizeCommands::SizeCommands(QWidget &window, QMenu &preferences, std::function<void()> changed)
+SizeCommands::SizeCommands(BoardWindow &window, std::function<void()> changed)
     : m_window(window), m_changed(std::move(changed))
 {
-    m_menu = new QMenu(&preferences);
+    QWidget &owner = window.widget();
+    m_menu = new QMenu(window.menus().menu(MenuPlaces::Place::Preferences));
     m_menu->setObjectName(QStringLiteral("sizeMenu"));
-    preferences.addMenu(m_menu);
+    window.menus().add(MenuPlaces::Place::Preferences, m_menu);
 
     auto *group = new QActionGroup(m_menu);
     const char *const names[] = {"sizeDesktopItem", "size100Item", "size150Item", "size200Item"};
     for (std::size_t i = 0; i < Sizes.size(); ++i) {
         // "as the desktop" is the default, which Ctrl+0 goes back to, as in
         // other programs' zoom.
-        QAction *item = i == 0 ? makeItem(window, names[i], {QKeySequence(Qt::CTRL | Qt::Key_0)})
-                               : makeItem(window, names[i]);
+        QAction *item = i == 0 ? makeItem(owner, names[i], {QKeySequence(Qt::CTRL | Qt::Key_0)})
+                               : makeItem(owner, names[i]);
         item->setCheckable(true);
         item->setChecked(Sizes[i] == m_size);
         group->addAction(item);
         m_menu->addAction(item);
+        // A size changes nothing on the board, so it is no command that
+        // takes the hint away.
         const WindowSize size = Sizes[i];
-        QObject::connect(item, &QAction::triggered, &window, [this, size] { choose(size); });
+        QObject::connect(item, &QAction::triggered, &owner, [this, size] { choose(size); });
         m_sizeItems[i] = item;
     }
     m_menu->addSeparator();
     // Ctrl+= beside Ctrl++, since + takes Shift on many keyboards.
     m_largerItem = makeItem(
-        window, "largerItem", {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_smallerItem = makeItem(window, "smallerItem", {QKeySequence(QKeySequence::ZoomOut)});
+        owner, "largerItem", {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_smallerItem = makeItem(owner, "smallerItem", {QKeySequence(QKeySequence::ZoomOut)});
     m_menu->addAction(m_largerItem);
     m_menu->addAction(m_smallerItem);
-    QObject::connect(m_largerItem, &QAction::triggered, &window, [this] {
+    QObject::connect(m_largerItem, &QAction::triggered, &owner, [this] {
         if (const std::optional<WindowSize> larger = largerWindowSize(currentScreenFactor()))
             choose(*larger);
     });
-    QObject::connect(m_smallerItem, &QAction::triggered, &window, [this] {
+    QObject::connect(m_smallerItem, &QAction::triggered, &owner, [this] {
         if (const std::optional<WindowSize> smaller = smallerWindowSize(currentScreenFactor()))
             choose(*smaller);
     });
@@ -87,7 +92,7 @@ void SizeCommands::readSettings(const IniFile &ini)
     m_sizeItems[static_cast<std::size_t>(m_size)]->setChecked(true);
 }
 
-void SizeCommands::writeSettings(IniFile &ini) const
+void SizeCommands::writeSettings(IniFile &ini)
 {
     if (m_chosen)
         ini.writeString(ConfigSection, SizeKey, windowSizeSetting(m_size));
@@ -105,5 +110,5 @@ void SizeCommands::choose(WindowSize size)
 
 double SizeCommands::currentScreenFactor() const
 {
-    return screenFactor(m_size, m_window.devicePixelRatioF());
+    return screenFactor(m_size, m_window.widget().devicePixelRatioF());
 }

@@ -44,7 +44,7 @@ const std::array<NamedFinder, 10> Finders = [] {
 constexpr std::size_t FirstForcingChain = 6;
 
 // The place in Finders of the finder of technique.
-std::size_t FinderOf(Technique technique)
+std::size_t finderOf(Technique technique)
 {
     std::size_t i = 0;
     while (i < Finders.size() && Finders[i].find != techniqueRow(technique).finder)
@@ -52,7 +52,7 @@ std::size_t FinderOf(Technique technique)
     return i;
 }
 
-std::vector<Puzzle> LoadPuzzles()
+std::vector<Puzzle> loadPuzzles()
 {
     const char *file = std::getenv("GRIDVANE_ANALYSIS_PUZZLES");
     std::ifstream in(file ? std::string(file) : std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
@@ -65,7 +65,7 @@ std::vector<Puzzle> LoadPuzzles()
     return puzzles;
 }
 
-std::string Describe(const CellDigit &candidate)
+std::string describe(const CellDigit &candidate)
 {
     std::string text = cellName(candidate.cell);
     text += '=';
@@ -74,16 +74,16 @@ std::string Describe(const CellDigit &candidate)
 }
 
 // A step of the grid is true of the solution and changes the grid.
-void ExpectSound(
+void expectSound(
     const Step &step, const CandidateGrid &grid, const Puzzle &solution, const std::string &where)
 {
     EXPECT_FALSE(step.placements.empty() && step.eliminations.empty()) << where;
     for (const CellDigit &placed : step.placements) {
-        EXPECT_EQ(solution[placed.cell], placed.digit) << where << " places " << Describe(placed);
+        EXPECT_EQ(solution[placed.cell], placed.digit) << where << " places " << describe(placed);
         EXPECT_TRUE(grid.has(placed.cell, placed.digit)) << where;
     }
     for (const CellDigit &removed : step.eliminations) {
-        EXPECT_NE(solution[removed.cell], removed.digit) << where << " removes " << Describe(removed);
+        EXPECT_NE(solution[removed.cell], removed.digit) << where << " removes " << describe(removed);
         EXPECT_TRUE(grid.has(removed.cell, removed.digit)) << where;
     }
 }
@@ -94,16 +94,16 @@ void ExpectSound(
 // is solved or nothing applies.
 TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
 {
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     ASSERT_GE(puzzles.size(), 1000u);
     std::map<std::string, int> applied;
     int solved = 0;
     for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); ++p) {
-        const std::optional<Puzzle> solution = SolveByBacktracking(puzzles[p]);
+        const std::optional<Puzzle> solution = solveByBacktracking(puzzles[p]);
         ASSERT_TRUE(solution);
         CandidateGrid grid(puzzles[p]);
         for (;;) {
-            ApplyBasicSteps(grid);
+            applyBasicSteps(grid);
             if (grid.solved()) {
                 ++solved;
                 break;
@@ -113,10 +113,10 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
                 const NamedFinder &finder = Finders[i];
                 if (first && i >= FirstForcingChain)
                     break;
-                std::optional<Step> step = FindAnew(finder.find, grid);
+                std::optional<Step> step = findAnew(finder.find, grid);
                 if (!step)
                     continue;
-                ExpectSound(
+                expectSound(
                     *step, grid, *solution, std::string(finder.name) + " in " + puzzleLine(puzzles[p]));
                 if (!first) {
                     first = std::move(step);
@@ -125,7 +125,7 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
             }
             if (!first || HasFailure())
                 break;
-            Apply(*first, grid);
+            apply(*first, grid);
         }
     }
     for (const auto &[name, count] : applied)
@@ -140,18 +140,18 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
 TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 {
     const std::array<Finder, 3> chainFinders{findXChain, findXYChain, findAlternatingInferenceChain};
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     int compared = 0;
     for (std::size_t p = 0; p < puzzles.size() && p < 300 && !HasFailure(); ++p) {
         CandidateGrid grid(puzzles[p]);
         for (;;) {
-            ApplyBasicSteps(grid);
+            applyBasicSteps(grid);
             std::optional<Step> first;
             for (const Finder find : chainFinders) {
-                const std::optional<Step> unbounded = FindAnew(find, grid);
+                const std::optional<Step> unbounded = findAnew(find, grid);
                 const int rating = unbounded ? unbounded->rating : 75;
                 for (const int below : {rating - 2, rating - 1, rating, rating + 1, rating + 5}) {
-                    const std::optional<Step> bounded = FindAnew(find, grid, below);
+                    const std::optional<Step> bounded = findAnew(find, grid, below);
                     const std::string where = puzzleLine(puzzles[p]) + " below " + std::to_string(below);
                     if (!unbounded || unbounded->rating >= below) {
                         EXPECT_FALSE(bounded) << where << ": " << describeStep(*bounded);
@@ -167,7 +167,7 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
             }
             if (!first || grid.solved())
                 break;
-            Apply(*first, grid);
+            apply(*first, grid);
         }
     }
     EXPECT_GT(compared, 0);
@@ -180,7 +180,7 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 // everything anew, in a context of its own.
 TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
 {
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     int compared = 0;
     // Every fourth puzzle, to keep the test short: those still meet grids
     // where a search that kept too much would give another step.
@@ -191,7 +191,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
             for (std::size_t i = FirstForcingChain;
                  i < Finders.size() && step.technique >= Technique::NishioForcingChain; ++i) {
                 const std::optional<Step> kept = Finders[i].find(grid, run);
-                const std::optional<Step> anew = FindAnew(Finders[i].find, grid);
+                const std::optional<Step> anew = findAnew(Finders[i].find, grid);
                 const std::string where = std::string(Finders[i].name) + " in " + puzzleLine(puzzles[p]);
                 ASSERT_EQ(kept.has_value(), anew.has_value()) << where;
                 if (!kept)
@@ -203,7 +203,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
                 EXPECT_EQ(kept->digits, anew->digits) << where;
                 ++compared;
             }
-            Apply(step, grid);
+            apply(step, grid);
         }
     }
     EXPECT_GT(compared, 0);
@@ -211,7 +211,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
 
 // A grid of pencil marks: the puzzle line's values placed, then the listed
 // candidates taken away ("r7c4<>3 r8c4<>6").
-CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
+CandidateGrid pencilMarks(const char *line, const std::string &eliminations)
 {
     CandidateGrid grid(*parsePuzzleLine(line));
     for (std::size_t at = eliminations.find('r'); at != std::string::npos;
@@ -222,7 +222,7 @@ CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
 }
 
 // What a step does, sorted: "r2c8<>5 r7c7<>5", "r6c8=8".
-std::string Effect(const Step &step)
+std::string effect(const Step &step)
 {
     std::vector<std::string> parts;
     for (const CellDigit &placed : step.placements)
@@ -314,21 +314,21 @@ class AdvancedStepFixture : public testing::TestWithParam<Fixture>
 TEST_P(AdvancedStepFixture, needsItsTechniqueFirst)
 {
     const Fixture &fixture = GetParam();
-    CandidateGrid grid = PencilMarks(fixture.line, fixture.eliminations);
+    CandidateGrid grid = pencilMarks(fixture.line, fixture.eliminations);
     const Puzzle before = grid.values();
-    EXPECT_FALSE(ApplyBasicStep(grid));
+    EXPECT_FALSE(applyBasicStep(grid));
     ASSERT_EQ(grid.values(), before);
-    const std::size_t finder = FinderOf(fixture.technique);
+    const std::size_t finder = finderOf(fixture.technique);
     ASSERT_LT(finder, Finders.size());
     for (std::size_t i = 0; i < finder; ++i)
-        EXPECT_FALSE(FindAnew(Finders[i].find, grid)) << Finders[i].name;
-    const std::optional<Step> step = FindAnew(Finders[finder].find, grid);
+        EXPECT_FALSE(findAnew(Finders[i].find, grid)) << Finders[i].name;
+    const std::optional<Step> step = findAnew(Finders[finder].find, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->technique, fixture.technique);
-    EXPECT_EQ(Effect(*step), fixture.effect);
+    EXPECT_EQ(effect(*step), fixture.effect);
     EXPECT_EQ(step->rating, fixture.rating);
     EXPECT_EQ(chainText(*step), fixture.chain);
-    ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
+    expectSound(*step, grid, *solveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdvancedStepFixture, testing::ValuesIn(Fixtures),

@@ -159,11 +159,11 @@ TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
         if (column != 4)
             grid.eliminate(9 + column, 1);
     }
-    const std::optional<Step> step = FindAnew(findDirectClaiming, grid);
+    const std::optional<Step> step = findAnew(findDirectClaiming, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c5=1");
     // And, as always with a direct claiming, a direct pointing is there too.
-    EXPECT_TRUE(FindAnew(findDirectPointing, grid));
+    EXPECT_TRUE(findAnew(findDirectPointing, grid));
 }
 
 } // namespace

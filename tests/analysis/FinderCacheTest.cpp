@@ -20,7 +20,7 @@ struct NamedFinder
 };
 
 // Every finder of the table up to the chains, once each.
-std::vector<NamedFinder> FindersUpToTheChains()
+std::vector<NamedFinder> findersUpToTheChains()
 {
     std::vector<NamedFinder> finders;
     for (const TechniqueRow &row : TechniqueTable) {
@@ -64,7 +64,7 @@ template <typename Check> void alongSolutions(Check &&check)
         SearchContext context;
         for (const Step &step : solution.steps) {
             check(grid, context);
-            Apply(step, grid);
+            apply(step, grid);
         }
     }
     EXPECT_EQ(puzzles, 40);
@@ -76,10 +76,10 @@ template <typename Check> void alongSolutions(Check &&check)
 // what it gives in a context of its own.
 TEST(FinderCache, givesAlongASolutionWhatAFreshSearchGives)
 {
-    const std::vector<NamedFinder> finders = FindersUpToTheChains();
+    const std::vector<NamedFinder> finders = findersUpToTheChains();
     alongSolutions([&](const CandidateGrid &grid, SearchContext &context) {
         for (const NamedFinder &finder : finders)
-            expectSameStep(finder.find(grid, context), FindAnew(finder.find, grid), finder.name);
+            expectSameStep(finder.find(grid, context), findAnew(finder.find, grid), finder.name);
     });
 }
 
@@ -91,7 +91,7 @@ TEST(FinderCache, xChainsAtEveryBoundAreWhatAFreshSearchGives)
     alongSolutions([](const CandidateGrid &grid, SearchContext &context) {
         for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
             context.setRatedBelow(ratedBelow);
-            expectSameStep(findXChain(grid, context), FindAnew(findXChain, grid, ratedBelow), "X-chain");
+            expectSameStep(findXChain(grid, context), findAnew(findXChain, grid, ratedBelow), "X-chain");
         }
     });
 }
@@ -124,8 +124,8 @@ TEST(FinderCache, seesTheStepThatOneEliminationMakes)
     const std::optional<Step> wing = findXWing(grid, context);
     ASSERT_TRUE(pair);
     ASSERT_TRUE(wing);
-    expectSameStep(pair, FindAnew(findNakedPair, grid), "naked pair");
-    expectSameStep(wing, FindAnew(findXWing, grid), "X-Wing");
+    expectSameStep(pair, findAnew(findNakedPair, grid), "naked pair");
+    expectSameStep(wing, findAnew(findXWing, grid), "X-Wing");
 }
 
 } // namespace

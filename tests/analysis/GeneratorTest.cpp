@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
+std::vector<GeneratedPuzzle> make(const GeneratorRequest &request)
 {
     std::vector<GeneratedPuzzle> made;
     generate(request, [&](const GeneratedPuzzle &puzzle) {
@@ -24,7 +24,7 @@ std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
 }
 
 // What makes a puzzle wrong, or empty when it is none of that.
-std::string Fault(const Puzzle &puzzle, Symmetry symmetry)
+std::string fault(const Puzzle &puzzle, Symmetry symmetry)
 {
     if (checkUniqueness(puzzle) != Uniqueness::Unique)
         return "not unique";
@@ -75,11 +75,11 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
             request.symmetry = symmetry;
             request.seed = 2026 + checked;
             request.jobs = 4;
-            const std::vector<GeneratedPuzzle> made = Make(request);
+            const std::vector<GeneratedPuzzle> made = make(request);
             ASSERT_EQ(static_cast<int>(made.size()), c.count) << symmetryName(symmetry);
             for (const GeneratedPuzzle &puzzle : made) {
                 const std::string line = puzzleLine(puzzle.puzzle);
-                EXPECT_EQ(Fault(puzzle.puzzle, symmetry), "") << symmetryName(symmetry) << " " << line;
+                EXPECT_EQ(fault(puzzle.puzzle, symmetry), "") << symmetryName(symmetry) << " " << line;
                 const Rating rating = ratePuzzle(puzzle.puzzle);
                 EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
                 EXPECT_TRUE(fits(request, rating)) << line << " rated " << rating.tenths;
@@ -140,11 +140,11 @@ TEST_P(GeneratorByTechnique, keepsPuzzlesWhoseHardestStepIsIt)
     request.technique = GetParam();
     request.seed = 1;
     request.jobs = 4;
-    const std::vector<GeneratedPuzzle> made = Make(request);
+    const std::vector<GeneratedPuzzle> made = make(request);
     ASSERT_EQ(made.size(), 2u);
     for (const GeneratedPuzzle &puzzle : made) {
         const std::string line = puzzleLine(puzzle.puzzle);
-        EXPECT_EQ(Fault(puzzle.puzzle, request.symmetry), "") << line;
+        EXPECT_EQ(fault(puzzle.puzzle, request.symmetry), "") << line;
         const Rating rating = ratePuzzle(puzzle.puzzle);
         EXPECT_EQ(techniqueName(rating.hardest), std::string(techniqueName(GetParam()))) << line;
         EXPECT_FALSE(rating.needsTrialAndError) << line;
@@ -154,7 +154,7 @@ TEST_P(GeneratorByTechnique, keepsPuzzlesWhoseHardestStepIsIt)
 
 // "Hidden Single in a box" as hiddenSingleInABox, "XY-Wing" as xyWing: the
 // first word in lower case, the others with a capital.
-std::string CaseName(const testing::TestParamInfo<Technique> &info)
+std::string caseName(const testing::TestParamInfo<Technique> &info)
 {
     std::string name;
     std::size_t words = 0;
@@ -178,7 +178,7 @@ std::string CaseName(const testing::TestParamInfo<Technique> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GeneratorByTechnique, testing::ValuesIn(QuickTechniques), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorByTechnique, testing::ValuesIn(QuickTechniques), caseName);
 
 TEST(Generator, theSeedAloneDecides)
 {
@@ -187,17 +187,17 @@ TEST(Generator, theSeedAloneDecides)
     request.level = Level::Medium;
     request.seed = 77;
     std::vector<std::string> lines;
-    for (const GeneratedPuzzle &puzzle : Make(request))
+    for (const GeneratedPuzzle &puzzle : make(request))
         lines.push_back(puzzleLine(puzzle.puzzle));
     for (const int jobs : {1, 3, 8}) {
         request.jobs = jobs;
         std::vector<std::string> again;
-        for (const GeneratedPuzzle &puzzle : Make(request))
+        for (const GeneratedPuzzle &puzzle : make(request))
             again.push_back(puzzleLine(puzzle.puzzle));
         EXPECT_EQ(again, lines) << jobs << " jobs";
     }
     request.seed = 78;
-    EXPECT_NE(puzzleLine(Make(request).front().puzzle), lines.front());
+    EXPECT_NE(puzzleLine(make(request).front().puzzle), lines.front());
 
     // So by technique, where most attempts are left out.
     GeneratorRequest byTechnique;
@@ -205,13 +205,13 @@ TEST(Generator, theSeedAloneDecides)
     byTechnique.technique = Technique::XWing;
     byTechnique.seed = 5;
     std::vector<std::uint64_t> attempts;
-    for (const GeneratedPuzzle &puzzle : Make(byTechnique))
+    for (const GeneratedPuzzle &puzzle : make(byTechnique))
         attempts.push_back(puzzle.attempt);
     ASSERT_EQ(attempts.size(), 3u);
     for (const int jobs : {2, 7}) {
         byTechnique.jobs = jobs;
         std::vector<std::uint64_t> again;
-        for (const GeneratedPuzzle &puzzle : Make(byTechnique))
+        for (const GeneratedPuzzle &puzzle : make(byTechnique))
             again.push_back(puzzle.attempt);
         EXPECT_EQ(again, attempts) << jobs << " jobs";
     }

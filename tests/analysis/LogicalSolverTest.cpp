@@ -17,7 +17,7 @@ struct SolvedPuzzle
 };
 
 // Puzzles of the benchmark sets, each with its one solution after a space.
-std::vector<SolvedPuzzle> SamplePuzzles()
+std::vector<SolvedPuzzle> samplePuzzles()
 {
     std::ifstream in(GRIDVANE_ANALYSIS_TEST_DATA "/solved_sample.txt");
     std::vector<SolvedPuzzle> puzzles;
@@ -31,7 +31,7 @@ std::vector<SolvedPuzzle> SamplePuzzles()
 }
 
 // Whether solution is a complete grid that keeps the givens of puzzle.
-bool Solves(const Puzzle &solution, const Puzzle &puzzle)
+bool solves(const Puzzle &solution, const Puzzle &puzzle)
 {
     for (int unit = 0; unit < 27; ++unit) {
         DigitMask seen = 0;
@@ -62,11 +62,11 @@ class LogicalSolverTest : public testing::TestWithParam<int>
 // the generator keeps puzzles by.
 TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
 {
-    const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
+    const std::vector<SolvedPuzzle> puzzles = samplePuzzles();
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < puzzles.size(); i += SliceCount) {
         const auto &[puzzle, solution] = puzzles[i];
-        ASSERT_TRUE(Solves(solution, puzzle)) << puzzleLine(puzzle);
+        ASSERT_TRUE(solves(solution, puzzle)) << puzzleLine(puzzle);
         const LogicalSolution logical = solveLogically(puzzle);
         EXPECT_FALSE(logical.contradiction) << puzzleLine(puzzle);
         for (const Step &step : logical.steps) {
@@ -116,7 +116,7 @@ TEST(PlayersCandidateGrid, keepsTheGivenCandidatesThatThePlacedDigitsLeave)
 // puzzle when the player took out none.
 TEST(PlayersCandidateGrid, stepsFromItUseOnlyItsCandidates)
 {
-    const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
+    const std::vector<SolvedPuzzle> puzzles = samplePuzzles();
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = 0; i < puzzles.size(); i += 40) {
         const auto &[puzzle, solution] = puzzles[i];

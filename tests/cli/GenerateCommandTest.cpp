@@ -25,7 +25,7 @@ protected:
 
     // The hardest technique of each puzzle of generate's lines, as rate
     // --lines names it.
-    QList<QByteArray> HardestTechniques(const QByteArray &generated)
+    QList<QByteArray> hardestTechniques(const QByteArray &generated)
     {
         QByteArray puzzles;
         for (const QByteArray &line : generated.trimmed().split('\n'))
@@ -89,7 +89,7 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
             }
             expected += "\r\n";
         }
-        EXPECT_EQ(Read(QStringLiteral("set/puzzle-00%1.sud").arg(i + 1)), expected);
+        EXPECT_EQ(read(QStringLiteral("set/puzzle-00%1.sud").arg(i + 1)), expected);
     }
 
     // The sheets are those of print --pdf on the files, up to the time of
@@ -97,8 +97,8 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
     ASSERT_EQ(Run("generate", options + QStringList{"--pdf", "generated.pdf"}).exitCode, 0);
     ASSERT_EQ(Run("print", {"--pdf", "printed.pdf", "set/puzzle-001.sud", "set/puzzle-002.sud"}).exitCode, 0);
     const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
-    const QString generated = QString::fromLatin1(Read("generated.pdf")).remove(date);
-    const QString printed = QString::fromLatin1(Read("printed.pdf")).remove(date);
+    const QString generated = QString::fromLatin1(read("generated.pdf")).remove(date);
+    const QString printed = QString::fromLatin1(read("printed.pdf")).remove(date);
     EXPECT_GT(generated.size(), 1000);
     EXPECT_EQ(generated, printed);
 }
@@ -112,7 +112,7 @@ TEST_F(Generate, pdfDashGoesToStandardOutputAsForPrint)
     EXPECT_EQ(result.err, "");
     const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
     EXPECT_EQ(QString::fromLatin1(result.out).remove(date),
-        QString::fromLatin1(Read("generated.pdf")).remove(date));
+        QString::fromLatin1(read("generated.pdf")).remove(date));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("-")));
 }
 
@@ -129,9 +129,9 @@ TEST_F(Generate, sudFilesAreNewFilesInTheFolderItself)
     EXPECT_TRUE(QFile::exists(m_dir.filePath("set/puzzle-001.sud")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("set/puzzle-003.sud")));
 
-    Write("set/puzzle-001.sud", "mine");
+    write("set/puzzle-001.sud", "mine");
     EXPECT_EQ(Run("generate", {"--count", "1", "--seed", "1", "--sud", "set"}).exitCode, 2);
-    EXPECT_EQ(Read("set/puzzle-001.sud"), "mine");
+    EXPECT_EQ(read("set/puzzle-001.sud"), "mine");
 }
 
 TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
@@ -150,7 +150,7 @@ TEST_F(Generate, byTechniqueKeepsPuzzlesWhoseHardestStepIsIt)
         = Run("generate", {"--technique", "x-wing", "--count", "3", "--seed", "4", "--jobs", "1"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(HardestTechniques(result.out), QList<QByteArray>({"X-Wing", "X-Wing", "X-Wing"}));
+    EXPECT_EQ(hardestTechniques(result.out), QList<QByteArray>({"X-Wing", "X-Wing", "X-Wing"}));
     // The English name in any case, and any number of threads, give the
     // same puzzles.
     for (const QStringList &options : {QStringList{"--technique", "X-Wing", "--jobs", "4"},
@@ -160,7 +160,7 @@ TEST_F(Generate, byTechniqueKeepsPuzzlesWhoseHardestStepIsIt)
 
     const CliResult chains = Run("generate", {"--technique", "w-wing", "--count", "2", "--seed", "4"});
     EXPECT_EQ(chains.exitCode, 0);
-    EXPECT_EQ(HardestTechniques(chains.out), QList<QByteArray>({"W-Wing", "W-Wing"}));
+    EXPECT_EQ(hardestTechniques(chains.out), QList<QByteArray>({"W-Wing", "W-Wing"}));
 }
 
 // The techniques to choose from, in the order of the technique table, each

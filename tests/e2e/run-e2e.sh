@@ -17,7 +17,8 @@
 #      program finds its catalogs under the prefix;
 #   7. start with a puzzle file, which is loaded, copy the board to the
 #      clipboard, paste a puzzle from it (put there by xclip) and find it in
-#      a saved file, and see a text that is no puzzle refused.
+#      a saved file, and see a text that is no puzzle refused; make a random
+#      puzzle by technique through the menus.
 #   8. load a puzzle, Check it, take a Hint and place its digit with a second
 #      Hint, let Hint mark a wrong digit, and stop a run with Esc.
 # Every step waits for the state it needs, never for a fixed time: a window
@@ -570,9 +571,19 @@ board_is "$(printf '%s' "${puzzle[@]}")"
 # The Puzzle menu with its levels of random puzzles.
 keys alt+p m
 wait_for "the menu of random puzzles did not open" shown_at_least 3
-shot_area puzzle-menu "$main" 420 330
-keys Escape Escape Escape
+shot_area puzzle-menu "$main" 430 330
+# By technique > Hard > X-Wing fills the board with a puzzle whose hardest
+# step is an X-Wing, as the installed gridvane-cli rates it.
+keys b h
+wait_for "the hard techniques of random puzzles did not open" shown_at_least 5
+shot_area puzzle-menu-technique "$main" 680 440
+keys x
 wait_for "the menus did not close" not_shown_more_than 1
+hardest_is() {
+  copy_board
+  [ "$(printf '%s\n' "$board" | "$prefix/bin/gridvane-cli" rate --lines | cut -f4)" = "$1" ]
+}
+wait_for "By technique > Hard > X-Wing made no X-Wing puzzle" hardest_is X-Wing
 quit_program
 echo "copy and paste: ok"
 echo "== sixth run: Check, Hint, and Esc stops a run"

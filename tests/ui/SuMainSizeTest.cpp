@@ -33,13 +33,13 @@
 
 namespace {
 
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray ReadBytes(const QString &fileName)
+QByteArray readBytes(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -97,7 +97,7 @@ public:
         close();
         QFile::remove(m_iniName);
         if (!stored.isEmpty()) {
-            EXPECT_TRUE(WriteBytes(m_iniName, stored));
+            EXPECT_TRUE(writeBytes(m_iniName, stored));
         }
         start();
     }
@@ -253,7 +253,7 @@ TEST(WindowSize, shortcutsStepThroughTheSizes)
     SizedWindow window;
     TSuForm &form = window.form();
     QLineEdit *editor = controlsOf(form).Feld->editor();
-    ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return editor->hasFocus(); }));
     struct Step
     {
         Qt::Key key;
@@ -277,14 +277,13 @@ TEST(WindowSize, shortcutsStepThroughTheSizes)
     EXPECT_EQ(controlsOf(form).Feld->board().GetCellText(0, 0), "");
 }
 
-// The Size submenu stands last in Preferences; its items' texts and
-// shortcuts, and no shortcut of the window is given twice.
+// The Size submenu's items, their texts and shortcuts, and no shortcut of
+// the window is given twice.
 TEST(WindowSize, itemsHaveTheirTextsAndShortcutsThatNoOtherItemHas)
 {
     SizedWindow window;
     TSuForm &form = window.form();
     auto *size = WindowControls::find<QMenu>(form, "sizeMenu");
-    EXPECT_EQ(controlsOf(form).itmPrefs->actions().last(), size->menuAction());
     EXPECT_EQ(size->title(), "Si&ze");
     QStringList texts;
     for (const QAction *action : size->actions())
@@ -320,7 +319,7 @@ TEST(WindowSize, dialogsOpenAtTheScaledControlsInTheScaledFont)
     QPoint shownAt;
     QSize boxSize;
     double fontSize = 0;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -350,15 +349,15 @@ TEST(WindowSize, choiceSurvivesARestartInTheSettingsFile)
 {
     SizedWindow window;
     window.restart();
-    EXPECT_FALSE(ReadBytes(window.iniName()).contains("Size=")) << ReadBytes(window.iniName()).toStdString();
+    EXPECT_FALSE(readBytes(window.iniName()).contains("Size=")) << readBytes(window.iniName()).toStdString();
     item(window.form(), "size150Item")->trigger();
     window.restart();
-    EXPECT_TRUE(ReadBytes(window.iniName()).contains("\r\nSize=150\r\n"));
+    EXPECT_TRUE(readBytes(window.iniName()).contains("\r\nSize=150\r\n"));
     EXPECT_TRUE(item(window.form(), "size150Item")->isChecked());
     EXPECT_EQ(controlsOf(window.form()).Feld->width(), 342);
     item(window.form(), "sizeDesktopItem")->trigger();
     window.close();
-    EXPECT_TRUE(ReadBytes(window.iniName()).contains("\r\nSize=desktop\r\n"));
+    EXPECT_TRUE(readBytes(window.iniName()).contains("\r\nSize=desktop\r\n"));
 }
 
 // A size the window does not know counts as the desktop's and stays in the
@@ -371,13 +370,13 @@ TEST(WindowSize, aStoredValueThatIsNoSizeCountsAsTheDesktopsAndStays)
         EXPECT_TRUE(item(window.form(), "sizeDesktopItem")->isChecked()) << value.toStdString();
         EXPECT_EQ(window.form().centralWidget()->size(), QSize(359, 289)) << value.toStdString();
         window.close();
-        EXPECT_TRUE(ReadBytes(window.iniName()).startsWith(stored))
-            << ReadBytes(window.iniName()).toStdString();
+        EXPECT_TRUE(readBytes(window.iniName()).startsWith(stored))
+            << readBytes(window.iniName()).toStdString();
     }
     SizedWindow window("[Config]\r\nSize=huge\r\n");
     item(window.form(), "size200Item")->trigger();
     window.close();
-    const QByteArray written = ReadBytes(window.iniName());
+    const QByteArray written = readBytes(window.iniName());
     EXPECT_TRUE(written.startsWith("[Config]\r\nSize=200\r\n")) << written.toStdString();
 }
 
@@ -391,8 +390,9 @@ TEST(WindowSize, boardAtTheDesktopsDoubleRatioIsTheBoardAt200Percent)
     SizedWindow window;
     TSuForm &form = window.form();
     BoardView *board = controlsOf(form).Feld;
-    putBoardLine(form, "5.7......" + QString(72, u'.'));
-    board->board().SetCellMark(0, 0, 1);
+    // Away from the current cell, whose text the cell editor shows.
+    putBoardLine(form, "...5.7..." + QString(72, u'.'));
+    board->board().SetCellMark(3, 0, 1);
     // The board's own drawing, without the cell editor over it.
     const auto drawn = [board](qreal ratio) {
         QImage image(board->size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -406,7 +406,7 @@ TEST(WindowSize, boardAtTheDesktopsDoubleRatioIsTheBoardAt200Percent)
     const QImage at200 = drawn(1);
     ASSERT_EQ(at200.size(), QSize(456, 456));
     const BoardGeometry geometry = board->screenGeometry(1);
-    const QRect digits[] = {geometry.cellRect(0, 0), geometry.cellRect(2, 0)};
+    const QRect digits[] = {geometry.cellRect(3, 0), geometry.cellRect(5, 0)};
     int differing = 0;
     for (int y = 0; y < at200.height(); ++y) {
         for (int x = 0; x < at200.width(); ++x) {
@@ -440,12 +440,45 @@ TEST(WindowSize, boardAtTheDesktopsDoubleRatioIsTheBoardAt200Percent)
     EXPECT_LT(differing, 2 * 48 * 48 / 10);
 }
 
+// The candidates grow with their cells: each in its ninth of the cell, in
+// a font of 7 pixels at 100 %, and the right button finds its place.
+TEST(WindowSize, candidatesTakeTheirPlacesInTheScaledCells)
+{
+    SizedWindow window;
+    TSuForm &form = window.form();
+    BoardView *board = controlsOf(form).Feld;
+    putBoardLine(form, "12......." + QString(72, u'.'));
+    item(form, "candidatesItem")->trigger();
+    item(form, "size200Item")->trigger();
+    const QRect cell = board->cellRect(4, 4);
+    ASSERT_EQ(cell.size(), QSize(48, 48));
+    const QRect seven = BoardView::candidatePlace(cell, 7);
+    EXPECT_EQ(seven, QRect(cell.left() + 2, cell.top() + 34, 14, 14));
+    // Ink of the 7 inside its place, none in the place of an absent 1.
+    const QImage image = board->grab().toImage();
+    const auto inked = [&image](const QRect &place) {
+        int ink = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 160;
+        }
+        return ink;
+    };
+    EXPECT_GT(inked(seven), 8);
+    const QRect cellOfTwo = board->cellRect(2, 0);
+    EXPECT_EQ(inked(BoardView::candidatePlace(cellOfTwo, 1)), 0);
+    EXPECT_GT(inked(BoardView::candidatePlace(cellOfTwo, 3)), 8);
+    QTest::mouseClick(board, Qt::RightButton, {}, seven.center());
+    EXPECT_FALSE(board->board().candidates(4, 4) & maskOf(7));
+    EXPECT_EQ(QPoint(board->currentCol(), board->currentRow()), QPoint(4, 4));
+}
+
 // Printed sheets are the same at every size of the window.
 TEST(WindowSize, printingIsTheSameAtEverySize)
 {
     QTemporaryDir files;
     const QString fileName = files.filePath("p.sud");
-    ASSERT_TRUE(WriteBytes(fileName, "; Morning\r\n5,3,,,7\r\n6,,,1,9,5\r\n"));
+    ASSERT_TRUE(writeBytes(fileName, "; Morning\r\n5,3,,,7\r\n6,,,1,9,5\r\n"));
     const auto printed = [&fileName] {
         PuzzleFiles source({fileName});
         QByteArray pdf;
