@@ -20,17 +20,10 @@ configure() { # configure FOLDER CMAKE-OPTIONS...
 configure build-names -DGRIDVANE_DEVELOPER=ON
 CXX=clang++ configure build-names-fuzz -DGRIDVANE_FUZZ=ON
 
-# Each source once, with the folder whose commands compile it.
+# Each source once, relative to the root, that matches PATTERN (an extended
+# regular expression). CMake writes every entry's "file" on a line of its own.
 sources() { # sources FOLDER PATTERN
-  python3 - "$root" "$1/compile_commands.json" "$2" <<'PY'
-import json, re, sys
-root, database, pattern = sys.argv[1], sys.argv[2], re.compile(sys.argv[3])
-files = {entry["file"] for entry in json.load(open(database))}
-for name in sorted(files):
-    relative = name[len(root) + 1:] if name.startswith(root + "/") else None
-    if relative and pattern.match(relative):
-        print(relative)
-PY
+  sed -n 's|^ *"file": "'"$root"'/\(.*\)",\{0,1\}$|\1|p' "$1/compile_commands.json" | { grep -E "^($2)" || true; } | sort -u
 }
 
 command -v clang-tidy-14 >/dev/null || { echo "check-names.sh: clang-tidy-14 is missing (scripts/setup.sh installs it)" >&2; exit 2; }

@@ -18,7 +18,6 @@ BoardGeometry BoardGeometry::at(double factor, int side)
     g.bevel = scale.pixels(1);
     g.cell = std::max(1, (side - 2 * border - 8 * g.line) / 9);
     g.start = border + std::max(0, side - 2 * border - 8 * g.line - 9 * g.cell) / 2;
-    g.textOffset = scale.point({8, 4});
     g.fontPixels = scale.pixels(13);
     return g;
 }

@@ -6,8 +6,8 @@
 // The board's measures in pixels of the screen, for a board drawn at factor
 // times its design: cells of 24 pixels with 1-pixel lines between them,
 // 2-pixel lines between the boxes (the line and the cell's edge beside it)
-// and a 2-pixel border, 228 pixels in all, its digits 13 pixels high at 8, 4
-// of their cell. Every measure is whole pixels, so that lines and digits
+// and a 2-pixel border, 228 pixels in all, its digits 13 pixels high. Every
+// measure is whole pixels, so that lines and digits
 // stay sharp at any factor; what the rounding leaves of the side goes to
 // the border.
 struct BoardGeometry
@@ -23,8 +23,7 @@ struct BoardGeometry
     // Where the first cell starts, from the left and from the top.
     int start = 2;
     int cell = 24;
-    // Where a cell's text starts within the cell, and its font's height.
-    QPoint textOffset{8, 4};
+    // The height of the font of the cells' texts.
     int fontPixels = 13;
 
     int pitch() const { return cell + line; }

@@ -102,6 +102,9 @@ DigitMask BoardOverlay::highlightedCandidates(int, int) const
     return 0;
 }
 
+void BoardOverlay::paintUnder(QPainter &, int, int, const QRect &) const
+{ }
+
 void BoardOverlay::paintOver(QPainter &, int, int, const QRect &) const
 { }
 
@@ -192,6 +195,13 @@ void BoardView::addOverlay(const BoardOverlay *overlay)
 {
     m_overlays.push_back(overlay);
     m_repaint.request();
+}
+
+QRect BoardView::textPlace(const QRect &cell)
+{
+    // At 8, 4 of a cell of 24 pixels.
+    const DesignScale scale{cell.width() / 24.0};
+    return cell.adjusted(scale.pixels(8), scale.pixels(4), 0, 0);
 }
 
 QRect BoardView::candidatePlace(const QRect &cell, int digit)
@@ -725,15 +735,17 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         const int width = ARow % 3 == 2 ? g.boxLine : g.line;
         painter.fillRect(left, bottom + g.line - width, right + g.line - left, width, LineBlue);
     }
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays)
+            overlay->paintUnder(painter, ACol, ARow, Rect);
+    }
     // The open editor shows the current cell's text itself.
     const bool underEditor = ACol == m_col && ARow == m_row && m_editor->isVisible();
     const QString &text = m_board.GetCellText(ACol, ARow);
     if (!text.isEmpty() && !underEditor) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
-        const QPoint at = Rect.topLeft() + g.textOffset;
-        painter.drawText(
-            QRect(at.x(), at.y(), right - at.x(), bottom - at.y()), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(textPlace(Rect), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
     if (!m_editorState)

@@ -42,9 +42,12 @@ public:
     virtual QColor background(int col, int row) const;
     // Candidates of the cell that stand out.
     virtual DigitMask highlightedCandidates(int col, int row) const;
-    // Drawn over the cell's text and candidates; cell is its rectangle, and
-    // the painter draws, in pixels of the screen (BoardView::screenGeometry):
-    // what is drawn grows with the cell, 24 pixels wide at 100 %.
+    // Drawn on the cell's background, under its text; cell is its
+    // rectangle. The painter draws in pixels of the screen
+    // (BoardView::screenGeometry): what is drawn grows with the cell, 24
+    // pixels wide at 100 %.
+    virtual void paintUnder(QPainter &painter, int col, int row, const QRect &cell) const;
+    // Drawn over the cell's text and candidates, as paintUnder draws.
     virtual void paintOver(QPainter &painter, int col, int row, const QRect &cell) const;
 };
 
@@ -80,6 +83,8 @@ public:
     // The place of a candidate's digit in a cell's rectangle, both in
     // pixels of the screen (screenGeometry).
     static QRect candidatePlace(const QRect &cell, int digit);
+    // Where a cell's text is drawn in its rectangle.
+    static QRect textPlace(const QRect &cell);
 
     // On in the window's editing state; switching it off closes the editor.
     bool editorState() const { return m_editorState; }

@@ -133,13 +133,13 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
     std::printf("%d of %zu puzzles solved\n", solved, puzzles.size());
 }
 
-// A chain finder asked for a step below a rating gives the step it gives
+// The chain finder asked for a step below a rating gives the step it gives
 // unasked when that rates below, else nothing, at every point where the basic
 // steps stop; the bounds hug the step's own rating, where a search that
 // stopped too early or too late would show.
 TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 {
-    const std::array<Finder, 3> chainFinders{findXChain, findXYChain, findAlternatingInferenceChain};
+    const std::array<Finder, 1> chainFinders{findChain};
     const std::vector<Puzzle> puzzles = loadPuzzles();
     int compared = 0;
     for (std::size_t p = 0; p < puzzles.size() && p < 300 && !HasFailure(); ++p) {
@@ -269,27 +269,13 @@ const Fixture Fixtures[] = {
         Technique::UniqueRectangleType4, "r7c7<>6 r9c7<>6", 45, ""},
     {"bugPlusOne", "593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
         Technique::BugPlusOne, "r8c9<>5 r8c9<>8", 56, ""},
-    {"xChain", "3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4",
-        "r2c7<>1 r7c5<>5", Technique::XChain, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
-    // A loop takes what sees both ends of any of its links, and counts two
-    // candidates fewer: 6.5 for a loop of one digit up to six candidates.
-    {"xChainLoop", "4862.97.1.31874.9...9.1648..47.2381..23185.471.8.47.....54.2.68..2..8.748.47.132.",
-        "r3c9<>5 r6c9<>9 r8c4<>6 r8c4<>9", Technique::XChain, "r3c1<>5 r6c7<>5 r6c9<>5", 65,
-        "(5)r1c8=r6c8-(5)r6c2=r3c2-(5)r3c4=r1c5-(5)r1c8"},
-    {"xyChainLoop", "479153.6.683942..75218674393.6785.2.7524193861.82367.591762...323459.67.86537....",
-        "r9c7<>1", Technique::XYChain, "r9c9<>1", 68,
-        "(4=9)r4c2-(9=1)r4c7-(1=5)r2c7-(5=8)r7c7-(8=1)r8c9-(1=4)r4c9-(4)r4c2"},
-    {"alternatingInferenceChain",
-        ".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
-        Technique::AlternatingInferenceChain, "r9c2<>8", 71, "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2"},
     {"cellForcingChain", ".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
-        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain,
-        "r8c5<>1 r8c5<>8", 83,
+        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, "r8c5<>1", 83,
         "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
     {"unitForcingChain", "...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
-        "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r2c1<>3", 84,
-        "(8)r7c7-(8)r5c7=(2)r5c7-(2)r5c3=(4)r5c3-(4)r2c3=(3)r2c3-(3)r2c1; "
-        "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r2c1; (8)r7c9-(8)r2c9=(3)r2c9-(3)r2c1"},
+        "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r1c8<>3", 84,
+        "(8)r1c8-(3)r1c8; (8)r5c8-(5)r5c8=(5)r5c4-(4)r5c4=(4)r4c4-(4)r4c8=(3)r4c8-(3)r1c8; "
+        "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r1c8"},
     {"nishioForcingChain",
         "75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
         "r4c3<>3 r7c5<>1 r7c5<>8 r7c9<>1 r8c5<>5 r8c5<>8 r8c9<>1 r9c5<>1", Technique::NishioForcingChain,

@@ -83,15 +83,15 @@ TEST(FinderCache, givesAlongASolutionWhatAFreshSearchGives)
     });
 }
 
-// The X-chain finder keeps up to which length each digit holds no chain and
-// no loop. Asked along the solutions with bounds that rise and fall, as the
-// solver asks it, it must give what a search without a cache gives.
+// The chain finder keeps what the starts of each digit give in the chains of
+// one digit. Asked along the solutions with bounds that rise and fall, it
+// must give what a search without a cache gives.
 TEST(FinderCache, xChainsAtEveryBoundAreWhatAFreshSearchGives)
 {
     alongSolutions([](const CandidateGrid &grid, SearchContext &context) {
         for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
             context.setRatedBelow(ratedBelow);
-            expectSameStep(findXChain(grid, context), findAnew(findXChain, grid, ratedBelow), "X-chain");
+            expectSameStep(findChain(grid, context), findAnew(findChain, grid, ratedBelow), "chain");
         }
     });
 }

@@ -88,7 +88,6 @@ TEST(BoardGeometry, theDesignAt100And200Percent)
     EXPECT_EQ(design.bevel, 1);
     EXPECT_EQ(design.start, 2);
     EXPECT_EQ(design.cell, 24);
-    EXPECT_EQ(design.textOffset, QPoint(8, 4));
     EXPECT_EQ(design.fontPixels, 13);
     EXPECT_EQ(design.cellRect(8, 8), QRect(202, 202, 24, 24));
     EXPECT_EQ(design.grid(), QRect(2, 2, 224, 224));
@@ -99,7 +98,6 @@ TEST(BoardGeometry, theDesignAt100And200Percent)
     EXPECT_EQ(doubled.bevel, 2);
     EXPECT_EQ(doubled.start, 4);
     EXPECT_EQ(doubled.cell, 48);
-    EXPECT_EQ(doubled.textOffset, QPoint(16, 8));
     EXPECT_EQ(doubled.fontPixels, 26);
     EXPECT_EQ(doubled.grid(), QRect(4, 4, 448, 448));
 }
