@@ -22,6 +22,14 @@ const std::string &usageText()
     return Text;
 }
 
+const std::string &helpText()
+{
+    static const std::string Text = usageText()
+        + "\nrate, explain and generate rate puzzles on the classic scale of Sudoku Explainer,\n"
+          "version 1.2.1, as its command-line rater serate 1.2.1.3 rates them.\n";
+    return Text;
+}
+
 int usageError(std::string_view problem)
 {
     std::fprintf(stderr, "gridvane-cli: %.*s\n%s", static_cast<int>(problem.size()), problem.data(),

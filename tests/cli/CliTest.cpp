@@ -498,11 +498,14 @@ TEST_F(Cli, linesFromAFifo)
     EXPECT_EQ(result.out, (SolvedLine + "\tsolved\t1\t0\t0\n").repeated(2));
 }
 
-TEST_F(Cli, helpPrintsUsage)
+TEST_F(Cli, helpPrintsUsageAndTheScale)
 {
     const CliResult result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, UsageText);
+    EXPECT_EQ(result.out,
+        UsageText
+            + "\nrate, explain and generate rate puzzles on the classic scale of Sudoku Explainer,\n"
+              "version 1.2.1, as its command-line rater serate 1.2.1.3 rates them.\n");
 }
 
 // Every command but printing starts as a plain program does: the GUI
