@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Rates the banded sample of bench/data/rating/ with `gridvane-cli rate --lines --jobs 1`
+# and, where they are given, with the other raters of the Sudoku Explainer scale, and prints
+# per band how often each agrees with the recorded Sudoku Explainer 1.2.1 ratings and how
+# long each takes per puzzle (whole process, one thread, median of paired runs).
+#
+#   bench/rating/compare-ratings.sh [BAND...]        (bands: 1x 2x 3x-4x 5x-6x 7x-8x 9plus)
+#
+# Environment:
+#   GRIDVANE_CLI   the program to measure (default: build/gridvane-cli of this tree)
+#   RATING_BANDS   folder of band_*.txt (default: bench/data/rating of this tree)
+#   LIMIT          rate only the first LIMIT puzzles of each band (default: all)
+#   RUNS           timed runs of gridvane-cli and skfr per band (default: 3)
+#   SE_RATER_CMD   a command that takes Sudoku Explainer's serate options (--format=%r
+#                  --input=FILE), such as "java -cp SudokuExplainer.jar diuf.sudoku.test.serate"
+#   SE_RATER_JAR   or the jar that holds serate; the command above is built from it
+#   SE_LIMIT       puzzles of each band the SE rater rates, from the first (default: 10;
+#                  0: all); it needs seconds to minutes a puzzle from 9.0 up
+#   SE_RUNS        timed runs of the SE rater per band (default: 1)
+#   SKFR           the skfr binary (a C++ rater of the same scale; prints ER/EP/ED)
+#   KEEP_DIR       if set, each program's output per band is kept there
+# Without peers the program is compared with the recorded ratings only. The band files are in
+# a seeded random order, so the first puzzles of a band are a fair sample of it.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cli=${GRIDVANE_CLI:-$root/build/gridvane-cli}
+data=${RATING_BANDS:-$root/bench/data/rating}
+limit=${LIMIT:-0}
+runs=${RUNS:-3}
+seLimit=${SE_LIMIT:-10}
+seRuns=${SE_RUNS:-1}
+skfr=${SKFR:-}
+keep=${KEEP_DIR:-}
+
+seCmd=()
+if [ -n "${SE_RATER_CMD:-}" ]; then
+  read -r -a seCmd <<<"$SE_RATER_CMD"
+elif [ -n "${SE_RATER_JAR:-}" ]; then
+  seCmd=(java -Xrs -Xmx1g -cp "$SE_RATER_JAR" diuf.sudoku.test.serate)
+fi
+
+[ -x "$cli" ] || { echo "compare-ratings.sh: no program at $cli (set GRIDVANE_CLI)" >&2; exit 2; }
+[ -z "$skfr" ] || [ -x "$skfr" ] || { echo "compare-ratings.sh: SKFR=$skfr is not a program" >&2; exit 2; }
+[ -z "$keep" ] || mkdir -p "$keep"
+
+if [ $# -gt 0 ]; then
+  bands=("$@")
+else
+  bands=(1x 2x 3x-4x 5x-6x 7x-8x 9plus)
+fi
+for band in "${bands[@]}"; do
+  [ -f "$data/band_$band.txt" ] || { echo "compare-ratings.sh: no $data/band_$band.txt" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+nowNs() { date +%s%N; }
+
+# Median of the numbers given, in nanoseconds.
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+# Joins a file of `PUZZLE<TAB>RATING[<TAB>LEVEL]` with the reference and prints
+# "rated same within level" counts; a puzzle missing from the output counts as a miss.
+# With no level column the level is the one of the rating.
+agreement() {
+  awk -F'\t' '
+    function tenths(r) { return int(r * 10 + 0.5) }
+    function level(t) { return t <= 15 ? "easy" : t <= 25 ? "medium" : t <= 44 ? "hard" : t <= 64 ? "expert" : "extreme" }
+    FNR == NR { ref[$1] = $2; next }
+    ($1 in ref) && !($1 in seen) {
+      seen[$1] = 1; n++
+      a = tenths($2); b = tenths(ref[$1])
+      if (a == b) same++
+      if (a - b <= 1 && b - a <= 1) near++
+      lv = (NF >= 3 && $3 != "") ? $3 : level(a)
+      if (lv == level(b)) lvl++
+    }
+    END { printf "%d %d %d %d\n", n, same, near, lvl }' "$1" "$2"
+}
+
+pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
+perPuzzle() { awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = ns / n / 1e6; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
+times() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
+
+agreeRows=()
+timeRows=()
+totals=(0 0 0 0 0 0 0 0 0 0 0 0)
+
+for band in "${bands[@]}"; do
+  dir=$work/$band
+  mkdir -p "$dir/skfr"
+  if [ "$limit" -gt 0 ]; then head -n "$limit" "$data/band_$band.txt"; else cat "$data/band_$band.txt"; fi >"$dir/ref.tsv"
+  cut -f1 "$dir/ref.tsv" >"$dir/puzzles.txt"
+  n=$(wc -l <"$dir/puzzles.txt")
+  seN=0
+  if [ ${#seCmd[@]} -gt 0 ]; then
+    if [ "$seLimit" -gt 0 ]; then head -n "$seLimit" "$dir/puzzles.txt"; else cat "$dir/puzzles.txt"; fi >"$dir/se-puzzles.txt"
+    seN=$(wc -l <"$dir/se-puzzles.txt")
+  fi
+  cp "$dir/puzzles.txt" "$dir/skfr/band.txt"
+
+  gvNs=() skNs=() seNs=()
+  rounds=$runs
+  [ ${#seCmd[@]} -eq 0 ] || [ "$seRuns" -le "$rounds" ] || rounds=$seRuns
+  for ((r = 1; r <= rounds; r++)); do
+    if [ "$r" -le "$runs" ]; then
+      t0=$(nowNs)
+      "$cli" rate --lines --jobs 1 "$dir/puzzles.txt" >"$dir/gridvane.tsv"
+      gvNs+=($(($(nowNs) - t0)))
+      if [ -n "$skfr" ]; then
+        rm -f "$dir/skfr/band_rat.txt" "$dir/skfr/band_N_rat.txt"
+        t0=$(nowNs)
+        (cd "$dir/skfr" && OMP_NUM_THREADS=1 "$skfr" -iband >/dev/null)
+        skNs+=($(($(nowNs) - t0)))
+      fi
+    fi
+    if [ ${#seCmd[@]} -gt 0 ] && [ "$r" -le "$seRuns" ]; then
+      t0=$(nowNs)
+      "${seCmd[@]}" --format=%r --input="$dir/se-puzzles.txt" >"$dir/se-ratings.txt" 2>"$dir/se-stderr.txt"
+      seNs+=($(($(nowNs) - t0)))
+    fi
+  done
+
+  read -r _ gvSame gvNear gvLevel < <(agreement "$dir/ref.tsv" "$dir/gridvane.tsv")
+  row="| $band | $n | $(pct "$gvSame" "$n") | $(pct "$gvNear" "$n") | $(pct "$gvLevel" "$n")"
+  totals[0]=$((totals[0] + n)) totals[1]=$((totals[1] + gvSame))
+  totals[2]=$((totals[2] + gvNear)) totals[3]=$((totals[3] + gvLevel))
+  [ -z "$keep" ] || cp "$dir/gridvane.tsv" "$keep/gridvane-$band.tsv"
+  gvMed=$(median "${gvNs[@]}")
+  trow="| $band | $n | $(perPuzzle "$gvMed" "$n")"
+
+  if [ -n "$skfr" ]; then
+    # skfr writes `PUZZLE ED=ER/EP/ED` to band_rat.txt and what it could not rate to band_N_rat.txt.
+    sed -n 's#^\([^ ]*\) ED=\([0-9.]*\)/.*#\1\t\2#p' "$dir/skfr/band_rat.txt" >"$dir/skfr.tsv"
+    read -r _ skSame skNear skLevel < <(agreement "$dir/ref.tsv" "$dir/skfr.tsv")
+    row+=" | $(pct "$skSame" "$n") | $(pct "$skNear" "$n") | $(pct "$skLevel" "$n")"
+    totals[4]=$((totals[4] + skSame)) totals[5]=$((totals[5] + skNear)) totals[6]=$((totals[6] + skLevel))
+    [ -z "$keep" ] || cp "$dir/skfr.tsv" "$keep/skfr-$band.tsv"
+    skMed=$(median "${skNs[@]}")
+    trow+=" | $(perPuzzle "$skMed" "$n") | $(times "$skMed" "$gvMed" "$n" "$n")"
+    totals[9]=$((totals[9] + skMed))
+  fi
+  if [ ${#seCmd[@]} -gt 0 ]; then
+    paste "$dir/se-puzzles.txt" "$dir/se-ratings.txt" >"$dir/se.tsv"
+    read -r _ seSame _ _ < <(agreement "$dir/ref.tsv" "$dir/se.tsv")
+    row+=" | $seSame of $seN"
+    totals[7]=$((totals[7] + seSame)) totals[8]=$((totals[8] + seN))
+    [ -z "$keep" ] || cp "$dir/se.tsv" "$keep/se-$band.tsv"
+    seMed=$(median "${seNs[@]}")
+    # The SE rater's time per puzzle against gridvane's on the whole band (the band's order is random).
+    trow+=" | $(perPuzzle "$seMed" "$seN") ($seN) | $(times "$seMed" "$gvMed" "$seN" "$n")"
+  fi
+  totals[10]=$((totals[10] + gvMed))
+  agreeRows+=("$row |")
+  timeRows+=("$trow |")
+done
+
+echo "Agreement with the recorded Sudoku Explainer 1.2.1 ratings ($(basename "$cli"): rate --lines --jobs 1)"
+echo
+header="| band | puzzles | gridvane same | within 0.1 | same level"
+rule="|---|---:|---:|---:|---:"
+[ -z "$skfr" ] || { header+=" | skfr same | within 0.1 | same level"; rule+="|---:|---:|---:"; }
+[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE rater same"; rule+="|---:"; }
+echo "$header |"
+echo "$rule|"
+printf '%s\n' "${agreeRows[@]}"
+if [ ${#bands[@]} -gt 1 ]; then
+  row="| all | ${totals[0]} | $(pct "${totals[1]}" "${totals[0]}") | $(pct "${totals[2]}" "${totals[0]}") | $(pct "${totals[3]}" "${totals[0]}")"
+  [ -z "$skfr" ] || row+=" | $(pct "${totals[4]}" "${totals[0]}") | $(pct "${totals[5]}" "${totals[0]}") | $(pct "${totals[6]}" "${totals[0]}")"
+  [ ${#seCmd[@]} -eq 0 ] || row+=" | ${totals[7]} of ${totals[8]}"
+  echo "$row |"
+fi
+echo
+echo "Time per puzzle, whole process, one thread, median of $runs run(s)"
+echo
+header="| band | puzzles | gridvane"
+rule="|---|---:|---:"
+[ -z "$skfr" ] || { header+=" | skfr | gridvane faster"; rule+="|---:|---:"; }
+[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE rater (puzzles, $seRuns run(s)) | gridvane faster"; rule+="|---:|---:"; }
+echo "$header |"
+echo "$rule|"
+printf '%s\n' "${timeRows[@]}"
+if [ ${#bands[@]} -gt 1 ]; then
+  row="| all | ${totals[0]} | $(perPuzzle "${totals[10]}" "${totals[0]}")"
+  [ -z "$skfr" ] || row+=" | $(perPuzzle "${totals[9]}" "${totals[0]}") | $(times "${totals[9]}" "${totals[10]}" "${totals[0]}" "${totals[0]}")"
+  [ ${#seCmd[@]} -eq 0 ] || row+=" | | "
+  echo "$row |"
+fi
