@@ -2,7 +2,9 @@
 # Rates the banded sample of bench/data/rating/ with `gridvane-cli rate --lines --jobs 1`
 # and, where they are given, with the other raters of the Sudoku Explainer scale, and prints
 # per band how often each agrees with the recorded Sudoku Explainer 1.2.1 ratings and how
-# long each takes per puzzle (whole process, one thread, median of paired runs).
+# long each takes per puzzle (whole process, one thread, median of paired runs): processor
+# time (user + system, all of the process's threads), which a busy machine changes little,
+# and wall time.
 #
 #   bench/rating/compare-ratings.sh [BAND...]        (bands: 1x 2x 3x-4x 5x-6x 7x-8x 9plus)
 #
@@ -56,10 +58,20 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-nowNs() { date +%s%N; }
+# timed TIMES OUT COMMAND...: runs the command with its output to OUT and appends its
+# "wall cpu" times in nanoseconds to TIMES.
+timed() {
+  local times=$1 out=$2 t
+  shift 2
+  t=$( { TIMEFORMAT='%3R %3U %3S'; time "$@" >"$out" 2>/dev/null; } 2>&1) || {
+    echo "compare-ratings.sh: $* failed" >&2
+    exit 1
+  }
+  echo "$t" | awk '{ printf "%d %d\n", $1 * 1e9, ($2 + $3) * 1e9 }' >>"$times"
+}
 
-# Median of the numbers given, in nanoseconds.
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# Median of column COLUMN of a file of "wall cpu" lines.
+median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # Joins a file of `PUZZLE<TAB>RATING[<TAB>LEVEL]` with the reference and prints
 # "rated same within level" counts; a puzzle missing from the output counts as a miss.
@@ -82,11 +94,12 @@ agreement() {
 
 pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
 perPuzzle() { awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = ns / n / 1e6; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
+both() { echo "$(perPuzzle "$1" "$3") ($(perPuzzle "$2" "$3"))"; }
 times() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
 
 agreeRows=()
 timeRows=()
-totals=(0 0 0 0 0 0 0 0 0 0 0 0)
+totals=(0 0 0 0 0 0 0 0 0 0 0 0 0)
 
 for band in "${bands[@]}"; do
   dir=$work/$band
@@ -101,25 +114,21 @@ for band in "${bands[@]}"; do
   fi
   cp "$dir/puzzles.txt" "$dir/skfr/band.txt"
 
-  gvNs=() skNs=() seNs=()
+  : >"$dir/gv.times"
+  : >"$dir/sk.times"
+  : >"$dir/se.times"
   rounds=$runs
   [ ${#seCmd[@]} -eq 0 ] || [ "$seRuns" -le "$rounds" ] || rounds=$seRuns
   for ((r = 1; r <= rounds; r++)); do
     if [ "$r" -le "$runs" ]; then
-      t0=$(nowNs)
-      "$cli" rate --lines --jobs 1 "$dir/puzzles.txt" >"$dir/gridvane.tsv"
-      gvNs+=($(($(nowNs) - t0)))
+      timed "$dir/gv.times" "$dir/gridvane.tsv" "$cli" rate --lines --jobs 1 "$dir/puzzles.txt"
       if [ -n "$skfr" ]; then
         rm -f "$dir/skfr/band_rat.txt" "$dir/skfr/band_N_rat.txt"
-        t0=$(nowNs)
-        (cd "$dir/skfr" && OMP_NUM_THREADS=1 "$skfr" -iband >/dev/null)
-        skNs+=($(($(nowNs) - t0)))
+        (cd "$dir/skfr" && timed "$dir/sk.times" /dev/null env OMP_NUM_THREADS=1 "$skfr" -iband) || exit 1
       fi
     fi
     if [ ${#seCmd[@]} -gt 0 ] && [ "$r" -le "$seRuns" ]; then
-      t0=$(nowNs)
-      "${seCmd[@]}" --format=%r --input="$dir/se-puzzles.txt" >"$dir/se-ratings.txt" 2>"$dir/se-stderr.txt"
-      seNs+=($(($(nowNs) - t0)))
+      timed "$dir/se.times" "$dir/se-ratings.txt" "${seCmd[@]}" --format=%r --input="$dir/se-puzzles.txt"
     fi
   done
 
@@ -128,8 +137,8 @@ for band in "${bands[@]}"; do
   totals[0]=$((totals[0] + n)) totals[1]=$((totals[1] + gvSame))
   totals[2]=$((totals[2] + gvNear)) totals[3]=$((totals[3] + gvLevel))
   [ -z "$keep" ] || cp "$dir/gridvane.tsv" "$keep/gridvane-$band.tsv"
-  gvMed=$(median "${gvNs[@]}")
-  trow="| $band | $n | $(perPuzzle "$gvMed" "$n")"
+  gvCpu=$(median "$dir/gv.times" 2) gvWall=$(median "$dir/gv.times" 1)
+  trow="| $band | $n | $(both "$gvCpu" "$gvWall" "$n")"
 
   if [ -n "$skfr" ]; then
     # skfr writes `PUZZLE ED=ER/EP/ED` to band_rat.txt and what it could not rate to band_N_rat.txt.
@@ -138,9 +147,9 @@ for band in "${bands[@]}"; do
     row+=" | $(pct "$skSame" "$n") | $(pct "$skNear" "$n") | $(pct "$skLevel" "$n")"
     totals[4]=$((totals[4] + skSame)) totals[5]=$((totals[5] + skNear)) totals[6]=$((totals[6] + skLevel))
     [ -z "$keep" ] || cp "$dir/skfr.tsv" "$keep/skfr-$band.tsv"
-    skMed=$(median "${skNs[@]}")
-    trow+=" | $(perPuzzle "$skMed" "$n") | $(times "$skMed" "$gvMed" "$n" "$n")"
-    totals[9]=$((totals[9] + skMed))
+    skCpu=$(median "$dir/sk.times" 2) skWall=$(median "$dir/sk.times" 1)
+    trow+=" | $(both "$skCpu" "$skWall" "$n") | $(times "$skCpu" "$gvCpu" "$n" "$n")"
+    totals[9]=$((totals[9] + skCpu)) totals[12]=$((totals[12] + skWall))
   fi
   if [ ${#seCmd[@]} -gt 0 ]; then
     paste "$dir/se-puzzles.txt" "$dir/se-ratings.txt" >"$dir/se.tsv"
@@ -148,11 +157,11 @@ for band in "${bands[@]}"; do
     row+=" | $seSame of $seN"
     totals[7]=$((totals[7] + seSame)) totals[8]=$((totals[8] + seN))
     [ -z "$keep" ] || cp "$dir/se.tsv" "$keep/se-$band.tsv"
-    seMed=$(median "${seNs[@]}")
+    seCpu=$(median "$dir/se.times" 2) seWall=$(median "$dir/se.times" 1)
     # The SE rater's time per puzzle against gridvane's on the whole band (the band's order is random).
-    trow+=" | $(perPuzzle "$seMed" "$seN") ($seN) | $(times "$seMed" "$gvMed" "$seN" "$n")"
+    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(times "$seCpu" "$gvCpu" "$seN" "$n")"
   fi
-  totals[10]=$((totals[10] + gvMed))
+  totals[10]=$((totals[10] + gvCpu)) totals[11]=$((totals[11] + gvWall))
   agreeRows+=("$row |")
   timeRows+=("$trow |")
 done
@@ -173,18 +182,19 @@ if [ ${#bands[@]} -gt 1 ]; then
   echo "$row |"
 fi
 echo
-echo "Time per puzzle, whole process, one thread, median of $runs run(s)"
+echo "Time per puzzle, whole process, one thread: processor time (wall time), median of $runs run(s)"
+[ ${#seCmd[@]} -eq 0 ] || echo "of gridvane-cli and skfr, of $seRuns run(s) of the SE rater on the first puzzles of each band"
 echo
 header="| band | puzzles | gridvane"
 rule="|---|---:|---:"
 [ -z "$skfr" ] || { header+=" | skfr | gridvane faster"; rule+="|---:|---:"; }
-[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE rater (puzzles, $seRuns run(s)) | gridvane faster"; rule+="|---:|---:"; }
+[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster"; rule+="|---:|---:|---:"; }
 echo "$header |"
 echo "$rule|"
 printf '%s\n' "${timeRows[@]}"
 if [ ${#bands[@]} -gt 1 ]; then
-  row="| all | ${totals[0]} | $(perPuzzle "${totals[10]}" "${totals[0]}")"
-  [ -z "$skfr" ] || row+=" | $(perPuzzle "${totals[9]}" "${totals[0]}") | $(times "${totals[9]}" "${totals[10]}" "${totals[0]}" "${totals[0]}")"
-  [ ${#seCmd[@]} -eq 0 ] || row+=" | | "
+  row="| all | ${totals[0]} | $(both "${totals[10]}" "${totals[11]}" "${totals[0]}")"
+  [ -z "$skfr" ] || row+=" | $(both "${totals[9]}" "${totals[12]}" "${totals[0]}") | $(times "${totals[9]}" "${totals[10]}" "${totals[0]}" "${totals[0]}")"
+  [ ${#seCmd[@]} -eq 0 ] || row+=" | | | "
   echo "$row |"
 fi
