@@ -52,6 +52,10 @@ expected=(
   usr/share/man/man1/gridvane.1.gz
   usr/share/man/man1/gridvane-cli.1.gz
 )
+if [ -x "$build/gridvane-cli" ]; then
+  module=$(cd "$root" && find usr/lib -path '*/gridvane/gridvane-cli-pdf.so' | head -n 1)
+  expected+=("${module:-usr/lib/gridvane/gridvane-cli-pdf.so}")
+fi
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/gridvane.png"
              "usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-gridvane-puzzle.png")
@@ -86,12 +90,15 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
 mkdir -p "$HOME"
 export ASAN_OPTIONS=detect_leaks=0
 
-check_cli() { # check_cli BIN
+check_cli() { # check_cli BIN: it solves, and prints through the printing module installed with it
   local bin=$1 out status=0
   out=$("$bin" solve "$source/examples/easy.sud" 2>&1) || status=$?
   echo "$out"
   [ "$status" -eq 0 ] || fail "$bin solve examples/easy.sud exited with $status"
   head -n 1 <<<"$out" | grep -q '^  Solution found: ' || fail "$bin solve printed no solution line"
+  QT_QPA_PLATFORM=offscreen "$bin" print --pdf - "$source/examples/easy.sud" >"$work/sheet.pdf" \
+    || fail "$bin print --pdf - examples/easy.sud failed"
+  head -c 5 "$work/sheet.pdf" | grep -q '^%PDF-' || fail "$bin print wrote no PDF"
 }
 
 check_window() { # check_window BIN: the window program starts and keeps running

@@ -8,6 +8,7 @@
 // (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
 // puzzles of each file are timed (default 10).
 #include "engine/SolveBoard.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Puzzle
+struct TimedPuzzle
 {
     std::string text;
     std::uint32_t rounds = 0;
@@ -55,12 +56,12 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-Puzzle engineRun(const std::string &text)
+TimedPuzzle engineRun(const std::string &text)
 {
     BoardTexts texts;
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            texts[(i % 9) * 9 + i / 9].assign(1, text[i]);
+            texts[static_cast<std::size_t>(i)].assign(1, text[i]);
     }
     const auto start = Clock::now();
     const std::uint32_t rounds = solveBoard(std::move(texts)).rounds;
@@ -73,7 +74,7 @@ void putPuzzle(TSuForm &form, const std::string &text)
     auto *board = form.findChild<BoardView *>(QStringLiteral("Feld"));
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            board->SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
+            board->board().SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
     }
 }
 
@@ -104,13 +105,13 @@ double stopLatency(TSuForm &form, const std::string &text)
     return seconds(end - pressAt);
 }
 
-std::vector<Puzzle> hardest(const QString &fileName, std::size_t count)
+std::vector<TimedPuzzle> hardest(const QString &fileName, std::size_t count)
 {
-    std::vector<Puzzle> ranked;
+    std::vector<TimedPuzzle> ranked;
     for (const std::string &text : readPuzzles(fileName))
         ranked.push_back(engineRun(text));
-    std::sort(
-        ranked.begin(), ranked.end(), [](const Puzzle &a, const Puzzle &b) { return a.rounds > b.rounds; });
+    std::sort(ranked.begin(), ranked.end(),
+        [](const TimedPuzzle &a, const TimedPuzzle &b) { return a.rounds > b.rounds; });
     ranked.resize(std::min(count, ranked.size()));
     return ranked;
 }
@@ -139,13 +140,14 @@ int main(int argc, char *argv[])
         "%-28s %10s %10s %10s %7s  %s\n", "puzzle", "rounds", "engine s", "window s", "ratio", "result");
     double worstStop = 0;
     for (const char *name : {"forum_hardest_1106.txt", "17_clue_every100.txt"}) {
-        const std::vector<Puzzle> puzzles = hardest(folder + QLatin1Char('/') + QLatin1String(name), count);
+        const std::vector<TimedPuzzle> puzzles
+            = hardest(folder + QLatin1Char('/') + QLatin1String(name), count);
         if (puzzles.empty()) {
             std::fprintf(stderr, "bench_window: no puzzles in %s/%s\n", qPrintable(folder), name);
             return 1;
         }
         int index = 0;
-        for (const Puzzle &puzzle : puzzles) {
+        for (const TimedPuzzle &puzzle : puzzles) {
             // The engine's time again, right before the window's, for a fair pair.
             const double engine = std::min(puzzle.engineSeconds, engineRun(puzzle.text).engineSeconds);
             QString result;

@@ -1,95 +1,52 @@
 #include "analysis/DynamicForcingChains.h"
 
+#include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
-#include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
-#include <span>
-#include <vector>
 
 namespace {
 
-constexpr int StateCount = 729 * 2;
-constexpr int StateWords = (StateCount + 63) / 64;
-
-constexpr int stateOf(int node, bool on)
+// The simplest contradiction that a Nishio search found among the
+// candidates of one digit.
+struct DigitBest
 {
-    return node * 2 + (on ? 1 : 0);
-}
-
-// Everything one assumption leads to: the candidates made true or false, in
-// the order reached, each with the candidates that made it so. The states
-// themselves lie in the search's entries, first to first + count - 1.
-struct Propagation
-{
-    StateCells reachedCells{};
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-    // Followed on the grid of the search.
+    CellSet cells;
     bool known = false;
-    // A candidate made both true and false: its two states, else -1.
-    int contradictionOn = -1;
-    int contradictionOff = -1;
-
-    bool reached(int state) const
-    {
-        const int node = state >> 1;
-        return reachedCells[digitOfNode(node) - 1][state & 1].has(cellOfNode(node));
-    }
+    int complexity = INT_MAX;
+    // The assumption that leads to the contradiction.
+    int state = -1;
 };
 
-// The states that the propagations reached, packed one propagation after
-// the other: a search follows hundreds of assumptions that each reach a few
-// dozen states, so memory is what they cost.
-struct Entries
+// What a dynamic or a Nishio search keeps along a solving run. Each dynamic
+// search follows the assumptions on the grid of the last but for the few
+// candidates its step took: what was followed is kept wherever those changes
+// cannot reach it. Nishio searches keep the simplest contradiction of each
+// digit instead.
+struct DynamicChainCache final : FinderCache
 {
-    // Only the first count states (and parentTotal parents) are set.
-    std::vector<std::uint16_t> states;
-    std::vector<std::uint32_t> parentBegin;
-    std::vector<std::uint8_t> parentCount;
-    // Each parent as the index of its entry within the propagation.
-    std::vector<std::uint16_t> parents;
-    std::uint32_t count = 0;
-    std::uint32_t parentTotal = 0;
+    static constexpr bool KeptForLaterRuns = true;
 
-    // Room for the most that one more propagation can reach: every state,
-    // each with at most nine parents.
-    void makeRoom()
+    ImplicationEngine engine;
+    std::array<DigitBest, 9> digitBests{};
+
+    void clear() noexcept override
     {
-        if (states.size() < count + StateCount) {
-            const std::size_t size = 2 * (count + StateCount);
-            states.resize(size);
-            parentBegin.resize(size);
-            parentCount.resize(size);
-        }
-        if (parents.size() < parentTotal + 9 * StateCount)
-            parents.resize(2 * (parentTotal + 9 * StateCount));
+        engine.forgetAll();
+        digitBests.fill(DigitBest{});
     }
 };
 
 class DynamicSearch
 {
 public:
-    DynamicSearch(const CandidateGrid &grid, bool nishio) : m_grid(grid), m_nishio(nishio)
+    DynamicSearch(const CandidateGrid &grid, bool nishio, DynamicChainCache &cache)
+        : m_grid(grid), m_nishio(nishio), m_cache(cache), m_engine(cache.engine)
     {
-        // Each dynamic search follows the assumptions on the grid of the
-        // last but for the few candidates its step took: what was followed
-        // is kept wherever those changes cannot reach it. Nishio searches
-        // follow theirs apart.
-        struct Kept
-        {
-            std::vector<Propagation> propagations = std::vector<Propagation>(StateCount);
-            Entries entries;
-            std::array<DigitMask, 81> followedOn{};
-        };
-        static thread_local std::array<Kept, 2> kept;
-        Kept &mine = kept[nishio ? 1 : 0];
-        m_propagations = mine.propagations.data();
-        m_entries = &mine.entries;
         for (int unit = 0; unit < 27; ++unit) {
             for (int digit = 1; digit <= 9; ++digit)
                 m_places[unit][digit - 1] = grid.positions(unit, digit);
@@ -100,10 +57,8 @@ public:
                 m_gridCells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
         m_cells = m_gridCells;
-        if (!nishio && m_candidates != mine.followedOn) {
-            forgetChangedFrom(mine.followedOn);
-            mine.followedOn = m_candidates;
-        }
+        if (!nishio)
+            m_engine.moveTo(m_candidates, touchedSince);
     }
 
     std::optional<Step> run()
@@ -113,7 +68,7 @@ public:
         for (int node = 0; node < 729; ++node) {
             if (m_grid.has(cellOfNode(node), digitOfNode(node))) {
                 for (const bool on : {true, false}) {
-                    if (!of(node, on).known)
+                    if (!m_engine.known(of(node, on)))
                         propagate(node, on);
                 }
             }
@@ -126,19 +81,16 @@ public:
     }
 
 private:
-    // Forgets what was followed on the grid before that this one changes:
-    // a propagation reads, for each state it reaches, the candidates of
-    // its cell and its digit in the cell's units, so a candidate taken away
-    // changes those that reached its cell, or its digit in a peer. With a
-    // candidate added, or too many kept, all are forgotten.
-    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    // What the changes from the grid before to now alter of what was followed
+    // on it: a propagation reads, for each state it reaches, the candidates
+    // of its cell and its digit in the cell's units, so a candidate taken
+    // away changes those that reached its cell, or its digit in a peer.
+    static StateCells touchedSince(
+        const std::array<DigitMask, 81> &before, const std::array<DigitMask, 81> &now)
     {
-        constexpr std::uint32_t MostKept = 1u << 18;
-        bool narrowed = m_entries->count < MostKept;
         StateCells touched{};
-        for (int cell = 0; cell < 81 && narrowed; ++cell) {
-            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
-            const DigitMask gone = static_cast<DigitMask>(before[cell] & ~m_candidates[cell]);
+        for (int cell = 0; cell < 81; ++cell) {
+            const DigitMask gone = static_cast<DigitMask>(before[cell] & ~now[cell]);
             if (gone == 0)
                 continue;
             for (int digit = 1; digit <= 9; ++digit) {
@@ -149,14 +101,7 @@ private:
                 }
             }
         }
-        for (Propagation &p : std::span(m_propagations, StateCount)) {
-            if (p.known && (!narrowed || meet(p.reachedCells, touched)))
-                p.known = false;
-        }
-        if (!narrowed) {
-            m_entries->count = 0;
-            m_entries->parentTotal = 0;
-        }
+        return touched;
     }
 
     // Nishio forcing chains keep to one digit, so a digit whose cells are
@@ -166,38 +111,30 @@ private:
     // order of the candidates (each assumed true, then false) on a tie.
     std::optional<Step> nishio()
     {
-        struct DigitBest
-        {
-            CellSet cells;
-            bool known = false;
-            int complexity = INT_MAX;
-            // The assumption that leads to the contradiction.
-            int state = -1;
-        };
-        static thread_local std::array<DigitBest, 9> digitBests;
         const auto order = [](int state) { return state ^ 1; };
         int complexity = INT_MAX;
         int state = -1;
         for (int digit = 1; digit <= 9; ++digit) {
-            DigitBest &best = digitBests[digit - 1];
+            DigitBest &best = m_cache.digitBests[digit - 1];
             if (!best.known || best.cells != m_gridCells[digit - 1]) {
-                best = DigitBest{m_gridCells[digit - 1], true, INT_MAX, -1};
-                m_entries->count = 0;
-                m_entries->parentTotal = 0;
+                // Kept only once the digit's search is complete.
+                DigitBest found{m_gridCells[digit - 1], true, INT_MAX, -1};
+                m_engine.forgetAll();
                 everyCell(m_gridCells[digit - 1], [&](int cell) {
                     for (const bool on : {true, false}) {
                         const Propagation &p = propagate(nodeOf(cell, digit), on);
                         if (p.contradictionOn < 0)
                             continue;
                         const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
-                        const int found = complexityOf(branches, 2, best.complexity);
-                        if (found < best.complexity) {
-                            best.complexity = found;
-                            best.state = stateOf(nodeOf(cell, digit), on);
+                        const int complexity = complexityOf(branches, 2, found.complexity);
+                        if (complexity < found.complexity) {
+                            found.complexity = complexity;
+                            found.state = stateOf(nodeOf(cell, digit), on);
                         }
                     }
                     return true;
                 });
+                best = found;
             }
             if (best.complexity < complexity
                 || (best.complexity == complexity && order(best.state) < order(state))) {
@@ -207,22 +144,23 @@ private:
         }
         if (state < 0)
             return std::nullopt;
-        m_entries->count = 0;
-        m_entries->parentTotal = 0;
+        m_engine.forgetAll();
         const Propagation &p = propagate(state >> 1, state & 1);
         const Branch branches[2] = {{&p, p.contradictionOn}, {&p, p.contradictionOff}};
         offer(Technique::NishioForcingChain, branches, 2, state ^ 1);
         return m_best;
     }
 
-    Propagation &of(int node, bool on) { return m_propagations[stateOf(node, on)]; }
+    Propagation &of(int node, bool on) { return m_engine.of(stateOf(node, on)); }
 
-    int stateAt(const Propagation &p, int entry) const { return m_entries->states[p.first + entry]; }
+    int stateAt(const Propagation &p, int entry) const
+    {
+        return m_engine.stateAt(p, static_cast<std::uint32_t>(entry));
+    }
 
     int entryOf(const Propagation &p, int state) const
     {
-        const std::uint16_t *states = m_entries->states.data() + p.first;
-        return static_cast<int>(std::find(states, states + p.count, state) - states);
+        return static_cast<int>(m_engine.entryOf(p, state));
     }
 
     // Follows the assumption that node is on (or off) on the working copy,
@@ -230,15 +168,12 @@ private:
     const Propagation &propagate(int node, bool on)
     {
         Propagation &p = of(node, on);
-        p.known = true;
-        p.reachedCells = {};
-        m_entries->makeRoom();
-        p.first = m_entries->count;
-        p.contradictionOn = -1;
-        p.contradictionOff = -1;
+        // Each state has at most nine parents.
+        ImplicationEngine::Recorder recorder = m_engine.begin(p, 8);
         m_removedCount = 0;
-        follow(p, stateOf(node, on));
-        p.count = m_entries->count - p.first;
+        p.reachedCells = {};
+        follow(p, recorder, stateOf(node, on));
+        m_engine.end(p, recorder);
         for (int i = 0; i < m_removedCount; ++i) {
             const int cell = cellOfNode(m_removed[i]);
             const int digit = digitOfNode(m_removed[i]);
@@ -251,9 +186,9 @@ private:
     // True candidates make their weak partners false first, then each false
     // candidate is taken from the copy, and a cell or unit it leaves with one
     // place makes that place true.
-    void follow(Propagation &p, int root)
+    void follow(Propagation &p, ImplicationEngine::Recorder &recorder, int root)
     {
-        Entries &entries = *m_entries;
+        StateCells &reached = p.reachedCells;
         int onHead = 0;
         int onTail = 0;
         int offHead = 0;
@@ -262,15 +197,9 @@ private:
         // Records state, which it had not reached, with its parents; false
         // when it meets its opposite.
         auto reach = [&](int state, int cell, int digit, const std::uint16_t *parents, int count) {
-            p.reachedCells[digit - 1][state & 1] |= CellSet::of(cell);
-            const std::uint32_t at = entries.count++;
-            m_entryOf[state] = static_cast<std::uint16_t>(at - p.first);
-            entries.states[at] = static_cast<std::uint16_t>(state);
-            entries.parentBegin[at] = entries.parentTotal;
-            entries.parentCount[at] = static_cast<std::uint8_t>(count);
-            std::copy(parents, parents + count, entries.parents.begin() + entries.parentTotal);
-            entries.parentTotal += static_cast<std::uint32_t>(count);
-            if (p.reachedCells[digit - 1][(state & 1) ^ 1].has(cell)) {
+            reached[digit - 1][state & 1] |= CellSet::of(cell);
+            m_entryOf[state] = recorder.reach(state, 0, parents, count);
+            if (reached[digit - 1][(state & 1) ^ 1].has(cell)) {
                 p.contradictionOn = state | 1;
                 p.contradictionOff = state & ~1;
                 return false;
@@ -291,14 +220,13 @@ private:
                     = m_nishio ? 0 : static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
                 for (DigitMask rest = others; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
                     const int other = std::countr_zero(rest) + 1;
-                    if (!p.reachedCells[other - 1][0].has(cell)
+                    if (!reached[other - 1][0].has(cell)
                         && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(
-                        PeerSets[cell] & m_cells[digit - 1] & ~p.reachedCells[digit - 1][0], [&](int peer) {
-                            return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
-                        }))
+                if (!everyCell(PeerSets[cell] & m_cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
+                        return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
+                    }))
                     return;
                 continue;
             }
@@ -312,7 +240,7 @@ private:
             const DigitMask left = static_cast<DigitMask>(m_candidates[cell] & ~maskOf(digit));
             std::array<std::uint16_t, 9> parents{};
             const int last = std::countr_zero(left) + 1;
-            if (!m_nishio && bitCount(left) == 1 && !p.reachedCells[last - 1][1].has(cell)) {
+            if (!m_nishio && bitCount(left) == 1 && !reached[last - 1][1].has(cell)) {
                 int count = 0;
                 parents[count++] = m_entryOf[state];
                 for (DigitMask gone = static_cast<DigitMask>(m_grid.candidates(cell) & ~m_candidates[cell]);
@@ -326,7 +254,7 @@ private:
             for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
                 const CellSet &unitCells = UnitSets[unit];
                 const CellSet rest = unitCells & now & ~here;
-                if (!rest.single() || p.reachedCells[digit - 1][1].has(rest.first()))
+                if (!rest.single() || reached[digit - 1][1].has(rest.first()))
                     continue;
                 int count = 0;
                 parents[count++] = m_entryOf[state];
@@ -344,30 +272,6 @@ private:
         }
     }
 
-    // The number of candidates that lead to the state of entry in p, that
-    // state included, counted up to limit.
-    int ancestors(const Propagation &p, int entry, int limit)
-    {
-        const Entries &entries = *m_entries;
-        m_seen.fill(0);
-        int count = 0;
-        int top = 0;
-        auto push = [&](int e) {
-            if (!((m_seen[e / 64] >> (e % 64)) & 1)) {
-                m_seen[e / 64] |= std::uint64_t{1} << (e % 64);
-                m_stack[top++] = static_cast<std::uint16_t>(e);
-            }
-        };
-        push(entry);
-        while (top > 0 && count < limit) {
-            const std::uint32_t at = p.first + m_stack[--top];
-            ++count;
-            for (int i = 0; i < entries.parentCount[at]; ++i)
-                push(entries.parents[entries.parentBegin[at] + i]);
-        }
-        return count;
-    }
-
     struct Branch
     {
         const Propagation *propagation;
@@ -381,7 +285,7 @@ private:
         int complexity = 0;
         for (int i = 0; i < count && complexity < limit; ++i) {
             const Propagation &p = *branches[i].propagation;
-            complexity += ancestors(p, entryOf(p, branches[i].state), limit - complexity);
+            complexity += m_engine.ancestors(p, m_engine.entryOf(p, branches[i].state), limit - complexity);
         }
         return complexity;
     }
@@ -394,7 +298,7 @@ private:
         const int complexity = complexityOf(branches, count, m_bestComplexity);
         if (complexity >= m_bestComplexity)
             return;
-        const int rating = (m_nishio ? 75 : 85) + chainLengthTenths(complexity - 2);
+        const int rating = techniqueRating(technique) + chainLengthTenths(complexity - 2);
         m_bestComplexity = complexity;
         Step step;
         step.technique = technique;
@@ -407,8 +311,6 @@ private:
         else
             step.eliminations.push_back(candidate);
         for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                step.chain += "; ";
             appendBranch(
                 step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
         }
@@ -418,14 +320,8 @@ private:
     // The first way back from the state of entry to the assumption.
     void appendBranch(Step &step, const Propagation &p, int entry) const
     {
-        const Entries &entries = *m_entries;
         std::array<std::uint16_t, StateCount> path;
-        int length = 0;
-        for (std::uint32_t at = p.first + entry;; at = p.first + entries.parents[entries.parentBegin[at]]) {
-            path[length++] = entries.states[at];
-            if (entries.parentCount[at] == 0 || length == StateCount)
-                break;
-        }
+        const int length = m_engine.pathTo(p, static_cast<std::uint32_t>(entry), path.data());
         appendStatePath(step, path.data(), length);
     }
 
@@ -529,8 +425,8 @@ private:
     const CandidateGrid &m_grid;
     // Nishio: one digit at a time, no cell's other digits, contradictions only.
     bool m_nishio;
-    Propagation *m_propagations = nullptr;
-    Entries *m_entries = nullptr;
+    DynamicChainCache &m_cache;
+    ImplicationEngine &m_engine;
     std::array<std::array<std::uint16_t, 9>, 27> m_places{};
     // The working copy that each propagation changes and restores: the
     // candidates of each cell, the cells of each digit, and the candidates
@@ -544,20 +440,18 @@ private:
     std::array<std::uint16_t, StateCount> m_entryOf;
     std::array<std::uint16_t, StateCount> m_onQueue;
     std::array<std::uint16_t, StateCount> m_offQueue;
-    std::array<std::uint64_t, StateWords> m_seen{};
-    std::array<std::uint16_t, StateCount> m_stack;
     int m_bestComplexity = INT_MAX;
     std::optional<Step> m_best;
 };
 
 } // namespace
 
-std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid)
+std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
-    return DynamicSearch(grid, false).run();
+    return DynamicSearch(grid, false, context.cache<DynamicChainCache>(Technique::DynamicForcingChain)).run();
 }
 
-std::optional<Step> findNishioForcingChain(const CandidateGrid &grid)
+std::optional<Step> findNishioForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
-    return DynamicSearch(grid, true).run();
+    return DynamicSearch(grid, true, context.cache<DynamicChainCache>(Technique::NishioForcingChain)).run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/SearchContext.h"
 #include "analysis/Step.h"
 
 #include <optional>
@@ -13,14 +14,17 @@
 // candidate whose assumption leads to a candidate being both true and false
 // (a contradiction) give steps.
 //
-// Rated 8.5 plus chainLengthTenths of the candidates of all branches, each
-// with all the candidates that led to it, less two. Chain holds, for each
-// branch, the way from its assumption to what it decides.
-std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid);
+// Rated as the technique plus chainLengthTenths of the candidates of all
+// branches, each with all the candidates that led to it, less two. The chain
+// holds, for each branch, the first way from its assumption to what it
+// decides. What was followed on one grid is kept in the context for the next
+// grid of the run (see ImplicationEngine.h).
+std::optional<Step> findDynamicForcingChain(const CandidateGrid &grid, SearchContext &context);
 
 // Nishio forcing chains: the same for one digit alone, without the other
 // digits of a cell, and for contradictions only: a candidate whose being
 // true (or false) leaves a unit without its digit or makes a candidate of it
-// both true and false is false (or true). Rated 7.5 plus chainLengthTenths of
-// the candidates of both ways to the contradiction, less two.
-std::optional<Step> findNishioForcingChain(const CandidateGrid &grid);
+// both true and false is false (or true). Rated as the technique plus
+// chainLengthTenths of the candidates of both ways to the contradiction, less
+// two.
+std::optional<Step> findNishioForcingChain(const CandidateGrid &grid, SearchContext &context);

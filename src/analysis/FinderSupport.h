@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
+#include "analysis/KnownEmpty.h"
 #include "analysis/Step.h"
+#include "analysis/Technique.h"
 
 #include <array>
 #include <bit>
@@ -50,11 +52,12 @@ constexpr bool unitHasCell(int unit, int cell)
                              : boxIndexOf(cell) == unit - 18;
 }
 
-inline Step makeStep(Technique technique, int rating)
+// A step of technique at the technique's rating.
+inline Step makeStep(Technique technique)
 {
     Step step;
     step.technique = technique;
-    step.rating = rating;
+    step.rating = techniqueRating(technique);
     return step;
 }
 

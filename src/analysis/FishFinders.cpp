@@ -6,12 +6,24 @@ namespace {
 // size columns (then size rows) whose places for a digit lie in size rows
 // (columns) together: the digit leaves those rows (columns) elsewhere. A
 // digit needs twice size places still open for the pattern to exist.
-std::optional<Step> findFish(
-    const CandidateGrid &grid, int size, Technique technique, int rating, FinderMemory *memory)
+// What a fish finder found nothing in: the digits with columns as base, and
+// those with rows.
+struct FishKnownEmpty final : FinderCache
 {
+    std::array<DigitsKnownEmpty, 2> byBase;
+
+    void clear() noexcept override
+    {
+        for (DigitsKnownEmpty &digits : byBase)
+            digits.clear();
+    }
+};
+
+std::optional<Step> findFish(const CandidateGrid &grid, int size, Technique technique, SearchContext &context)
+{
+    FishKnownEmpty &known = context.cache<FishKnownEmpty>(technique);
     for (const int baseFirst : {9, 0}) {
-        // A memory's parts: the digits with columns as base, then with rows.
-        const int firstPart = baseFirst == 9 ? 0 : 9;
+        DigitsKnownEmpty &knownByBase = known.byBase[baseFirst == 9 ? 0 : 1];
         const int coverFirst = baseFirst == 9 ? 0 : 9;
         // The first set of lines in ascending order of their masks, each
         // digit's first set searched in turn: for one set the lower digit
@@ -19,8 +31,7 @@ std::optional<Step> findFish(
         std::optional<Step> found;
         std::uint16_t foundLines = 0;
         for (int digit = 1; digit <= 9; ++digit) {
-            if (grid.placedCount(digit) + 2 * size > 9
-                || (memory && memory->knownEmpty(firstPart + digit - 1, grid.digitChangedAt(digit))))
+            if (grid.placedCount(digit) + 2 * size > 9 || knownByBase.holdsNothing(grid, digit))
                 continue;
             // The lines that can take part: two to size places.
             std::array<SubsetItem, 9> usable;
@@ -40,7 +51,7 @@ std::optional<Step> findFish(
                     removes = (covers >> j & 1) && (grid.positions(coverFirst + j, digit) & ~lines);
                 if (!removes)
                     return false;
-                Step step = makeStep(technique, rating);
+                Step step = makeStep(technique);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covers >> j & 1))
                         continue;
@@ -72,8 +83,8 @@ std::optional<Step> findFish(
             // Stopped when it gives a step or can give none earlier than found.
             const bool stopped
                 = usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer);
-            if (!stopped && memory)
-                memory->rememberEmpty(firstPart + digit - 1, grid.changeCount());
+            if (!stopped)
+                knownByBase.rememberEmpty(grid, digit);
         }
         if (found)
             return found;
@@ -83,32 +94,17 @@ std::optional<Step> findFish(
 
 } // namespace
 
-std::optional<Step> findXWing(const CandidateGrid &grid)
+std::optional<Step> findXWing(const CandidateGrid &grid, SearchContext &context)
 {
-    return findFish(grid, 2, Technique::XWing, 32, nullptr);
+    return findFish(grid, 2, Technique::XWing, context);
 }
 
-std::optional<Step> findXWing(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findSwordfish(const CandidateGrid &grid, SearchContext &context)
 {
-    return findFish(grid, 2, Technique::XWing, 32, &memory);
+    return findFish(grid, 3, Technique::Swordfish, context);
 }
 
-std::optional<Step> findSwordfish(const CandidateGrid &grid)
+std::optional<Step> findJellyfish(const CandidateGrid &grid, SearchContext &context)
 {
-    return findFish(grid, 3, Technique::Swordfish, 38, nullptr);
-}
-
-std::optional<Step> findSwordfish(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findFish(grid, 3, Technique::Swordfish, 38, &memory);
-}
-
-std::optional<Step> findJellyfish(const CandidateGrid &grid)
-{
-    return findFish(grid, 4, Technique::Jellyfish, 52, nullptr);
-}
-
-std::optional<Step> findJellyfish(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findFish(grid, 4, Technique::Jellyfish, 52, &memory);
+    return findFish(grid, 4, Technique::Jellyfish, context);
 }

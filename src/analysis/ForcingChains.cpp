@@ -1,60 +1,36 @@
 #include "analysis/ForcingChains.h"
 
+#include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
-#include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
-#include <span>
-#include <vector>
 
 namespace {
 
-constexpr int StateCount = 729 * 2;
+// The states that a propagation reached, by state, for the branches to look
+// them up in.
+using StateBits = std::array<std::uint64_t, (StateCount + 63) / 64>;
 
-// What assuming one candidate true leads to: the candidates it makes true or
-// false, in the order reached, each with how many candidates the shortest way
-// there takes and the way back. They lie in the search's entries, first to
-// first + count - 1.
-struct Consequences
+// What the cell and unit forcing chains keep along a solving run. They
+// follow the same assumptions, one after the other, and each searches the
+// same grid as the last but for the few candidates its step took: what was
+// followed is kept wherever those changes cannot reach it. Each assumption
+// is a candidate assumed true, and the search looks each state of the
+// shortest branch up in the others' bits.
+struct ForcingChainCache final : FinderCache
 {
-    StateCells reached{};
-    // The same by state, for the branches to look states up in.
-    std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-    // Followed on the grid of the search.
-    bool known = false;
-};
+    static constexpr bool KeptForLaterRuns = true;
 
-// The states that the assumptions followed reached, packed one assumption
-// after the other: each reaches a few dozen states, so memory is what they
-// cost.
-struct Entries
-{
-    // Only the first count are set.
-    std::vector<std::uint16_t> states;
-    std::vector<std::uint8_t> depths;
-    // The index of the entry it was reached from within its assumption's,
-    // NoParent for the assumption.
-    std::vector<std::uint16_t> parents;
-    std::uint32_t count = 0;
+    ImplicationEngine engine;
+    // By node, for the propagation of the node assumed true.
+    std::array<StateBits, 729> reachedStates{};
 
-    static constexpr std::uint16_t NoParent = 0xFFFF;
-
-    // Room for the most that one more assumption can reach.
-    void makeRoom()
-    {
-        if (states.size() < count + StateCount) {
-            const std::size_t size = 2 * (count + StateCount);
-            states.resize(size);
-            depths.resize(size);
-            parents.resize(size);
-        }
-    }
+    void clear() noexcept override { engine.forgetAll(); }
 };
 
 // The source of a forcing chain: the candidates assumed in turn.
@@ -67,28 +43,18 @@ struct Branches
 class ForcingSearch
 {
 public:
-    explicit ForcingSearch(const CandidateGrid &grid)
+    ForcingSearch(const CandidateGrid &grid, ForcingChainCache &cache)
+        : m_engine(cache.engine), m_reachedStates(cache.reachedStates)
     {
-        // Cell and unit forcing chains follow the same assumptions, one
-        // after the other, and each search the same grid as the last but
-        // for the few candidates its step took: what was followed is kept
-        // wherever those changes cannot reach it.
-        static thread_local std::array<Consequences, 729> storage{};
-        static thread_local Entries entries;
-        static thread_local std::array<DigitMask, 81> followedOn{};
-        m_consequences = storage.data();
-        m_entries = &entries;
         for (int cell = 0; cell < 81; ++cell) {
             m_candidates[cell] = grid.candidates(cell);
             for (DigitMask rest = m_candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
                 m_cells[std::countr_zero(rest)] |= CellSet::of(cell);
         }
-        if (m_candidates != followedOn) {
-            forgetChangedFrom(followedOn);
-            followedOn = m_candidates;
-        }
+        m_engine.moveTo(m_candidates,
+            [this](const std::array<DigitMask, 81> &before, const auto &) { return touchedSince(before); });
         // The strong links, in the order the search takes them: the cell's,
-        // then those of its row, column and box.
+        // then those of its box, row and column.
         for (int cell = 0; cell < 81; ++cell) {
             if (bitCount(m_candidates[cell]) == 2) {
                 const int a = std::countr_zero(m_candidates[cell]) + 1;
@@ -96,7 +62,8 @@ public:
                 addStrong(nodeOf(cell, a), nodeOf(cell, b));
             }
         }
-        for (int unit = 0; unit < 27; ++unit) {
+        for (const int unit : {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                 13, 14, 15, 16, 17}) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = grid.positions(unit, digit);
                 if (bitCount(places) == 2) {
@@ -107,69 +74,61 @@ public:
         }
     }
 
-    // Keeps the best conclusions of the branches, with technique.
+    // Keeps the branches' conclusion that comes first in the order of the
+    // scale's reference rater: the least complex (the candidates of all
+    // branches together), then of the given kind (cells before units), then
+    // the first found: sources in the order offered, each source's true
+    // conclusions before its false ones, each in the order its first
+    // assumption reached them.
     void offer(const Branches &branches, Technique technique)
     {
-        const Entries &entries = *m_entries;
-        int fewest = 0;
-        for (int i = 0; i < branches.count; ++i) {
+        for (int i = 0; i < branches.count; ++i)
             follow(branches.nodes[i]);
-            if (m_consequences[branches.nodes[i]].count < m_consequences[branches.nodes[fewest]].count)
-                fewest = i;
-        }
-        const Consequences &scan = m_consequences[branches.nodes[fewest]];
-        for (std::uint32_t at = scan.first; at < scan.first + scan.count; ++at) {
-            const int state = entries.states[at];
-            bool everywhere = true;
-            for (int i = 0; i < branches.count && everywhere; ++i)
-                everywhere
-                    = (m_consequences[branches.nodes[i]].reachedStates[state / 64] >> (state % 64)) & 1;
-            if (!everywhere)
-                continue;
-            int total = 0;
-            for (int i = 0; i < branches.count; ++i)
-                total += entries.depths[entryOf(m_consequences[branches.nodes[i]], state)];
-            const int rating = 80 + chainLengthTenths(total - 2);
-            if (rating > m_bestRating)
-                continue;
-            if (rating < m_bestRating) {
-                m_bestRating = rating;
+        const int kind = technique == Technique::CellForcingChain ? 0 : 1;
+        const Propagation &first = assumed(branches.nodes[0]);
+        for (const int on : {1, 0}) {
+            for (std::uint32_t at = 0; at < first.count; ++at) {
+                const int state = m_engine.stateAt(first, at);
+                if ((state & 1) != on)
+                    continue;
+                bool everywhere = true;
+                for (int i = 1; i < branches.count && everywhere; ++i)
+                    everywhere = (m_reachedStates[branches.nodes[i]][state / 64] >> (state % 64)) & 1;
+                if (!everywhere)
+                    continue;
+                int total = 0;
+                for (int i = 0; i < branches.count; ++i) {
+                    const Propagation &p = assumed(branches.nodes[i]);
+                    total += m_engine.depthAt(p, m_engine.entryOf(p, state));
+                }
+                if (m_conclusion >= 0
+                    && (total > m_bestTotal || (total == m_bestTotal && kind >= m_bestKind)))
+                    continue;
+                m_bestTotal = total;
+                m_bestKind = kind;
                 m_bestTechnique = technique;
                 m_best = branches;
-                m_conclusionCount = 0;
-            } else if (technique != m_bestTechnique || !sameSource(branches)) {
-                continue;
+                m_conclusion = state;
             }
-            // A row or column whose places lie in one box gives the box's
-            // branches again.
-            const auto end = m_conclusions.begin() + m_conclusionCount;
-            if (m_conclusionCount < static_cast<int>(m_conclusions.size())
-                && std::find(m_conclusions.begin(), end, state) == end)
-                m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
         }
     }
 
     std::optional<Step> result() const
     {
-        if (m_conclusionCount == 0)
+        if (m_conclusion < 0)
             return std::nullopt;
         Step step;
         step.technique = m_bestTechnique;
-        step.rating = m_bestRating;
-        for (int i = 0; i < m_conclusionCount; ++i) {
-            const int node = m_conclusions[i] >> 1;
-            const CellDigit candidate{
-                static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
-            if (m_conclusions[i] & 1)
-                step.placements.push_back(candidate);
-            else
-                step.eliminations.push_back(candidate);
-        }
-        for (int i = 0; i < m_best.count; ++i) {
-            if (i > 0)
-                step.chain += "; ";
-            appendBranch(step, m_best.nodes[i], m_conclusions[0]);
-        }
+        step.rating = techniqueRating(m_bestTechnique) + chainLengthTenths(m_bestTotal - 2);
+        const int node = m_conclusion >> 1;
+        const CellDigit candidate{
+            static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
+        if (m_conclusion & 1)
+            step.placements.push_back(candidate);
+        else
+            step.eliminations.push_back(candidate);
+        for (int i = 0; i < m_best.count; ++i)
+            appendBranch(step, m_best.nodes[i], m_conclusion);
         return step;
     }
 
@@ -180,19 +139,18 @@ private:
         m_strong[b][m_strongCount[b]++] = static_cast<std::uint16_t>(a);
     }
 
-    // Forgets what was followed on the grid before that this one changes:
-    // the assumptions that reached a candidate it took away (such a state
-    // is all that a link of the candidate gives), or the false side of a
-    // candidate that has a strong link now and had none then. With a
-    // candidate added, or too many kept, all are forgotten.
-    void forgetChangedFrom(const std::array<DigitMask, 81> &before)
+    // The propagation of node assumed true.
+    const Propagation &assumed(int node) const { return m_engine.of(stateOf(node, true)); }
+
+    // What the changes from the grid before to this one alter of what was
+    // followed on it: a candidate taken away (such a state is all that a
+    // link of the candidate gives), and the false side of a candidate that
+    // has a strong link now and had none then.
+    StateCells touchedSince(const std::array<DigitMask, 81> &before) const
     {
-        constexpr std::uint32_t MostKept = 1u << 18;
-        bool narrowed = m_entries->count < MostKept;
         StateCells touched{};
         std::array<CellSet, 9> cellsBefore{};
-        for (int cell = 0; cell < 81 && narrowed; ++cell) {
-            narrowed = (m_candidates[cell] & ~before[cell]) == 0;
+        for (int cell = 0; cell < 81; ++cell) {
             const bool newCellLink = bitCount(m_candidates[cell]) == 2 && bitCount(before[cell]) != 2;
             for (int digit = 1; digit <= 9; ++digit) {
                 if (before[cell] & maskOf(digit))
@@ -205,12 +163,6 @@ private:
                     touched[digit - 1][0] |= CellSet::of(cell);
             }
         }
-        if (!narrowed) {
-            for (Consequences &c : std::span(m_consequences, 729))
-                c.known = false;
-            m_entries->count = 0;
-            return;
-        }
         for (int unit = 0; unit < 27; ++unit) {
             const CellSet &unitCells = UnitSets[unit];
             for (int digit = 1; digit <= 9; ++digit) {
@@ -219,17 +171,7 @@ private:
                     touched[digit - 1][0] |= places;
             }
         }
-        for (Consequences &c : std::span(m_consequences, 729)) {
-            if (c.known && meet(c.reached, touched))
-                c.known = false;
-        }
-    }
-
-    // The entry of a state that c reached.
-    std::uint32_t entryOf(const Consequences &c, int state) const
-    {
-        const auto states = m_entries->states.begin() + c.first;
-        return c.first + static_cast<std::uint32_t>(std::find(states, states + c.count, state) - states);
+        return touched;
     }
 
     bool sameSource(const Branches &branches) const
@@ -243,86 +185,88 @@ private:
         return true;
     }
 
-    // Breadth first from start assumed true: a true candidate makes its weak
-    // partners false (the cell's other digits, then its peers of the digit),
-    // a false one makes its strong partners true (the cell's other digit,
-    // then the other place of the digit in its row, column and box).
+    // From start assumed true, as the scale's reference rater follows it: a
+    // true candidate makes its weak partners false (the cell's other
+    // digits, then its peers of the digit in its box, row and column), a
+    // false one its strong partners true (the cell's other digit, then the
+    // other place of the digit in its box, row and column). The true ones
+    // reached are followed first, in the order reached, then the next false
+    // one. The first candidate that would be both true and false ends it:
+    // the assumption is false, and what it reached so far is what it gives.
     void follow(int start)
     {
-        Consequences &c = m_consequences[start];
-        if (c.known)
+        Propagation &c = m_engine.of(stateOf(start, true));
+        if (m_engine.known(c))
             return;
-        c.known = true;
-        Entries &entries = *m_entries;
-        entries.makeRoom();
-        c.first = entries.count;
-        // Kept apart from the entries while followed: a store through their
-        // bytes could change anything else in memory, as far as the compiler
-        // knows.
-        std::uint16_t *const states = entries.states.data() + c.first;
-        std::uint8_t *const depths = entries.depths.data() + c.first;
-        std::uint16_t *const parents = entries.parents.data() + c.first;
+        ImplicationEngine::Recorder recorder = m_engine.begin(c);
+        // Kept apart from the engine while followed, which the compiler
+        // cannot tell the stores of the recorder from.
         const std::array<DigitMask, 81> candidates = m_candidates;
-        const std::array<CellSet, 9> cells = m_cells;
         StateCells reached{};
-        std::array<std::uint64_t, (StateCount + 63) / 64> reachedStates{};
-        std::uint32_t count = 0;
+        StateBits reachedStates{};
+        bool contradiction = false;
+        // Whether the candidate is reached in the other state; else reaches
+        // it, where it is new.
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
+            if (reached[digit - 1][on ? 0 : 1].has(cell))
+                return true;
+            if (reached[digit - 1][on ? 1 : 0].has(cell))
+                return false;
             reached[digit - 1][on ? 1 : 0] |= CellSet::of(cell);
-            const int state = nodeOf(cell, digit) * 2 + (on ? 1 : 0);
+            const int state = stateOf(nodeOf(cell, digit), on);
             reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
-            states[count] = static_cast<std::uint16_t>(state);
-            depths[count] = static_cast<std::uint8_t>(depth);
-            parents[count] = parent;
-            ++count;
+            recorder.reach(state, depth, parent);
+            return false;
         };
-        reach(cellOfNode(start), digitOfNode(start), true, 1, Entries::NoParent);
-        for (std::uint32_t at = 0; at < count; ++at) {
-            const int state = states[at];
+        reach(cellOfNode(start), digitOfNode(start), true, 1, ImplicationEngine::NoParent);
+        // The next true and the next false entry to follow.
+        std::uint32_t nextOn = 0;
+        std::uint32_t nextOff = 0;
+        while (!contradiction) {
+            while (nextOn < recorder.count() && !(recorder.stateAt(nextOn) & 1))
+                ++nextOn;
+            while (nextOff < recorder.count() && (recorder.stateAt(nextOff) & 1))
+                ++nextOff;
+            const bool on = nextOn < recorder.count();
+            if (!on && nextOff >= recorder.count())
+                break;
+            const std::uint32_t at = on ? nextOn++ : nextOff++;
+            const int state = recorder.stateAt(at);
             const int node = state >> 1;
             const int cell = cellOfNode(node);
             const int digit = digitOfNode(node);
-            const int depth = depths[at] + 1;
+            const int depth = recorder.depthAt(at) + 1;
             const auto parent = static_cast<std::uint16_t>(at);
             // A longer way rates no better than a guess.
             if (depth > 250)
                 continue;
-            if (state & 1) {
-                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit)); others;
-                     others = static_cast<DigitMask>(others & (others - 1))) {
-                    const int other = std::countr_zero(others) + 1;
-                    if (!reached[other - 1][0].has(cell))
-                        reach(cell, other, false, depth, parent);
+            if (on) {
+                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+                     others && !contradiction; others = static_cast<DigitMask>(others & (others - 1)))
+                    contradiction = reach(cell, std::countr_zero(others) + 1, false, depth, parent);
+                for (const int peer : geometry().peersByUnit[cell]) {
+                    if (contradiction)
+                        break;
+                    if (candidates[peer] & maskOf(digit))
+                        contradiction = reach(peer, digit, false, depth, parent);
                 }
-                everyCell(PeerSets[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
-                    reach(peer, digit, false, depth, parent);
-                    return true;
-                });
                 continue;
             }
-            for (int i = 0; i < m_strongCount[node]; ++i) {
+            for (int i = 0; i < m_strongCount[node] && !contradiction; ++i) {
                 const int other = m_strong[node][i];
-                if (!reached[digitOfNode(other) - 1][1].has(cellOfNode(other)))
-                    reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
+                contradiction = reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
             }
         }
-        c.reached = reached;
-        c.reachedStates = reachedStates;
-        c.count = count;
-        entries.count += count;
+        c.reachedCells = reached;
+        m_engine.end(c, recorder);
+        m_reachedStates[start] = reachedStates;
     }
 
     void appendBranch(Step &step, int start, int target) const
     {
-        const Entries &entries = *m_entries;
-        const Consequences &c = m_consequences[start];
+        const Propagation &c = assumed(start);
         std::array<std::uint16_t, StateCount> path;
-        int length = 0;
-        for (std::uint32_t at = entryOf(c, target);; at = c.first + entries.parents[at]) {
-            path[length++] = entries.states[at];
-            if (entries.parents[at] == Entries::NoParent)
-                break;
-        }
+        const int length = m_engine.pathTo(c, m_engine.entryOf(c, target), path.data());
         appendStatePath(step, path.data(), length);
     }
 
@@ -333,47 +277,42 @@ private:
     // that a row or column shares with a box comes twice.
     std::array<std::array<std::uint16_t, 4>, 729> m_strong;
     std::array<std::uint8_t, 729> m_strongCount{};
-    Consequences *m_consequences = nullptr;
-    Entries *m_entries = nullptr;
-    int m_bestRating = INT_MAX;
+    ImplicationEngine &m_engine;
+    std::array<StateBits, 729> &m_reachedStates;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;
-    std::array<std::uint16_t, 64> m_conclusions{};
-    int m_conclusionCount = 0;
+    int m_bestTotal = 0;
+    int m_bestKind = 0;
+    int m_conclusion = -1;
 };
 
 } // namespace
 
-std::optional<Step> findCellForcingChain(const CandidateGrid &grid)
+std::optional<Step> findForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
-    ForcingSearch search(grid);
+    ForcingSearch search(grid, context.cache<ForcingChainCache>(Technique::CellForcingChain));
+    // Cell by cell: for each digit the units in which the cell is its first
+    // place, then the cell itself.
     for (int cell = 0; cell < 81; ++cell) {
         if (grid.candidateCount(cell) < 3)
             continue;
         Branches branches;
-        for (DigitMask rest = grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
-            branches.nodes[branches.count++]
-                = static_cast<std::uint16_t>(nodeOf(cell, std::countr_zero(rest) + 1));
-        search.offer(branches, Technique::CellForcingChain);
-    }
-    return search.result();
-}
-
-std::optional<Step> findUnitForcingChain(const CandidateGrid &grid)
-{
-    ForcingSearch search(grid);
-    for (int unit = 0; unit < 27; ++unit) {
-        const auto &cells = geometry().unitCells[unit];
-        for (int digit = 1; digit <= 9; ++digit) {
-            const std::uint16_t places = grid.positions(unit, digit);
-            if (bitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
-                continue;
-            Branches branches;
-            for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
-                branches.nodes[branches.count++]
-                    = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(rest)], digit));
-            search.offer(branches, Technique::UnitForcingChain);
+        for (DigitMask rest = grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+            const int digit = std::countr_zero(rest) + 1;
+            branches.nodes[branches.count++] = static_cast<std::uint16_t>(nodeOf(cell, digit));
+            for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
+                const auto &cells = geometry().unitCells[unit];
+                const std::uint16_t places = grid.positions(unit, digit);
+                if (bitCount(places) < 2 || cells[std::countr_zero(places)] != cell)
+                    continue;
+                Branches unitBranches;
+                for (std::uint16_t left = places; left; left = static_cast<std::uint16_t>(left & (left - 1)))
+                    unitBranches.nodes[unitBranches.count++]
+                        = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(left)], digit));
+                search.offer(unitBranches, Technique::UnitForcingChain);
+            }
         }
+        search.offer(branches, Technique::CellForcingChain);
     }
     return search.result();
 }

@@ -1,10 +1,14 @@
 #include "analysis/Generator.h"
 
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
+#include <limits>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,18 +38,27 @@ std::uint64_t attemptSeed(std::uint64_t seed, std::uint64_t attempt)
     return mixer.next();
 }
 
-// The highest rating that fits the request, if there is one.
-std::optional<int> ceilingOf(const GeneratorRequest &request)
+// The highest rating of level; the largest int for extreme, which has no top.
+int topOf(Level level)
 {
-    if (request.level && *request.level != Level::Extreme) {
-        int tenths = 0;
-        while (levelOfRating(tenths + 1) <= *request.level)
-            ++tenths;
-        return tenths;
-    }
+    if (level == Level::Extreme)
+        return std::numeric_limits<int>::max();
+    int tenths = 0;
+    while (levelOfRating(tenths + 1) <= level)
+        ++tenths;
+    return tenths;
+}
+
+// The highest rating that fits the request; the largest int when all do.
+int ceilingOf(const GeneratorRequest &request)
+{
+    if (request.level)
+        return topOf(*request.level);
     if (request.range)
         return request.range->maxTenths;
-    return std::nullopt;
+    if (request.technique)
+        return ratingRangeOf(*request.technique).maxTenths;
+    return std::numeric_limits<int>::max();
 }
 
 std::optional<GeneratedPuzzle> attempt(const GeneratorRequest &request, std::uint64_t attempt)
@@ -54,14 +67,10 @@ std::optional<GeneratedPuzzle> attempt(const GeneratorRequest &request, std::uin
     made.puzzle = makePuzzle(attemptSeed(request.seed, attempt), request.symmetry);
     // Rating stops early at a step too hard to fit: most of the time of
     // rating goes into the chains of the hardest puzzles.
-    if (const std::optional<int> ceiling = ceilingOf(request)) {
-        const std::optional<Rating> rating = ratePuzzleUpTo(made.puzzle, *ceiling);
-        if (!rating)
-            return std::nullopt;
-        made.rating = *rating;
-    } else {
-        made.rating = ratePuzzle(made.puzzle);
-    }
+    const std::optional<Rating> rating = ratePuzzleUpTo(made.puzzle, ceilingOf(request));
+    if (!rating)
+        return std::nullopt;
+    made.rating = *rating;
     made.attempt = attempt;
     if (!fits(request, made.rating))
         return std::nullopt;
@@ -74,22 +83,46 @@ bool cancelled(const GeneratorRequest &request)
 }
 
 // The outcomes of attempts first .. first + outcomes.size() - 1, worked out
-// on jobs threads.
+// on up to jobs threads. What an attempt throws (std::bad_alloc), and the
+// std::system_error of a thread that cannot be started, stop every thread
+// and are thrown here once they have all ended.
 void attemptBatch(const GeneratorRequest &request, std::uint64_t first,
     std::vector<std::optional<GeneratedPuzzle>> &outcomes)
 {
     std::atomic<std::size_t> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto fail = [&] {
+        next.store(outcomes.size());
+        const std::lock_guard lock(failureMutex);
+        if (!failure)
+            failure = std::current_exception();
+    };
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
-            if (cancelled(request))
-                return;
-            outcomes[i] = attempt(request, first + i);
+        try {
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
+                if (cancelled(request))
+                    return;
+                outcomes[i] = attempt(request, first + i);
+            }
+        } catch (...) {
+            fail();
         }
     };
-    std::vector<std::jthread> threads;
-    for (int i = 1; i < request.jobs; ++i)
-        threads.emplace_back(work);
-    work();
+    {
+        const std::size_t threadCount
+            = std::min<std::size_t>(static_cast<std::size_t>(std::max(request.jobs, 1)), outcomes.size());
+        std::vector<std::jthread> threads;
+        try {
+            for (std::size_t i = 1; i < threadCount; ++i)
+                threads.emplace_back(work);
+        } catch (...) {
+            fail();
+        }
+        work();
+    } // joins
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -174,6 +207,13 @@ Puzzle makePuzzle(std::uint64_t seed, Symmetry symmetry)
     return puzzle;
 }
 
+RatingRange ratingRangeOf(Technique technique)
+{
+    const int lowest = loopRating(technique) > 0 ? std::min(techniqueRating(technique), loopRating(technique))
+                                                 : techniqueRating(technique);
+    return {lowest, topOf(levelOfRating(lowest))};
+}
+
 bool fits(const GeneratorRequest &request, const Rating &rating)
 {
     if (request.level)
@@ -182,7 +222,21 @@ bool fits(const GeneratorRequest &request, const Rating &rating)
         return !rating.needsTrialAndError && rating.tenths >= request.range->minTenths
             && rating.tenths <= request.range->maxTenths;
     }
+    if (request.technique)
+        return !rating.needsTrialAndError && rating.stepCount > 0 && rating.hardest == *request.technique;
     return true;
+}
+
+std::uint64_t attemptBudget(int count)
+{
+    constexpr std::uint64_t BaseAttempts = 10000;
+    constexpr std::uint64_t AttemptsPerPuzzle = 2000;
+    return BaseAttempts + AttemptsPerPuzzle * static_cast<std::uint64_t>(std::max(count, 0));
+}
+
+std::uint64_t attemptLimit(const GeneratorRequest &request)
+{
+    return request.maxAttempts.value_or(attemptBudget(request.count));
 }
 
 std::string generatedPuzzleTitle(const Rating &rating, int number)
@@ -199,13 +253,17 @@ int generate(const GeneratorRequest &request, const std::function<bool(const Gen
     // order after each batch. The batches grow from a few attempts per thread,
     // so that a few puzzles cost few attempts, to many, so that threads seldom
     // wait for the last attempt of a batch.
+    // The first batch is no larger than the puzzles asked for, since an
+    // attempt often makes a puzzle that fits.
     const std::uint64_t jobs = static_cast<std::uint64_t>(std::max(request.jobs, 1));
-    std::uint64_t batchSize = jobs > 1 ? 4 * jobs : 1;
+    std::uint64_t batchSize
+        = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(request.count), 1, 4 * jobs);
+    const std::uint64_t maxAttempts = attemptLimit(request);
     std::vector<std::optional<GeneratedPuzzle>> outcomes;
     int count = 0;
-    for (std::uint64_t first = 0; first < request.maxAttempts && count < request.count;
+    for (std::uint64_t first = 0; first < maxAttempts && count < request.count;
          first += batchSize, batchSize = std::min(2 * batchSize, 256 * jobs)) {
-        outcomes.assign(std::min(batchSize, request.maxAttempts - first), std::nullopt);
+        outcomes.assign(std::min(batchSize, maxAttempts - first), std::nullopt);
         attemptBatch(request, first, outcomes);
         if (cancelled(request))
             return count;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/LogicalSolver.h"
-#include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
+#include "puzzle/Puzzle.h"
 
 #include <atomic>
 #include <cstdint>
@@ -53,8 +53,15 @@ struct RatingRange
     int maxTenths = 0;
 };
 
+// The ratings of the puzzles whose hardest step is of technique: from the
+// technique's rating (that of its loops, when lower) to the top of its
+// level, since what a chain's length or a pattern's size adds to a step
+// never takes it into the next level; extreme has no top.
+RatingRange ratingRangeOf(Technique technique);
+
 // What to make: count puzzles of the level, or rated in the range (and
-// finished by logic), or of any rating when neither is given. attempt k
+// finished by logic), or whose hardest step is of the technique (and
+// finished by logic), or of any rating when none is given. attempt k
 // (from 0) makes its puzzle from a seed mixed from seed and k, and the
 // puzzles kept are those of the first attempts that fit, so the result does
 // not depend on jobs.
@@ -63,11 +70,14 @@ struct GeneratorRequest
     int count = 1;
     std::optional<Level> level;
     std::optional<RatingRange> range;
+    // The technique of the hardest step (Rating::hardest).
+    std::optional<Technique> technique;
     Symmetry symmetry = Symmetry::Rotate180;
     std::uint64_t seed = 0;
     int jobs = 1;
-    // Gives up after this many attempts.
-    std::uint64_t maxAttempts = 1000000;
+    // Gives up after this many attempts; when not given, after
+    // attemptBudget(count).
+    std::optional<std::uint64_t> maxAttempts;
     // When given, generate gives up once it reads true: no attempt starts
     // after that, and the puzzles of the attempts under way are dropped.
     const std::atomic<bool> *cancel = nullptr;
@@ -80,6 +90,14 @@ struct GeneratedPuzzle
     std::uint64_t attempt = 0;
 };
 
+// The attempts a request of count puzzles makes at most unless it says
+// otherwise: 10,000 and 2,000 per puzzle. The rarest level (extreme) fits
+// about one attempt in a few hundred; an easy one about every attempt.
+std::uint64_t attemptBudget(int count);
+
+// The attempts the request makes at most.
+std::uint64_t attemptLimit(const GeneratorRequest &request);
+
 // "Hard 3.4 · 12" (UTF-8): the level and rating of a made puzzle and its
 // number among those made together; the title of generated puzzle files.
 std::string generatedPuzzleTitle(const Rating &rating, int number);
@@ -91,7 +109,7 @@ bool fits(const GeneratorRequest &request, const Rating &rating);
 // fits to found, in attempt order, on the calling thread, until found returns
 // false; progress, when given, hears the attempts made and puzzles found so
 // far after each attempt. Returns the number handed to found, which is below
-// request.count only when maxAttempts ran out, found asked to stop or
+// request.count only when the attempts ran out, found asked to stop or
 // request.cancel was set.
 int generate(const GeneratorRequest &request, const std::function<bool(const GeneratedPuzzle &)> &found,
     const std::function<void(std::uint64_t attempts, int found)> &progress = {});

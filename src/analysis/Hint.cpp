@@ -1,69 +1,41 @@
 #include "analysis/Hint.h"
 
+#include "analysis/CandidateGrid.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
-#include "analysis/Technique.h"
 
 #include <algorithm>
 
-#ifndef N_
-#define N_(text) text
-#endif
-
 namespace {
 
-// The elimination steps a sentence names one by one; more are counted.
-constexpr std::size_t NamedEliminations = 2;
-
-const char *tr(TranslateFunction translate, const char *text)
+// The counts of one hint, which another thread may want to stop: once it
+// is, every count answers None at once and stopped tells that the hint is
+// no answer.
+struct HintCounts
 {
-    return translate ? translate(text) : text;
-}
+    std::stop_token stop;
+    bool stopped = false;
 
-std::string replaced(std::string text, const char *mark, const std::string &value)
-{
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
-std::string cellDigitText(int cell, int digit)
-{
-    return cellName(cell) + '=' + static_cast<char>('0' + digit);
-}
-
-// What an elimination step rests on, without what it removes: "Pointing (4
-// in b1, r3)".
-std::string summary(const Step &step, TranslateFunction translate)
-{
-    const std::string text = describeStep(step, translate);
-    const std::size_t arrow = text.find(" => ");
-    const std::string basis = arrow == std::string::npos ? text : text.substr(0, arrow);
-    return std::string(tr(translate, techniqueName(step.technique))) + " (" + basis + ")";
-}
-
-// Two digits of the board that clash in a row, column or box, or nothing.
-std::vector<std::uint8_t> firstClash(const Puzzle &board)
-{
-    for (int a = 0; a < 81; ++a) {
-        for (int b = a + 1; b < 81; ++b) {
-            if (board[a] != 0 && board[a] == board[b] && seesEachOther(a, b))
-                return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
-        }
+    Uniqueness check(const Puzzle &puzzle, Puzzle *solution = nullptr)
+    {
+        if (stopped)
+            return Uniqueness::None;
+        const std::optional<Uniqueness> count = checkUniqueness(puzzle, solution, stop);
+        stopped = !count;
+        return count.value_or(Uniqueness::None);
     }
-    return {};
-}
+};
 
 // The entered digits that differ from the solution of the givens, when the
 // givens have exactly one.
-std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> digitsAgainstGivens(
+    const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     Puzzle puzzle{};
     for (int cell = 0; cell < 81; ++cell)
         puzzle[cell] = givens[cell] ? board[cell] : 0;
     Puzzle solution{};
-    if (checkUniqueness(puzzle, &solution) != Uniqueness::Unique)
+    if (counts.check(puzzle, &solution) != Uniqueness::Unique)
         return {};
     std::vector<std::uint8_t> wrong;
     for (int cell = 0; cell < 81; ++cell) {
@@ -74,7 +46,8 @@ std::vector<std::uint8_t> digitsAgainstGivens(const Puzzle &board, const GivenCe
 }
 
 // The one entered digit without which the board has exactly one solution.
-std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCells &givens)
+std::vector<std::uint8_t> theOneDigitInTheWay(
+    const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     std::vector<std::uint8_t> found;
     for (int cell = 0; cell < 81 && found.size() < 2; ++cell) {
@@ -82,7 +55,7 @@ std::vector<std::uint8_t> theOneDigitInTheWay(const Puzzle &board, const GivenCe
             continue;
         Puzzle without = board;
         without[cell] = 0;
-        if (checkUniqueness(without) == Uniqueness::Unique)
+        if (counts.check(without) == Uniqueness::Unique)
             found.push_back(static_cast<std::uint8_t>(cell));
     }
     if (found.size() != 1)
@@ -115,12 +88,12 @@ std::vector<std::uint8_t> restingCells(const Puzzle &board, const Step &step)
     return cells;
 }
 
-Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
+Hint withoutSolution(const Puzzle &board, const GivenCells &givens, HintCounts &counts)
 {
     Hint hint;
-    hint.cells = digitsAgainstGivens(board, givens);
+    hint.cells = digitsAgainstGivens(board, givens, counts);
     if (hint.cells.empty())
-        hint.cells = theOneDigitInTheWay(board, givens);
+        hint.cells = theOneDigitInTheWay(board, givens, counts);
     if (!hint.cells.empty()) {
         hint.kind = Hint::Kind::WrongDigit;
         hint.cell = hint.cells.front();
@@ -128,7 +101,9 @@ Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
         return hint;
     }
     hint.kind = Hint::Kind::NoSolution;
-    hint.cells = firstClash(board);
+    hint.clash = findClash(board);
+    if (hint.clash)
+        hint.cells = {hint.clash->first, hint.clash->second};
     return hint;
 }
 
@@ -136,20 +111,48 @@ Hint withoutSolution(const Puzzle &board, const GivenCells &givens)
 
 Hint nextHint(const Puzzle &board, const GivenCells &givens)
 {
-    const Uniqueness count = checkUniqueness(board);
-    if (count == Uniqueness::None)
-        return withoutSolution(board, givens);
+    return *nextHint(board, givens, std::stop_token());
+}
+
+std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop)
+{
+    CandidateMarks all;
+    all.fill(AllDigitsMask);
+    return nextHint(board, givens, all, std::move(stop));
+}
+
+std::optional<Hint> nextHint(
+    const Puzzle &board, const GivenCells &givens, const CandidateMarks &candidates, std::stop_token stop)
+{
+    HintCounts counts{std::move(stop)};
+    Puzzle solution{};
+    const Uniqueness count = counts.check(board, &solution);
+    if (count == Uniqueness::None) {
+        Hint hint = withoutSolution(board, givens, counts);
+        if (counts.stopped)
+            return std::nullopt;
+        return hint;
+    }
     Hint hint;
     if (count == Uniqueness::Multiple) {
         hint.kind = Hint::Kind::SeveralSolutions;
         return hint;
     }
-    if (std::find(board.begin(), board.end(), 0) == board.end()) {
+    if (std::find(board.cells().begin(), board.cells().end(), 0) == board.cells().end()) {
         hint.kind = Hint::Kind::Solved;
         return hint;
     }
-    LogicalSolution solution = solveLogically(board);
-    for (Step &step : solution.steps) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (board[cell] == 0 && !(candidates[cell] & maskOf(solution[cell]))) {
+            hint.kind = Hint::Kind::MissingCandidate;
+            hint.cell = cell;
+            hint.digit = solution[cell];
+            hint.cells = {static_cast<std::uint8_t>(cell)};
+            return hint;
+        }
+    }
+    LogicalSolution steps = solveLogically(CandidateGrid(board, candidates));
+    for (Step &step : steps.steps) {
         if (step.placements.empty()) {
             hint.eliminations.push_back(std::move(step));
             continue;
@@ -166,38 +169,21 @@ Hint nextHint(const Puzzle &board, const GivenCells &givens)
     return hint;
 }
 
-std::string hintText(const Hint &hint, TranslateFunction translate)
+std::optional<Clash> findClash(const Puzzle &board)
 {
-    switch (hint.kind) {
-    case Hint::Kind::Placement: {
-        std::string text = std::string(tr(translate, techniqueName(hint.step.technique))) + ": "
-            + describeStep(hint.step, translate);
-        if (hint.eliminations.empty())
-            return text;
-        std::string before;
-        const std::size_t named = std::min(hint.eliminations.size(), NamedEliminations);
-        for (std::size_t i = 0; i < named; ++i)
-            before += (i > 0 ? ", " : "") + summary(hint.eliminations[i], translate);
-        if (hint.eliminations.size() > named) {
-            // TRANSLATORS: %1 the steps named before, %2 how many more follow.
-            before = replaced(replaced(tr(translate, N_("%1 and %2 more steps")), "%1", before), "%2",
-                std::to_string(hint.eliminations.size() - named));
+    for (int a = 0; a < 81; ++a) {
+        for (int b = a + 1; b < 81; ++b) {
+            if (board[a] == 0 || board[a] != board[b] || !seesEachOther(a, b))
+                continue;
+            Clash clash;
+            clash.first = static_cast<std::uint8_t>(a);
+            clash.second = static_cast<std::uint8_t>(b);
+            clash.digit = board[a];
+            clash.unit = rowOf(a) == rowOf(b) ? rowUnit(a)
+                : columnOf(a) == columnOf(b)  ? columnUnit(a)
+                                              : boxUnit(a);
+            return clash;
         }
-        // TRANSLATORS: %1 the elimination steps, %2 the step that places a digit.
-        return replaced(replaced(tr(translate, N_("After %1: %2")), "%1", before), "%2", text);
     }
-    case Hint::Kind::WrongDigit:
-        // TRANSLATORS: %1 a cell and its digit, e.g. "r3c7=5".
-        return replaced(tr(translate, N_("%1 does not fit the puzzle's solution.")), "%1",
-            cellDigitText(hint.cell, hint.digit));
-    case Hint::Kind::NoSolution:
-        return tr(translate, N_("The puzzle has no solution."));
-    case Hint::Kind::SeveralSolutions:
-        return tr(translate, N_("The puzzle has more than one solution."));
-    case Hint::Kind::Solved:
-        return tr(translate, N_("The puzzle is solved."));
-    case Hint::Kind::NoStep:
-        return tr(translate, N_("The techniques find no next digit."));
-    }
-    return {};
+    return std::nullopt;
 }

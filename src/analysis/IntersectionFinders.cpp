@@ -87,15 +87,8 @@ int followingHiddenSingle(const CandidateGrid &grid, Intersection pair, int digi
 
 std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool direct)
 {
-    Technique technique;
-    int rating;
-    if (pointing) {
-        technique = direct ? Technique::DirectPointing : Technique::Pointing;
-        rating = direct ? 17 : 26;
-    } else {
-        technique = direct ? Technique::DirectClaiming : Technique::Claiming;
-        rating = direct ? 19 : 28;
-    }
+    const Technique technique = pointing ? (direct ? Technique::DirectPointing : Technique::Pointing)
+                                         : (direct ? Technique::DirectClaiming : Technique::Claiming);
     // Boxes with columns, boxes with rows; or columns, then rows, with boxes.
     for (int pass = 0; pass < 2; ++pass) {
         const int lineBase = pass == 0 ? 9 : 0;
@@ -128,13 +121,15 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
                     const int single = direct ? followingHiddenSingle(grid, pair, digit) : -1;
                     if (direct && single < 0)
                         continue;
-                    Step step = makeStep(technique, rating);
+                    Step step = makeStep(technique);
                     for (const int cell : geometry().unitCells[pair.target]) {
                         if (!grid.has(cell, digit))
                             continue;
+                        // A direct step only places its single: the grid goes
+                        // on without the eliminations that lead to it.
                         if (unitHasCell(pair.source, cell))
                             addCell(step, cell);
-                        else
+                        else if (!direct)
                             addElimination(step, cell, digit);
                     }
                     if (direct)
@@ -152,22 +147,22 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
 
 } // namespace
 
-std::optional<Step> findDirectPointing(const CandidateGrid &grid)
+std::optional<Step> findDirectPointing(const CandidateGrid &grid, SearchContext &)
 {
     return findLocked(grid, true, true);
 }
 
-std::optional<Step> findDirectClaiming(const CandidateGrid &grid)
+std::optional<Step> findDirectClaiming(const CandidateGrid &grid, SearchContext &)
 {
     return findLocked(grid, false, true);
 }
 
-std::optional<Step> findPointing(const CandidateGrid &grid)
+std::optional<Step> findPointing(const CandidateGrid &grid, SearchContext &)
 {
     return findLocked(grid, true, false);
 }
 
-std::optional<Step> findClaiming(const CandidateGrid &grid)
+std::optional<Step> findClaiming(const CandidateGrid &grid, SearchContext &)
 {
     return findLocked(grid, false, false);
 }

@@ -1,12 +1,7 @@
 #include "analysis/LogicalSolver.h"
 
-#include "analysis/BasicFinders.h"
 #include "analysis/CandidateGrid.h"
-#include "analysis/Chains.h"
-#include "analysis/Colouring.h"
-#include "analysis/DynamicForcingChains.h"
-#include "analysis/ForcingChains.h"
-#include "analysis/Uniqueness.h"
+#include "analysis/TechniqueTable.h"
 
 #include <algorithm>
 #include <array>
@@ -19,123 +14,90 @@
 
 namespace {
 
-// A finder as the solver asks it: for a step rated below ratedBelow, the best
-// of its group so far, with the finder's memory along the solution (see
-// FinderMemory). The costly searches use the bound to search less, the
-// finders that keep what they found nothing in use the memory; the others
-// take what they need of the three through an adapter below.
-using Finder = std::optional<Step> (*)(const CandidateGrid &, int ratedBelow, FinderMemory &);
-
-template <std::optional<Step> (*find)(const CandidateGrid &)>
-constexpr Finder plain = [](const CandidateGrid &grid, int, FinderMemory &) { return find(grid); };
-
-template <std::optional<Step> (*find)(const CandidateGrid &, int)>
-constexpr Finder bounded
-    = [](const CandidateGrid &grid, int ratedBelow, FinderMemory &) { return find(grid, ratedBelow); };
-
-template <std::optional<Step> (*find)(const CandidateGrid &, FinderMemory &)>
-constexpr Finder remembering
-    = [](const CandidateGrid &grid, int, FinderMemory &memory) { return find(grid, memory); };
-
-// One entry of the finder table. The solver asks the groups in order and
-// takes a step from the first group that has one; within a group the step
-// with the lowest rating wins (the first entry's on a tie). Most groups hold
-// one finder; the chains share a group because their ratings depend on their
-// length, so that a short chain of a harder kind can beat a long one of an
-// easier kind.
+// One entry of the solver's list of finders, made from the technique table:
+// the rows of one finder in a row are one entry, and a row without a finder
+// none. The solver asks the entries in order and takes a step from the first
+// group that has one (see TechniqueGroup).
 struct FinderEntry
 {
-    Finder find;
-    int group;
-    // Sound only for a puzzle with exactly one solution.
-    bool needsUniqueness;
-    // The lowest rating the finder gives: once the group has a step rated
+    Finder find = nullptr;
+    TechniqueGroup group = TechniqueGroup::Basic;
+    // Whether it belongs to the group of the entry before.
+    bool sameGroup = false;
+    bool needsUniqueness = false;
+    // The lowest rating the finder gives: once its group has a step rated
     // this low, the finder cannot beat it and is not asked.
     int floor = 0;
+    // The lowest rating its group gives, 0 for a basic one: with a ceiling
+    // below it, the group and those after it are not asked.
+    int groupFloor = 0;
 };
 
-// A puzzle that the dynamic forcing chains here cannot finish needs at least
-// the dynamic forcing chains with nested steps of the community's scale, which
-// start at 9.0.
-constexpr int TrialAndErrorFloor = 90;
-
-constexpr int ChainGroup = 100;
-constexpr int NishioForcingChainGroup = 101;
-constexpr int ForcingChainGroup = 102;
-constexpr int DynamicForcingChainGroup = 103;
-
-// The lowest rating a step of the group can have: chains start at 6.5 (the
-// shortest loops), Nishio forcing chains at 7.5, forcing chains at 8.0,
-// dynamic ones at 8.5; the groups before them at once.
-constexpr int lowestRatingOf(int group)
+constexpr int lowestRatingOf(const TechniqueRow &row)
 {
-    return group == DynamicForcingChainGroup ? 85
-        : group == ForcingChainGroup         ? 80
-        : group == NishioForcingChainGroup   ? 75
-        : group == ChainGroup                ? 65
-                                             : 0;
+    return row.loopRating > 0 ? std::min(row.rating, row.loopRating) : row.rating;
 }
 
-constexpr std::array Finders = {
-    FinderEntry{plain<findFullHouse>, 1, false},
-    FinderEntry{remembering<findHiddenSingleBox>, 2, false},
-    FinderEntry{remembering<findHiddenSingleLine>, 3, false},
-    FinderEntry{plain<findDirectPointing>, 4, false},
-    // Direct claiming is not asked: where one applies, a single or a direct
-    // pointing (the third box of the band pointing at the third line)
-    // applies too, so it would never be the first step.
-    FinderEntry{remembering<findDirectHiddenPair>, 6, false},
-    FinderEntry{plain<findNakedSingle>, 7, false},
-    FinderEntry{remembering<findDirectHiddenTriple>, 8, false},
-    FinderEntry{plain<findPointing>, 9, false},
-    FinderEntry{plain<findClaiming>, 10, false},
-    FinderEntry{remembering<findNakedPair>, 11, false},
-    FinderEntry{remembering<findXWing>, 12, false},
-    FinderEntry{remembering<findHiddenPair>, 13, false},
-    FinderEntry{remembering<findNakedTriple>, 14, false},
-    FinderEntry{remembering<findSwordfish>, 15, false},
-    FinderEntry{remembering<findHiddenTriple>, 16, false},
-    FinderEntry{plain<findXYWing>, 17, false},
-    FinderEntry{plain<findXYZWing>, 18, false},
-    FinderEntry{plain<findUniqueRectangle>, 19, true},
-    FinderEntry{remembering<findNakedQuad>, 20, false},
-    FinderEntry{remembering<findJellyfish>, 21, false},
-    FinderEntry{remembering<findHiddenQuad>, 22, false},
-    FinderEntry{plain<findBugPlusOne>, 23, true},
-    // The chains and the patterns that are short chains, rated by kind and
-    // length from 6.5 on (loops of one digit or of bivalue cells).
-    FinderEntry{remembering<findSkyscraper>, ChainGroup, false, 66},
-    FinderEntry{remembering<findTwoStringKite>, ChainGroup, false, 66},
-    FinderEntry{remembering<findSimpleColouring>, ChainGroup, false, 66},
-    FinderEntry{findXChain, ChainGroup, false, 65},
-    FinderEntry{bounded<findXYChain>, ChainGroup, false, 65},
-    FinderEntry{plain<findWWing>, ChainGroup, false, 71},
-    FinderEntry{bounded<findAlternatingInferenceChain>, ChainGroup, false, 70},
-    // Forcing chains, the last resort: of one digit on a copy that each
-    // assumption changes (7.5 and up), of all on the grid as it stands (8.0
-    // and up), then of all on a changing copy (8.5 and up).
-    FinderEntry{plain<findNishioForcingChain>, NishioForcingChainGroup, false, 75},
-    FinderEntry{plain<findCellForcingChain>, ForcingChainGroup, false, 80},
-    FinderEntry{plain<findUnitForcingChain>, ForcingChainGroup, false, 80},
-    FinderEntry{plain<findDynamicForcingChain>, DynamicForcingChainGroup, false, 85},
+// The entries in order; only the first count are set. Made when the program
+// starts rather than at compile time: comparing the addresses of functions
+// is no constant expression to every compiler.
+struct FinderList
+{
+    std::array<FinderEntry, TechniqueCount> entries{};
+    std::size_t count = 0;
+
+    const FinderEntry *begin() const { return entries.data(); }
+    const FinderEntry *end() const { return entries.data() + count; }
 };
 
-using FinderMemories = std::array<FinderMemory, Finders.size()>;
+const FinderList Finders = [] {
+    FinderList list;
+    auto &entries = list.entries;
+    std::size_t count = 0;
+    for (const TechniqueRow &row : TechniqueTable) {
+        if (!row.finder)
+            continue;
+        if (count > 0 && row.finder == entries[count - 1].find) {
+            FinderEntry &entry = entries[count - 1];
+            entry.floor = std::min(entry.floor, lowestRatingOf(row));
+            entry.needsUniqueness = entry.needsUniqueness || row.needsUniqueness;
+            continue;
+        }
+        FinderEntry &entry = entries[count];
+        entry.find = row.finder;
+        entry.group = row.group;
+        entry.sameGroup
+            = count > 0 && row.group == entries[count - 1].group && row.group != TechniqueGroup::Basic;
+        entry.needsUniqueness = row.needsUniqueness;
+        entry.floor = lowestRatingOf(row);
+        ++count;
+    }
+    // Each group's floor, the lowest of its finders'.
+    for (std::size_t first = 0; first < count;) {
+        std::size_t end = first + 1;
+        int floor = entries[first].floor;
+        for (; end < count && entries[end].sameGroup; ++end)
+            floor = std::min(floor, entries[end].floor);
+        for (std::size_t i = first; i < end; ++i)
+            entries[i].groupFloor = entries[i].group == TechniqueGroup::Basic ? 0 : floor;
+        first = end;
+    }
+    list.count = count;
+    return list;
+}();
 
 // The easiest step, leaving out the groups whose every step is rated above
-// ceiling; memories[i] is the memory of Finders[i] on this grid.
-std::optional<Step> nextStep(
-    const CandidateGrid &grid, bool knownUnique, int ceiling, FinderMemories &memories)
+// ceiling.
+std::optional<Step> nextStep(const CandidateGrid &grid, bool knownUnique, int ceiling, SearchContext &context)
 {
     std::optional<Step> best;
-    for (std::size_t i = 0; i < Finders.size(); ++i) {
-        const FinderEntry &entry = Finders[i];
-        if ((best && entry.group != Finders[i - 1].group) || lowestRatingOf(entry.group) > ceiling)
+    for (const FinderEntry &entry : Finders) {
+        if ((best && !entry.sameGroup) || entry.groupFloor > ceiling)
             break;
         if ((entry.needsUniqueness && !knownUnique) || (best && best->rating <= entry.floor))
             continue;
-        std::optional<Step> step
-            = entry.find(grid, best ? best->rating : std::numeric_limits<int>::max(), memories[i]);
+        context.setRatedBelow(best ? best->rating : std::numeric_limits<int>::max());
+        std::optional<Step> step = entry.find(grid, context);
         if (step && (!best || step->rating < best->rating))
             best = std::move(step);
     }
@@ -186,19 +148,18 @@ namespace {
 
 // solveLogically, ended early (with aboveCeiling set) by the first step rated
 // above ceiling or by needing one.
-LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
+LogicalSolution solveUpTo(CandidateGrid grid, bool knownUnique, int ceiling, bool &aboveCeiling)
 {
     aboveCeiling = false;
     LogicalSolution solution;
-    CandidateGrid grid(puzzle);
-    FinderMemories memories{};
+    SearchContext context;
     for (;;) {
         // Sound steps never lead a puzzle that has a solution into a
         // contradiction, so only a puzzle not known to be unique is checked
         // at every step, and every puzzle once at the end.
         if ((!knownUnique && grid.contradictory()) || grid.solved())
             break;
-        std::optional<Step> step = nextStep(grid, knownUnique, ceiling, memories);
+        std::optional<Step> step = nextStep(grid, knownUnique, ceiling, context);
         if (!step || step->rating > ceiling) {
             aboveCeiling = ceiling < std::numeric_limits<int>::max();
             break;
@@ -217,7 +178,13 @@ LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
 LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique)
 {
     bool aboveCeiling = false;
-    return solveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+    return solveUpTo(CandidateGrid(puzzle), knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+}
+
+LogicalSolution solveLogically(const CandidateGrid &start, bool knownUnique)
+{
+    bool aboveCeiling = false;
+    return solveUpTo(start, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
 }
 
 Rating ratingOf(const LogicalSolution &solution)
@@ -232,7 +199,7 @@ Rating ratingOf(const LogicalSolution &solution)
     rating.stepCount = static_cast<int>(solution.steps.size());
     rating.needsTrialAndError = !solution.solved;
     if (rating.needsTrialAndError)
-        rating.tenths = std::max(rating.tenths, TrialAndErrorFloor);
+        rating.tenths = std::max(rating.tenths, TrialAndErrorRating);
     rating.level = levelOfRating(rating.tenths);
     return rating;
 }
@@ -245,7 +212,7 @@ Rating ratePuzzle(const Puzzle &puzzle)
 std::optional<Rating> ratePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
 {
     bool aboveCeiling = false;
-    const LogicalSolution solution = solveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    const LogicalSolution solution = solveUpTo(CandidateGrid(puzzle), true, ceilingTenths, aboveCeiling);
     if (aboveCeiling)
         return std::nullopt;
     return ratingOf(solution);

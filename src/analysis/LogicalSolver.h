@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <optional>
 #include <vector>
@@ -13,6 +13,8 @@ enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
 Level levelOfRating(int tenths);
 // "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
 const char *levelName(Level level);
+
+class CandidateGrid;
 
 // How a person would solve a puzzle: every step in order, and whether the
 // techniques finished it.
@@ -32,6 +34,9 @@ struct LogicalSolution
 // community's scale. The uniqueness techniques are used only when
 // knownUnique: they are sound only for a puzzle with exactly one solution.
 LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique = true);
+// The same from a grid a player has worked on: the steps use and change only
+// the candidates it holds.
+LogicalSolution solveLogically(const CandidateGrid &start, bool knownUnique = true);
 
 // The difficulty of a puzzle: the rating of the hardest step its logical
 // solution needs.
@@ -44,8 +49,7 @@ struct Rating
     // share its rating).
     Technique hardest = Technique::FullHouse;
     // No technique finished the puzzle: tenths is then the hardest step up to
-    // that point, but at least 8.5, where the community's scale puts the
-    // dynamic forcing chains that such a puzzle needs at least.
+    // that point, but at least TrialAndErrorRating (see Technique.h).
     bool needsTrialAndError = false;
     int stepCount = 0;
 };

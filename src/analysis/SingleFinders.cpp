@@ -12,9 +12,9 @@ int onlyPlace(const CandidateGrid &grid, int unit, int digit)
     return geometry().unitCells[unit][std::countr_zero(positions)];
 }
 
-Step singleStep(Technique technique, int rating, int unit, int cell, int digit)
+Step singleStep(Technique technique, int unit, int cell, int digit)
 {
-    Step step = makeStep(technique, rating);
+    Step step = makeStep(technique);
     addPlacement(step, cell, digit);
     addCell(step, cell);
     addUnit(step, unit);
@@ -23,11 +23,11 @@ Step singleStep(Technique technique, int rating, int unit, int cell, int digit)
 }
 
 std::optional<Step> findHiddenSingle(
-    const CandidateGrid &grid, int firstUnit, int lastUnit, FinderMemory *memory)
+    const CandidateGrid &grid, int firstUnit, int lastUnit, UnitsKnownEmpty &known)
 {
     for (int at = firstUnit; at <= lastUnit; ++at) {
         const int unit = BoxesColumnsRows[at];
-        if (grid.emptyIn(unit) < 2 || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
+        if (grid.emptyIn(unit) < 2 || known.holdsNothing(grid, unit))
             continue;
         for (int digit = 1; digit <= 9; ++digit) {
             const int cell = onlyPlace(grid, unit, digit);
@@ -36,17 +36,16 @@ std::optional<Step> findHiddenSingle(
             const Technique technique = isBoxUnit(unit) ? Technique::HiddenSingleBox
                 : isRowUnit(unit)                       ? Technique::HiddenSingleRow
                                                         : Technique::HiddenSingleColumn;
-            return singleStep(technique, isBoxUnit(unit) ? 12 : 15, unit, cell, digit);
+            return singleStep(technique, unit, cell, digit);
         }
-        if (memory)
-            memory->rememberEmpty(unit, grid.changeCount());
+        known.rememberEmpty(grid, unit);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<Step> findFullHouse(const CandidateGrid &grid)
+std::optional<Step> findFullHouse(const CandidateGrid &grid, SearchContext &)
 {
     for (const int unit : BoxesColumnsRows) {
         if (grid.emptyIn(unit) != 1)
@@ -54,39 +53,29 @@ std::optional<Step> findFullHouse(const CandidateGrid &grid)
         for (const int cell : geometry().unitCells[unit]) {
             const DigitMask candidates = grid.candidates(cell);
             if (grid.value(cell) == 0 && bitCount(candidates) == 1)
-                return singleStep(Technique::FullHouse, 10, unit, cell, std::countr_zero(candidates) + 1);
+                return singleStep(Technique::FullHouse, unit, cell, std::countr_zero(candidates) + 1);
         }
     }
     return std::nullopt;
 }
 
-std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid)
+std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSingle(grid, 0, 8, nullptr);
+    return findHiddenSingle(grid, 0, 8, context.cache<UnitsKnownEmpty>(Technique::HiddenSingleBox));
 }
 
-std::optional<Step> findHiddenSingleBox(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSingle(grid, 0, 8, &memory);
+    return findHiddenSingle(grid, 9, 26, context.cache<UnitsKnownEmpty>(Technique::HiddenSingleRow));
 }
 
-std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid)
-{
-    return findHiddenSingle(grid, 9, 26, nullptr);
-}
-
-std::optional<Step> findHiddenSingleLine(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findHiddenSingle(grid, 9, 26, &memory);
-}
-
-std::optional<Step> findNakedSingle(const CandidateGrid &grid)
+std::optional<Step> findNakedSingle(const CandidateGrid &grid, SearchContext &)
 {
     for (int cell = 0; cell < 81; ++cell) {
         const DigitMask candidates = grid.candidates(cell);
         if (bitCount(candidates) != 1)
             continue;
-        Step step = makeStep(Technique::NakedSingle, 23);
+        Step step = makeStep(Technique::NakedSingle);
         const int digit = std::countr_zero(candidates) + 1;
         addPlacement(step, cell, digit);
         addCell(step, cell);

@@ -2,14 +2,14 @@
 
 #include "analysis/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// The techniques of the logical solver, in the order in which the solver
-// looks for them (the order of their lowest ratings on the community's
-// scale). Technique.h gives each its English name. A "direct" technique is
-// one whose eliminations leave a hidden single, which the step places.
+// The techniques of the logical solver, in the order of the technique table
+// (TechniqueTable.h), which describes each and is the order in which the
+// solver looks for them. A "direct" technique is one whose eliminations
+// leave a hidden single, which the step places.
 enum class Technique : std::uint8_t {
     FullHouse,
     HiddenSingleBox,
@@ -34,10 +34,17 @@ enum class Technique : std::uint8_t {
     UniqueRectangleType2,
     UniqueRectangleType3,
     UniqueRectangleType4,
+    UniqueLoopType1,
+    UniqueLoopType2,
+    UniqueLoopType3,
+    UniqueLoopType4,
     NakedQuad,
     Jellyfish,
     HiddenQuad,
     BugPlusOne,
+    BugType2,
+    BugType3,
+    BugType4,
     Skyscraper,
     TwoStringKite,
     SimpleColouring,
@@ -51,6 +58,8 @@ enum class Technique : std::uint8_t {
     DynamicForcingChain,
 };
 
+constexpr std::size_t TechniqueCount = static_cast<std::size_t>(Technique::DynamicForcingChain) + 1;
+
 // One candidate: a digit 1..9 in a cell 0..80.
 struct CellDigit
 {
@@ -58,6 +67,33 @@ struct CellDigit
     std::uint8_t digit = 0;
 
     friend bool operator==(const CellDigit &, const CellDigit &) = default;
+};
+
+// One candidate of a chain, true or false where the chain reaches it.
+struct ChainNode
+{
+    std::uint8_t cell = 0;
+    std::uint8_t digit = 0;
+    bool on = false;
+    // The first candidate of a branch of a forcing chain.
+    bool branchStart = false;
+
+    friend bool operator==(const ChainNode &, const ChainNode &) = default;
+};
+
+// How the candidates of a step's chain are joined.
+enum class ChainKind : std::uint8_t {
+    None,
+    // Strong and weak links in turn, from a strong link: candidates 0 and
+    // 1, 2 and 3, ... are strongly linked, the even ones false and the odd
+    // ones true.
+    Alternating,
+    // The same, closed by a weak link from the last candidate to the first:
+    // a continuous loop.
+    Loop,
+    // Branches one after the other, each from its assumption to the
+    // candidate it decides, each candidate in the state it reaches.
+    Forcing,
 };
 
 // One step of a logical solution: what it rests on and what it does.
@@ -74,7 +110,8 @@ struct Step
     std::vector<std::uint8_t> cells;
     std::vector<std::uint8_t> units;
     DigitMask digits = 0;
-    // For chains: the chain in Eureka notation, for example
-    // "(4)r2c5=r2c8-(4)r7c8=r7c1"; empty for other techniques.
-    std::string chain;
+    // For chains, the chain (see StepText.h for its text); empty for other
+    // techniques.
+    ChainKind chainKind = ChainKind::None;
+    std::vector<ChainNode> chain;
 };

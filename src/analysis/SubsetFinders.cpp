@@ -5,21 +5,22 @@ namespace {
 
 constexpr std::array<Technique, 5> NakedTechniques = {Technique::NakedSingle, Technique::NakedSingle,
     Technique::NakedPair, Technique::NakedTriple, Technique::NakedQuad};
-constexpr std::array<int, 5> NakedRatings = {0, 0, 30, 36, 50};
 constexpr std::array<Technique, 5> HiddenTechniques = {Technique::NakedSingle, Technique::NakedSingle,
     Technique::HiddenPair, Technique::HiddenTriple, Technique::HiddenQuad};
-constexpr std::array<int, 5> HiddenRatings = {0, 0, 34, 40, 54};
+constexpr std::array<Technique, 4> DirectHiddenTechniques = {Technique::NakedSingle, Technique::NakedSingle,
+    Technique::DirectHiddenPair, Technique::DirectHiddenTriple};
 
 // size cells of a unit whose candidates together are size digits: those
 // digits leave the unit's other cells. Only units with at least twice size
 // empty cells are searched: in a smaller one the hidden set of the other
 // cells is the simpler view.
-std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemory *memory)
+std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, SearchContext &context)
 {
+    UnitsKnownEmpty &known = context.cache<UnitsKnownEmpty>(NakedTechniques[size]);
     // Made once: an empty optional of a step costs a clearing of its size.
     std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
-        if (grid.emptyIn(unit) < 2 * size || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
+        if (grid.emptyIn(unit) < 2 * size || known.holdsNothing(grid, unit))
             continue;
         const auto &cells = geometry().unitCells[unit];
         // The cells that can take part: two to size candidates.
@@ -38,7 +39,7 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemo
                 removes = !(chosen >> i & 1) && (grid.candidates(cells[i]) & digits);
             if (!removes)
                 return false;
-            Step step = makeStep(NakedTechniques[size], NakedRatings[size]);
+            Step step = makeStep(NakedTechniques[size]);
             for (int i = 0; i < 9; ++i) {
                 if (chosen >> i & 1) {
                     addCell(step, cells[i]);
@@ -59,8 +60,7 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemo
         };
         if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
-        if (memory)
-            memory->rememberEmpty(unit, grid.changeCount());
+        known.rememberEmpty(grid, unit);
     }
     return std::nullopt;
 }
@@ -68,13 +68,14 @@ std::optional<Step> findNakedSet(const CandidateGrid &grid, int size, FinderMemo
 // size digits of a unit whose places together are size cells: those cells
 // lose their other candidates. A direct one is given only when that leaves a
 // hidden single in the unit, which it places.
-std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct, FinderMemory *memory)
+std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool direct, SearchContext &context)
 {
+    const Technique technique = direct ? DirectHiddenTechniques[size] : HiddenTechniques[size];
+    UnitsKnownEmpty &known = context.cache<UnitsKnownEmpty>(technique);
     std::optional<Step> found;
     for (const int unit : BoxesColumnsRows) {
         const int empty = grid.emptyIn(unit);
-        if ((direct ? empty <= size : empty <= 2 * size)
-            || (memory && memory->knownEmpty(unit, grid.unitChangedAt(unit))))
+        if ((direct ? empty <= size : empty <= 2 * size) || known.holdsNothing(grid, unit))
             continue;
         const auto &cells = geometry().unitCells[unit];
         std::array<std::uint16_t, 10> positions;
@@ -108,22 +109,21 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
                 if (singleCell < 0)
                     return false;
             }
-            Step step = direct
-                ? makeStep(size == 2 ? Technique::DirectHiddenPair : Technique::DirectHiddenTriple,
-                    size == 2 ? 20 : 25)
-                : makeStep(HiddenTechniques[size], HiddenRatings[size]);
+            Step step = makeStep(technique);
             for (int i = 0; i < 9; ++i) {
                 if (!(places >> i & 1))
                     continue;
                 addCell(step, cells[i]);
+                // A direct step only places its single, whether or not the
+                // set has candidates to lose.
+                if (direct)
+                    continue;
                 const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
                 for (int digit = 1; digit <= 9; ++digit) {
                     if (removed & maskOf(digit))
                         addElimination(step, cells[i], digit);
                 }
             }
-            if (step.eliminations.empty())
-                return false;
             if (direct)
                 addPlacement(step, singleCell, singleDigit);
             addUnit(step, unit);
@@ -133,90 +133,49 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
         };
         if (usableCount >= size && forEachCoveringSubset(usable.data(), usableCount, size, offer))
             return found;
-        if (memory)
-            memory->rememberEmpty(unit, grid.changeCount());
+        known.rememberEmpty(grid, unit);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid)
+std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 2, true, nullptr);
+    return findHiddenSet(grid, 2, true, context);
 }
 
-std::optional<Step> findDirectHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 2, true, &memory);
+    return findHiddenSet(grid, 3, true, context);
 }
 
-std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid)
+std::optional<Step> findNakedPair(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 3, true, nullptr);
+    return findNakedSet(grid, 2, context);
 }
 
-std::optional<Step> findDirectHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findHiddenPair(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 3, true, &memory);
+    return findHiddenSet(grid, 2, false, context);
 }
 
-std::optional<Step> findNakedPair(const CandidateGrid &grid)
+std::optional<Step> findNakedTriple(const CandidateGrid &grid, SearchContext &context)
 {
-    return findNakedSet(grid, 2, nullptr);
+    return findNakedSet(grid, 3, context);
 }
 
-std::optional<Step> findNakedPair(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findHiddenTriple(const CandidateGrid &grid, SearchContext &context)
 {
-    return findNakedSet(grid, 2, &memory);
+    return findHiddenSet(grid, 3, false, context);
 }
 
-std::optional<Step> findHiddenPair(const CandidateGrid &grid)
+std::optional<Step> findNakedQuad(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 2, false, nullptr);
+    return findNakedSet(grid, 4, context);
 }
 
-std::optional<Step> findHiddenPair(const CandidateGrid &grid, FinderMemory &memory)
+std::optional<Step> findHiddenQuad(const CandidateGrid &grid, SearchContext &context)
 {
-    return findHiddenSet(grid, 2, false, &memory);
-}
-
-std::optional<Step> findNakedTriple(const CandidateGrid &grid)
-{
-    return findNakedSet(grid, 3, nullptr);
-}
-
-std::optional<Step> findNakedTriple(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findNakedSet(grid, 3, &memory);
-}
-
-std::optional<Step> findHiddenTriple(const CandidateGrid &grid)
-{
-    return findHiddenSet(grid, 3, false, nullptr);
-}
-
-std::optional<Step> findHiddenTriple(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findHiddenSet(grid, 3, false, &memory);
-}
-
-std::optional<Step> findNakedQuad(const CandidateGrid &grid)
-{
-    return findNakedSet(grid, 4, nullptr);
-}
-
-std::optional<Step> findNakedQuad(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findNakedSet(grid, 4, &memory);
-}
-
-std::optional<Step> findHiddenQuad(const CandidateGrid &grid)
-{
-    return findHiddenSet(grid, 4, false, nullptr);
-}
-
-std::optional<Step> findHiddenQuad(const CandidateGrid &grid, FinderMemory &memory)
-{
-    return findHiddenSet(grid, 4, false, &memory);
+    return findHiddenSet(grid, 4, false, context);
 }

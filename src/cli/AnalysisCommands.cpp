@@ -4,15 +4,12 @@
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
+#include "cli/CommandLine.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/LineJobs.h"
+#include "cli/PuzzleFileInput.h"
 #include "cli/Usage.h"
-#include "common/FileNames.h"
-#include "engine/CellNumber.h"
-#include "files/PuzzleFile.h"
-
-#include <QDir>
 
 #include <cstdio>
 #include <optional>
@@ -39,7 +36,7 @@ int rateLine(std::string_view line, std::size_t number, std::string &out, std::s
 {
     const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
     if (!puzzle) {
-        out.append(line);
+        appendLineAsRead(out, line);
         out.append("\t-\tinvalid\t-\n");
         messages += "gridvane-cli: line " + std::to_string(number)
             + ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
@@ -67,57 +64,19 @@ int rateLine(std::string_view line, std::size_t number, std::string &out, std::s
     return 0;
 }
 
-void printError(const QString &text)
+void printError(const std::string &text)
 {
-    std::fprintf(stderr, "gridvane-cli: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "gridvane-cli: %s\n", text.c_str());
 }
 
-// The puzzle of a file as Load reads it, or nothing after an error message.
-std::optional<Puzzle> loadPuzzleFile(const QString &file)
-{
-    QByteArray errorText;
-    const std::optional<QByteArray> bytes = readInputFile(file, errorText);
-    if (!bytes) {
-        std::fprintf(stderr, "gridvane-cli: %s\n", errorText.constData());
-        return std::nullopt;
-    }
-    const LoadedPuzzle loaded = readPuzzle(*bytes);
-    if (loaded.badField) {
-        std::fprintf(stderr, "Error reading data from:\n%s\n", nativeFileName(file).constData());
-        return std::nullopt;
-    }
-    Puzzle puzzle{};
-    for (int col = 0; col < 9; ++col) {
-        for (int row = 0; row < 9; ++row) {
-            const QString &text = loaded.cells[col][row];
-            if (text.isEmpty())
-                continue;
-            // Read as the solver reads a cell: "05" is a 5.
-            const QByteArray latin1 = text.toLatin1();
-            const std::optional<std::int32_t> value = parseCellNumber(
-                std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
-            if (!value || *value < 1 || *value > 9) {
-                printError(QStringLiteral("%1: r%2c%3 holds %4, not a digit 1-9")
-                               .arg(QDir::toNativeSeparators(file))
-                               .arg(row + 1)
-                               .arg(col + 1)
-                               .arg(text));
-                return std::nullopt;
-            }
-            puzzle[row * 9 + col] = static_cast<std::uint8_t>(*value);
-        }
-    }
-    return puzzle;
-}
-
-int explain(const Puzzle &puzzle, const QString &name)
+int explain(const Puzzle &puzzle, const std::string &name)
 {
     switch (checkUniqueness(puzzle)) {
     case Uniqueness::None:
-        printError(name + QStringLiteral(": no solution"));
+        printError(name + ": no solution");
         return 1;
     case Uniqueness::Multiple:
-        printError(name + QStringLiteral(": multiple solutions"));
+        printError(name + ": multiple solutions");
         return 1;
     case Uniqueness::Unique:
         break;
@@ -133,52 +92,57 @@ int explain(const Puzzle &puzzle, const QString &name)
         out += "No technique goes on from here: the rest needs trial and error.\n";
     out += "Rating: " + ratingText(rating.tenths) + ' ' + levelName(rating.level) + " (" + hardestName(rating)
         + ")\n";
-    if (!writeStandardOutput(QByteArray::fromStdString(out))) {
-        std::perror("gridvane-cli: cannot write to standard output");
-        return 2;
-    }
+    if (!writeStandardOutput(out))
+        return outputFailure();
     return 0;
 }
 
 } // namespace
 
-int runRateCommand(const QStringList &args)
+int runRateCommand(const Arguments &args)
 {
-    LineCommandLine line;
-    int status = 0;
-    if (!parseLineCommandLine(args, false, line, status))
-        return status;
-    const QStringList &files = line.files;
-    if (!line.lines)
+    bool lines = false;
+    int jobs = 0;
+    std::vector<std::string> files;
+    const CommandLineSyntax syntax{"rate", true, {flagOption("--lines", lines), jobsOption(jobs)}};
+    if (const std::optional<std::string> problem = readCommandLine(syntax, args, files))
+        return usageError(*problem);
+    if (!lines)
         return usageError("rate needs --lines");
     if (files.size() > 1)
         return usageError("rate --lines reads one FILE, or standard input");
-    return runLineJobs(files.value(0), line.jobs > 0 ? line.jobs : defaultJobs(), rateLine);
+    return runLineJobs(
+        files.empty() ? std::string() : files.front(), jobs > 0 ? jobs : defaultJobs(), rateLine);
 }
 
-int runExplainCommand(const QStringList &args)
+int runExplainCommand(const Arguments &args)
 {
-    if (args.size() == 2 && args[0] == u"--line") {
-        const QByteArray text = args[1].toUtf8();
-        const std::optional<Puzzle> puzzle
-            = parsePuzzleLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    // One puzzle, from a file or a line: every other command line gets the
+    // same answer.
+    std::optional<std::string> line;
+    std::vector<std::string> files;
+    const CommandLineSyntax syntax{"explain", true, {{"--line", true, [&](std::string_view value) {
+                                                          line = value;
+                                                          return std::optional<std::string>();
+                                                      }}}};
+    if (readCommandLine(syntax, args, files) || files.size() + (line ? 1 : 0) != 1
+        || (!files.empty() && files.front() == "-"))
+        return usageError("explain needs one FILE, or --line PUZZLE81");
+    if (line) {
+        const std::optional<Puzzle> puzzle = parsePuzzleLine(*line);
         if (!puzzle) {
-            printError(QStringLiteral("not a puzzle (81 cells of 1-9, 0 or . expected)"));
+            printError("not a puzzle (81 cells of 1-9, 0 or . expected)");
             return 2;
         }
-        return explain(*puzzle, QStringLiteral("the puzzle"));
+        return explain(*puzzle, "the puzzle");
     }
-    if (args.size() == 1 && !args[0].startsWith(u'-')) {
-        const std::optional<Puzzle> puzzle = loadPuzzleFile(args[0]);
-        if (!puzzle)
-            return 2;
-        return explain(*puzzle, QDir::toNativeSeparators(args[0]));
+    const std::optional<SudFields> fields = readPuzzleFileInput(files.front());
+    if (!fields)
+        return 2;
+    const PuzzleCells cells = readPuzzleCells(fields->cells);
+    if (cells.badCell >= 0) {
+        printError(erroneousAnswer(files.front(), cells));
+        return 1;
     }
-    if (args.size() == 2 && args[0] == u"--" && args[1] != u"-") {
-        const std::optional<Puzzle> puzzle = loadPuzzleFile(args[1]);
-        if (!puzzle)
-            return 2;
-        return explain(*puzzle, QDir::toNativeSeparators(args[1]));
-    }
-    return usageError("explain needs one FILE, or --line PUZZLE81");
+    return explain(cells.puzzle, files.front());
 }

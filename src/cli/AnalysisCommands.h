@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Commands.h"
 
 // gridvane-cli rate --lines [--jobs N] [FILE|-]: the rating of each one-line
 // puzzle. Returns the exit status.
-int runRateCommand(const QStringList &args);
+int runRateCommand(const Arguments &args);
 
 // gridvane-cli explain FILE | --line PUZZLE81: the steps of the logical
 // solution of one puzzle and its rating. Returns the exit status.
-int runExplainCommand(const QStringList &args);
+int runExplainCommand(const Arguments &args);

@@ -1,12 +1,13 @@
 #include "cli/CheckLine.h"
 
 #include "analysis/SolutionCounter.h"
+#include "cli/LineJobs.h"
 
 int checkLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
     const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
     if (!puzzle) {
-        out.append(line);
+        appendLineAsRead(out, line);
         out.append("\tinvalid\t-\n");
         messages.append("gridvane-cli: line ");
         messages.append(std::to_string(number));

@@ -1,35 +1,41 @@
 #include "cli/FileInput.h"
 
-#include "common/FileNames.h"
-#include "common/ReadFile.h"
+#include "bytes/WholeFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
-std::optional<QByteArray> readInputFile(const QString &fileName, QByteArray &errorText)
+std::optional<std::string> readInputFile(const std::string &fileName, std::string &errorText)
 {
-    QByteArray bytes;
-    QString reason;
-    if (!readWholeFile(fileName, bytes, reason)) {
-        errorText = "cannot read " + nativeFileName(fileName) + ": " + reason.toLocal8Bit();
+    std::string bytes;
+    std::string reason;
+    if (!readFileBytes(fileName, bytes, reason)) {
+        errorText = "cannot read " + fileName + ": " + reason;
         return std::nullopt;
     }
     return bytes;
 }
 
-bool writeStandardOutput(const QByteArray &bytes)
+bool writeStandardOutput(std::string_view bytes)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
+    const char *data = bytes.data();
+    std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, data, static_cast<std::size_t>(left));
+        const ssize_t written = ::write(STDOUT_FILENO, data, left);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
         data += written;
-        left -= written;
+        left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+int outputFailure()
+{
+    std::perror("gridvane-cli: cannot write to standard output");
+    return 2;
 }

@@ -1,25 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "cli/CommandLine.h"
 
-// The value of --jobs: a whole number from 1 on, or 0 when it is none.
-int parseJobs(const QString &text);
+// The most threads a command runs: more than a machine could run at once
+// would only cost their creation and their stacks.
+inline constexpr int MaxJobs = 256;
 
-// The number of threads when --jobs is not given: all cores.
+// The number of threads when --jobs is not given: all cores, up to MaxJobs.
 int defaultJobs();
 
-// The command line of solve, check and rate: FILE operands ("-" is one, and
-// so is everything after "--"), --lines, --jobs N or --jobs=N, and --marks
-// where the command takes it.
-struct LineCommandLine
-{
-    QStringList files;
-    bool lines = false;
-    bool marks = false;
-    int jobs = 0; // 0 when --jobs is not given
-};
-
-// Reads args into line; on a bad command line prints the problem with the
-// usage and gives false, with the exit status in status.
-bool parseLineCommandLine(const QStringList &args, bool takesMarks, LineCommandLine &line, int &status);
+// The option --jobs N: a whole number from 1 on, into jobs; a number above
+// MaxJobs gives MaxJobs. jobs stays 0 until the option is given.
+Option jobsOption(int &jobs);

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "cli/LineStream.h"
 
-#include <cstddef>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
-// Turns one line of a collection into its output: appends the output to out
-// and any message (each ended by a line feed) to messages, and returns the
-// exit status the line asks for. Called on several threads at once.
-using LineWork
-    = std::function<int(std::string_view line, std::size_t number, std::string &out, std::string &messages)>;
-
-// A line command from start to end: opens inputFile as OpenLineInput does
+// A line command from start to end: opens inputFile as openLineInput does
 // ("-" or empty for standard input), streams its lines to work on the given
-// number of threads as StreamLines does, and returns its status; a failed
+// number of threads as streamLines does, and returns its status; a failed
 // open gives a message and status 2.
-int runLineJobs(const QString &inputFile, int jobs, const LineWork &work);
+int runLineJobs(const std::string &inputFile, int jobs, const LineWork &work);
+
+// Appends a line as it was read, for the output of a line that is no
+// puzzle, with each tab written as a space so that the output line keeps
+// its tab-separated columns.
+inline void appendLineAsRead(std::string &out, std::string_view line)
+{
+    const std::size_t start = out.size();
+    out.append(line);
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
+}

@@ -10,7 +10,8 @@
 inline constexpr std::size_t MaxLineLength = 64 * 1024;
 
 // Cuts a stream of bytes into lines at LF, CR LF and lone CR, counting
-// every line and passing on those that are neither empty nor comments.
+// every line and passing on those that are neither empty nor comments. A
+// UTF-8 byte-order mark at the start is dropped.
 class LineSplitter
 {
 public:
@@ -54,7 +55,10 @@ private:
 
     template <typename OnLine> void endLine(OnLine &&onLine)
     {
-        ++m_number;
+        // Other tools start UTF-8 text with a byte-order mark: no part of
+        // the first line.
+        if (++m_number == 1 && m_line.starts_with("\xEF\xBB\xBF"))
+            m_line.erase(0, 3);
         if (!m_line.empty() && m_line.front() != '#')
             onLine(std::string_view(m_line), m_number);
         m_line.clear();

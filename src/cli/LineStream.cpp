@@ -1,9 +1,9 @@
 #include "cli/LineStream.h"
 
+#include "bytes/WholeFile.h"
 #include "cli/FileInput.h"
+#include "cli/JobsOption.h"
 #include "cli/LineSplitter.h"
-#include "common/FileNames.h"
-#include "common/ReadFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,9 +29,6 @@ constexpr std::size_t BatchLines = 256;
 constexpr std::size_t BatchBytes = 64 * 1024;
 constexpr std::size_t ReadBlock = 64 * 1024;
 constexpr std::size_t FlushSize = 64 * 1024;
-// More threads than a machine could run at once would only cost their
-// creation.
-constexpr int MaxThreads = 256;
 
 struct Batch
 {
@@ -53,15 +50,15 @@ struct Batch
     int holders = 0;
     bool done = false;
 
-    void Add(std::string_view line, std::size_t number)
+    void add(std::string_view line, std::size_t number)
     {
         lines.push_back(Line{text.size(), line.size(), number, {}, {}, 0});
         text.append(line);
     }
 
-    void WorkOn(Line &line, LineWorker &worker)
+    void workOn(Line &line, const LineWork &work)
     {
-        line.status = worker.work(
+        line.status = work(
             std::string_view(text).substr(line.offset, line.length), line.number, line.out, line.messages);
     }
 };
@@ -71,28 +68,32 @@ struct Batch
 class WorkerPool
 {
 public:
-    WorkerPool(int threads, const LineWorkerFactory &makeWorker)
-        : m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
-    {
-        for (int i = 0; i < threads; ++i)
-            m_threads.emplace_back([this, worker = makeWorker()] { run(*worker); });
-    }
+    // Up to threads threads, started as lines are handed in: one fewer than
+    // the lines so far, since the caller works on lines too, so that a
+    // short input costs no thread it does not need.
+    WorkerPool(int threads, const LineWork &work)
+        : m_work(work)
+        , m_maxThreads(static_cast<std::size_t>(threads))
+        , m_shareDivisor(2 * static_cast<std::size_t>(threads) + 2)
+    { }
 
-    ~WorkerPool()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_closing = true;
-        }
-        m_workAvailable.notify_all();
-        m_threads.clear(); // joins
-    }
+    ~WorkerPool() { close(); }
 
     WorkerPool(const WorkerPool &) = delete;
     WorkerPool &operator=(const WorkerPool &) = delete;
 
-    void Submit(Batch &batch)
+    // Throws std::system_error when a thread cannot be started, once the
+    // threads already started have ended.
+    void submit(Batch &batch)
     {
+        m_linesHandedIn += batch.lines.size();
+        try {
+            while (m_threads.size() < std::min(m_maxThreads, m_linesHandedIn - 1))
+                m_threads.emplace_back([this] { run(); });
+        } catch (...) {
+            close();
+            throw;
+        }
         batch.left.store(batch.lines.size());
         {
             const std::lock_guard lock(m_mutex);
@@ -104,9 +105,9 @@ public:
     }
 
     // Whether the batch is done. With wait set, returns only once it is,
-    // and meanwhile works on open lines with worker rather than sleep.
-    // Throws what a worker threw.
-    bool Done(const Batch &batch, bool wait, LineWorker &worker)
+    // and meanwhile works on open lines rather than sleep. Throws what the
+    // work threw on any thread.
+    bool done(const Batch &batch, bool wait)
     {
         for (;;) {
             Batch *open = nullptr;
@@ -122,25 +123,42 @@ public:
                 }
                 open = take();
             }
-            drain(*open, worker);
+            // Should this thread's line throw, the failure is rethrown at
+            // the next turn.
+            drain(*open);
             release(*open);
         }
     }
 
 private:
-    void run(LineWorker &worker)
+    // Ends every thread once it has finished its line, and waits for that.
+    void close()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_workAvailable.notify_all();
+        m_threads.clear(); // joins
+    }
+
+    void run()
     {
         for (;;) {
             Batch *batch = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                m_workAvailable.wait(lock, [&] { return m_closing || !m_open.empty(); });
-                if (m_closing)
+                m_workAvailable.wait(lock, [&] { return m_closing || m_failed || !m_open.empty(); });
+                if (m_closing || m_failed)
                     return;
                 batch = take();
             }
-            drain(*batch, worker);
+            const bool worked = drain(*batch);
             release(*batch);
+            // A thread whose line threw may hold broken state (a failed
+            // allocation half-way through a change): it takes no other.
+            if (!worked)
+                return;
         }
     }
 
@@ -154,10 +172,11 @@ private:
         return batch;
     }
 
-    // Works on lines of the batch until it has none left to hand out. The
+    // Works on lines of the batch until it has none left to hand out, or
+    // until a line has thrown; false when it was one of this thread's. The
     // lines are taken a few at a time, fewer as the batch runs out, so that
     // quick lines cost few hand-overs and the last slow ones still spread.
-    void drain(Batch &batch, LineWorker &worker)
+    bool drain(Batch &batch)
     {
         const std::size_t size = batch.lines.size();
         for (;;) {
@@ -166,10 +185,14 @@ private:
                 = seen < size ? std::max<std::size_t>(1, (size - seen) / m_shareDivisor) : 1;
             const std::size_t first = batch.next.fetch_add(share);
             if (first >= size)
-                return;
+                return true;
             const std::size_t end = std::min(first + share, size);
-            for (std::size_t i = first; i < end; ++i)
-                work(batch, batch.lines[i], worker);
+            for (std::size_t i = first; i < end; ++i) {
+                if (m_failed.load(std::memory_order_relaxed))
+                    return true;
+                if (!work(batch.lines[i], batch))
+                    return false;
+            }
         }
     }
 
@@ -188,28 +211,41 @@ private:
             m_batchDone.notify_all();
     }
 
-    void work(Batch &batch, Batch::Line &line, LineWorker &worker)
+    // Works on one line; false after recording what it threw. Once a line
+    // has thrown no thread starts another: the caller rethrows, and the
+    // lines not done are never written.
+    bool work(Batch::Line &line, Batch &batch)
     {
+        bool worked = true;
         try {
-            batch.WorkOn(line, worker);
+            batch.workOn(line, m_work);
         } catch (...) {
+            worked = false;
             {
                 const std::lock_guard lock(m_mutex);
                 if (!m_failure)
                     m_failure = std::current_exception();
+                m_failed.store(true, std::memory_order_relaxed);
             }
             m_batchDone.notify_all();
+            m_workAvailable.notify_all();
         }
         batch.left.fetch_sub(1);
+        return worked;
     }
 
+    const LineWork &m_work;
+    const std::size_t m_maxThreads;
     const std::size_t m_shareDivisor;
+    std::size_t m_linesHandedIn = 0;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_batchDone;
     std::deque<Batch *> m_open; // batches with lines not yet handed out
     bool m_closing = false;
     std::exception_ptr m_failure;
+    // Set with m_failure, read by the threads without the mutex between lines.
+    std::atomic<bool> m_failed{false};
     std::vector<std::jthread> m_threads; // last: joined before the rest goes
 };
 
@@ -232,34 +268,33 @@ void writeMessages(const std::string &messages)
 class Output
 {
 public:
-    void Append(const Batch &batch)
+    void append(const Batch &batch)
     {
         for (const Batch::Line &line : batch.lines) {
             m_out += line.out;
             m_messages += line.messages;
         }
         if (m_out.size() >= FlushSize || m_messages.size() >= FlushSize)
-            Flush();
+            flush();
     }
 
     // False after a message when standard output cannot be written.
-    bool Flush()
+    bool flush()
     {
         writeMessages(m_messages);
         m_messages.clear();
         if (m_failed)
             return false;
-        const bool written = writeStandardOutput(
-            QByteArray::fromRawData(m_out.data(), static_cast<qsizetype>(m_out.size())));
+        const bool written = writeStandardOutput(m_out);
         m_out.clear();
         if (!written) {
-            std::perror("gridvane-cli: cannot write to standard output");
+            outputFailure();
             m_failed = true;
         }
         return written;
     }
 
-    bool Failed() const { return m_failed; }
+    bool failed() const { return m_failed; }
 
 private:
     std::string m_out;
@@ -276,59 +311,57 @@ bool inputReady(int fd)
 
 } // namespace
 
-int openLineInput(const QString &fileName, QByteArray &errorText)
+int openLineInput(const std::string &fileName, std::string &errorText)
 {
-    if (fileName.isEmpty() || fileName == u"-")
+    if (fileName.empty() || fileName == "-")
         return STDIN_FILENO;
-    const QByteArray name = nativeFileName(fileName);
     struct stat info
     { };
-    QString reason;
-    if (::stat(name.constData(), &info) != 0)
-        reason = systemReason(errno);
+    std::string reason;
+    if (::stat(fileName.c_str(), &info) != 0)
+        reason = reasonText(errno);
     else if (S_ISDIR(info.st_mode))
-        reason = systemReason(EISDIR);
+        reason = reasonText(EISDIR);
     else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
-        reason = QString::fromLatin1(NotRegularFileReason);
+        reason = NotRegularFileReason;
     int fd = -1;
-    if (reason.isEmpty()) {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (reason.empty()) {
+        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
-            reason = systemReason(errno);
+            reason = reasonText(errno);
     }
     if (fd < 0)
-        errorText = "cannot read " + name + ": " + reason.toLocal8Bit();
+        errorText = "cannot read " + fileName + ": " + reason;
     return fd;
 }
 
-int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker)
+int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &work)
 {
-    const int threads = std::clamp(jobs, 1, MaxThreads);
+    const int threads = std::clamp(jobs, 1, MaxJobs);
     // Room for the other threads to go on while the oldest batch, whose
     // output comes first, is still being worked on.
     const std::size_t maxInFlight = 2 * static_cast<std::size_t>(threads) + 2;
     Output output;
     int status = 0;
     // Before the pool, so that its threads have ended before the batches
-    // go, also when a worker's exception leaves here.
+    // go, also when an exception of the work leaves here.
     std::deque<std::unique_ptr<Batch>> inFlight;
     auto current = std::make_unique<Batch>();
     // This thread works on lines too: alone between reads, or with the
     // others while it waits for the oldest batch.
-    const std::unique_ptr<LineWorker> ownWorker = makeWorker();
-    WorkerPool pool(threads - 1, makeWorker);
+    WorkerPool pool(threads - 1, work);
 
     const auto emitFront = [&] {
         const Batch &batch = *inFlight.front();
         for (const Batch::Line &line : batch.lines)
             status = std::max(status, line.status);
-        output.Append(batch);
+        output.append(batch);
         inFlight.pop_front();
     };
     // Writes every finished batch at the front, and waits for the oldest
     // ones until fewer than limit batches are in flight.
     const auto emitDone = [&](std::size_t limit) {
-        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit, *ownWorker))
+        while (!inFlight.empty() && pool.done(*inFlight.front(), inFlight.size() >= limit))
             emitFront();
     };
     const auto dispatch = [&] {
@@ -336,19 +369,19 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
             return;
         if (threads == 1) {
             for (Batch::Line &line : current->lines)
-                current->WorkOn(line, *ownWorker);
+                current->workOn(line, work);
             current->done = true;
             inFlight.push_back(std::move(current));
             emitFront();
         } else {
-            pool.Submit(*current);
+            pool.submit(*current);
             inFlight.push_back(std::move(current));
             emitDone(maxInFlight);
         }
         current = std::make_unique<Batch>();
     };
     const auto onLine = [&](std::string_view line, std::size_t number) {
-        current->Add(line, number);
+        current->add(line, number);
         if (current->lines.size() >= BatchLines || current->text.size() >= BatchBytes)
             dispatch();
     };
@@ -356,25 +389,24 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
     LineSplitter splitter;
     std::vector<char> block(ReadBlock);
     bool readFailed = false;
-    while (!output.Failed()) {
+    while (!output.failed()) {
         // The input has nothing more for now (a pipe, a terminal): what is
         // in flight is finished and shown before the read waits.
         if (!inputReady(fd)) {
             dispatch();
             emitDone(1);
-            output.Flush();
+            output.flush();
         }
         const ssize_t got = ::read(fd, block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            const QByteArray reason = systemReason(errno).toLocal8Bit();
+            const std::string reason = reasonText(errno);
             readFailed = true;
             dispatch();
             emitDone(1);
-            output.Flush();
-            writeMessages(
-                "gridvane-cli: cannot read " + inputName.toStdString() + ": " + reason.toStdString() + "\n");
+            output.flush();
+            writeMessages("gridvane-cli: cannot read " + inputName + ": " + reason + "\n");
             break;
         }
         if (got == 0) {
@@ -385,7 +417,7 @@ int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerF
         splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(got)), onLine);
     }
     emitDone(1);
-    if (!output.Flush() || readFailed)
+    if (!output.flush() || readFailed)
         return 2;
     return status;
 }

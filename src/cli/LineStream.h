@@ -2,12 +2,8 @@
 
 #include "cli/LineSplitter.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,32 +12,27 @@
 // threads, and their output is written in input order, with no more lines
 // in memory than the batches in flight.
 
-// Turns one input line into its output. Every thread has a worker of its
-// own, so a worker may keep state from line to line (a solver).
-class LineWorker
-{
-public:
-    virtual ~LineWorker() = default;
-    // line: without its line end, cut to MaxLineLength bytes; number: its
-    // line number in the input, from 1. Appends the line's output to out
-    // and its messages (each ended by a line feed) to messages; returns the
-    // exit status the line asks for (0, 1 or 2).
-    virtual int work(std::string_view line, std::size_t number, std::string &out, std::string &messages) = 0;
-};
-
-using LineWorkerFactory = std::function<std::unique_ptr<LineWorker>()>;
+// Turns one input line into its output. line: without its line end, cut
+// to MaxLineLength bytes; number: its line number in the input, from 1.
+// Appends the line's output to out and its messages (each ended by a line
+// feed) to messages; returns the exit status the line asks for (0, 1 or 2).
+// Called on several threads at once.
+using LineWork
+    = std::function<int(std::string_view line, std::size_t number, std::string &out, std::string &messages)>;
 
 // The input of a line command: standard input for "-" or an empty name,
 // else the named file, which may be a regular file or a FIFO (a pipe from
 // the shell), never a folder or a device. On failure returns -1 and sets
 // errorText to "cannot read NAME: REASON".
-int openLineInput(const QString &fileName, QByteArray &errorText);
+int openLineInput(const std::string &fileName, std::string &errorText);
 
-// Reads fd to its end and hands every line to a worker, on jobs threads;
-// empty lines and lines that start with "#" are skipped. A line ends at LF,
-// CR LF or a lone CR. The lines' output goes to standard output and their
+// Reads fd to its end and hands every line to work, on jobs threads; empty
+// lines and lines that start with "#" are skipped. A line ends at LF, CR LF
+// or a lone CR. The lines' output goes to standard output and their
 // messages to standard error, both buffered and in input order. inputName
 // names the input in a read error. Returns the highest status a line asked
 // for, or 2 after a message when the input cannot be read or the output
-// cannot be written. Throws what a worker throws (std::bad_alloc).
-int streamLines(int fd, const QByteArray &inputName, int jobs, const LineWorkerFactory &makeWorker);
+// cannot be written. Throws what work throws (std::bad_alloc) once every
+// thread has stopped: a thread whose line threw takes no other, and no
+// thread starts a line after that.
+int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &work);

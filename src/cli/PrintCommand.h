@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Commands.h"
 
-// gridvane-cli print ...; args are the arguments after "print". Returns the
-// exit status.
-int runPrintCommand(const QStringList &args);
+// gridvane-cli print --pdf OUT.pdf FILE...; args are the arguments after
+// "print". Returns the exit status.
+int runPrintCommand(const Arguments &args);

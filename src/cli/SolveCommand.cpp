@@ -1,29 +1,32 @@
 #include "cli/SolveCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/JobsOption.h"
 #include "cli/SolveFiles.h"
 #include "cli/SolveLines.h"
 #include "cli/Usage.h"
 
-int runSolveCommand(const QStringList &args)
+int runSolveCommand(const Arguments &args)
 {
-    LineCommandLine line;
-    int status = 0;
-    if (!parseLineCommandLine(args, true, line, status))
-        return status;
-    const QStringList &files = line.files;
+    bool lines = false;
+    bool marks = false;
+    int jobs = 0;
+    std::vector<std::string> files;
+    const CommandLineSyntax syntax{
+        "solve", true, {flagOption("--marks", marks), flagOption("--lines", lines), jobsOption(jobs)}};
+    if (const std::optional<std::string> problem = readCommandLine(syntax, args, files))
+        return usageError(*problem);
 
-    if (!line.lines) {
-        if (line.jobs > 0)
+    if (!lines) {
+        if (jobs > 0)
             return usageError("--jobs works only with --lines");
-        if (files.isEmpty())
+        if (files.empty())
             return usageError("solve needs at least one FILE");
-        return solveFiles(files, line.marks);
+        return solveFiles(files, marks);
     }
-
-    if (line.marks)
+    if (marks)
         return usageError("--marks does not work with --lines");
     if (files.size() > 1)
         return usageError("solve --lines reads one FILE, or standard input");
-    return solveLines(files.value(0), line.jobs > 0 ? line.jobs : defaultJobs());
+    return solveLines(files.empty() ? std::string() : files.front(), jobs > 0 ? jobs : defaultJobs());
 }

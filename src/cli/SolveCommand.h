@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Commands.h"
 
 // gridvane-cli solve [--marks] FILE...
 // gridvane-cli solve --lines [--jobs N] [FILE|-]
@@ -8,4 +8,4 @@
 // every run ended solved, 1 when any ended erroneous or without solution, 2
 // when any input could not be read or was no puzzle, or the command line
 // was bad.
-int runSolveCommand(const QStringList &args);
+int runSolveCommand(const Arguments &args);

@@ -1,95 +1,71 @@
 #include "cli/SolveFiles.h"
 
+#include "bytes/CodePage.h"
+#include "bytes/SudFormat.h"
 #include "cli/FileInput.h"
-#include "common/FileNames.h"
+#include "cli/PuzzleFileInput.h"
 #include "engine/SolveBoard.h"
-#include "files/PuzzleFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-BoardTexts toBoardTexts(const CellTexts &texts)
-{
-    BoardTexts board;
-    for (int col = 0; col < 9; ++col) {
-        for (int row = 0; row < 9; ++row)
-            board[col * 9 + row] = texts[col][row].toStdString();
-    }
-    return board;
-}
-
-CellTexts toCellTexts(const BoardTexts &board)
-{
-    CellTexts texts;
-    for (int col = 0; col < 9; ++col) {
-        for (int row = 0; row < 9; ++row)
-            texts[col][row] = QString::fromStdString(board[col * 9 + row]);
-    }
-    return texts;
-}
-
 // The nine lines of marks, each nine words joined by ",".
-QByteArray markLines(const SolvedBoard &solved)
+std::string markLines(const SolvedBoard &solved)
 {
-    QByteArray lines;
+    std::string lines;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             if (col > 0)
                 lines += ',';
-            lines += QByteArray::number(solved.marks[col * 9 + row]);
+            lines += std::to_string(solved.marks[static_cast<std::size_t>(row * 9 + col)]);
         }
         lines += '\n';
     }
     return lines;
 }
 
-void printError(const QByteArray &text)
+void printError(const std::string &text)
 {
-    std::fprintf(stderr, "%s\n", text.constData());
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 } // namespace
 
-int solveFiles(const QStringList &files, bool withMarks)
+int solveFiles(const std::vector<std::string> &files, bool withMarks)
 {
     int status = 0;
     bool firstBlock = true;
-    for (const QString &file : files) {
-        QByteArray errorText;
-        const std::optional<QByteArray> bytes = readInputFile(file, errorText);
-        if (!bytes) {
-            printError("gridvane-cli: " + errorText);
+    for (const std::string &file : files) {
+        const std::optional<SudFields> puzzle = readPuzzleFileInput(file);
+        if (!puzzle) {
             status = 2;
             continue;
         }
-        const LoadedPuzzle puzzle = readPuzzle(*bytes);
-        if (puzzle.badField) {
-            printError("Error reading data from:\n" + nativeFileName(file));
-            status = 2;
-            continue;
-        }
-
-        const SolvedBoard solved = solveBoard(toBoardTexts(puzzle.cells));
+        // The run says only that the puzzle is erroneous; which cell made it
+        // so goes to standard error.
+        if (const PuzzleCells cells = readPuzzleCells(puzzle->cells); cells.badCell >= 0)
+            printError("gridvane-cli: " + erroneousAnswer(file, cells));
+        const SolvedBoard solved = solveBoard(puzzle->cells);
         if (solved.outcome != SolvedBoard::Outcome::Solved)
-            status = qMax(status, 1);
+            status = std::max(status, 1);
 
-        QByteArray block;
+        std::string block;
         if (!firstBlock)
             block += '\n';
         firstBlock = false;
         if (files.size() > 1)
-            block += "==> " + nativeFileName(file) + " <==\n";
-        block += QByteArray::fromStdString(formatStatus(solved.status()));
+            block += "==> " + file + " <==\n";
+        block += formatStatus(solved.status());
         block += '\n';
-        for (const QString &line : puzzleFileLines(puzzle.comment, toCellTexts(solved.texts)))
-            block += line.toUtf8() + '\n';
+        // The board in the file format, in UTF-8.
+        for (const std::string &line : sudLines(puzzle->comment, solved.texts))
+            block += utf8FromWindows1252(line) + '\n';
         if (withMarks)
             block += markLines(solved);
-        if (!writeStandardOutput(block)) {
-            std::perror("gridvane-cli: cannot write to standard output");
-            return 2;
-        }
+        if (!writeStandardOutput(block))
+            return outputFailure();
     }
     return status;
 }

@@ -1,53 +1,34 @@
 #pragma once
 
+#include "bytes/FileSave.h"
+
 #include <QByteArray>
 #include <QString>
 
-// What a writer does with a name that exists but is no regular file (a
-// device, a FIFO, a socket).
-enum class NonRegularTarget {
-    Refuse, // fail with NotRegularFileReason: it is never replaced
-    WriteInto, // write into it directly, as Unix tools do with /dev/stdout
-};
-
-// Writes a file whole. A regular file, or a new one, is written under a
-// temporary name beside it and takes its place at commit(), so that a failure
-// at any step leaves the earlier file as it was; only in a folder where no
-// file can be created is an existing writable file written in place. An
-// existing file that the user may not write is not replaced. Symbolic links
-// stay links: the file they point to is written.
-//
+// FileSave for a name kept as FileNames keeps it, with Qt's strings: writes
+// a file whole, under a temporary name beside it that takes its place at
+// commit(), so that a failure at any step leaves the earlier file as it was.
 // Every step returns false on failure with reason() set to the system's
 // reason (untranslated, as strerror words it), and later steps then fail.
 class SaveFile
 {
 public:
     explicit SaveFile(const QString &fileName, NonRegularTarget nonRegular = NonRegularTarget::Refuse);
-    ~SaveFile(); // cancels an uncommitted file
-    SaveFile(const SaveFile &) = delete;
-    SaveFile &operator=(const SaveFile &) = delete;
 
-    bool open();
-    bool write(const QByteArray &bytes);
-    bool commit();
+    bool open() { return m_file.open(); }
+    bool write(const QByteArray &bytes)
+    {
+        return m_file.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    bool commit() { return m_file.commit(); }
     // Drops what was written; the earlier file stays as it was (unless it
     // is being written in place or is no regular file).
-    void cancel();
+    void cancel() { m_file.cancel(); }
 
-    const QString &reason() const { return m_reason; }
+    QString reason() const { return QString::fromLocal8Bit(m_file.reason()); }
 
 private:
-    bool fail(int error);
-    bool openTarget(const QByteArray &target, int flags);
-
-    QByteArray m_name;
-    NonRegularTarget m_nonRegular;
-    QByteArray m_target; // the file that takes the bytes in the end
-    QByteArray m_temporary; // empty when writing into m_target directly
-    bool m_truncate = false; // a regular file written in place
-    int m_fd = -1;
-    qint64 m_written = 0;
-    QString m_reason;
+    FileSave m_file;
 };
 
 // open(), write() and commit() in one; false with the system's reason in reason.

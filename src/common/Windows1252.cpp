@@ -1,39 +1,13 @@
 #include "common/Windows1252.h"
 
-#include <array>
-
-namespace {
-
-// The characters of the bytes 0x80..0x9F; the rest of the code page is
-// Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
-};
-
-char encodeChar(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
-} // namespace
+#include "bytes/CodePage.h"
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
+    for (const char byte : bytes)
+        *out++ = QChar(windows1252Char(static_cast<unsigned char>(byte)));
     return text;
 }
 
@@ -48,7 +22,7 @@ QByteArray encodeWindows1252(QStringView text)
             ++i;
             continue;
         }
-        bytes.append(c.isSurrogate() ? '?' : encodeChar(c.unicode()));
+        bytes.append(c.isSurrogate() ? '?' : windows1252Byte(c.unicode()));
     }
     return bytes;
 }

@@ -1,66 +1,64 @@
 #include "engine/SolveBoard.h"
 
-#include "engine/SolverHost.h"
-#include "engine/SolverRun.h"
+#include "engine/Board.h"
+#include "engine/CellMark.h"
+#include "engine/CellReading.h"
+#include "engine/SolverCore.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// Keeps the cells of a run that nobody watches: no dialog, no event, no
-// single-step mode. The run writes cell texts thousands of times on a hard
-// puzzle, always "" or one digit, so the host notes each write as one
-// character and puts the texts together when the run has ended.
-class UnseenHost final : public SolverHost
+constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// A run on the engine's own board, column by column.
+struct BoardRun
 {
-public:
-    explicit UnseenHost(SolvedBoard &result) : m_result(result) { }
-
-    std::string GetCellText(int col, int row) override
-    {
-        const int p = col * 9 + row;
-        if (m_written[p] == NotWritten)
-            return m_result.texts[p];
-        return m_written[p] == Cleared ? std::string() : std::string(1, m_written[p]);
-    }
-    void SetCellText(int col, int row, std::string_view text) override
-    {
-        m_written[col * 9 + row] = text.empty() ? Cleared : text.front();
-    }
-    int GetCellMark(int col, int row) override { return m_result.marks[col * 9 + row]; }
-    void SetCellMark(int col, int row, int mark) override
-    {
-        m_result.marks[col * 9 + row] = static_cast<std::uint8_t>(mark);
-    }
-    void SetStatusText(const StatusText &text) override { m_lastKind = text.kind; }
-    void ErrorDialog(const char *) override { }
-    void ProcessMessages() override { }
-    void Sleep(int) override { }
-    bool SingleStepChecked() override { return false; }
-    void EnableControls(bool) override { }
-
-    StatusText::Kind lastKind() const { return m_lastKind; }
-
-    // Puts the texts the run wrote into the result.
-    void storeTexts()
-    {
-        for (int p = 0; p < 81; ++p) {
-            if (m_written[p] == Cleared)
-                m_result.texts[p].clear();
-            else if (m_written[p] != NotWritten)
-                m_result.texts[p].assign(1, m_written[p]);
-        }
-    }
-
-private:
-    static constexpr char NotWritten = '\0';
-    static constexpr char Cleared = '.';
-
-    SolvedBoard &m_result;
-    // What the run last wrote into each cell: the digit, Cleared for "".
-    std::array<char, 81> m_written{};
-    StatusText::Kind m_lastKind = StatusText::Kind::Empty;
+    Board board;
+    SolverCore::Marks marks{};
+    SolvedBoard::Outcome outcome = SolvedBoard::Outcome::Erroneous;
+    std::uint32_t rounds = 0;
+    std::uint32_t tries = 0;
+    std::uint32_t backSteps = 0;
 };
+
+// Where the board keeps the cell that a puzzle counts row by row.
+constexpr std::size_t boardIndex(std::size_t cell)
+{
+    return (cell % 9) * 9 + cell / 9;
+}
+
+// The rounds of SolverRun's run outside single-step mode with nobody
+// watching, done by SolverCore without a host: what the run would write into
+// the cells at a progress display is only kept, since a run without solution
+// leaves the board of its last display there. shown tells whether a display
+// came at all.
+void runUnseen(BoardRun &result, bool &shown)
+{
+    shown = false;
+    SolverState check;
+    check.board = result.board;
+    if (check.CheckBoard() == CheckResult::Conflict) {
+        result.outcome = SolvedBoard::Outcome::Erroneous;
+        return;
+    }
+
+    SolverCore core;
+    core.start(check);
+    std::array<std::uint8_t, 81> shownCells = result.board.cells;
+    const SolverCore::Outcome outcome
+        = core.runToEnd(result.marks, result.rounds, result.tries, result.backSteps, shownCells);
+    if (outcome == SolverCore::Outcome::Solved) {
+        result.board.cells = core.cells();
+        result.outcome = SolvedBoard::Outcome::Solved;
+    } else {
+        result.board.cells = shownCells;
+        result.outcome = SolvedBoard::Outcome::NoSolution;
+    }
+    // The first display follows the first round.
+    shown = result.rounds > 0;
+}
 
 } // namespace
 
@@ -77,30 +75,53 @@ StatusText SolvedBoard::status() const
     return StatusText{StatusText::Kind::NoSolution};
 }
 
+SolvedPuzzle solvePuzzle(const Puzzle &givens)
+{
+    BoardRun run;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        run.board.cells[boardIndex(cell)] = givens[cell];
+        run.marks[boardIndex(cell)] = givens[cell] != 0 ? CellMark::Given | CellMark::Sure : 0;
+    }
+    bool shown = false;
+    runUnseen(run, shown);
+
+    SolvedPuzzle result;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        result.board[cell] = run.board.cells[boardIndex(cell)];
+        result.marks[cell] = run.marks[boardIndex(cell)];
+    }
+    result.outcome = run.outcome;
+    result.rounds = run.rounds;
+    result.tries = run.tries;
+    result.backSteps = run.backSteps;
+    return result;
+}
+
 SolvedBoard solveBoard(BoardTexts texts)
 {
+    BoardRun run;
+    bool readable = true;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const CellReading reading = readCellText(texts[cell]);
+        run.board.cells[boardIndex(cell)] = reading.value;
+        run.marks[boardIndex(cell)] = reading.given ? CellMark::Given | CellMark::Sure : 0;
+        readable = readable && reading.readable;
+    }
+    bool shown = false;
+    if (readable)
+        runUnseen(run, shown);
+
     SolvedBoard result;
     result.texts = std::move(texts);
-    UnseenHost host(result);
-    SolverRun run;
-    run.solve(host);
-    host.storeTexts();
-
-    // Nothing stops this run, so it ends solved, erroneous or without a
-    // solution, and its last status text says which.
-    switch (host.lastKind()) {
-    case StatusText::Kind::Solved:
-        result.outcome = SolvedBoard::Outcome::Solved;
-        break;
-    case StatusText::Kind::Erroneous:
-        result.outcome = SolvedBoard::Outcome::Erroneous;
-        break;
-    default:
-        result.outcome = SolvedBoard::Outcome::NoSolution;
-        break;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        // A display writes every cell whose text is not its value's own.
+        if (shown)
+            result.texts[cell] = DigitText[run.board.cells[boardIndex(cell)]];
+        result.marks[cell] = run.marks[boardIndex(cell)];
     }
-    result.rounds = run.CCount;
-    result.tries = run.TCount;
-    result.backSteps = run.BCount;
+    result.outcome = run.outcome;
+    result.rounds = run.rounds;
+    result.tries = run.tries;
+    result.backSteps = run.backSteps;
     return result;
 }

@@ -17,6 +17,7 @@ struct Tables
     alignas(16) Lanes bit[81]; // the cell alone
     alignas(16) Lanes peers[81]; // the cells of its column, row and box, itself included
     alignas(16) Lanes valueBits[10][4]; // [d][k]: all cells when bit k of d is set
+    std::uint64_t digitBits[10][4]; // [d][k]: one lane of valueBits[d][k]
 };
 
 constexpr void setCell(Lanes &bits, int cell)
@@ -41,7 +42,7 @@ constexpr Tables makeTables()
     for (int d = 0; d <= 9; ++d)
         for (int k = 0; k < 4; ++k)
             if ((d >> k) & 1)
-                t.valueBits[d][k][0] = t.valueBits[d][k][1] = ~std::uint64_t{0};
+                t.valueBits[d][k][0] = t.valueBits[d][k][1] = t.digitBits[d][k] = ~std::uint64_t{0};
     return t;
 }
 
@@ -57,10 +58,22 @@ inline bool isZero(Bits bits)
     return (bits[0] | bits[1]) == 0;
 }
 
-// The first cell of a non-empty board.
+// The first cell of a non-empty board. Which lane holds it is as good as
+// random, so it is chosen without a branch.
 inline int firstCell(Bits bits)
 {
-    return bits[0] != 0 ? std::countr_zero(bits[0]) : 64 + std::countr_zero(bits[1]);
+    const std::uint64_t low = bits[0];
+    const std::uint64_t word = low != 0 ? low : bits[1];
+    return (low != 0 ? 0 : 64) + std::countr_zero(word);
+}
+
+// One lane of a board in memory, read as a word of its own rather than
+// moved out of a vector register.
+inline std::uint64_t laneOf(const Bits &bits, int lane)
+{
+    std::uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const unsigned char *>(&bits) + 8 * lane, 8);
+    return word;
 }
 
 } // namespace
@@ -81,7 +94,8 @@ void SolverCore::start(const SolverState &checked)
 {
     m_now = Position{};
     m_now.cells = checked.board.cells;
-    Counts &counts = m_now.counts;
+    m_counts = Counts{};
+    Counts &counts = m_counts;
 
     // What CellCandidates gives each empty cell, a digit at a time: the empty
     // cells whose column, row and box sets lack the digit. The unit sets hold
@@ -139,40 +153,56 @@ inline SolverCore::Bits SolverCore::place(Counts &counts, std::size_t cell, std:
 
 // The deduction pass over the cells of one lane: the next cell in column
 // order with a single candidate, every earlier placement already taken into
-// account. singles holds the cells with a single candidate, on both lanes, as
-// it goes. True when it placed a digit.
-template <int Lane> inline bool SolverCore::passLane(Counts &counts, Bits &singles, Marks &marks)
+// account. True when it placed a digit.
+//
+// Each placement waits for the one before: the next cell, its digit and the
+// digit's candidate board follow one from the other. That chain is kept in
+// plain 64-bit words of this lane, which need no moves out of the vector
+// registers: the cells with a single candidate still ahead, and the four
+// value planes, copied from the counts when the pass enters the lane and
+// kept up to date beside them.
+template <int Lane>
+__attribute__((always_inline)) inline bool SolverCore::passLane(Counts &counts, Marks &marks)
 {
     const std::uint8_t mark = m_mark;
     bool changed = false;
-    std::uint64_t ahead = ~std::uint64_t{0};
-    for (;;) {
-        const std::uint64_t next = singles[Lane] & ahead;
-        if (next == 0)
-            return changed;
+    std::uint64_t singles
+        = (counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]))[Lane];
+    std::uint64_t plane0 = counts.value[0][Lane];
+    std::uint64_t plane1 = counts.value[1][Lane];
+    std::uint64_t plane2 = counts.value[2][Lane];
+    std::uint64_t plane3 = counts.value[3][Lane];
+    while (singles != 0) {
         // Unsigned indices save instructions in the table look-ups.
-        const auto shift = static_cast<unsigned>(std::countr_zero(next));
+        const auto shift = static_cast<unsigned>(std::countr_zero(singles));
         const std::size_t cell = Lane * 64 + shift;
         // Sums rather than shifts and ors map onto address arithmetic, in
         // two halves that need not wait for each other.
-        const std::uint64_t low
-            = ((counts.value[0][Lane] >> shift) & 1) + 2 * ((counts.value[1][Lane] >> shift) & 1);
-        const std::uint64_t high
-            = ((counts.value[2][Lane] >> shift) & 1) + 2 * ((counts.value[3][Lane] >> shift) & 1);
+        const std::uint64_t low = ((plane0 >> shift) & 1) + 2 * ((plane1 >> shift) & 1);
+        const std::uint64_t high = ((plane2 >> shift) & 1) + 2 * ((plane3 >> shift) & 1);
         const auto digit = static_cast<std::size_t>(low + 4 * high);
-        // After the placement the single cells are those that had one
-        // candidate and kept it, and those that had two and lost one. That
-        // takes two operations after the placement instead of waiting for
-        // the carries through the four counts: the next cell is found
-        // sooner.
-        const Bits pairs
-            = counts.empty & ~counts.count[0] & counts.count[1] & ~(counts.count[2] | counts.count[3]);
-        const Bits lost = place(counts, cell, digit);
-        singles = (singles & ~lost) | (pairs & lost);
+
+        // After the placement the cells ahead with a single candidate are
+        // those that had one and kept it, and those that had two and lost
+        // one: the peers ahead that hold the digit switch between the two.
+        // All but the digit's candidate board is known before it is read,
+        // so that two operations after the read give the next cell.
+        const std::uint64_t pairs = (counts.empty & ~counts.count[0] & counts.count[1]
+            & ~(counts.count[2] | counts.count[3]))[Lane];
+        const std::uint64_t peers = Table.peers[cell][Lane];
+        const std::uint64_t switching = (singles ^ pairs) & (~std::uint64_t{1} << shift) & peers;
+        const std::uint64_t candidates = laneOf(m_now.cand[digit - 1], Lane);
+        const std::uint64_t lost = candidates & peers;
+        place(counts, cell, digit);
+        singles = (singles & (singles - 1)) ^ (switching & candidates);
+        plane0 ^= lost & Table.digitBits[digit][0];
+        plane1 ^= lost & Table.digitBits[digit][1];
+        plane2 ^= lost & Table.digitBits[digit][2];
+        plane3 ^= lost & Table.digitBits[digit][3];
         marks[cell] |= mark;
         changed = true;
-        ahead = ~std::uint64_t{1} << shift;
     }
+    return changed;
 }
 
 DigitSet SolverCore::candidatesOf(int cell) const
@@ -192,34 +222,65 @@ DigitSet SolverCore::candidatesOf(int cell) const
 SolverCore::Outcome SolverCore::runRounds(
     std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps)
 {
+    return runRoundsKeeping<false>(count, marks, rounds, tries, backSteps, nullptr);
+}
+
+// A run that nobody watches would otherwise return for every display and
+// start again with its counts loaded from memory, which costs a twentieth of
+// its time.
+SolverCore::Outcome SolverCore::runToEnd(Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+    std::uint32_t &backSteps, std::array<std::uint8_t, 81> &shown)
+{
+    Outcome outcome = Outcome::Open;
+    while (outcome == Outcome::Open)
+        outcome = runRoundsKeeping<true>(~std::uint32_t{0}, marks, rounds, tries, backSteps, &shown);
+    return outcome;
+}
+
+template <bool KeepShown>
+SolverCore::Outcome SolverCore::runRoundsKeeping(std::uint32_t count, Marks &marks, std::uint32_t &rounds,
+    std::uint32_t &tries, std::uint32_t &backSteps, std::array<std::uint8_t, 81> *shown)
+{
     // The counts stay in registers from round to round; the byte stores to
-    // marks and board would otherwise force them to be reloaded.
-    Counts counts = m_now.counts;
+    // marks and board would otherwise force them to be reloaded. So do the
+    // counters, and the rounds left to the next display.
+    Counts counts = m_counts;
+    std::uint32_t done = rounds;
+    std::uint32_t guesses = tries;
+    std::uint32_t steps = backSteps;
+    std::uint32_t toDisplay = 10 - (done + 9) % 10; // the display rounds are 1, 11, 21, ...
+    Outcome outcome = Outcome::Open;
     for (; count > 0; --count) {
         // Cells of lane 1 come after all of lane 0, so the pass runs
         // through lane 0 first; its placements reach into lane 1 as they
-        // happen. The cells with a single candidate are derived from the
-        // counts once a round; every placement then updates them.
-        Bits singles
-            = counts.empty & counts.count[0] & ~(counts.count[1] | counts.count[2] | counts.count[3]);
-        bool changed = passLane<0>(counts, singles, marks);
-        changed = passLane<1>(counts, singles, marks) || changed;
+        // happen.
+        bool changed = passLane<0>(counts, marks);
+        changed = passLane<1>(counts, marks) || changed;
 
         // A board built from candidates never holds a conflict, so it is
         // solved once it is full.
         if (isZero(counts.empty)) {
-            m_now.counts = counts;
-            ++rounds;
-            return Outcome::Solved;
+            ++done;
+            outcome = Outcome::Solved;
+            break;
         }
-        if (!changed && !guess(counts, marks, tries, backSteps)) {
-            m_now.counts = counts;
-            return Outcome::NoSolution;
+        if (!changed && !guess(counts, marks, guesses, steps)) {
+            outcome = Outcome::NoSolution;
+            break;
         }
-        ++rounds;
+        ++done;
+        if constexpr (KeepShown) {
+            if (--toDisplay == 0) {
+                *shown = m_now.cells;
+                toDisplay = 10;
+            }
+        }
     }
-    m_now.counts = counts;
-    return Outcome::Open;
+    m_counts = counts;
+    rounds = done;
+    tries = guesses;
+    backSteps = steps;
+    return outcome;
 }
 
 // The guessing phase works on the counts of runRounds, which stay in
@@ -232,7 +293,7 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     // The first empty cell in column order with the fewest candidates. A
     // cell without candidate is a dead end, the common case: it has nothing
     // to try, so the back step follows at once. A cell with one cannot occur
-    // after a pass that placed nothing, but costs nothing to look for.
+    // after a pass that placed nothing.
     const Bits empty = counts.empty;
     const Bits c0 = counts.count[0];
     const Bits c1 = counts.count[1];
@@ -244,11 +305,8 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     int n = 0;
     DigitSet alternatives;
     if (isZero(none)) {
-        const Bits one = upToThree & ~c1 & c0;
         const Bits two = upToThree & c1 & ~c0;
-        if (!isZero(one)) {
-            cell = firstCell(one);
-        } else if (!isZero(two)) {
+        if (!isZero(two)) {
             cell = firstCell(two);
         } else {
             const Bits more[7] = {upToThree & c1 & c0, empty & ~c3 & c2 & ~c1 & ~c0,
@@ -289,9 +347,9 @@ __attribute__((always_inline)) inline bool SolverCore::guess(
     // After a back step the slot already holds this position and cell.
     SolverStackEntry &entry = SolverStack[SP];
     if (restored) {
-        counts = m_now.counts;
+        counts = entry.counts;
     } else {
-        m_now.counts = counts;
+        entry.counts = counts;
         copyPosition(entry.position, m_now);
         entry.cell = cell;
     }

@@ -9,7 +9,8 @@
 
 // The rounds of a solver run without any window: the deduction pass, the
 // check for a solved board and the guessing phase with its backtracking
-// stack. SolverRun drives it and shows what it does.
+// stack. SolverRun drives it and shows what it does; solveBoard drives it
+// for a run that nobody watches.
 //
 // It computes what the unit sets and the candidate table would give, in a
 // faster form that every placement keeps up to date: for each digit a bit
@@ -43,6 +44,13 @@ public:
     Outcome runRounds(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
         std::uint32_t &backSteps);
 
+    // Rounds as runRounds runs them until the run ends (Solved or
+    // NoSolution), with the board copied into shown after every round whose
+    // number (counting from 1 with rounds) ends in 1: what SolverRun's
+    // progress displays show outside single-step mode.
+    Outcome runToEnd(Marks &marks, std::uint32_t &rounds, std::uint32_t &tries, std::uint32_t &backSteps,
+        std::array<std::uint8_t, 81> &shown);
+
     // The board's cells, stored like a Board.
     const std::array<std::uint8_t, 81> &cells() const { return m_now.cells; }
 
@@ -61,29 +69,35 @@ private:
         Bits empty;
     };
 
-    // Everything a back step restores. Bits of filled cells are
-    // meaningless; every use masks them with empty.
+    // What a back step restores besides the counts. Bits of filled cells
+    // are meaningless; every use masks them with empty.
     struct alignas(16) Position
     {
         Bits cand[9]; // digit d at index d - 1
-        Counts counts;
         std::array<std::uint8_t, 81> cells;
     };
 
     struct SolverStackEntry
     {
         Position position; // before the guessed digit was placed
+        // The counts of that position, stored straight from the registers
+        // that hold them while rounds run and loaded straight back.
+        Counts counts;
         DigitSet Alternatives;
         int cell;
     };
 
     static void copyPosition(Position &to, const Position &from);
+    template <bool KeepShown>
+    Outcome runRoundsKeeping(std::uint32_t count, Marks &marks, std::uint32_t &rounds, std::uint32_t &tries,
+        std::uint32_t &backSteps, std::array<std::uint8_t, 81> *shown);
     Bits place(Counts &counts, std::size_t cell, std::size_t digit);
-    template <int Lane> bool passLane(Counts &counts, Bits &singles, Marks &marks);
+    template <int Lane> bool passLane(Counts &counts, Marks &marks);
     DigitSet candidatesOf(int cell) const;
     bool guess(Counts &counts, Marks &marks, std::uint32_t &tries, std::uint32_t &backSteps);
 
     Position m_now;
+    Counts m_counts; // of m_now, up to date whenever no rounds run
     std::array<SolverStackEntry, 82> SolverStack; // slots 1..81
     int SP = 1;
     std::uint8_t m_mark = 6;

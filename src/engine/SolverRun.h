@@ -28,14 +28,14 @@ public:
     // text "0" is an empty cell with a given's mark.
     void solve(SolverHost &host);
 
-    // The Stop command (btnStopClick): Stop := true, Step := false.
+    // The Stop command (btnStopClick): sets Stop and clears Step.
     void requestStop();
 
-    // Step := false: a paused single-step run goes on as an ordinary run.
+    // Clears Step: a paused single-step run goes on as an ordinary run.
     void leaveSingleStep();
 
     // Load, a recent-files entry, Reset or New replaced the cell texts during
-    // a run: while Run is set, Stop := true and Step := false, and the run
+    // a run: while Run is set, it sets Stop and clears Step, and the run
     // writes no cell text and no mark from now on, so it ends as cancelled
     // and leaves what the command put into the cells. Outside a run it does
     // nothing.

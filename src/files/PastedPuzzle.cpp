@@ -4,62 +4,78 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
-bool isCellChar(QChar c)
-{
-    return c == u'.' || (c >= u'0' && c <= u'9');
-}
-
-// Fills cells[column][row] from nine characters of a row.
-void fillRow(CellTexts &cells, int row, QStringView characters)
-{
-    for (int col = 0; col < 9; ++col) {
-        const QChar c = characters[col];
-        cells[col][row] = c == u'.' || c == u'0' ? QString() : QString(c);
-    }
-}
-
+// The cells of a puzzle line (parsePuzzleLine) of exactly 81 characters.
 std::optional<PastedPuzzle> readLine(const QString &line)
 {
-    if (line.size() != 81 || !std::all_of(line.begin(), line.end(), isCellChar))
+    if (line.size() != 81)
         return std::nullopt;
-    PastedPuzzle puzzle;
-    for (int row = 0; row < 9; ++row)
-        fillRow(puzzle.cells, row, QStringView(line).mid(row * 9, 9));
-    return puzzle;
+    const std::optional<Puzzle> puzzle = parsePuzzleLine(line.toLatin1().toStdString());
+    if (!puzzle)
+        return std::nullopt;
+    return PastedPuzzle{QString(), cellTextsOf(*puzzle)};
+}
+
+// A row of nine cells: nine cell characters, among spaces and tabs that
+// do not count; or nine fields between tabs, each one character or empty
+// for an empty cell, as a spreadsheet copies them.
+std::optional<QString> readRow(const QString &text)
+{
+    QString row;
+    const QStringList fields = text.split(u'\t');
+    if (fields.size() == 9) {
+        for (const QString &field : fields) {
+            const QString cell = field.trimmed();
+            if (cell.size() > 1)
+                break;
+            row += cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+    }
+    if (row.size() != 9) {
+        row = text;
+        row.remove(u' ').remove(u'\t');
+    }
+    if (row.size() != 9)
+        return std::nullopt;
+    return row;
 }
 
 std::optional<PastedPuzzle> readGrid(const QStringList &lines)
 {
     if (lines.size() != 9)
         return std::nullopt;
-    PastedPuzzle puzzle;
-    for (int row = 0; row < 9; ++row) {
-        QString line = lines[row];
-        line.remove(u' ');
-        if (line.size() != 9 || !std::all_of(line.begin(), line.end(), isCellChar))
+    QString line;
+    for (const QString &text : lines) {
+        const std::optional<QString> row = readRow(text);
+        if (!row)
             return std::nullopt;
-        fillRow(puzzle.cells, row, line);
+        line += *row;
     }
-    return puzzle;
+    return readLine(line);
 }
 
 } // namespace
 
 std::optional<PastedPuzzle> readPastedText(const QString &text)
 {
+    // Lines keep their tabs at both ends: a spreadsheet's row may begin or
+    // end with empty cells.
     QStringList lines;
-    for (const QString &line : text.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            lines.append(trimmed);
+    for (QString line : text.split(u'\n')) {
+        line.remove(u'\r');
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
     }
     if (lines.size() == 1) {
-        if (std::optional<PastedPuzzle> puzzle = readLine(lines.first()))
+        if (std::optional<PastedPuzzle> puzzle = readLine(lines.first().trimmed()))
             return puzzle;
+        // Nine rows on one line, between tabs.
+        const QStringList rows = lines.first().split(u'\t', Qt::SkipEmptyParts);
+        if (rows.size() == 9) {
+            if (std::optional<PastedPuzzle> puzzle = readGrid(rows))
+                return puzzle;
+        }
     }
     if (std::optional<PastedPuzzle> puzzle = readGrid(lines))
         return puzzle;

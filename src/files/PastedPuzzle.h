@@ -22,7 +22,9 @@ struct PastedPuzzle
 // Reads text in one of three forms, tried in this order:
 // - one line of 81 characters, row after row, each a digit 1 to 9 or "."
 //   or "0" for an empty cell;
-// - nine lines of nine such characters (spaces in a line are ignored);
+// - nine lines of nine such characters (spaces and tabs in a line are
+//   ignored), or of nine fields between tabs, each such a character or
+//   empty for an empty cell; or nine rows of nine on one line, between tabs;
 // - the text of a puzzle file, read as Load reads it, which must hold nine
 //   data lines and no bad field.
 // Blank lines and spaces around the text do not count. Anything else gives

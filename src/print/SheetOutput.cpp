@@ -10,23 +10,44 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-bool printPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
+namespace {
+
+class SavedPdf final : public PdfFile
+{
+public:
+    explicit SavedPdf(const QString &pdfName) : m_file(pdfName, NonRegularTarget::WriteInto) { }
+
+    bool open() override { return m_file.open(); }
+    bool write(const QByteArray &bytes) override { return m_file.write(bytes); }
+    bool commit() override { return m_file.commit(); }
+    QString reason() const override { return m_file.reason(); }
+
+private:
+    SaveFile m_file;
+};
+
+} // namespace
+
+bool printPuzzlesOnPrinter(QPrinter &printer, PrintSource &source, QString &error)
 {
     PainterDocument document(printer);
-    return printPuzzleFiles(document, fileNames, error);
+    return printPuzzles(document, source, error);
 }
 
-bool printPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QString &error)
+bool printPuzzlesOnPrinter(QPrinter &printer, const QStringList &fileNames, QString &error)
 {
-    // Opened first, so that a PDF that cannot be created is reported before
-    // any puzzle is read. A device or FIFO (/dev/stdout) is written into.
-    SaveFile file(pdfName, NonRegularTarget::WriteInto);
+    PuzzleFiles files(fileNames);
+    return printPuzzlesOnPrinter(printer, files, error);
+}
+
+bool printPuzzlesToPdf(PdfFile &file, const QString &pdfName, PrintSource &source, QString &error)
+{
     if (!file.open()) {
         error = cannotCreateFileText(pdfName, file.reason());
         return false;
     }
     QByteArray pdf;
-    if (!renderPuzzlesToPdf(fileNames, pdf, error))
+    if (!renderPuzzlesToPdf(source, pdf, error))
         return false;
     if (!file.write(pdf) || !file.commit()) {
         error = cannotCreateFileText(pdfName, file.reason());
@@ -35,7 +56,13 @@ bool printPuzzlesToPdf(const QString &pdfName, const QStringList &fileNames, QSt
     return true;
 }
 
-bool renderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &error)
+bool printPuzzlesToPdf(const QString &pdfName, PrintSource &source, QString &error)
+{
+    SavedPdf file(pdfName);
+    return printPuzzlesToPdf(file, pdfName, source, error);
+}
+
+bool renderPuzzlesToPdf(PrintSource &source, QByteArray &pdf, QString &error)
 {
     // The PDF writer does not look at the results of its writes (after a
     // short write on a full disk it silently writes nothing more), so it
@@ -48,7 +75,7 @@ bool renderPuzzlesToPdf(const QStringList &fileNames, QByteArray &pdf, QString &
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setCreator(QStringLiteral("Gridvane"));
         PainterDocument document(writer);
-        printed = printPuzzleFiles(document, fileNames, error);
+        printed = printPuzzles(document, source, error);
     }
     return printed;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString StandardTitle(QMessageBox::Icon kind)
+QString standardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
@@ -44,7 +44,7 @@ void translateButtons(QMessageBox &box)
     {
         QMessageBox::StandardButton button;
         const char *caption;
-    } captions[] = {
+    } Captions[] = {
         {QMessageBox::Ok, NL_("OK")},
         {QMessageBox::Cancel, NL_("Cancel")},
         {QMessageBox::Yes, NL_("&Yes")},
@@ -57,7 +57,7 @@ void translateButtons(QMessageBox &box)
         {QMessageBox::Help, NL_("&Help")},
         {QMessageBox::Close, NL_("&Close")},
     };
-    for (const auto &entry : captions) {
+    for (const auto &entry : Captions) {
         if (QAbstractButton *button = box.button(entry.button))
             button->setText(libraryText(entry.caption));
     }
@@ -130,7 +130,7 @@ class PositionedMessageBox : public QMessageBox
 public:
     PositionedMessageBox(
         QMessageBox::Icon kind, const QString &message, QMessageBox::StandardButtons buttons, QWidget *parent)
-        : QMessageBox(kind, StandardTitle(kind), message, buttons, parent)
+        : QMessageBox(kind, standardTitle(kind), message, buttons, parent)
     { }
 
     void setPlacement(QPoint position, DialogMonitor monitor)
@@ -139,6 +139,7 @@ public:
         m_monitor = monitor;
     }
     void setCaption(const QString &caption) { m_caption = caption; }
+    void setBeside(const QWidget *window) { m_beside = window; }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -153,6 +154,10 @@ protected:
 private:
     void place()
     {
+        if (m_beside && canPlaceWindows()) {
+            placeBeside();
+            return;
+        }
         const bool centred = (m_position.x() < 0 && m_position.y() < 0) || !canPlaceWindows();
         if (centred) {
             const QRect area = centringArea(m_monitor);
@@ -163,6 +168,35 @@ private:
         int x = m_position.x();
         int y = m_position.y();
         FitToWorkArea(x, y, width(), height());
+        move(x, y);
+    }
+
+    void placeBeside()
+    {
+        // The box's frame is not there before it is shown: it is taken to be
+        // as wide as the window's.
+        const QRect window = m_beside->frameGeometry();
+        const QRect inner = m_beside->geometry();
+        const QMargins frame(inner.left() - window.left(), inner.top() - window.top(),
+            window.right() - inner.right(), window.bottom() - inner.bottom());
+        const QSize size = this->size().grownBy(frame);
+        constexpr int Gap = 8;
+        const QPoint candidates[] = {
+            {window.right() + 1 + Gap, window.top()},
+            {window.left() - Gap - size.width(), window.top()},
+            {window.left(), window.bottom() + 1 + Gap},
+            {window.left(), window.top() - Gap - size.height()},
+        };
+        for (const QPoint &corner : candidates) {
+            QScreen *screen = screenNearest(corner);
+            if (screen && screen->availableGeometry().contains(QRect(corner, size))) {
+                move(corner);
+                return;
+            }
+        }
+        int x = candidates[0].x();
+        int y = candidates[0].y();
+        FitToWorkArea(x, y, size.width(), size.height());
         move(x, y);
     }
 
@@ -177,21 +211,20 @@ private:
     }
 
     QPoint m_position = CenterPos;
+    const QWidget *m_beside = nullptr;
     DialogMonitor m_monitor = DialogMonitor::ActiveWindow;
     QString m_caption;
 };
 
-QMessageBox::StandardButton ResultOf(const QMessageBox &box)
+QMessageBox::StandardButton resultOf(const QMessageBox &box)
 {
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
 }
 
-} // namespace
-
-QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString &message,
+QMessageBox::StandardButton showMessage(const QString &caption, const QString &message,
     QMessageBox::Icon kind, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-    QPoint position, int timeout, DialogMonitor monitor)
+    QPoint position, const QWidget *beside, int timeout, DialogMonitor monitor)
 {
     bool finished = false;
     // The parent may go away while the box waits (its events keep running),
@@ -207,12 +240,13 @@ QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString 
     translateButtons(*box);
     box->setDefaultButton(defaultButton);
     box->setPlacement(position, monitor);
+    box->setBeside(beside);
     box->setCaption(caption);
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     if (timeout <= 0) {
         box->exec();
-        return box ? ResultOf(*box) : QMessageBox::NoButton;
+        return box ? resultOf(*box) : QMessageBox::NoButton;
     }
 
     // The timed box waits without blocking: the other windows' commands run
@@ -227,10 +261,19 @@ QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString 
             break;
     }
     if (box && finished)
-        return ResultOf(*box);
+        return resultOf(*box);
     if (box)
         box->close();
     return QMessageBox::Ok;
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString &message,
+    QMessageBox::Icon kind, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    QPoint position, int timeout, DialogMonitor monitor)
+{
+    return showMessage(caption, message, kind, buttons, defaultButton, position, nullptr, timeout, monitor);
 }
 
 QMessageBox::StandardButton ShowMessageAt(const QString &caption, const QString &message,
@@ -253,6 +296,13 @@ QMessageBox::StandardButton InfoDialog(
 QMessageBox::StandardButton InfoDialog(QPoint position, const QString &message, DialogMonitor monitor)
 {
     return InfoDialog(position, QString(), message, monitor);
+}
+
+QMessageBox::StandardButton infoDialogBeside(
+    const QWidget *window, const QString &caption, const QString &message)
+{
+    return showMessage(caption, message, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+        CenterPos, window, 0, DialogMonitor::ActiveWindow);
 }
 
 QMessageBox::StandardButton ErrorDialog(

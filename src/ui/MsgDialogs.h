@@ -40,6 +40,13 @@ QMessageBox::StandardButton InfoDialog(QPoint position, const QString &caption, 
 QMessageBox::StandardButton InfoDialog(
     QPoint position, const QString &message, DialogMonitor monitor = DialogMonitor::ActiveWindow);
 
+// An information box beside a window, so that it hides none of it: right
+// of the window where the work area has room, else left of it, else below
+// or above it; where none has room, at the window's right edge moved into
+// the work area (FitToWorkArea).
+QMessageBox::StandardButton infoDialogBeside(
+    const QWidget *window, const QString &caption, const QString &message);
+
 // An error box with one OK button, at position or centred.
 QMessageBox::StandardButton ErrorDialog(QPoint position, const QString &caption, const QString &message,
     DialogMonitor monitor = DialogMonitor::ActiveWindow);

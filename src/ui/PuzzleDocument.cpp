@@ -7,6 +7,22 @@ void PuzzleDocument::startNew()
 {
     DataLoaded = false;
     Comment.clear();
+    m_made.reset();
+}
+
+void PuzzleDocument::startMade(const MadePuzzle &puzzle)
+{
+    startNew();
+    Comment = puzzle.comment;
+    m_made = std::make_shared<const MadePuzzle>(puzzle);
+}
+
+void PuzzleDocument::restore(const State &state)
+{
+    TextName = state.TextName;
+    Comment = state.Comment;
+    DataLoaded = state.DataLoaded;
+    m_made = state.made;
 }
 
 LoadedPuzzle PuzzleDocument::load(const QString &fileName)
@@ -16,6 +32,7 @@ LoadedPuzzle PuzzleDocument::load(const QString &fileName)
         TextName = fileName;
         Comment = puzzle.comment;
         DataLoaded = true;
+        m_made.reset();
     }
     return puzzle;
 }
@@ -25,6 +42,7 @@ void PuzzleDocument::save(const QString &fileName, const CellTexts &cells)
     TextName = fileName;
     writeFileOrThrow(TextName, writePuzzle(Comment, cells));
     DataLoaded = true;
+    m_made.reset();
 }
 
 void PuzzleDocument::addRecentFile(const QString &fileName)

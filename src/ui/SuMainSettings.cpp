@@ -7,6 +7,7 @@
 #include "settings/Folders.h"
 #include "settings/IniFile.h"
 #include "settings/VersionInfo.h"
+#include "ui/BoardFeature.h"
 #include "ui/FileIo.h"
 
 #include <QAction>
@@ -44,6 +45,8 @@ void TSuForm::readSettings()
         ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->readSettings(ini);
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -58,6 +61,8 @@ void TSuForm::writeSettings()
     ini.writeInteger(ConfigSection, QStringLiteral("Top"), y());
     ini.writeString(ConfigSection, QStringLiteral("Path"), LastPath);
     ini.writeString(ConfigSection, QStringLiteral("Printer"), PrtName);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->writeSettings(ini);
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.save())

@@ -1,12 +1,12 @@
 #include "BasicSteps.h"
 
-#include "analysis/BasicFinders.h"
+#include "analysis/TechniqueTable.h"
 
 #include <bit>
 
 namespace {
 
-bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
+bool backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
 {
     int best = -1;
     DigitMask bestFree = 0;
@@ -29,7 +29,7 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
         values[best] = static_cast<std::uint8_t>(digit);
         for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
-        if (Backtrack(values, used))
+        if (backtrack(values, used))
             return true;
         for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] & ~bit);
@@ -40,7 +40,7 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
 
 } // namespace
 
-std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
+std::optional<Puzzle> solveByBacktracking(const Puzzle &puzzle)
 {
     Puzzle values = puzzle;
     std::array<DigitMask, 27> used{};
@@ -54,31 +54,42 @@ std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
         }
     }
-    if (!Backtrack(values, used))
+    if (!backtrack(values, used))
         return std::nullopt;
     return values;
 }
 
-bool ApplyBasicStep(CandidateGrid &grid)
+std::optional<Step> findAnew(Finder find, const CandidateGrid &grid, int ratedBelow)
 {
-    using Finder = std::optional<Step> (*)(const CandidateGrid &);
-    static constexpr Finder Basic[]
-        = {findFullHouse, findHiddenSingleBox, findHiddenSingleLine, findNakedSingle, findPointing,
-            findClaiming, findNakedPair, findXWing, findHiddenPair, findNakedTriple, findSwordfish,
-            findHiddenTriple, findXYWing, findXYZWing, findNakedQuad, findJellyfish, findHiddenQuad};
-    for (const Finder find : Basic) {
-        if (const std::optional<Step> step = find(grid)) {
-            for (const CellDigit &removed : step->eliminations)
-                grid.eliminate(removed.cell, removed.digit);
-            for (const CellDigit &placed : step->placements)
-                grid.place(placed.cell, placed.digit);
+    SearchContext context;
+    context.setRatedBelow(ratedBelow);
+    return find(grid, context);
+}
+
+void apply(const Step &step, CandidateGrid &grid)
+{
+    for (const CellDigit &removed : step.eliminations)
+        grid.eliminate(removed.cell, removed.digit);
+    for (const CellDigit &placed : step.placements)
+        grid.place(placed.cell, placed.digit);
+}
+
+bool applyBasicStep(CandidateGrid &grid)
+{
+    Finder last = nullptr;
+    for (const TechniqueRow &row : TechniqueTable) {
+        if (row.group != TechniqueGroup::Basic || row.needsUniqueness || !row.finder || row.finder == last)
+            continue;
+        last = row.finder;
+        if (const std::optional<Step> step = findAnew(row.finder, grid)) {
+            apply(*step, grid);
             return true;
         }
     }
     return false;
 }
 
-void ApplyBasicSteps(CandidateGrid &grid)
+void applyBasicSteps(CandidateGrid &grid)
 {
-    while (ApplyBasicStep(grid)) { }
+    while (applyBasicStep(grid)) { }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // What a run of gridvane-cli left: its exit status (-1 when it crashed) and
 // everything it wrote.
 struct CliResult
@@ -24,24 +26,29 @@ class CliFixture : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    void Write(const QString &name, const QByteArray &bytes)
+    void write(const QString &name, const QByteArray &bytes)
     {
         QFile file(m_dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QByteArray Read(const QString &name)
+    QByteArray read(const QString &name)
     {
         QFile file(m_dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         return file.readAll();
     }
 
-    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray())
+    // childSetup, when given, runs in the child before the program starts
+    // (to set its limits).
+    CliResult Run(const QStringList &args, const QByteArray &input = QByteArray(),
+        const std::function<void()> &childSetup = {})
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
+        if (childSetup)
+            process.setChildProcessModifier(childSetup);
         process.start(QStringLiteral(GRIDVANE_CLI), args);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);

@@ -17,9 +17,18 @@
 #      program finds its catalogs under the prefix;
 #   7. start with a puzzle file, which is loaded, copy the board to the
 #      clipboard, paste a puzzle from it (put there by xclip) and find it in
-#      a saved file, and see a text that is no puzzle refused.
+#      a saved file, and see a text that is no puzzle refused; make a random
+#      puzzle by technique through the menus.
 #   8. load a puzzle, Check it, take a Hint and place its digit with a second
-#      Hint, let Hint mark a wrong digit, and stop a run with Esc.
+#      Hint, let Hint mark a wrong digit, and stop a run with Esc;
+#   9. type a puzzle, turn the candidates on from the menu, take candidates
+#      out with Ctrl and a digit, take the Hint that rests on them and place
+#      its digit, undo the hint, solve, undo the run and redo it, find the
+#      pencil-mark grid on the clipboard and the solution in a saved file.
+# Every step waits for the state it needs, never for a fixed time: a window
+# that appeared, or went and gave the focus back, a file written, the
+# board's cells as Copy puzzle puts them on the clipboard, or a cell's colour
+# on the screen. A key typed right after such a state must reach the board.
 # Screenshots go to $GRIDVANE_E2E_SHOTS (default: <build>/e2e-shots).
 #   run-e2e.sh BUILD_DIR
 # Exit 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is
@@ -119,31 +128,115 @@ find_window() {
   done
   return 1
 }
-focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+# wait_for WHAT COMMAND...: until COMMAND succeeds, polling; the deadline is
+# one that only a hung program reaches.
+wait_for() {
+  local what=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+focus() { xdotool windowfocus --sync "$1"; }
+# find_window_besides WINDOW REGEX: a visible window with that title other
+# than WINDOW.
+find_window_besides() {
+  local deadline=$((SECONDS + 60)) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -vx "$1" | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+gone() { ! viewable "$1"; }
 keys() { xdotool key --delay 40 "$@"; }
 shot() { # shot NAME [WINDOW]: a screenshot of the window, or of the screen
   if [ -n "${2:-}" ]; then import -window "$2" "$shots/e2e-$1.png"; else import -window root "$shots/e2e-$1.png"; fi
 }
 # shot_area NAME WINDOW W H: the screen from the window's top-left corner,
 # so that menus opened over the window are in the picture.
+# shot_both NAME WINDOW OTHER: the screen around both windows, frames
+# included.
+shot_both() {
+  local box left=100000 top=100000 right=0 bottom=0 x y w h
+  for box in "$2" "$3"; do
+    read -r x y w h < <(xwininfo -frame -id "$box" | awk '
+      /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+      /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+    [ "$x" -lt "$left" ] && left=$x
+    [ "$y" -lt "$top" ] && top=$y
+    [ $((x + w)) -gt "$right" ] && right=$((x + w))
+    [ $((y + h)) -gt "$bottom" ] && bottom=$((y + h))
+  done
+  # The frame of a dialog that is kept on top is not always told: room for a
+  # title bar above both.
+  top=$((top > 24 ? top - 24 : 0))
+  import -window root -crop "$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$top" +repage \
+    "$shots/e2e-$1.png"
+}
+# xdotool's getwindowgeometry misplaces a window that the window manager
+# framed; xwininfo tells where it is.
 shot_area() {
   local x y
-  eval "$(xdotool getwindowgeometry --shell "$2")"
-  x=$X y=$Y
+  x=$(xwininfo -id "$2" | sed -n 's/^ *Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$2" | sed -n 's/^ *Absolute upper-left Y: *//p')
   import -window root -crop "${3}x${4}+$x+$y" +repage "$shots/e2e-$1.png"
 }
-# wait_active WINDOW: until the window manager has given WINDOW the focus
-# again, after a dialog of it has gone.
-wait_active() {
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
-    sleep 0.1
-  done
-  fail "window $1 did not get the focus back"
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# wait_active WINDOW: until the window manager has given WINDOW the focus.
+wait_active() { wait_for "window $1 did not get the focus back" is_active "$1"; }
+# wait_closed DIALOG: until the dialog has gone from the screen and the main
+# window has the focus again. The window manager may call the main window
+# active before the dialog has even closed: both are waited for.
+wait_closed() {
+  wait_for "window $1 did not close" gone "$1"
+  wait_active "$main"
 }
 wait_file() { # wait_file FILE: until it exists and is not empty
-  for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
-  return 1
+  local deadline=$((SECONDS + 60))
+  until [ -s "$1" ]; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
+}
+# clipboard: what the clipboard holds as text.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# to_clipboard TEXT: xclip owns the clipboard until the next copy.
+to_clipboard() {
+  printf '%s' "$1" | xclip -i -selection clipboard
+  wait_for "xclip did not take the clipboard" clipboard_is "$1"
+}
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_is_not() { [ "$(clipboard)" != "$1" ]; }
+# copy_board: Copy puzzle (Ctrl+Shift+C), once the program has put the
+# board on the clipboard; sets $board to its line of 81 characters.
+copy_board() {
+  local marker="not copied yet $RANDOM"
+  to_clipboard "$marker"
+  keys ctrl+shift+c
+  wait_for "Copy puzzle did not answer" clipboard_is_not "$marker"
+  board=$(clipboard)
+}
+# board_is LINE: until the board's cells, as Copy puzzle puts them, are
+# LINE (during a run they change from copy to copy).
+board_is() {
+  local deadline=$((SECONDS + 60))
+  copy_board
+  until [ "$board" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the board is $board, not $1"
+    copy_board
+  done
+}
+# wait_solved: until the board holds a digit in every cell and shows the
+# editing state's white again: a run has ended.
+wait_solved() {
+  local deadline=$((SECONDS + 60))
+  copy_board
+  until [[ "$board" != *.* ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the run did not fill the board: $board"
+    copy_board
+  done
+  wait_cell 8 8 "$white"
 }
 start_program() { # start_program LOG [OPTION...]: starts the program, sets $main
   local log=$1
@@ -153,11 +246,17 @@ start_program() { # start_program LOG [OPTION...]: starts the program, sets $mai
   main=$(find_window '^Gridvane$') || true
   [ -n "$main" ] || fail "the main window did not appear"
   focus "$main"
+  wait_active "$main"
 }
+# popups: how many windows of the program are on the screen, its menus
+# among them.
+windows_shown() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+shown_at_least() { [ "$(windows_shown)" -ge "$1" ]; }
+not_shown_more_than() { [ "$(windows_shown)" -le "$1" ]; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 quit_program() { # quit_program [KEY...]: through the menu, by default Puzzle > Quit
   if [ $# -gt 0 ]; then keys "$@"; else keys alt+p q; fi
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after Puzzle > Quit"; fi
+  wait_for "the program did not end after Puzzle > Quit" ended
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
@@ -182,7 +281,8 @@ save_as() {
   [ -n "$2" ] && xdotool type --delay 20 "$2"
   keys Return
   wait_file "$1" || fail "Save did not write $1"
-  wait_active "$main"
+  wait_for "the save dialog did not close" gone "$dialog"
+  wait_closed "$prompt"
 }
 
 # The puzzle to type, row by row ("." an empty cell), and its solution.
@@ -218,10 +318,10 @@ for row in "${puzzle[@]}"; do
   done
   keys "${cells[@]}"
 done
-sleep 0.5
+board_is "$(printf '%s' "${puzzle[@]}")"
 shot typed "$main"
 keys ctrl+v
-sleep 2
+board_is "$(printf '%s' "${solution[@]}" | tr -d ,)"
 shot solved "$main"
 
 # Info opens its box at the lower-right corner of the Info button, which
@@ -238,8 +338,7 @@ fi
 shot_area info "$main" $((INFO_X + INFO_WIDTH - MAIN_X + 10)) $((INFO_Y + INFO_HEIGHT - MAIN_Y + 10))
 focus "$info"
 keys Return
-sleep 0.3
-focus "$main"
+wait_closed "$info"
 save_as "$first" "$comment" save-dialog
 shot saved "$main"
 quit_program
@@ -271,13 +370,12 @@ tr -d '\r' <"$ini"
 
 echo "== second run: Load from list, save again, quit"
 start_program "$work/run2.log"
-keys alt+p
-sleep 0.4
-keys f
-sleep 0.6
+keys alt+p f
+# The Puzzle menu and its list of recent files.
+wait_for "the recent-files menu did not open" shown_at_least 3
 shot_area load-from-list "$main" 700 320
 keys Return
-sleep 1
+board_is "$(printf '%s' "${solution[@]}" | tr -d ,)"
 shot loaded "$main"
 # The prompt shows the comment read back from the file; Return keeps it.
 save_as "$second" ""
@@ -297,10 +395,7 @@ start_program "$work/run3.log"
 eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
 menu_bar=$((MAIN_HEIGHT - 289)) # the client area is 359 x 289 below the menu bar
 # click X Y: a click at a point of the client area, as a person clicks.
-click() {
-  xdotool mousemove --window "$main" "$1" $((menu_bar + $2)) click 1
-  sleep 0.3
-}
+click() { xdotool mousemove --window "$main" "$1" $((menu_bar + $2)) click 1; }
 # click_cell COL ROW [DX]: a click on a cell of the board, DX pixels right of
 # its centre.
 click_cell() { click $((12 + $1 * 25 + 12 + ${3:-0})) $((32 + $2 * 25 + 12)); }
@@ -312,9 +407,27 @@ click_solve() { click 300 241; }
 # click_menu X: a click on a title of the menu bar.
 click_menu() {
   xdotool mousemove --window "$main" "$1" $((menu_bar / 2)) click 1
-  sleep 0.4
+  wait_for "the menu did not open" shown_at_least 2
 }
-typed() { keys "$@"; sleep 0.3; }
+typed() { keys "$@"; }
+# cell_colour COL ROW: the background of a board cell as the screen shows
+# it, #RRGGBB, read below its digit.
+cell_colour() {
+  import -window "$main" -crop "1x1+$((14 + $1 * 25))+$((menu_bar + 52 + $2 * 25))" -depth 8 txt:- 2>/dev/null \
+    | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+# wait_cell COL ROW COLOUR: until the cell shows that background, or with
+# !COLOUR any other.
+wait_cell() {
+  local deadline=$((SECONDS + 60)) colour
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    colour=$(cell_colour "$1" "$2")
+    if [ "${3#!}" != "$3" ]; then [ "$colour" != "${3#!}" ] && return 0; else [ "$colour" = "$3" ] && return 0; fi
+    sleep 0.1
+  done
+  fail "cell ($1, $2) is $(cell_colour "$1" "$2"), not $3"
+}
+white='#FFFFFF' violet='#C8A0FF'
 # check_rows FILE COMMENT ROW...: FILE is the puzzle file with this comment,
 # these first rows and empty rows after them.
 check_rows() {
@@ -375,7 +488,7 @@ focus "$dialog"
 keys ctrl+a
 xdotool type --delay 20 "$top"
 keys Return
-wait_active "$main"
+wait_closed "$dialog"
 typed 2
 click_cell 0 0
 shot long-text "$main"
@@ -392,9 +505,9 @@ typed 6
 # A recent file of one row, chosen from the list.
 click_cell 5 0
 typed 1 alt+p f
-sleep 0.4
+wait_for "the recent-files menu did not open" shown_at_least 3
 typed Down Return
-sleep 0.5
+wait_for "the menus did not close" not_shown_more_than 1
 typed 9
 save_as "$home/Documents/typing3.sud" "Typing three"
 check_rows "$home/Documents/typing3.sud" "Typing three" "0x7,12,,,,9,,," $e "6,,,,,,,," $e $e $e $e $e "6,7,,,,,,,"
@@ -405,15 +518,16 @@ keys ctrl+n
 click_cell 6 0
 click_step
 click_solve
-sleep 0.5
+# The paused run's colours, then white again once Stop ended it.
+wait_cell 8 8 "!$white"
 click_stop
-sleep 0.5
+wait_cell 8 8 "$white"
 typed 4
 save_as "$home/Documents/typing4.sud" "Typing four"
 [ "$(cell_of "$home/Documents/typing4.sud" 6 0)" = 4 ] || fail "the digit typed after Stop is missing: $(tr -d '\r' <"$home/Documents/typing4.sud")"
 click_step
 click_solve
-sleep 1
+wait_solved
 typed 3
 save_as "$home/Documents/typing5.sud" "Typing five"
 [ "$(cell_of "$home/Documents/typing5.sud" 6 0)" = 3 ] || fail "the digit typed after Solve is missing: $(tr -d '\r' <"$home/Documents/typing5.sud")"
@@ -430,28 +544,21 @@ dialog=$(find_window 'Sudoku-R.*tsel laden') || true
 focus "$dialog"
 shot german-open-dialog "$dialog"
 keys Escape
-sleep 0.3
-focus "$main"
+wait_closed "$dialog"
 quit_program alt+r b
 [ ! -e "$home/.config/Hollowmere/gridvane.cfg" ] || fail "/lang:de wrote the language file"
 echo "== fifth run: a file given at start, Copy puzzle and Paste puzzle"
-# clipboard: what the clipboard holds as text.
-clipboard() { xclip -o -selection clipboard; }
-# to_clipboard TEXT: xclip owns the clipboard until the next copy.
-to_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
 printf '; Given at start\r\n5,3,,,7\r\n' >"$work/given.sud"
 start_program "$work/run5.log" "$work/given.sud"
-keys ctrl+shift+c
-sleep 0.3
-[ "$(clipboard)" = "53..7$(printf '.%.0s' $(seq 76))" ] \
-  || fail "Copy puzzle after a start with a file gave '$(clipboard)'"
+copy_board
+[ "$board" = "53..7$(printf '.%.0s' $(seq 76))" ] || fail "Copy puzzle after a start with a file gave '$board'"
 xclip -o -selection clipboard -t application/x-gridvane-puzzle | tr -d '\r' | head -n 2 >"$work/copied.txt"
 [ "$(cat "$work/copied.txt")" = "$(printf '; Given at start\n5,3,,,7,,,,')" ] \
   || fail "the copied puzzle file text is $(cat "$work/copied.txt")"
 # Nine lines of nine, as puzzles are often written down.
 to_clipboard "$(printf '%s\n' "${puzzle[@]}")"
 keys ctrl+shift+v
-sleep 0.3
+board_is "$(printf '%s' "${puzzle[@]}")"
 shot pasted "$main"
 save_as "$home/Documents/pasted.sud" "Pasted"
 [ "$(tr -d '\r' <"$home/Documents/pasted.sud" | sed -n '2,10p' | tr -d ',\n')" = "$(printf '%s' "${puzzle[@]}" | tr -d '.')" ] \
@@ -459,26 +566,35 @@ save_as "$home/Documents/pasted.sud" "Pasted"
 # A text that is no puzzle is refused with a message; the board stays.
 to_clipboard "see you at nine"
 keys ctrl+shift+v
-sleep 0.5
-[ "$(xdotool search --onlyvisible --name '^Gridvane$' | wc -l)" -eq 2 ] || fail "no message about a text that is no puzzle"
+refused=$(find_window_besides "$main" '^Gridvane$') || true
+[ -n "$refused" ] || fail "no message about a text that is no puzzle"
 shot paste-refused
 keys Return
-wait_active "$main"
-keys ctrl+shift+c
-sleep 0.3
-[ "$(clipboard)" = "$(printf '%s' "${puzzle[@]}")" ] || fail "a refused paste changed the board to '$(clipboard)'"
+wait_closed "$refused"
+board_is "$(printf '%s' "${puzzle[@]}")"
 # The Puzzle menu with its levels of random puzzles.
 keys alt+p m
-sleep 0.5
-shot_area puzzle-menu "$main" 420 330
-keys Escape Escape Escape
-sleep 0.3
+wait_for "the menu of random puzzles did not open" shown_at_least 3
+shot_area puzzle-menu "$main" 430 330
+# By technique > Hard > X-Wing fills the board with a puzzle whose hardest
+# step is an X-Wing, as the installed gridvane-cli rates it.
+keys b h
+wait_for "the hard techniques of random puzzles did not open" shown_at_least 5
+shot_area puzzle-menu-technique "$main" 680 440
+keys x
+wait_for "the menus did not close" not_shown_more_than 1
+hardest_is() {
+  copy_board
+  [ "$(printf '%s\n' "$board" | "$prefix/bin/gridvane-cli" rate --lines | cut -f4)" = "$1" ]
+}
+wait_for "By technique > Hard > X-Wing made no X-Wing puzzle" hardest_is X-Wing
 quit_program
 echo "copy and paste: ok"
 echo "== sixth run: Check, Hint, and Esc stops a run"
 # One solution; Hint's first step is the hidden single r9c4=1, and r1c1 is
 # 3 in the solution.
 easy="....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83.."
+easy_solution="369421578128576943574893612915734826286915734743682159837259461691347285452168397"
 hinted=$home/Documents/hint.sud
 {
   printf '; Easy\r\n'
@@ -495,30 +611,31 @@ focus "$dialog"
 keys ctrl+a
 xdotool type --delay 20 "$hinted"
 keys Return
-wait_active "$main"
-# Check: a box beside the board that tells the rating.
+wait_closed "$dialog"
+# Check: a box beside the window that tells the rating, covering none of it.
 keys ctrl+k
 check=$(find_window '^Check$') || true
 [ -n "$check" ] || fail "Check showed no box"
 eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
 eval "$(xdotool getwindowgeometry --shell "$check" | sed 's/^/CHECK_/')"
-[ "$CHECK_X" -gt "$MAIN_X" ] && [ "$CHECK_X" -lt $((MAIN_X + MAIN_WIDTH)) ] \
-  || fail "the Check box at $CHECK_X,$CHECK_Y is not beside the board ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
-shot_area check "$main" $((CHECK_X + CHECK_WIDTH - MAIN_X + 10)) $((CHECK_Y + CHECK_HEIGHT - MAIN_Y + 10))
+[ "$CHECK_X" -ge $((MAIN_X + MAIN_WIDTH)) ] || [ $((CHECK_X + CHECK_WIDTH)) -le "$MAIN_X" ] \
+  || fail "the Check box at $CHECK_X,$CHECK_Y covers the window ($MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT)"
+shot_both check "$main" "$check"
 focus "$check"
 keys Return
-wait_active "$main"
-# Hint from the menu shows the step; Hint again (Ctrl+H) places its digit.
+wait_closed "$check"
+# Hint from the menu shows the step, r9c4 in violet; Hint again (Ctrl+H)
+# places its digit.
 keys alt+s h
-sleep 0.5
+wait_cell 3 8 "$violet"
 shot hint "$main"
 keys ctrl+h
-sleep 0.3
+wait_cell 3 8 "$white"
 # A wrong digit typed into r1c1: Hint marks it.
 click_cell 0 0
 typed 5
 keys ctrl+h
-sleep 0.5
+wait_cell 0 0 "$violet"
 shot hint-wrong-digit "$main"
 save_as "$home/Documents/hinted.sud" "Hinted"
 [ "$(cell_of "$home/Documents/hinted.sud" 3 8)" = 1 ] || fail "Hint given twice did not place r9c4=1: $(tr -d '\r' <"$home/Documents/hinted.sud")"
@@ -528,13 +645,59 @@ save_as "$home/Documents/hinted.sud" "Hinted"
 keys ctrl+n
 click_step
 click_solve
-sleep 0.5
+# The run's colours: the board is no longer white.
+wait_cell 8 8 "!$white"
 keys Escape
-sleep 0.5
+wait_cell 8 8 "$white"
 keys alt+F4
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the window refused to close: Esc did not stop the run"
+wait_for "the window refused to close: Esc did not stop the run" ended
 wait "$app_pid" || fail "the program ended with an error after Esc and the close box"
 app_pid=
 echo "Check, Hint and Esc: ok"
+
+echo "== seventh run: candidates, a hint that rests on them, undo and redo"
+start_program "$work/run7.log"
+# The easy puzzle typed row by row, as in the first run.
+for ((r = 0; r < 9; r++)); do
+  cells=()
+  for ((i = 0; i < 9; i++)); do
+    c=${easy:r*9+i:1}
+    [ "$c" != . ] && cells+=("$c")
+    cells+=(Return)
+  done
+  keys "${cells[@]}"
+done
+board_is "$easy"
+# Preferences > Candidates, from the keyboard; the editor is back on r1c1.
+keys alt+r c
+wait_for "the menus did not close" not_shown_more_than 1
+# 9 in box 1 only in r1c3: Ctrl+9 takes it out of r1c1, r3c1 and r3c3.
+keys ctrl+9 Down Down ctrl+9 Right Right ctrl+9
+copy_board
+grid=$(xclip -o -selection clipboard -t text/x-gridvane-candidates 2>/dev/null | head -n 1)
+[ "$(awk '{print $1, $3}' <<<"$grid")" = "134578 14589" ] \
+  || fail "the pencil-mark grid on the clipboard begins '$grid', not with r1c1 134578 and r1c3 14589"
+# The hint rests on the candidates taken out: the hidden single r1c3=9, not
+# the r9c4=1 that the digits alone give first.
+keys ctrl+h
+wait_cell 2 0 "$violet"
+shot candidates-hint "$main"
+keys ctrl+h
+board_is "..9.2${easy:5}"
+keys ctrl+z
+board_is "$easy"
+# A whole run is one step: undone, the board is as it was before Solve.
+keys ctrl+v
+board_is "$(printf '%s' "${easy_solution}")"
+shot candidates-solved "$main"
+keys ctrl+z
+board_is "$easy"
+keys ctrl+y
+board_is "$easy_solution"
+save_as "$home/Documents/undone.sud" "Undone and redone"
+[ "$(tr -d '\r' <"$home/Documents/undone.sud" | sed -n '2,10p' | tr -d ',\n')" = "$easy_solution" ] \
+  || fail "the redone run was saved as $(tr -d '\r' <"$home/Documents/undone.sud")"
+quit_program
+grep -q '^Candidates=1' "$ini" || fail "the settings file does not keep the candidates shown: $(tr -d '\r' <"$ini")"
+echo "candidates, hint, undo and redo: ok"
 echo "end-to-end: ok"

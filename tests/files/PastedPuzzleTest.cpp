@@ -47,6 +47,20 @@ QString grid(const QString &line, const QString &separator)
     return rows.join(separator);
 }
 
+// The board as a spreadsheet copies it: nine lines of nine fields between
+// tabs, an empty field for an empty cell.
+QString spreadsheet(const QString &line)
+{
+    QStringList rows;
+    for (int row = 0; row < 9; ++row) {
+        QStringList cells;
+        for (int col = 0; col < 9; ++col)
+            cells.append(line[row * 9 + col] == u'.' ? QString() : QString(line[row * 9 + col]));
+        rows.append(cells.join(u'\t'));
+    }
+    return rows.join(u'\n');
+}
+
 QString withZeros(QString line)
 {
     return line.replace(u'.', u'0');
@@ -67,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPastedTextTest,
             grid(Line, QStringLiteral("\n"))
                 .replace(QStringLiteral("53..7...."), QStringLiteral("5 3 . . 7 . . . .")),
             Line, {}},
+        PasteCase{"nineRowsBetweenTabs", grid(Line, QStringLiteral("\t")), Line, {}},
+        PasteCase{"nineRowsBetweenTabsAndSpaces", grid(withZeros(Line), QStringLiteral(" \t ")), Line, {}},
+        PasteCase{"nineLinesOfSpreadsheetCells", spreadsheet(Line), Line, {}},
+        PasteCase{
+            "spreadsheetCellOfTwoDigits", spreadsheet(Line).replace(0, 1, QStringLiteral("12")), {}, {}},
+        PasteCase{"nineRowsBetweenTabsOneShort", grid(Line, QStringLiteral("\t")).left(80), {}, {}},
         PasteCase{"fileText", SudText, Line, QStringLiteral("Hard 3.4 \u00b7 1")},
         PasteCase{"fileTextWithLineFeedsOnly", QString(SudText).remove(u'\r'), Line,
             QStringLiteral("Hard 3.4 \u00b7 1")},

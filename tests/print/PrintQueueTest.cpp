@@ -201,7 +201,8 @@ TEST_P(PrintableAreaTest, firstFrameStandsFifteenMillimetresInside)
     EXPECT_NEAR(corner.y(), expected.y(), 0.2);
 
     const QString direct = dir.filePath("direct.pdf");
-    ASSERT_TRUE(printPuzzlesToPdf(direct, files, error)) << error.toStdString();
+    PuzzleFiles source(files);
+    ASSERT_TRUE(printPuzzlesToPdf(direct, source, error)) << error.toStdString();
     const QPointF directCorner = frameCorner(renderFirstPage(direct, dir.filePath("direct")));
     EXPECT_NEAR(directCorner.x(), 15, 0.2);
     EXPECT_NEAR(directCorner.y(), 15, 0.2);

@@ -3,13 +3,17 @@
 #include "ui/BoardView.h"
 #include "ui/MsgDialogs.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -25,37 +29,27 @@ const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8....
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
 
-void PutPuzzle(BoardView &board, const char *puzzle)
-{
-    for (int i = 0; i < 81; ++i)
-        board.SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(QLatin1Char(puzzle[i])));
-}
-
-QString BoardText(const BoardView &board)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col)
-            text += board.GetCellText(col, row).isEmpty() ? QStringLiteral(".") : board.GetCellText(col, row);
-    }
-    return text;
-}
+// A board without a solution whose digits do not clash: r1c9 can take none.
+const char NoSolution[] = "12345678.........9...............................................................";
+// A board without a solution that a counter following one digit at a time
+// searches for minutes: r4 needs 2, 6 and 8 in two cells.
+const char Hostile[] = "...................................4268.........268..............................";
 
 struct SeenBox
 {
     QString title;
     QString text;
-    QPoint position;
+    QRect place; // the frame on the screen
 };
 
 // Answers the next message box with OK and records it.
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
-        seen = {box->windowTitle(), box->text(), box->pos()};
+        seen = {box->windowTitle(), box->text(), box->frameGeometry()};
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -63,10 +57,11 @@ void AnswerNextBox(SeenBox &seen)
 class AnalysisCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &board() { return *controlsOf(form()).Feld; }
+    BoardModel &cells() { return board().board(); }
     QColor background(int col, int row)
     {
         return QColor(
@@ -77,8 +72,34 @@ protected:
         board().setCurrentCell(col, row);
         QTest::keyClicks(board().editor(), digit);
     }
+    QAction *item(const char *name) { return WindowControls::find<QAction>(form(), name); }
+    // Gives Hint and waits for its answer.
+    void hint()
+    {
+        item("itmHint")->trigger();
+        ASSERT_TRUE(waitUntil([&] { return cells().hintShown(); }));
+    }
+    // Gives Check and waits for its box, which it answers.
+    SeenBox check()
+    {
+        SeenBox seen;
+        answerNextBox(seen);
+        item("itmCheck")->trigger();
+        EXPECT_TRUE(waitUntil([&] { return !seen.title.isEmpty(); }));
+        return seen;
+    }
 
-    TestWindow window;
+    // New, then the puzzle typed cell by cell as the user types it.
+    void btnNewAndType(const char *puzzle)
+    {
+        controlsOf(form()).itmNew->trigger();
+        for (int i = 0; i < 81; ++i) {
+            if (puzzle[i] != '.')
+                typeAt(i % 9, i / 9, QString(QLatin1Char(puzzle[i])));
+        }
+    }
+
+    TestWindow m_window;
 };
 
 struct CheckCase
@@ -86,26 +107,28 @@ struct CheckCase
     const char *name;
     const char *puzzle;
     const char *text;
+    // A cell, row by row, that holds other text than the puzzle's; -1 for none.
+    int otherCell = -1;
+    const char *otherText = "";
 };
 
 class CheckTest : public AnalysisCommands, public ::testing::WithParamInterface<CheckCase>
 { };
 
-TEST_P(CheckTest, tellsTheSolutionsBesideTheBoardAndChangesNoCell)
+TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
 {
-    // The box stands inside the screen.
+    // The box stands inside the screen, right of the window.
     form().move(0, 0);
-    PutPuzzle(board(), GetParam().puzzle);
-    if (std::string(GetParam().name) == "erroneous")
-        board().SetCellText(4, 2, QStringLiteral("12"));
-    const QString before = BoardText(board());
-    SeenBox seen;
-    AnswerNextBox(seen);
-    controlsOf(form()).itmSolve->actions().at(3)->trigger();
+    putBoardLine(board(), GetParam().puzzle);
+    if (GetParam().otherCell >= 0)
+        cells().SetCellText(GetParam().otherCell % 9, GetParam().otherCell / 9, GetParam().otherText);
+    const QString before = boardLine(board());
+    const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
     EXPECT_EQ(seen.text.toStdString(), GetParam().text);
-    EXPECT_EQ(BoardText(board()), before);
-    EXPECT_EQ(seen.position, BottomRightPos(controlsOf(form()).pnlFeld));
+    EXPECT_EQ(boardLine(board()), before);
+    EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
+    EXPECT_GT(seen.place.left(), form().frameGeometry().right());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
@@ -119,10 +142,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
         CheckCase{"several",
             ".................................................................................",
             "The puzzle has more than one solution."},
-        CheckCase{"none", "22...............................................................................",
-            "The puzzle has no solution."},
-        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9."}),
+        CheckCase{"none", NoSolution, "The puzzle has no solution."},
+        CheckCase{"clash",
+            "..7.....7........................................................................",
+            "The puzzle is erroneous: 7 twice in r1."},
+        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9.",
+            2 * 9 + 4, "12"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
+{
+    const QRect screen = form().screen()->availableGeometry();
+    form().move(screen.right() - form().frameGeometry().width(), screen.top() + 40);
+    putBoardLine(board(), EasyPuzzle);
+    const SeenBox seen = check();
+    EXPECT_TRUE(screen.contains(seen.place));
+    EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
+}
+
+TEST_F(AnalysisCommands, clashingDigitsAreNamedAndMarkedByCheckAndHint)
+{
+    putBoardLine(
+        board(), "..7.....7........................................................................");
+    const SeenBox seen = check();
+    EXPECT_EQ(seen.text, "The puzzle is erroneous: 7 twice in r1.");
+    EXPECT_EQ(background(2, 0), HintBlue);
+    EXPECT_EQ(background(8, 0), HintViolet);
+    cells().clearHint();
+    hint();
+    EXPECT_EQ(statusOf(form()), "The puzzle is erroneous: 7 twice in r1.");
+    EXPECT_EQ(background(2, 0), HintBlue);
+    EXPECT_EQ(background(8, 0), HintViolet);
+}
 
 TEST_F(AnalysisCommands, menuEntriesHaveTheirOwnAccessKeysAndShortcuts)
 {
@@ -137,61 +188,88 @@ TEST_F(AnalysisCommands, menuEntriesHaveTheirOwnAccessKeysAndShortcuts)
 
 TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAgain)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     QAction *hint = WindowControls::find<QAction>(form(), "itmHint");
     const auto &run = stateOf(form()).run;
     const auto counts = std::tuple(run.TCount, run.BCount, run.CCount);
-    hint->trigger();
-    const QString sentence = "Hidden Single in a box: 1 in b8 => r9c4=1";
-    EXPECT_EQ(statusOf(form()), sentence);
+    this->hint();
+    EXPECT_EQ(statusOf(form()), "r9c4=1 by Hidden Single in a box (1 in b8)");
     EXPECT_EQ(background(3, 8), HintViolet);
     EXPECT_EQ(background(4, 7), HintBlue); // box 8
     EXPECT_EQ(background(0, 0), QColor(Qt::white));
-    EXPECT_EQ(board().GetCellText(3, 8), "");
+    EXPECT_EQ(cells().GetCellText(3, 8), "");
     EXPECT_EQ(counts, std::tuple(run.TCount, run.BCount, run.CCount));
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(board().GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(cells().GetCellMark(cell % 9, cell / 9), 0);
 
     hint->trigger();
-    EXPECT_EQ(board().GetCellText(3, 8), "1");
+    EXPECT_EQ(cells().GetCellText(3, 8), "1");
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
     EXPECT_EQ(background(4, 7), QColor(Qt::white));
     EXPECT_EQ(statusOf(form()), "");
 }
 
-TEST_F(AnalysisCommands, hintNamesTheEliminationsBeforeItsPlacement)
+TEST_F(AnalysisCommands, hintTellsItsConclusionFirstAndTheWholeSentenceInTheTooltip)
 {
-    PutPuzzle(board(), PointingFirst);
-    WindowControls::find<QAction>(form(), "itmHint")->trigger();
-    EXPECT_EQ(statusOf(form()), "After Pointing (7 in b4, c1): Hidden Single in a row: 7 in r8 => r8c2=7");
+    putBoardLine(board(), PointingFirst);
+    hint();
+    // What the status bar cuts off is the least important part.
+    EXPECT_EQ(statusOf(form()), "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in b4, c1)");
     EXPECT_EQ(background(1, 7), HintViolet);
+    const QPoint inside = board().cellRect(1, 7).center();
+    QHelpEvent help(QEvent::ToolTip, inside, board().mapToGlobal(inside));
+    QApplication::sendEvent(&board(), &help);
+    EXPECT_EQ(QToolTip::text(), "After Pointing (7 in b4, c1): Hidden Single in a row: 7 in r8 => r8c2=7");
 }
 
 TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));
     typeAt(1, 0, QStringLiteral("6"));
-    WindowControls::find<QAction>(form(), "itmHint")->trigger();
+    hint();
     EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
     EXPECT_EQ(background(0, 0), HintViolet);
-    EXPECT_EQ(board().GetCellText(0, 0), "5");
+    EXPECT_EQ(cells().GetCellText(0, 0), "5");
 }
 
 TEST_F(AnalysisCommands, aDigitARunWroteIsNoGiven)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // A stopped run leaves its guesses on the board.
     hostOf(form()).SetCellText(0, 0, "5");
-    WindowControls::find<QAction>(form(), "itmHint")->trigger();
+    hint();
+    EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
+}
+
+TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
+{
+    btnNewAndType(EasyPuzzle);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("easy.sud"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int row = 0; row < 9; ++row) {
+        QByteArray line;
+        for (int col = 0; col < 9; ++col)
+            line += QByteArray(col > 0 ? "," : "")
+                + (EasyPuzzle[row * 9 + col] == '.' ? "" : QByteArray(1, EasyPuzzle[row * 9 + col]));
+        file.write(line + "\r\n");
+    }
+    file.close();
+    m_window.dialogs->answers.append(file.fileName());
+    controlsOf(form()).itmLoad->trigger();
+    // r1c1 is 3 in the solution.
+    typeAt(0, 0, QStringLiteral("5"));
+    typeAt(1, 0, QStringLiteral("6"));
+    hint();
     EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
 }
 
 TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 {
-    PutPuzzle(board(), EasyPuzzle);
-    WindowControls::find<QAction>(form(), "itmHint")->trigger();
+    putBoardLine(board(), EasyPuzzle);
+    hint();
     const QPoint inside = board().cellRect(3, 8).center();
     QHelpEvent help(QEvent::ToolTip, inside, board().mapToGlobal(inside));
     QApplication::sendEvent(&board(), &help);
@@ -200,20 +278,18 @@ TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 
 TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBack)
 {
-    PutPuzzle(board(), EasyPuzzle);
-    QAction *hint = WindowControls::find<QAction>(form(), "itmHint");
-    hint->trigger();
+    putBoardLine(board(), EasyPuzzle);
+    hint();
     typeAt(0, 0, QStringLiteral("3"));
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
     EXPECT_EQ(statusOf(form()), "");
     // Hint given after the edit shows a hint again rather than placing.
-    hint->trigger();
-    ASSERT_TRUE(board().hintShown());
-    const QPoint cell = board().hintCell();
-    EXPECT_EQ(board().GetCellText(cell.x(), cell.y()), "");
+    hint();
+    const QPoint cell = cells().hintCell();
+    EXPECT_EQ(cells().GetCellText(cell.x(), cell.y()), "");
     controlsOf(form()).itmStart->trigger();
-    EXPECT_FALSE(board().hintShown());
-    EXPECT_FALSE(BoardText(board()).contains('.'));
+    EXPECT_FALSE(cells().hintShown());
+    EXPECT_FALSE(boardLine(board()).contains('.'));
     EXPECT_EQ(background(cell.x(), cell.y()), QColor(Qt::white));
 }
 
@@ -221,14 +297,85 @@ TEST_F(AnalysisCommands, escapeStopsARunAndOnlyARun)
 {
     auto *escape = WindowControls::find<QShortcut>(form(), "escapeStop");
     EXPECT_FALSE(escape->isEnabled());
-    PutPuzzle(board(), LongPuzzle);
+    putBoardLine(board(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(escape->isEnabled());
+        // Check and Hint would look at the run's guesses.
+        EXPECT_FALSE(item("itmCheck")->isEnabled());
+        EXPECT_FALSE(item("itmHint")->isEnabled());
         QTest::keyClick(&board(), Qt::Key_Escape);
     });
     controlsOf(form()).btnStart->click();
     EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_FALSE(escape->isEnabled());
+    EXPECT_TRUE(item("itmCheck")->isEnabled());
+    EXPECT_TRUE(item("itmHint")->isEnabled());
+}
+
+// How the user ends a Check or a Hint that works on the worker.
+struct CancelCase
+{
+    const char *name;
+    const char *command;
+    std::function<void(TSuForm &)> cancel;
+};
+
+class AnalysisCancelTest : public AnalysisCommands, public ::testing::WithParamInterface<CancelCase>
+{ };
+
+TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancelsIt)
+{
+    putBoardLine(board(), Hostile);
+    // A box that a cancelled Check would still show is closed and noted; the
+    // watch ends with the test.
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->close();
+        }
+    });
+    watch.start(5);
+    // The command returns at once and says that it works.
+    item(GetParam().command)->trigger();
+    const QString busy = std::string(GetParam().command) == "itmCheck" ? " Checking the puzzle\u2026"
+                                                                       : " Looking for a hint\u2026";
+    EXPECT_EQ(statusOf(form()), busy);
+    EXPECT_FALSE(item("itmCheck")->isEnabled());
+    EXPECT_FALSE(item("itmHint")->isEnabled());
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_TRUE(WindowControls::find<QShortcut>(form(), "escapeStop")->isEnabled());
+    GetParam().cancel(form());
+    EXPECT_EQ(statusOf(form()), "");
+    EXPECT_TRUE(item("itmCheck")->isEnabled());
+    EXPECT_TRUE(item("itmHint")->isEnabled());
+    EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_FALSE(cells().hintShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalysisCancelTest,
+    ::testing::Values(
+        CancelCase{"escCancelsCheck", "itmCheck",
+            [](TSuForm &form) { QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_Escape); }},
+        CancelCase{"stopCancelsHint", "itmHint", [](TSuForm &form) { controlsOf(form).btnStop->click(); }},
+        CancelCase{"escCancelsHint", "itmHint",
+            [](TSuForm &form) { QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_Escape); }},
+        CancelCase{"aTypedDigitCancelsCheck", "itmCheck",
+            [](TSuForm &form) {
+                controlsOf(form).Feld->setCurrentCell(0, 0);
+                QTest::keyClicks(controlsOf(form).Feld->editor(), "5");
+            }},
+        CancelCase{"newCancelsHint", "itmHint", [](TSuForm &form) { controlsOf(form).itmNew->trigger(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisCommands, closingTheWindowDuringAnAnalysisClosesIt)
+{
+    putBoardLine(board(), Hostile);
+    item("itmCheck")->trigger();
+    EXPECT_TRUE(form().close());
 }
 
 } // namespace
