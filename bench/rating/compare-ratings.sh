@@ -21,6 +21,11 @@
 #   SE_RUNS        timed runs of the SE rater per band (default: 1)
 #   SKFR           the skfr binary (a C++ rater of the same scale; prints ER/EP/ED)
 #   KEEP_DIR       if set, each program's output per band is kept there
+#   SLOWEST        if N > 0, gridvane-cli also rates each puzzle in a process of its own, and
+#                  the N slowest are listed with their wall time; the time table gets each
+#                  band's slowest puzzle and the count of puzzles over one second
+#   QQWING         the qqwing binary: times `qqwing --solve --stats` on qqwing_expert_10k
+#                  (QQWING_SET names another set) against gridvane-cli on the same puzzles
 # Without peers the program is compared with the recorded ratings only. The band files are in
 # a seeded random order, so the first puzzles of a band are a fair sample of it.
 set -euo pipefail
@@ -34,6 +39,9 @@ seLimit=${SE_LIMIT:-10}
 seRuns=${SE_RUNS:-1}
 skfr=${SKFR:-}
 keep=${KEEP_DIR:-}
+slowest=${SLOWEST:-0}
+qqwing=${QQWING:-}
+qqwingSet=${QQWING_SET:-$root/bench/data/qqwing_expert_10k.txt}
 
 seCmd=()
 if [ -n "${SE_RATER_CMD:-}" ]; then
@@ -44,6 +52,8 @@ fi
 
 [ -x "$cli" ] || { echo "compare-ratings.sh: no program at $cli (set GRIDVANE_CLI)" >&2; exit 2; }
 [ -z "$skfr" ] || [ -x "$skfr" ] || { echo "compare-ratings.sh: SKFR=$skfr is not a program" >&2; exit 2; }
+[ -z "$qqwing" ] || [ -x "$qqwing" ] || { echo "compare-ratings.sh: QQWING=$qqwing is not a program" >&2; exit 2; }
+[ -z "$qqwing" ] || [ -f "$qqwingSet" ] || { echo "compare-ratings.sh: no $qqwingSet" >&2; exit 2; }
 [ -z "$keep" ] || mkdir -p "$keep"
 
 if [ $# -gt 0 ]; then
@@ -95,7 +105,7 @@ agreement() {
 pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
 perPuzzle() { awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = ns / n / 1e6; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
 both() { echo "$(perPuzzle "$1" "$3") ($(perPuzzle "$2" "$3"))"; }
-times() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
 
 agreeRows=()
 timeRows=()
@@ -132,6 +142,19 @@ for band in "${bands[@]}"; do
     fi
   done
 
+  if [ "$slowest" -gt 0 ]; then
+    # Whole process per puzzle, start included: what a user who rates one puzzle waits.
+    while IFS= read -r puzzle; do
+      printf '%s\n' "$puzzle" >"$dir/one.txt"
+      t=$( { TIMEFORMAT='%3R'; time "$cli" rate --lines --jobs 1 "$dir/one.txt" >/dev/null 2>&1; } 2>&1) || {
+        echo "compare-ratings.sh: $cli rate failed on $puzzle" >&2
+        exit 1
+      }
+      printf '%s\t%s\t%s\n' "$t" "$band" "$puzzle" >>"$dir/each.tsv"
+    done <"$dir/puzzles.txt"
+    cat "$dir/each.tsv" >>"$work/each.tsv"
+  fi
+
   read -r _ gvSame gvNear gvLevel < <(agreement "$dir/ref.tsv" "$dir/gridvane.tsv")
   row="| $band | $n | $(pct "$gvSame" "$n") | $(pct "$gvNear" "$n") | $(pct "$gvLevel" "$n")"
   totals[0]=$((totals[0] + n)) totals[1]=$((totals[1] + gvSame))
@@ -139,6 +162,10 @@ for band in "${bands[@]}"; do
   [ -z "$keep" ] || cp "$dir/gridvane.tsv" "$keep/gridvane-$band.tsv"
   gvCpu=$(median "$dir/gv.times" 2) gvWall=$(median "$dir/gv.times" 1)
   trow="| $band | $n | $(both "$gvCpu" "$gvWall" "$n")"
+  if [ "$slowest" -gt 0 ]; then
+    trow+=" | $(sort -g "$dir/each.tsv" | tail -n 1 | awk '{ printf "%.0f ms", $1 * 1000 }')"
+    trow+=" | $(awk '$1 > 1 { n++ } END { print n + 0 }' "$dir/each.tsv")"
+  fi
 
   if [ -n "$skfr" ]; then
     # skfr writes `PUZZLE ED=ER/EP/ED` to band_rat.txt and what it could not rate to band_N_rat.txt.
@@ -148,7 +175,7 @@ for band in "${bands[@]}"; do
     totals[4]=$((totals[4] + skSame)) totals[5]=$((totals[5] + skNear)) totals[6]=$((totals[6] + skLevel))
     [ -z "$keep" ] || cp "$dir/skfr.tsv" "$keep/skfr-$band.tsv"
     skCpu=$(median "$dir/sk.times" 2) skWall=$(median "$dir/sk.times" 1)
-    trow+=" | $(both "$skCpu" "$skWall" "$n") | $(times "$skCpu" "$gvCpu" "$n" "$n")"
+    trow+=" | $(both "$skCpu" "$skWall" "$n") | $(ratio "$skCpu" "$gvCpu" "$n" "$n")"
     totals[9]=$((totals[9] + skCpu)) totals[12]=$((totals[12] + skWall))
   fi
   if [ ${#seCmd[@]} -gt 0 ]; then
@@ -159,7 +186,7 @@ for band in "${bands[@]}"; do
     [ -z "$keep" ] || cp "$dir/se.tsv" "$keep/se-$band.tsv"
     seCpu=$(median "$dir/se.times" 2) seWall=$(median "$dir/se.times" 1)
     # The SE rater's time per puzzle against gridvane's on the whole band (the band's order is random).
-    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(times "$seCpu" "$gvCpu" "$seN" "$n")"
+    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(ratio "$seCpu" "$gvCpu" "$seN" "$n")"
   fi
   totals[10]=$((totals[10] + gvCpu)) totals[11]=$((totals[11] + gvWall))
   agreeRows+=("$row |")
@@ -187,6 +214,7 @@ echo "Time per puzzle, whole process, one thread: processor time (wall time), me
 echo
 header="| band | puzzles | gridvane"
 rule="|---|---:|---:"
+[ "$slowest" -eq 0 ] || { header+=" | slowest alone | over 1 s"; rule+="|---:|---:"; }
 [ -z "$skfr" ] || { header+=" | skfr | gridvane faster"; rule+="|---:|---:"; }
 [ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster"; rule+="|---:|---:|---:"; }
 echo "$header |"
@@ -194,7 +222,44 @@ echo "$rule|"
 printf '%s\n' "${timeRows[@]}"
 if [ ${#bands[@]} -gt 1 ]; then
   row="| all | ${totals[0]} | $(both "${totals[10]}" "${totals[11]}" "${totals[0]}")"
-  [ -z "$skfr" ] || row+=" | $(both "${totals[9]}" "${totals[12]}" "${totals[0]}") | $(times "${totals[9]}" "${totals[10]}" "${totals[0]}" "${totals[0]}")"
+  if [ "$slowest" -gt 0 ]; then
+    row+=" | $(sort -g "$work/each.tsv" | tail -n 1 | awk '{ printf "%.0f ms", $1 * 1000 }')"
+    row+=" | $(awk '$1 > 1 { n++ } END { print n + 0 }' "$work/each.tsv")"
+  fi
+  [ -z "$skfr" ] || row+=" | $(both "${totals[9]}" "${totals[12]}" "${totals[0]}") | $(ratio "${totals[9]}" "${totals[10]}" "${totals[0]}" "${totals[0]}")"
   [ ${#seCmd[@]} -eq 0 ] || row+=" | | | "
   echo "$row |"
+fi
+
+if [ "$slowest" -gt 0 ]; then
+  echo
+  echo "The $slowest slowest puzzles of gridvane-cli, each rated in a process of its own (wall time)"
+  echo
+  echo "| time | band | gridvane | recorded | puzzle |"
+  echo "|---:|---|---:|---:|---|"
+  sort -g -r "$work/each.tsv" | head -n "$slowest" | while IFS=$'\t' read -r t band puzzle; do
+    mine=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/gridvane.tsv")
+    recorded=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/ref.tsv")
+    awk -v t="$t" -v b="$band" -v m="$mine" -v r="$recorded" -v p="$puzzle" \
+      'BEGIN { printf "| %.0f ms | %s | %s | %s | `%s` |\n", t * 1000, b, m, r, p }'
+  done
+fi
+
+if [ -n "$qqwing" ]; then
+  # qqwing rates by its own few techniques and guesses for the rest: a speed mark, not a peer
+  # of the scale. Paired runs, each program in turn.
+  : >"$work/qq.times"
+  : >"$work/gq.times"
+  for ((r = 1; r <= runs; r++)); do
+    timed "$work/gq.times" /dev/null "$cli" rate --lines --jobs 1 "$qqwingSet"
+    timed "$work/qq.times" /dev/null sh -c '"$0" --solve --stats <"$1"' "$qqwing" "$qqwingSet"
+  done
+  n=$(grep -c . "$qqwingSet")
+  gqCpu=$(median "$work/gq.times" 2) gqWall=$(median "$work/gq.times" 1)
+  qqCpu=$(median "$work/qq.times" 2) qqWall=$(median "$work/qq.times" 1)
+  echo
+  echo "$(basename "$qqwingSet"), $n puzzles, whole process, one thread, median of $runs run(s):"
+  echo "gridvane-cli rate --lines --jobs 1 $(both "$gqCpu" "$gqWall" "$n") per puzzle, qqwing --solve --stats"
+  echo "$(both "$qqCpu" "$qqWall" "$n"): gridvane is $(ratio "$qqCpu" "$gqCpu" "$n" "$n") as fast by processor time," \
+    "$(ratio "$qqWall" "$gqWall" "$n" "$n") by wall time"
 fi
