@@ -305,11 +305,11 @@ std::optional<Step> findForcingChain(const CandidateGrid &grid, SearchContext &c
                 const std::uint16_t places = grid.positions(unit, digit);
                 if (bitCount(places) < 2 || cells[std::countr_zero(places)] != cell)
                     continue;
-                Branches places_;
+                Branches unitBranches;
                 for (std::uint16_t left = places; left; left = static_cast<std::uint16_t>(left & (left - 1)))
-                    places_.nodes[places_.count++]
+                    unitBranches.nodes[unitBranches.count++]
                         = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(left)], digit));
-                search.offer(places_, Technique::UnitForcingChain);
+                search.offer(unitBranches, Technique::UnitForcingChain);
             }
         }
         search.offer(branches, Technique::CellForcingChain);

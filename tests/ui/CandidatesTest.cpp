@@ -43,11 +43,11 @@ class Candidates : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.active);
+        ASSERT_TRUE(m_window.active);
         ASSERT_TRUE(waitUntil([&] { return editor()->hasFocus(); }));
     }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &view() { return *controlsOf(form()).Feld; }
     BoardModel &board() { return view().board(); }
     QLineEdit *editor() { return view().editor(); }
@@ -86,7 +86,7 @@ protected:
         return darkest;
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 TEST_F(Candidates, areShownOnRequestInEmptyCellsOnlyAndOnlyInTheEditingState)
@@ -121,14 +121,14 @@ TEST_F(Candidates, theChoiceIsKeptInTheSettingsFileAndAnUnknownValueStaysThere)
 {
     const QString ini = stateOf(form()).IniName;
     showCandidates();
-    window.form.reset();
+    m_window.form.reset();
     {
         QFile file(ini);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().contains("Candidates=1\r\n"));
     }
     {
-        TestWindow again(window.config.path());
+        TestWindow again(m_window.config.path());
         EXPECT_TRUE(controlsOf(*again.form).Feld->candidatesShown());
         EXPECT_TRUE(WindowControls::find<QAction>(*again.form, "candidatesItem")->isChecked());
     }
@@ -140,7 +140,7 @@ TEST_F(Candidates, theChoiceIsKeptInTheSettingsFileAndAnUnknownValueStaysThere)
     file.write(text);
     file.close();
     {
-        TestWindow again(window.config.path());
+        TestWindow again(m_window.config.path());
         EXPECT_FALSE(controlsOf(*again.form).Feld->candidatesShown());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

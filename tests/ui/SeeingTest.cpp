@@ -40,12 +40,12 @@ class Seeing : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.active);
+        ASSERT_TRUE(m_window.active);
         ASSERT_TRUE(waitUntil([&] { return view().editor()->hasFocus(); }));
         putBoardLine(form(), QLatin1String(EasyPuzzle));
     }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &view() { return *controlsOf(form()).Feld; }
     BoardModel &board() { return view().board(); }
     QAction *item(const char *name) { return WindowControls::find<QAction>(form(), name); }
@@ -73,7 +73,7 @@ protected:
         QTest::keyClicks(view().editor(), digit);
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 TEST_F(Seeing, theDigitOfTheCurrentCellStandsOutWhereverItIsAndAmongTheCandidates)
@@ -164,7 +164,7 @@ TEST_F(Seeing, mistakesAreMarkedByShapesOnRequestAndTheChoiceIsKept)
     EXPECT_TRUE(shows(image(), 2, 2, Vermilion, place));
 
     const QString ini = stateOf(form()).IniName;
-    window.form.reset();
+    m_window.form.reset();
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("ShowMistakes=1\r\n"));
