@@ -153,7 +153,8 @@ bool ChainReplay::apply(const std::vector<Effect> &effects)
         if (!has(effect.cell, effect.digit))
             return false;
         if (!effect.placed) {
-            m_candidates[effect.cell] = static_cast<std::uint16_t>(m_candidates[effect.cell] & ~(1u << effect.digit));
+            m_candidates[effect.cell]
+                = static_cast<std::uint16_t>(m_candidates[effect.cell] & ~(1u << effect.digit));
             continue;
         }
         m_candidates[effect.cell] = 0;
@@ -200,7 +201,8 @@ ChainReplay::StepFindings ChainReplay::checkLine(std::string_view line)
     return findings;
 }
 
-ChainReplay::StepFindings ChainReplay::checkForcingChain(std::string_view chain, std::string_view effect) const
+ChainReplay::StepFindings ChainReplay::checkForcingChain(
+    std::string_view chain, std::string_view effect) const
 {
     StepFindings findings;
     findings.forcing = true;
@@ -244,12 +246,13 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(std::string_view chain,
         std::string fault;
         // What a link rests on that the text has not shown; empty when it follows.
         const auto unfollowed = [&](const Candidate &from, const Candidate &to) -> std::string {
-            const std::string link
-                = candidateText(from.cell, from.digit) + (to.on ? '=' : '-') + candidateText(to.cell, to.digit);
+            const std::string link = candidateText(from.cell, from.digit) + (to.on ? '=' : '-')
+                + candidateText(to.cell, to.digit);
             if (!has(from.cell, from.digit) || !has(to.cell, to.digit))
                 return link + " is not a link between candidates";
             if (from.on && !to.on) {
-                if ((from.cell == to.cell) != (from.digit == to.digit) && (from.cell == to.cell || sees(from.cell, to.cell)))
+                if ((from.cell == to.cell) != (from.digit == to.digit)
+                    && (from.cell == to.cell || sees(from.cell, to.cell)))
                     return {};
                 return link + " is no weak link";
             }
@@ -280,8 +283,9 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(std::string_view chain,
             } else {
                 return link + " is no strong link";
             }
-            return missing.empty() ? std::string{}
-                                   : link + " rests on " + missing + " false, which the text does not show before";
+            return missing.empty()
+                ? std::string{}
+                : link + " rests on " + missing + " false, which the text does not show before";
         };
         std::vector<Candidate> before{start};
         bool anchor = false;
@@ -342,9 +346,9 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(std::string_view chain,
     } else if (ends.size() == 2 && sameCandidate(ends[0].start, ends[1].start)
         && ends[0].start.on != ends[1].start.on && same(ends[0].end, ends[1].end)) {
         reached = ends[0].end;
-    } else if (!ends.empty()
-        && std::all_of(ends.begin(), ends.end(),
-            [&](const Ends &e) { return e.start.on && same(e.end, ends.front().end); })) {
+    } else if (!ends.empty() && std::all_of(ends.begin(), ends.end(), [&](const Ends &e) {
+                   return e.start.on && same(e.end, ends.front().end);
+               })) {
         // Every digit of one cell, or every place of one digit in a unit.
         std::uint16_t digits = 0;
         std::bitset<81> cells;
