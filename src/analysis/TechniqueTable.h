@@ -2,7 +2,6 @@
 
 #include "analysis/BasicFinders.h"
 #include "analysis/Chains.h"
-#include "analysis/Colouring.h"
 #include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/SearchContext.h"
@@ -113,33 +112,32 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         PatternNotation::DigitsInCells, findBug},
     {Technique::BugType4, N_("BUG Type 4"), 57, 0, TechniqueGroup::Basic, true,
         PatternNotation::DigitsInCells, findBug},
-    // The patterns that are short chains are rated as the chains they are:
-    // skyscraper, kite and colouring as forcing X-chains (4 candidates for
-    // the first two), the W-Wing as the chain of six candidates through two
-    // bivalue cells.
+    // The scale's forcing chains and loops, one search: the rows before the
+    // X-Chain are chains of that search with names of their own, rated as
+    // the chains they are; the finder adds what their length adds.
     {Technique::Skyscraper, N_("Skyscraper"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findSkyscraper},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::TwoStringKite, N_("2-String Kite"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findTwoStringKite},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::SimpleColouring, N_("Simple Colouring"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findSimpleColouring},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::XChain, N_("X-Chain"), 66, 65, TechniqueGroup::Chains, false, PatternNotation::Chain,
-        findXChain},
+        findChain},
     {Technique::XYChain, N_("XY-Chain"), 70, 65, TechniqueGroup::Chains, false, PatternNotation::Chain,
-        findXYChain},
+        findChain},
     {Technique::WWing, N_("W-Wing"), 71, 0, TechniqueGroup::Chains, false, PatternNotation::DigitsInCells,
-        findWWing},
+        findChain},
     {Technique::AlternatingInferenceChain, N_("Alternating Inference Chain"), 70, 70, TechniqueGroup::Chains,
-        false, PatternNotation::Chain, findAlternatingInferenceChain},
+        false, PatternNotation::Chain, findChain},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes, of all on the grid as it stands, then of all on a
     // changing copy.
     {Technique::NishioForcingChain, N_("Nishio Forcing Chain"), 75, 0, TechniqueGroup::NishioForcingChains,
         false, PatternNotation::Chain, findNishioForcingChain},
     {Technique::CellForcingChain, N_("Cell Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findCellForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::UnitForcingChain, N_("Unit Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findUnitForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::DynamicForcingChain, N_("Dynamic Forcing Chain"), 85, 0, TechniqueGroup::DynamicForcingChains,
         false, PatternNotation::Chain, findDynamicForcingChain},
 }};

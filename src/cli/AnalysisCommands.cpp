@@ -136,12 +136,13 @@ int runExplainCommand(const Arguments &args)
         }
         return explain(*puzzle, "the puzzle");
     }
-    const std::optional<PuzzleFileInput> input = readPuzzleFileInput(files.front());
-    if (!input)
+    const std::optional<SudFields> fields = readPuzzleFileInput(files.front());
+    if (!fields)
         return 2;
-    if (input->cells.badCell >= 0) {
-        printError(erroneousAnswer(files.front(), input->cells));
+    const PuzzleCells cells = readPuzzleCells(fields->cells);
+    if (cells.badCell >= 0) {
+        printError(erroneousAnswer(files.front(), cells));
         return 1;
     }
-    return explain(input->cells.puzzle, files.front());
+    return explain(cells.puzzle, files.front());
 }

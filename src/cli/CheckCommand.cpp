@@ -18,19 +18,20 @@ int checkFiles(const std::vector<std::string> &files)
 {
     int status = 0;
     for (const std::string &file : files) {
-        const std::optional<PuzzleFileInput> input = readPuzzleFileInput(file);
-        if (!input) {
+        const std::optional<SudFields> fields = readPuzzleFileInput(file);
+        if (!fields) {
             status = 2;
             continue;
         }
-        if (input->cells.badCell >= 0) {
+        const PuzzleCells cells = readPuzzleCells(fields->cells);
+        if (cells.badCell >= 0) {
             status = std::max(status, 1);
-            if (!writeStandardOutput(erroneousAnswer(file, input->cells) + '\n'))
+            if (!writeStandardOutput(erroneousAnswer(file, cells) + '\n'))
                 return outputFailure();
             continue;
         }
         const char *answer = "unique";
-        switch (checkUniqueness(input->cells.puzzle)) {
+        switch (checkUniqueness(cells.puzzle)) {
         case Uniqueness::Unique:
             break;
         case Uniqueness::Multiple:

@@ -3,12 +3,14 @@
 #include "analysis/Generator.h"
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 #include "bytes/CodePage.h"
 #include "bytes/NewFile.h"
 #include "bytes/SudFormat.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/PdfSheets.h"
+#include "cli/TechniqueNames.h"
 #include "cli/Usage.h"
 
 #include <chrono>
@@ -46,6 +48,7 @@ struct GenerateOptions
 {
     GeneratorRequest request;
     bool seedGiven = false;
+    bool listTechniques = false;
     std::string sudFolder;
     std::string pdfName;
     bool solutions = false;
@@ -85,6 +88,23 @@ CommandLineSyntax generateSyntax(GenerateOptions &options)
                     if (!low || !high || *high < *low)
                         return "--rating needs MIN-MAX, such as 4.5-6.4";
                     request.range = RatingRange{*low, *high};
+                    return std::nullopt;
+                }},
+            {"--technique", true,
+                [&options](std::string_view value) -> std::optional<std::string> {
+                    if (value == "list") {
+                        options.listTechniques = true;
+                        return std::nullopt;
+                    }
+                    const std::optional<Technique> technique = techniqueNamed(value);
+                    if (!technique)
+                        return "--technique needs the name of a technique, such as x-wing; --technique list "
+                               "prints them";
+                    if (!solverLooksFor(*technique)) {
+                        return std::string("--technique: no puzzle's hardest step is ")
+                            + techniqueName(*technique) + ", which the solver does not look for";
+                    }
+                    options.request.technique = technique;
                     return std::nullopt;
                 }},
             {"--symmetry", true,
@@ -277,10 +297,35 @@ private:
     int m_taken = 0;
 };
 
+// The techniques that --technique takes, one line each:
+// IDENTIFIER<TAB>RATING<TAB>LEVEL<TAB>NAME. Returns the exit status.
+int listTechniques()
+{
+    std::string lines;
+    for (std::size_t i = 0; i < TechniqueCount; ++i) {
+        const auto technique = static_cast<Technique>(i);
+        if (!solverLooksFor(technique))
+            continue;
+        lines += techniqueIdentifier(technique) + '\t' + ratingText(techniqueRating(technique)) + '\t'
+            + levelName(levelOfRating(ratingRangeOf(technique).minTenths)) + '\t' + techniqueName(technique)
+            + '\n';
+    }
+    return writeStandardOutput(lines) ? 0 : outputFailure();
+}
+
 // Says how many of the puzzles asked for were found, when not all were.
 void reportShortfall(const GeneratorRequest &request, int found)
 {
-    // Without a level or range every attempt fits, so one of them is given.
+    const auto attempts = static_cast<unsigned long long>(attemptLimit(request));
+    if (request.technique) {
+        std::fprintf(stderr,
+            "gridvane-cli: found only %d of %d puzzles whose hardest step is %s in %llu attempts; the "
+            "technique is too rare\n",
+            found, request.count, techniqueName(*request.technique), attempts);
+        return;
+    }
+    // Without a level, range or technique every attempt fits, so one of them
+    // is given.
     const std::string range = request.level
         ? std::string("of level ") + levelName(*request.level)
         : "rated " + ratingText(request.range.value_or(RatingRange{}).minTenths) + '-'
@@ -288,7 +333,7 @@ void reportShortfall(const GeneratorRequest &request, int found)
     std::fprintf(stderr,
         "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
         "hard\n",
-        found, request.count, range.c_str(), static_cast<unsigned long long>(attemptLimit(request)));
+        found, request.count, range.c_str(), attempts);
 }
 
 } // namespace
@@ -303,6 +348,13 @@ int runGenerateCommand(const Arguments &args)
         return usageError(*problem);
     if (request.level && request.range)
         return usageError("--level and --rating do not go together");
+    const bool technique = request.technique || options.listTechniques;
+    if (technique && request.level)
+        return usageError("--technique and --level do not go together");
+    if (technique && request.range)
+        return usageError("--technique and --rating do not go together");
+    if (options.listTechniques)
+        return listTechniques();
     if (!options.sudFolder.empty() && !options.pdfName.empty())
         return usageError("--sud and --pdf do not go together");
     if (options.solutions && options.pdfName.empty())

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-std::optional<PuzzleFileInput> readPuzzleFileInput(const std::string &file)
+std::optional<SudFields> readPuzzleFileInput(const std::string &file)
 {
     std::string errorText;
     const std::optional<std::string> bytes = readInputFile(file, errorText);
@@ -13,14 +13,12 @@ std::optional<PuzzleFileInput> readPuzzleFileInput(const std::string &file)
         std::fprintf(stderr, "gridvane-cli: %s\n", errorText.c_str());
         return std::nullopt;
     }
-    PuzzleFileInput input;
-    input.fields = readSudFields(*bytes);
-    if (input.fields.badField) {
+    SudFields fields = readSudFields(*bytes);
+    if (fields.badField) {
         std::fprintf(stderr, "Error reading data from:\n%s\n", file.c_str());
         return std::nullopt;
     }
-    input.cells = readPuzzleCells(input.fields.cells);
-    return input;
+    return fields;
 }
 
 std::string erroneousAnswer(const std::string &file, const PuzzleCells &cells)

@@ -6,19 +6,12 @@
 #include <optional>
 #include <string>
 
-// A puzzle file as the commands take it: read as the window's Load reads
-// it, its cells read by the one reading of cell texts (readPuzzleCells).
-struct PuzzleFileInput
-{
-    SudFields fields;
-    PuzzleCells cells;
-};
-
-// Reads a puzzle file. A file that cannot be read, or that holds a bad field,
+// Reads a puzzle file as the window's Load reads it; the commands read its
+// cells with readPuzzleCells. A file that cannot be read, or that holds a bad field,
 // gets its message on standard error ("gridvane-cli: cannot read ...", or
 // "Error reading data from:" and the name on the next line, as Load says it)
 // and gives nothing: exit status 2.
-std::optional<PuzzleFileInput> readPuzzleFileInput(const std::string &file);
+std::optional<SudFields> readPuzzleFileInput(const std::string &file);
 
 // The commands' one answer for a puzzle of which a cell holds a number
 // outside 1-9, cells.badCell: "FILE: erroneous (r1c1 holds 12, not a digit

@@ -38,17 +38,16 @@ int solveFiles(const std::vector<std::string> &files, bool withMarks)
     int status = 0;
     bool firstBlock = true;
     for (const std::string &file : files) {
-        const std::optional<PuzzleFileInput> input = readPuzzleFileInput(file);
-        if (!input) {
+        const std::optional<SudFields> puzzle = readPuzzleFileInput(file);
+        if (!puzzle) {
             status = 2;
             continue;
         }
         // The run says only that the puzzle is erroneous; which cell made it
         // so goes to standard error.
-        if (input->cells.badCell >= 0)
-            printError("gridvane-cli: " + erroneousAnswer(file, input->cells));
-        const SudFields &puzzle = input->fields;
-        const SolvedBoard solved = solveBoard(puzzle.cells);
+        if (const PuzzleCells cells = readPuzzleCells(puzzle->cells); cells.badCell >= 0)
+            printError("gridvane-cli: " + erroneousAnswer(file, cells));
+        const SolvedBoard solved = solveBoard(puzzle->cells);
         if (solved.outcome != SolvedBoard::Outcome::Solved)
             status = std::max(status, 1);
 
@@ -61,7 +60,7 @@ int solveFiles(const std::vector<std::string> &files, bool withMarks)
         block += formatStatus(solved.status());
         block += '\n';
         // The board in the file format, in UTF-8.
-        for (const std::string &line : sudLines(puzzle.comment, solved.texts))
+        for (const std::string &line : sudLines(puzzle->comment, solved.texts))
             block += utf8FromWindows1252(line) + '\n';
         if (withMarks)
             block += markLines(solved);

@@ -11,8 +11,8 @@
 
 const std::vector<PrintedPuzzle> &PrintSource::solutions() const
 {
-    static const std::vector<PrintedPuzzle> none;
-    return none;
+    static const std::vector<PrintedPuzzle> None;
+    return None;
 }
 
 QString PuzzleFiles::jobTitle() const
@@ -73,7 +73,7 @@ void PrintPuzzle(PrintDocument &document, int index, const PrintedPuzzle &puzzle
     drawPuzzle(canvas, index % PuzzlesPerPage, printable(puzzle));
 }
 
-void PrintSolution(PrintDocument &document, int index, const PrintedPuzzle &solution)
+void printSolution(PrintDocument &document, int index, const PrintedPuzzle &solution)
 {
     PageCanvas &canvas = document.canvas();
     canvas.setPenColor(Qt::black);
@@ -105,7 +105,7 @@ bool printPuzzles(PrintDocument &document, PrintSource &source, QString &error)
     }
     const std::vector<PrintedPuzzle> &solutions = source.solutions();
     for (std::size_t index = 0; index < solutions.size(); ++index)
-        PrintSolution(document, static_cast<int>(index), solutions[index]);
+        printSolution(document, static_cast<int>(index), solutions[index]);
     return EndPrintJob(document, error);
 }
 

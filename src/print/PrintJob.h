@@ -93,7 +93,7 @@ bool BeginPrintJob(PrintDocument &document, const QString &title, QString &error
 void PrintPuzzle(PrintDocument &document, int index, const PrintedPuzzle &puzzle);
 // Draws the solution at slot index mod 20 of the pages of solutions, which
 // follow the last sheet: each starts with a new page and its heading.
-void PrintSolution(PrintDocument &document, int index, const PrintedPuzzle &solution);
+void printSolution(PrintDocument &document, int index, const PrintedPuzzle &solution);
 bool EndPrintJob(PrintDocument &document, QString &error);
 
 // The whole job for the source's puzzles in their order: begins it, prints

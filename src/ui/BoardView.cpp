@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 const QColor White(255, 255, 255);
@@ -28,8 +30,17 @@ const QColor GivenRed(255, 0, 0);
 const QColor TextBlack(0, 0, 0);
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
+const QColor CandidateGrey(80, 80, 80);
+// A candidate the hint takes out is struck through in the hint's violet,
+// darker; one that stands out is drawn bold on a sand disc.
+const QColor HintStroke(120, 60, 200);
+const QColor StandOutSand(255, 214, 150);
+const QColor StandOutInk(0, 60, 150);
 
-constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
+// The design's side of the view: its cells, lines and border.
+constexpr int DesignSide = 228;
+// The design's font of the cells' digits: Tahoma, bold, 13 pixels high.
+constexpr int DesignFontPixels = 13;
 // The editor's text margin on the left, its own margins on both sides and
 // room for the caret: what a widened editor needs beside its text.
 constexpr int EditorTextMargin = 6;
@@ -81,6 +92,22 @@ QColor cellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
+QColor BoardOverlay::background(int, int) const
+{
+    return {};
+}
+
+DigitMask BoardOverlay::highlightedCandidates(int, int) const
+{
+    return 0;
+}
+
+void BoardOverlay::paintUnder(QPainter &, int, int, const QRect &) const
+{ }
+
+void BoardOverlay::paintOver(QPainter &, int, int, const QRect &) const
+{ }
+
 BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     : QWidget(parent), m_board(board), m_run(run)
 {
@@ -92,16 +119,14 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tahoma, bold, 13 pixels high.
-    setFont(designFont(13, true));
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
     m_editor->setObjectName(QStringLiteral("FeldEditor"));
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
-    m_editor->setFont(font());
-    m_editor->setTextMargins(EditorTextMargin, 0, 0, 0);
+    // The view draws the cell under the editor, candidates included.
+    m_editor->setAutoFillBackground(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -112,7 +137,17 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     m_board.marksChanged.connect([this] { m_repaint.request(); });
     m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
+    setScale(m_scale);
+}
+
+void BoardView::setScale(const DesignScale &scale)
+{
+    m_scale = scale;
+    setFont(designFont(m_scale.pixels(DesignFontPixels), true));
+    m_editor->setFont(font());
+    m_editor->setTextMargins(m_scale.pixels(EditorTextMargin), 0, 0, 0);
     placeEditor();
+    update();
 }
 
 BoardView::~BoardView()
@@ -140,13 +175,43 @@ void BoardView::hintChanged()
 
 void BoardView::tintEditor()
 {
-    // The editor lies over the current cell and shows its hint colour.
+    // The editor lies over the current cell, which the view draws under it;
+    // one widened over the cells beside it covers them with the current
+    // cell's background.
     QPalette palette = m_editor->palette();
-    const bool hinted = m_board.hinted(m_col, m_row);
-    palette.setColor(QPalette::Base,
-        hinted ? hintBackground(m_board.hintCell() == QPoint(m_col, m_row))
-               : this->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, m_wholeText ? backgroundOf(m_col, m_row) : QColor(Qt::transparent));
     m_editor->setPalette(palette);
+}
+
+void BoardView::setCandidatesShown(bool shown)
+{
+    if (m_candidatesShown == shown)
+        return;
+    m_candidatesShown = shown;
+    update();
+}
+
+void BoardView::addOverlay(const BoardOverlay *overlay)
+{
+    m_overlays.push_back(overlay);
+    m_repaint.request();
+}
+
+QRect BoardView::textPlace(const QRect &cell)
+{
+    // At 8, 4 of a cell of 24 pixels.
+    const DesignScale scale{cell.width() / 24.0};
+    return cell.adjusted(scale.pixels(8), scale.pixels(4), 0, 0);
+}
+
+QRect BoardView::candidatePlace(const QRect &cell, int digit)
+{
+    // A third of the cell each, a pixel of the design apart from the lines
+    // around it.
+    const int side = cell.width() / 3;
+    const int gap = std::max(1, cell.width() / 24);
+    return {cell.left() + (digit - 1) % 3 * side + gap, cell.top() + (digit - 1) / 3 * side + gap, side - gap,
+        side - gap};
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
@@ -176,6 +241,9 @@ void BoardView::setCurrentCell(int col, int row)
     m_col = col;
     m_row = row;
     placeEditor();
+    // What the editor covers is drawn by the view from now on.
+    m_repaint.request();
+    currentCellChanged();
 }
 
 void BoardView::setEditorState(bool on)
@@ -192,9 +260,22 @@ bool BoardView::editorOpen() const
     return m_editorState && m_editingOption;
 }
 
+BoardGeometry BoardView::screenGeometry(qreal ratio) const
+{
+    return BoardGeometry::at(m_scale.factor * ratio, static_cast<int>(std::lround(width() * ratio)));
+}
+
 QRect BoardView::cellRect(int col, int row) const
 {
-    return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
+    // On a screen that Qt draws at a fraction of its pixels, the cell's
+    // pixels lie between the view's: the rectangle takes those wholly inside.
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const int left = static_cast<int>(std::ceil(cell.x() / ratio));
+    const int top = static_cast<int>(std::ceil(cell.y() / ratio));
+    const int right = static_cast<int>(std::floor((cell.x() + cell.width()) / ratio));
+    const int bottom = static_cast<int>(std::floor((cell.y() + cell.height()) / ratio));
+    return {left, top, right - left, bottom - top};
 }
 
 void BoardView::runOrStepChanged()
@@ -205,7 +286,7 @@ void BoardView::runOrStepChanged()
 
 QSize BoardView::sizeHint() const
 {
-    const int side = 2 * BorderWidth + 9 * CellSize + 8 * LineWidth;
+    const int side = m_scale.pixels(DesignSide);
     return {side, side};
 }
 
@@ -288,9 +369,9 @@ void BoardView::loadEditor()
     // replaces the text.
     m_wholeText = !fitsEditMask(text);
     if (m_wholeText) {
-        const int width = m_editor->fontMetrics().horizontalAdvance(text) + EditorTextSpace;
-        const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-        place.setWidth(qMin(qMax(width, CellSize), inner.width()));
+        const int width = m_editor->fontMetrics().horizontalAdvance(text) + m_scale.pixels(EditorTextSpace);
+        const QRect inner = cellRect(0, 0).united(cellRect(8, 8));
+        place.setWidth(qMin(qMax(width, place.width()), inner.width()));
         if (place.right() > inner.right())
             place.moveRight(inner.right());
         m_editor->setInputMask(QString());
@@ -334,8 +415,11 @@ bool BoardView::isWindowShortcut(const QKeyEvent &event) const
     const QKeySequence pressed(event.keyCombination());
     const auto actions = window()->findChildren<QAction *>();
     for (const QAction *action : actions) {
-        if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-            return true;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
     }
     return false;
 }
@@ -423,6 +507,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        // The right button takes candidates out and puts them back.
+        return m_candidatesShown;
     case QEvent::FocusIn:
         // Losing the focus took the selection; a digit typed now replaces
         // the cell's text again.
@@ -437,6 +524,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         // leave the one-digit mask no room for the next one. A widened
         // editor lies over other cells, which a click on it moves to.
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton
+            && toggleCandidateAt(m_editor->mapTo(this, mouse->position().toPoint())))
+            return true;
         if ((mouse->button() | mouse->buttons()) & ~Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonPress) {
                 moveToCellAt(m_editor->mapTo(this, mouse->position().toPoint()));
@@ -452,7 +542,7 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *key = static_cast<QKeyEvent *>(event);
-    if (FeldKeyDown(key->key()))
+    if (FeldKeyDown(key->key()) || toggleCandidateByKey(*key))
         return true;
     switch (key->key()) {
     case Qt::Key_Tab:
@@ -494,7 +584,7 @@ void BoardView::takeKey(const QKeyEvent &event)
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
-    if (FeldKeyDown(event->key()))
+    if (FeldKeyDown(event->key()) || toggleCandidateByKey(*event))
         return;
     if (moveByKey(*event))
         return;
@@ -508,23 +598,73 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool BoardView::toggleCandidateByKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (!m_candidatesShown || !editorOpen() || mods != Qt::ControlModifier || event.key() < Qt::Key_1
+        || event.key() > Qt::Key_9)
+        return false;
+    m_board.toggleCandidate(m_col, m_row, event.key() - Qt::Key_0);
+    return true;
+}
+
+bool BoardView::toggleCandidateAt(QPoint point)
+{
+    if (!m_candidatesShown || !m_editorState)
+        return false;
+    const std::optional<QPoint> at = cellAt(point);
+    if (!at)
+        return false;
+    const int col = at->x();
+    const int row = at->y();
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const QPoint onScreen = screenPoint(point, ratio);
+    if (!cell.contains(onScreen) || !m_board.isEmpty(col, row))
+        return false;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (candidatePlace(cell, digit).contains(onScreen)) {
+            setCurrentCell(col, row);
+            m_board.toggleCandidate(col, row, digit);
+            return true;
+        }
+    }
+    return false;
+}
+
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton && toggleCandidateAt(event->position().toPoint())) {
+        if (!m_editor->hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        return;
+    }
     moveToCellAt(event->position().toPoint());
     if (!m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }
 
+QPoint BoardView::screenPoint(QPoint point, qreal ratio)
+{
+    return {static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+}
+
+std::optional<QPoint> BoardView::cellAt(QPoint point) const
+{
+    // A point on a line belongs to the cell left of it or above it.
+    const qreal ratio = devicePixelRatioF();
+    const BoardGeometry g = screenGeometry(ratio);
+    const QPoint p = screenPoint(point, ratio) - QPoint(g.start, g.start);
+    if (p.x() < 0 || p.y() < 0 || p.x() / g.pitch() > 8 || p.y() / g.pitch() > 8)
+        return std::nullopt;
+    return QPoint(p.x() / g.pitch(), p.y() / g.pitch());
+}
+
 void BoardView::moveToCellAt(QPoint point)
 {
-    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
-    if (p.x() < 0 || p.y() < 0)
-        return;
-    const int col = p.x() / Pitch;
-    const int row = p.y() / Pitch;
-    if (col < 9 && row < 9)
-        setCurrentCell(col, row);
+    if (const std::optional<QPoint> cell = cellAt(point))
+        setCurrentCell(cell->x(), cell->y());
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -532,34 +672,55 @@ void BoardView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     m_paintedRun = m_run.isRunning();
     m_paintedStep = m_run.isSingleStep();
+    // From here on in pixels of the screen, or of the image that the view
+    // is drawn into.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const BoardGeometry g = screenGeometry(ratio);
 
-    // A sunken 2-pixel border, then the view's own lines and the cells.
-    const QRect outer = rect();
+    // A sunken border, then the view's own lines and the cells.
+    const QRect outer(0, 0, g.side, g.side);
     painter.fillRect(outer, palette().color(QPalette::Mid));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
-    const QRect client = outer.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    painter.fillRect(client, LineBlue);
+    const QColor dark = palette().color(QPalette::Dark);
+    painter.fillRect(0, 0, g.side, g.bevel, dark);
+    painter.fillRect(0, 0, g.bevel, g.side, dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.fillRect(0, g.side - g.bevel, g.side, g.bevel, light);
+    painter.fillRect(g.side - g.bevel, 0, g.bevel, g.side, light);
+    painter.fillRect(outer.adjusted(g.bevel, g.bevel, -g.bevel, -g.bevel), palette().color(QPalette::Shadow));
+    painter.fillRect(g.grid(), LineBlue);
 
-    painter.setFont(font());
+    painter.setFont(designFont(g.fontPixels, true));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            FeldDrawCell(painter, col, row, cellRect(col, row));
+            FeldDrawCell(painter, col, row, g.cellRect(col, row));
     }
+}
+
+QColor BoardView::backgroundOf(int col, int row) const
+{
+    if (m_board.hinted(col, row))
+        return hintBackground(m_board.hintCell() == QPoint(col, row));
+    // The features' colours belong to the editing state; a run and its end
+    // look as the board always did.
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays) {
+            const QColor colour = overlay->background(col, row);
+            if (colour.isValid())
+                return colour;
+        }
+    }
+    return cellBackground(
+        m_editorState, m_run.isRunning(), m_run.isSingleStep(), m_board.GetCellMark(col, row));
 }
 
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
+    const BoardGeometry g = screenGeometry(painter.device()->devicePixelRatioF());
     const int mark = m_board.GetCellMark(ACol, ARow);
-    const QColor background = m_board.hinted(ACol, ARow)
-        ? hintBackground(m_board.hintCell() == QPoint(ACol, ARow))
-        : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
-    // Rect's right and bottom edges lie on the lines between the cells.
+    const QColor background = backgroundOf(ACol, ARow);
+    // The lines right of and below Rect start at its right and bottom edges;
+    // a line between boxes takes the cell's edge beside it as well.
     const int left = Rect.left();
     const int top = Rect.top();
     const int right = Rect.left() + Rect.width();
@@ -567,19 +728,75 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
 
     painter.fillRect(Rect, background);
     if (ACol < 8) {
-        const int width = ACol % 3 == 2 ? 2 : 1;
-        painter.fillRect(right - width + 1, top, width, bottom - top + 1, LineBlue);
+        const int width = ACol % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(right + g.line - width, top, width, bottom + g.line - top, LineBlue);
     }
     if (ARow < 8) {
-        const int width = ARow % 3 == 2 ? 2 : 1;
-        painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
+        const int width = ARow % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(left, bottom + g.line - width, right + g.line - left, width, LineBlue);
     }
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays)
+            overlay->paintUnder(painter, ACol, ARow, Rect);
+    }
+    // The open editor shows the current cell's text itself.
+    const bool underEditor = ACol == m_col && ARow == m_row && m_editor->isVisible();
     const QString &text = m_board.GetCellText(ACol, ARow);
-    if (!text.isEmpty()) {
+    if (!text.isEmpty() && !underEditor) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
-        painter.drawText(
-            QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(textPlace(Rect), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
+    if (!m_editorState)
+        return;
+    if (m_candidatesShown && m_board.isEmpty(ACol, ARow))
+        drawCandidates(painter, ACol, ARow, Rect);
+    for (const BoardOverlay *overlay : m_overlays)
+        overlay->paintOver(painter, ACol, ARow, Rect);
+}
+
+void BoardView::drawCandidates(QPainter &painter, int col, int row, const QRect &cell)
+{
+    const DigitMask candidates = m_board.candidates(col, row);
+    const DigitMask removed = m_board.hintRemoves(col, row);
+    DigitMask standOut = 0;
+    for (const BoardOverlay *overlay : m_overlays)
+        standOut = static_cast<DigitMask>(standOut | overlay->highlightedCandidates(col, row));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The cell is in pixels of the screen: 24 of them at 100 %, where the
+    // candidates' font is 7 pixels high.
+    const double scale = cell.width() / 24.0;
+    const QFont candidateFont = designFont(std::max(1, cell.height() * 7 / 24));
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(candidates & maskOf(digit)))
+            continue;
+        const QRect place = candidatePlace(cell, digit);
+        QFont font = candidateFont;
+        if (standOut & maskOf(digit)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(StandOutSand);
+            painter.drawEllipse(place);
+            font.setBold(true);
+            painter.setPen(StandOutInk);
+        } else {
+            painter.setPen(CandidateGrey);
+        }
+        painter.setFont(font);
+        // The digit's ink in the middle of its place: a line of the font is
+        // higher than the place.
+        const QString text(QChar(u'0' + digit));
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        painter.drawText(QPoint(place.left() + (place.width() - ink.width()) / 2 - ink.left(),
+                             place.top() + (place.height() - ink.height()) / 2 - ink.top()),
+            text);
+        if (removed & maskOf(digit)) {
+            painter.setPen(QPen(HintStroke, 1.5 * scale));
+            const int inset = std::max(1, static_cast<int>(std::lround(scale)));
+            painter.drawLine(
+                place.bottomLeft() + QPoint(inset, -inset), place.topRight() + QPoint(-inset, inset));
+        }
+    }
+    painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "ui/MsgDialogs.h"
 
 #include "i18n/Translate.h"
+#include "ui/InterfaceScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString StandardTitle(QMessageBox::Icon kind)
+QString standardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
@@ -44,7 +45,7 @@ void translateButtons(QMessageBox &box)
     {
         QMessageBox::StandardButton button;
         const char *caption;
-    } captions[] = {
+    } Captions[] = {
         {QMessageBox::Ok, NL_("OK")},
         {QMessageBox::Cancel, NL_("Cancel")},
         {QMessageBox::Yes, NL_("&Yes")},
@@ -57,7 +58,7 @@ void translateButtons(QMessageBox &box)
         {QMessageBox::Help, NL_("&Help")},
         {QMessageBox::Close, NL_("&Close")},
     };
-    for (const auto &entry : captions) {
+    for (const auto &entry : Captions) {
         if (QAbstractButton *button = box.button(entry.button))
             button->setText(libraryText(entry.caption));
     }
@@ -130,7 +131,7 @@ class PositionedMessageBox : public QMessageBox
 public:
     PositionedMessageBox(
         QMessageBox::Icon kind, const QString &message, QMessageBox::StandardButtons buttons, QWidget *parent)
-        : QMessageBox(kind, StandardTitle(kind), message, buttons, parent)
+        : QMessageBox(kind, standardTitle(kind), message, buttons, parent)
     { }
 
     void setPlacement(QPoint position, DialogMonitor monitor)
@@ -205,7 +206,7 @@ private:
         if (m_caption.isEmpty())
             return;
         setWindowTitle(m_caption);
-        const int needed = QFontMetrics(font()).horizontalAdvance(m_caption) + 50;
+        const int needed = QFontMetrics(font()).horizontalAdvance(m_caption) + interfaceScale().pixels(50);
         if (width() < needed)
             setFixedSize(needed, height());
     }
@@ -216,7 +217,7 @@ private:
     QString m_caption;
 };
 
-QMessageBox::StandardButton ResultOf(const QMessageBox &box)
+QMessageBox::StandardButton resultOf(const QMessageBox &box)
 {
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
@@ -246,7 +247,7 @@ QMessageBox::StandardButton showMessage(const QString &caption, const QString &m
 
     if (timeout <= 0) {
         box->exec();
-        return box ? ResultOf(*box) : QMessageBox::NoButton;
+        return box ? resultOf(*box) : QMessageBox::NoButton;
     }
 
     // The timed box waits without blocking: the other windows' commands run
@@ -261,7 +262,7 @@ QMessageBox::StandardButton showMessage(const QString &caption, const QString &m
             break;
     }
     if (box && finished)
-        return ResultOf(*box);
+        return resultOf(*box);
     if (box)
         box->close();
     return QMessageBox::Ok;
@@ -298,7 +299,7 @@ QMessageBox::StandardButton InfoDialog(QPoint position, const QString &message, 
     return InfoDialog(position, QString(), message, monitor);
 }
 
-QMessageBox::StandardButton InfoDialogBeside(
+QMessageBox::StandardButton infoDialogBeside(
     const QWidget *window, const QString &caption, const QString &message)
 {
     return showMessage(caption, message, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
@@ -336,12 +337,14 @@ void FitToWorkArea(int &x, int &y, int width, int height)
     const int top = area.y();
     const int right = area.x() + area.width(); // exclusive
     const int bottom = area.y() + area.height(); // exclusive
+    // The margins grow with the window's size, as its dialogs do.
+    const DesignScale scale = interfaceScale();
     if (x + width > right)
-        x = right - width - 20;
+        x = right - width - scale.pixels(20);
     if (x < left)
-        x = left + 20;
+        x = left + scale.pixels(20);
     if (y + height > bottom)
-        y = bottom - height - 30;
+        y = bottom - height - scale.pixels(30);
     if (y < top)
-        y = top + 20;
+        y = top + scale.pixels(20);
 }

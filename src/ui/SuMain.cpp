@@ -1,17 +1,23 @@
 #include "ui/SuMain.h"
 
-#include "analysis/LogicalSolver.h"
 #include "common/PathUtils.h"
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
 #include "settings/VersionInfo.h"
+#include "ui/AnalysisCommands.h"
+#include "ui/BoardFeature.h"
 #include "ui/BoardModel.h"
 #include "ui/BoardView.h"
+#include "ui/ClipboardCommands.h"
 #include "ui/DesignFont.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileIo.h"
+#include "ui/InterfaceScale.h"
 #include "ui/MsgDialogs.h"
+#include "ui/RandomPuzzleCommands.h"
+#include "ui/SizeCommands.h"
 #include "ui/StatusBarPanel.h"
+#include "ui/WindowSize.h"
 #include "ui/WindowTranslator.h"
 
 #include <QAction>
@@ -35,6 +41,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <chrono>
@@ -63,13 +70,14 @@ constexpr int HintPathLength = 55;
 // the status bar are repainted at those visits, and Stop is seen there.
 constexpr auto PumpInterval = std::chrono::milliseconds(15);
 
-QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, QRect place, int tag = 0)
+// The buttons' places are set by layOutControls.
+QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, int tag = 0)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    // Drawn from the SVG at the size the button asks for: sharp at every
+    // size of the window.
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
-    button->setIconSize(QSize(20, 20));
     button->setAutoDefault(false);
     button->setProperty("tag", tag);
     return button;
@@ -126,13 +134,14 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_printLevel(Level::Medium), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_history(
+        m_board, [this] { return stepContext(); },
+        [this](const StepContext &context) { restoreStepContext(context); })
+    , m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    // Tahoma, regular, 11 pixels high; the controls inherit it.
-    setFont(designFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -158,7 +167,6 @@ void TSuForm::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
@@ -166,11 +174,9 @@ void TSuForm::createControls()
     lblFile = new QLabel(client);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setTextFormat(Qt::PlainText);
-    lblFile->move(5, 7);
 
     pnlFeld = new QFrame(client);
     pnlFeld->setObjectName(QStringLiteral("pnlFeld"));
-    pnlFeld->setGeometry(5, 25, 238, 238);
     pnlFeld->setAutoFillBackground(true);
     pnlFeld->setBackgroundRole(QPalette::Window);
     QPalette blue = pnlFeld->palette();
@@ -178,34 +184,30 @@ void TSuForm::createControls()
     pnlFeld->setPalette(blue);
 
     Feld = new BoardView(m_board, m_run, pnlFeld);
-    Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
     paButtons->setObjectName(QStringLiteral("paButtons"));
-    paButtons->setGeometry(245, 25, 111, 116);
     paButtons->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    btnClear = makeButton(paButtons, "btnClear", "new", {5, 5, 31, 31});
-    btnLoad = makeButton(paButtons, "btnLoad", "load", {40, 5, 31, 31});
-    btnSave = makeButton(paButtons, "btnSave", "save", {75, 5, 31, 31});
-    btnPrint = makeButton(paButtons, "btnPrint", "print", {5, 45, 31, 31});
-    btnInfo = makeButton(paButtons, "btnInfo", "info", {40, 45, 31, 31}, 1);
-    btnQuit = makeButton(paButtons, "btnQuit", "quit", {75, 45, 31, 31});
-    btnReset = makeButton(paButtons, "btnReset", "reset", {5, 80, 101, 31});
+    btnClear = makeButton(paButtons, "btnClear", "new");
+    btnLoad = makeButton(paButtons, "btnLoad", "load");
+    btnSave = makeButton(paButtons, "btnSave", "save");
+    btnPrint = makeButton(paButtons, "btnPrint", "print");
+    btnInfo = makeButton(paButtons, "btnInfo", "info", 1);
+    btnQuit = makeButton(paButtons, "btnQuit", "quit");
+    btnReset = makeButton(paButtons, "btnReset", "reset");
 
-    btnStop = makeButton(client, "btnStop", "stop", {250, 150, 101, 36});
+    btnStop = makeButton(client, "btnStop", "stop");
     cbStep = new QCheckBox(client);
     cbStep->setObjectName(QStringLiteral("cbStep"));
-    cbStep->setGeometry(255, 195, 97, 17);
-    btnStart = makeButton(client, "btnStart", "start", {250, 220, 101, 43});
+    btnStart = makeButton(client, "btnStart", "start");
     connect(cbStep, &QCheckBox::clicked, this, [this] { keyboardToBoard(); });
 
     auto *statusBar = new QStatusBar(client);
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);
-    statusBar->setGeometry(0, 268, ClientWidth, 21);
-    StatusPanel = new StatusBarPanel(statusBar);
-    statusBar->addWidget(StatusPanel, 1);
+    m_statusPanel = new StatusBarPanel(statusBar);
+    statusBar->addWidget(m_statusPanel, 1);
     StatusBar = statusBar;
 
     QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
@@ -222,6 +224,48 @@ void TSuForm::createControls()
     connectCommand(btnReset, &TSuForm::btnResetClick);
     connectCommand(btnStop, &TSuForm::btnStopClick);
     connectCommand(btnStart, &TSuForm::btnStartClick);
+}
+
+void TSuForm::layOutControls(const DesignScale &scale)
+{
+    // Tahoma, regular, 11 pixels high at 100 %; the controls inherit it.
+    setFont(designFont(scale.pixels(11)));
+    centralWidget()->setFixedSize(scale.size({ClientWidth, ClientHeight}));
+    lblFile->move(scale.point({5, 7}));
+    fitFileLabel();
+    pnlFeld->setGeometry(scale.rect({5, 25, 238, 238}));
+    Feld->setGeometry(scale.rect({5, 5, 228, 228}));
+    Feld->setScale(scale);
+    paButtons->setGeometry(scale.rect({245, 25, 111, 116}));
+    paButtons->setLineWidth(scale.pixels(1));
+    const std::pair<QPushButton *, QRect> buttons[] = {
+        {btnClear, {5, 5, 31, 31}},
+        {btnLoad, {40, 5, 31, 31}},
+        {btnSave, {75, 5, 31, 31}},
+        {btnPrint, {5, 45, 31, 31}},
+        {btnInfo, {40, 45, 31, 31}},
+        {btnQuit, {75, 45, 31, 31}},
+        {btnReset, {5, 80, 101, 31}},
+        {btnStop, {250, 150, 101, 36}},
+        {btnStart, {250, 220, 101, 43}},
+    };
+    for (const auto &[button, place] : buttons) {
+        button->setGeometry(scale.rect(place));
+        button->setIconSize(scale.size({20, 20}));
+    }
+    cbStep->setGeometry(scale.rect({255, 195, 97, 17}));
+    StatusBar->setGeometry(scale.rect({0, 268, ClientWidth, 21}));
+}
+
+void TSuForm::applyWindowSize()
+{
+    const DesignScale scale{layoutFactor(m_sizeCommands->size(), devicePixelRatioF())};
+    setInterfaceScale(scale.factor);
+    layOutControls(scale);
+    // The window is as large as its client area with the menu bar above it,
+    // measured with the menus' titles in their new font.
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void TSuForm::createMenu()
@@ -244,21 +288,22 @@ void TSuForm::createMenu()
     itmPuzzle->addAction(itmSave);
     itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N3"));
     itmPuzzle->addAction(itmTitel);
-    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction *N2 = itmPuzzle->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     itmPuzzle->addAction(irmPrint);
-    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *N1 = itmPuzzle->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
     itmPuzzle->addAction(itmQuit);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzleNew, itmPuzzle, itmLoad);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzleEdit, itmPuzzle, N2);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzlePrint, itmPuzzle, N1);
 
     itmSolve = makeMenu(MainMenu, "itmSolve");
     itmStart = makeAction(this, "itmStart", QKeySequence(Qt::CTRL | Qt::Key_V));
     itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
-    itmCheck = makeAction(this, "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
-    itmHint = makeAction(this, "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
-    itmSolve->addSeparator();
-    itmSolve->addAction(itmCheck);
-    itmSolve->addAction(itmHint);
+    m_menuPlaces.setPlace(MenuPlaces::Place::Solve, itmSolve, nullptr);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
     itmPrinterSet = makeAction(this, "itmPrinterSet");
@@ -269,10 +314,26 @@ void TSuForm::createMenu()
     itmPrefs->addMenu(itmLanguage);
     itmLanguage->addAction(itmEnglish);
     itmLanguage->addAction(itmGerman);
+    m_menuPlaces.setPlace(MenuPlaces::Place::Preferences, itmPrefs, nullptr);
 
     itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    createPuzzleItems();
+    // The window's own commands around the board, whose handlers it keeps,
+    // then the other features.
+    auto analysis = std::make_unique<AnalysisCommands>(*this);
+    m_analysis = analysis.get();
+    m_features.push_back(std::move(analysis));
+    auto clipboard = std::make_unique<ClipboardCommands>(*this);
+    m_clipboard = clipboard.get();
+    m_features.push_back(std::move(clipboard));
+    auto randomPuzzles = std::make_unique<RandomPuzzleCommands>(*this);
+    m_randomPuzzles = randomPuzzles.get();
+    m_features.push_back(std::move(randomPuzzles));
+    auto sizes = std::make_unique<SizeCommands>(*this, [this] { applyWindowSize(); });
+    m_sizeCommands = sizes.get();
+    m_features.push_back(std::move(sizes));
+    for (std::unique_ptr<BoardFeature> &feature : makeBoardFeatures(*this))
+        m_features.push_back(std::move(feature));
 
     MainMenu->addMenu(itmPuzzle);
     MainMenu->addMenu(itmSolve);
@@ -296,8 +357,18 @@ void TSuForm::createMenu()
     connectCommand(itmEnglish, &TSuForm::itmEnuClick);
     connectCommand(itmGerman, &TSuForm::itmGerClick);
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
-    connectCommand(itmCheck, &TSuForm::itmCheckClick);
-    connectAnalysis();
+    createEscape();
+}
+
+void TSuForm::createEscape()
+{
+    m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
+    m_escapeStop->setContext(Qt::WindowShortcut);
+    connect(m_escapeStop, &QShortcut::activated, this, [this] {
+        if (m_escapeStop->isEnabled())
+            btnStopClick();
+    });
 }
 
 void TSuForm::leaveMenuBarKeyboardMode()
@@ -314,10 +385,15 @@ void TSuForm::leaveMenuBarKeyboardMode()
 
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
-    connect(action, &QAction::triggered, this, [this, handler] {
+    connectCommand(action, [this, handler] { (this->*handler)(); });
+}
+
+void TSuForm::connectCommand(QAction *action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         // A command makes a hint on the board out of date.
         m_board.clearHint();
-        runGuarded([this, handler] { (this->*handler)(); });
+        runGuarded(command);
     });
 }
 
@@ -380,23 +456,36 @@ void TSuForm::setDesignTexts()
     itmSolve->setTitle(N_("&Solve"));
     itmStart->setText(N_("&Start"));
     itmReset->setText(N_("&Reset"));
-    itmCheck->setText(N_("&Check"));
-    itmHint->setText(N_("&Hint"));
     itmPrefs->setTitle(N_("P&references"));
     itmPrinterSet->setText(N_("&Printer"));
     itmLanguage->setTitle(N_("L&anguage"));
     itmEnglish->setText(N_("&English"));
     itmGerman->setText(N_("&German"));
     itmInfo->setText(N_("&Info"));
-    setPuzzleItemTexts();
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setDesignTexts();
+}
+
+void TSuForm::setNewPuzzleLabel()
+{
+    setFileLabel(translate("New puzzle"));
+    m_newPuzzleLabel = true;
 }
 
 void TSuForm::setFileLabel(const QString &caption)
 {
+    m_labelCaption = caption;
+    m_newPuzzleLabel = false;
+    fitFileLabel();
+}
+
+void TSuForm::fitFileLabel()
+{
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
     // than the label has pixels.
-    const int room = ClientWidth - 2 * lblFile->x();
+    const QString &caption = m_labelCaption;
+    const int room = centralWidget()->width() - 2 * lblFile->x();
     const QString shown = caption.size() > room ? caption.left(room) + QChar(0x2026) : caption;
     lblFile->setText(lblFile->fontMetrics().elidedText(shown, Qt::ElideRight, room));
     lblFile->adjustSize();
@@ -406,9 +495,12 @@ void TSuForm::FormCreate()
 {
     setDesignTexts();
     translateComponent(this);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
+    applyWindowSize();
     EnableControls(true);
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -424,7 +516,13 @@ void TSuForm::FormShow()
 
 bool TSuForm::FormCloseQuery()
 {
-    return !m_run.isRunning() && !m_generating;
+    if (m_run.isRunning())
+        return false;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features) {
+        if (feature->holdsWindowOpen())
+            return false;
+    }
+    return true;
 }
 
 void TSuForm::FormDestroy()
@@ -441,14 +539,18 @@ void TSuForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    // A size in percent is another number of Qt's pixels on a screen of
+    // another device pixel ratio.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { applyWindowSize(); });
     FormShow();
 }
 
 void TSuForm::closeEvent(QCloseEvent *event)
 {
     if (FormCloseQuery()) {
-        // Check and Hint do not hold the window open.
-        cancelAnalysis();
+        // What works beside the window, as Check and Hint, does not hold it
+        // open.
+        stopFeatures();
         event->accept();
     } else
         event->ignore();
@@ -478,14 +580,101 @@ void TSuForm::EnableControls(bool on)
     if (on && !hasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
-    // Stop and Esc, and Check and Hint.
-    updateAnalysisControls();
+    // Stop and Esc, and the features' items.
+    updateControls();
+}
+
+bool TSuForm::editing() const
+{
+    return Feld->editorState();
+}
+
+void TSuForm::updateControls()
+{
+    // Stop and Esc end a run and what the features do beside the window;
+    // Esc also what they do before they offer Stop.
+    bool busy = false;
+    bool offersStop = false;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features) {
+        busy = busy || feature->busy();
+        offersStop = offersStop || (feature->busy() && feature->offersStop());
+    }
+    btnStop->setEnabled(!editing() || offersStop);
+    m_escapeStop->setEnabled(!editing() || busy);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->updateControls();
+}
+
+void TSuForm::stopFeatures()
+{
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->stop();
+}
+
+StepContext TSuForm::stepContext() const
+{
+    StepContext context;
+    context.document = m_document.state();
+    context.newPuzzleLabel = m_newPuzzleLabel;
+    if (!m_newPuzzleLabel)
+        context.label = m_labelCaption;
+    context.labelTip = lblFile->toolTip();
+    context.resetEnabled = btnReset->isEnabled();
+    context.status = m_statusPanel->statusText();
+    return context;
+}
+
+void TSuForm::restoreStepContext(const StepContext &context)
+{
+    m_document.restore(context.document);
+    if (context.newPuzzleLabel)
+        setNewPuzzleLabel();
+    else
+        setFileLabel(context.label);
+    lblFile->setToolTip(context.labelTip);
+    btnReset->setEnabled(context.resetEnabled);
+    SetStatusText(context.status);
+}
+
+QStatusBar &TSuForm::statusBar()
+{
+    return *static_cast<QStatusBar *>(StatusBar);
+}
+
+void TSuForm::showProgress(const QString &text)
+{
+    if (!m_progress) {
+        m_progress = new QLabel(StatusBar);
+        m_progress->setObjectName(QStringLiteral("generatorProgress"));
+        m_statusPanel->hide();
+        statusBar().addWidget(m_progress, 1);
+        m_progress->show();
+        m_progressTookControls = !m_run.isRunning();
+        m_resetEnabledBefore = btnReset->isEnabled();
+        if (m_progressTookControls)
+            EnableControls(false);
+    }
+    m_progress->setText(text);
+}
+
+void TSuForm::endProgress()
+{
+    if (!m_progress)
+        return;
+    delete m_progress;
+    m_progress = nullptr;
+    m_statusPanel->show();
+    if (m_progressTookControls && !m_run.isRunning()) {
+        EnableControls(true);
+        btnReset->setEnabled(m_resetEnabledBefore);
+    }
 }
 
 void TSuForm::btnClearClick()
 {
+    const BoardHistory::Step step(m_history);
     m_document.startNew();
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     lblFile->setToolTip(QString());
     m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
@@ -494,6 +683,7 @@ void TSuForm::btnClearClick()
             m_board.SetCellMark(col, row, 0);
         }
     }
+    m_board.fillInAllCandidates();
     EnableControls(true);
     btnReset->setEnabled(false);
     SetStatusText({});
@@ -510,6 +700,9 @@ void TSuForm::LoadPuzzle(const QString &FileName)
             m_board.SetCellText(col, row, puzzle.cells[col][row]);
         }
     }
+    // The file's puzzle shows the candidates its digits leave.
+    if (puzzle.rowsRead > 0)
+        m_board.fillInAllCandidates();
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
             translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
@@ -535,6 +728,7 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
+    const BoardHistory::Step step(m_history);
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
@@ -546,10 +740,11 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
 
 void TSuForm::btnResetClick()
 {
+    const BoardHistory::Step step(m_history);
     // A pasted or made puzzle goes back to how it came; a copy, since
     // showing it starts it anew.
-    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
-        showNewPuzzle(made->comment, made->cells);
+    if (const std::shared_ptr<const PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+        showNewPuzzle(made->comment, made->cells, made->candidates);
         return;
     }
     // A copy: loading the file may change the document's name.
@@ -614,8 +809,7 @@ void TSuForm::itmTitelClick()
 void TSuForm::itmQuitClick()
 {
     m_run.requestStop();
-    m_stopGenerating = true;
-    cancelAnalysis();
+    stopFeatures();
     close();
 }
 
@@ -628,7 +822,7 @@ void TSuForm::btnStartClick()
     }
     // A whole run is one step, however it ends. What it writes is shown at
     // its visits of the event loop.
-    const BoardModel::Step step(m_board);
+    const BoardHistory::Step step(m_history);
     const BoardModel::Hold hold(m_board);
     m_run.solve(*this);
 }
@@ -636,8 +830,78 @@ void TSuForm::btnStartClick()
 void TSuForm::btnStopClick()
 {
     m_run.requestStop();
-    m_stopGenerating = true;
-    cancelAnalysis();
+    stopFeatures();
+}
+
+void TSuForm::itmCheckClick()
+{
+    m_analysis->check();
+}
+
+void TSuForm::itmHintClick()
+{
+    m_analysis->hint();
+}
+
+void TSuForm::copyPuzzle()
+{
+    m_clipboard->copyPuzzle();
+}
+
+void TSuForm::pastePuzzle()
+{
+    m_clipboard->pastePuzzle();
+}
+
+void TSuForm::newRandomPuzzle(Level level)
+{
+    m_randomPuzzles->newRandomPuzzle(level);
+}
+
+void TSuForm::printRandomPuzzles()
+{
+    m_randomPuzzles->printRandomPuzzles();
+}
+
+void TSuForm::openPuzzleFile(const QString &fileName)
+{
+    runGuarded([this, &fileName] { loadChosenPuzzle(fileName); });
+}
+
+void TSuForm::showNewPuzzle(
+    const QString &comment, const CellTexts &cells, const std::optional<CandidateMasks> &candidates)
+{
+    const BoardHistory::Step step(m_history);
+    // As Load does: a run still going ends at its next check.
+    m_run.requestStop();
+    m_run.cellsReplaced();
+    m_document.startMade({comment, cells, candidates});
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, cells[col][row]);
+        }
+    }
+    // A new puzzle's candidates are those its digits leave, or those it
+    // came with.
+    m_board.fillInAllCandidates();
+    if (candidates) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (m_board.isEmpty(cell % 9, cell / 9))
+                m_board.setCandidates(cell % 9, cell / 9, (*candidates)[cell]);
+        }
+    }
+    // No file holds the puzzle yet: Save asks for a name, and Reset goes
+    // back to the puzzle as it came, never to an unrelated file.
+    if (comment.isEmpty())
+        setNewPuzzleLabel();
+    else
+        setFileLabel(comment);
+    lblFile->setToolTip(QString());
+    EnableControls(true);
+    btnReset->setEnabled(true);
+    SetStatusText({});
+    m_run.leaveSingleStep();
 }
 
 void TSuForm::itmInfoClick()
@@ -655,7 +919,7 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
 {
     // A run writes single digits hundreds of thousands of times: shared
     // copies of them cost no allocation.
-    static const std::array<QString, 10> digits = [] {
+    static const std::array<QString, 10> Digits = [] {
         std::array<QString, 10> texts;
         for (int d = 1; d <= 9; ++d)
             texts[d] = QString::number(d);
@@ -664,9 +928,9 @@ void TSuForm::SetCellText(int col, int row, std::string_view text)
     // The run's digits are no givens for Check and Hint.
     constexpr auto Player = BoardModel::CellSource::Player;
     if (text.empty())
-        m_board.SetCellText(col, row, digits[0], Player);
+        m_board.SetCellText(col, row, Digits[0], Player);
     else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        m_board.SetCellText(col, row, digits[text[0] - '0'], Player);
+        m_board.SetCellText(col, row, Digits[text[0] - '0'], Player);
     else
         m_board.SetCellText(
             col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
@@ -684,7 +948,7 @@ void TSuForm::SetCellMark(int col, int row, int mark)
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->setText(text);
+    m_statusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)

@@ -1,15 +1,14 @@
 // The settings file and the recent-files menu of the window.
 #include "ui/SuMain.h"
 
-#include "analysis/LogicalSolver.h"
 #include "common/PathUtils.h"
 #include "files/History.h"
 #include "i18n/Translate.h"
 #include "settings/Folders.h"
 #include "settings/IniFile.h"
 #include "settings/VersionInfo.h"
+#include "ui/BoardFeature.h"
 #include "ui/FileIo.h"
-#include "ui/RandomPrintDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,13 +19,6 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
-// The level, count and solutions choice that Print random puzzles offers;
-// keys that other readers of the file pass over.
-const QString RandomLevelKey = QStringLiteral("RandomLevel");
-const QString RandomCountKey = QStringLiteral("RandomCount");
-const QString RandomSolutionsKey = QStringLiteral("RandomSolutions");
-
-constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme};
 
 void loadSettingsFile(IniFile &ini)
 {
@@ -53,19 +45,8 @@ void TSuForm::readSettings()
         ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
-    // A level, count or solutions choice (0 or 1) the window does not know
-    // keeps what it offers, and stays in the file until a choice replaces it.
-    const QString level = ini.readString(ConfigSection, RandomLevelKey, QString());
-    for (const Level known : Levels) {
-        if (level == QLatin1String(levelName(known)))
-            m_printLevel = known;
-    }
-    const int count = ini.readInteger(ConfigSection, RandomCountKey, 0);
-    if (count >= 1 && count <= RandomPrintDialog::MaxCount)
-        m_printCount = count;
-    const int solutions = ini.readInteger(ConfigSection, RandomSolutionsKey, -1);
-    if (solutions == 0 || solutions == 1)
-        m_printSolutions = solutions == 1;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->readSettings(ini);
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -80,11 +61,8 @@ void TSuForm::writeSettings()
     ini.writeInteger(ConfigSection, QStringLiteral("Top"), y());
     ini.writeString(ConfigSection, QStringLiteral("Path"), LastPath);
     ini.writeString(ConfigSection, QStringLiteral("Printer"), PrtName);
-    if (m_printChoiceMade) {
-        ini.writeString(ConfigSection, RandomLevelKey, QLatin1String(levelName(m_printLevel)));
-        ini.writeInteger(ConfigSection, RandomCountKey, m_printCount);
-        ini.writeInteger(ConfigSection, RandomSolutionsKey, m_printSolutions ? 1 : 0);
-    }
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->writeSettings(ini);
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.save())

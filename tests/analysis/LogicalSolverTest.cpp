@@ -1,5 +1,6 @@
 #include "analysis/LogicalSolver.h"
 #include "analysis/CandidateGrid.h"
+#include "analysis/Generator.h"
 #include "analysis/StepText.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct SolvedPuzzle
 };
 
 // Puzzles of the benchmark sets, each with its one solution after a space.
-std::vector<SolvedPuzzle> SamplePuzzles()
+std::vector<SolvedPuzzle> samplePuzzles()
 {
     std::ifstream in(GRIDVANE_ANALYSIS_TEST_DATA "/solved_sample.txt");
     std::vector<SolvedPuzzle> puzzles;
@@ -30,7 +31,7 @@ std::vector<SolvedPuzzle> SamplePuzzles()
 }
 
 // Whether solution is a complete grid that keeps the givens of puzzle.
-bool Solves(const Puzzle &solution, const Puzzle &puzzle)
+bool solves(const Puzzle &solution, const Puzzle &puzzle)
 {
     for (int unit = 0; unit < 27; ++unit) {
         DigitMask seen = 0;
@@ -57,18 +58,22 @@ class LogicalSolverTest : public testing::TestWithParam<int>
 
 // Every step of the logical solutions of thousands of puzzles agrees with
 // the true solution: no placement differs from it and no elimination removes
-// one of its digits.
+// one of its digits. Its rating lies in the range of its technique, which
+// the generator keeps puzzles by.
 TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
 {
-    const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
+    const std::vector<SolvedPuzzle> puzzles = samplePuzzles();
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < puzzles.size(); i += SliceCount) {
         const auto &[puzzle, solution] = puzzles[i];
-        ASSERT_TRUE(Solves(solution, puzzle)) << puzzleLine(puzzle);
+        ASSERT_TRUE(solves(solution, puzzle)) << puzzleLine(puzzle);
         const LogicalSolution logical = solveLogically(puzzle);
         EXPECT_FALSE(logical.contradiction) << puzzleLine(puzzle);
         for (const Step &step : logical.steps) {
             EXPECT_FALSE(step.placements.empty() && step.eliminations.empty());
+            const RatingRange range = ratingRangeOf(step.technique);
+            EXPECT_TRUE(step.rating >= range.minTenths && step.rating <= range.maxTenths)
+                << puzzleLine(puzzle) << ": " << explainLine(1, step);
             for (const CellDigit &placement : step.placements) {
                 ASSERT_EQ(placement.digit, solution[placement.cell])
                     << puzzleLine(puzzle) << ": " << explainLine(1, step);
@@ -111,7 +116,7 @@ TEST(PlayersCandidateGrid, keepsTheGivenCandidatesThatThePlacedDigitsLeave)
 // puzzle when the player took out none.
 TEST(PlayersCandidateGrid, stepsFromItUseOnlyItsCandidates)
 {
-    const std::vector<SolvedPuzzle> puzzles = SamplePuzzles();
+    const std::vector<SolvedPuzzle> puzzles = samplePuzzles();
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = 0; i < puzzles.size(); i += 40) {
         const auto &[puzzle, solution] = puzzles[i];

@@ -46,7 +46,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleRating,
         // A unique loop of six cells, where a skyscraper was found at 6.6.
         ScaleCase{"uniqueLoopOfSixCells",
             "..3...49..6..........2..56.1...7.........9.275...61.39.92.5......46.7......1.....", 46,
-            Technique::UniqueLoopType2}),
+            Technique::UniqueLoopType2},
+        // The bidirectional cycle of both kinds of link of 7.0 that the scale
+        // takes, where a W-Wing was found at 7.1.
+        ScaleCase{"cycleWithLinksInCellsAndUnits",
+            "5..31..87.....5.3...84.......3..8..1.8..9..2.2..7..8.......42...5.1.....71..62..9", 70,
+            Technique::AlternatingInferenceChain},
+        // The scale's forcing chains decide one candidate a step, in its
+        // order: the grid it leads to needs a chain of 7.3, where 7.2 was
+        // given.
+        ScaleCase{"forcingChainDecidesOneCandidate",
+            ".3..2..64..6.1.....52...7....7.84...3....1.4..1.....26..4..2......8....3.2......5", 73,
+            Technique::AlternatingInferenceChain}),
     [](const testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 } // namespace

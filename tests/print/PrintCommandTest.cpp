@@ -63,13 +63,13 @@ ToolRun runTool(const QString &program, const QStringList &args, rlim_t fileSize
 std::vector<Word> wordsOf(const QString &pdf)
 {
     const QString html = runTool("pdftotext", {"-bbox", pdf, "-"}).out;
-    static const QRegularExpression tag(
+    static const QRegularExpression Tag(
         QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<Word> words;
     int page = 0;
     const double mm = 25.4 / 72;
-    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+    for (const QRegularExpressionMatch &m : Tag.globalMatch(html)) {
         if (m.captured(0).startsWith("<page")) {
             ++page;
             continue;

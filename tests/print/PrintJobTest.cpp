@@ -39,14 +39,14 @@ protected:
     // The slots drawn, in order, with "|" for each new page.
     static QString slotsAndPages(const QStringList &calls)
     {
-        static const QStringList frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
+        static const QStringList Frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
             "rect 1130 -1070 ", "rect 150 -1990 ", "rect 1130 -1990 "};
         QString out;
         for (const QString &call : calls) {
             if (call == QLatin1String("page"))
                 out += u'|';
-            for (int s = 0; s < frames.size(); ++s) {
-                if (call.startsWith(frames.at(s)))
+            for (int s = 0; s < Frames.size(); ++s) {
+                if (call.startsWith(Frames.at(s)))
                     out += QString::number(s);
             }
         }

@@ -43,9 +43,9 @@ struct SeenBox
 };
 
 // Answers the next message box with OK and records it.
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -57,9 +57,9 @@ void AnswerNextBox(SeenBox &seen)
 class AnalysisCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &board() { return *controlsOf(form()).Feld; }
     BoardModel &cells() { return board().board(); }
     QColor background(int col, int row)
@@ -77,15 +77,15 @@ protected:
     void hint()
     {
         item("itmHint")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return cells().hintShown(); }));
+        ASSERT_TRUE(waitUntil([&] { return cells().hintShown(); }));
     }
     // Gives Check and waits for its box, which it answers.
     SeenBox check()
     {
         SeenBox seen;
-        AnswerNextBox(seen);
+        answerNextBox(seen);
         item("itmCheck")->trigger();
-        EXPECT_TRUE(WaitUntil([&] { return !seen.title.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !seen.title.isEmpty(); }));
         return seen;
     }
 
@@ -99,7 +99,7 @@ protected:
         }
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 struct CheckCase
@@ -107,6 +107,9 @@ struct CheckCase
     const char *name;
     const char *puzzle;
     const char *text;
+    // A cell, row by row, that holds other text than the puzzle's; -1 for none.
+    int otherCell = -1;
+    const char *otherText = "";
 };
 
 class CheckTest : public AnalysisCommands, public ::testing::WithParamInterface<CheckCase>
@@ -117,8 +120,8 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
     // The box stands inside the screen, right of the window.
     form().move(0, 0);
     putBoardLine(board(), GetParam().puzzle);
-    if (std::string(GetParam().name) == "erroneous")
-        cells().SetCellText(4, 2, QStringLiteral("12"));
+    if (GetParam().otherCell >= 0)
+        cells().SetCellText(GetParam().otherCell % 9, GetParam().otherCell / 9, GetParam().otherText);
     const QString before = boardLine(board());
     const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
@@ -143,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
         CheckCase{"clash",
             "..7.....7........................................................................",
             "The puzzle is erroneous: 7 twice in r1."},
-        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9."}),
+        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9.",
+            2 * 9 + 4, "12"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
@@ -253,7 +257,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
         file.write(line + "\r\n");
     }
     file.close();
-    window.dialogs->answers.append(file.fileName());
+    m_window.dialogs->answers.append(file.fileName());
     controlsOf(form()).itmLoad->trigger();
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
+#include "analysis/Step.h"
 #include "engine/CellMark.h"
 #include "files/PastedPuzzle.h"
 #include "puzzle/Puzzle.h"
@@ -49,7 +50,7 @@ void setClipboardText(const QString &text)
 // Answers the next message box and keeps its text; empty when none came.
 void answerNextBox(QString &text)
 {
-    OnNextModal([&text](QWidget *modal) {
+    onNextModal([&text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             text = box->text();
             box->button(QMessageBox::Ok)->click();
@@ -60,18 +61,18 @@ void answerNextBox(QString &text)
 class PuzzleCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     // Loads a file of Puzzle1 titled "Loaded", so that a paste has a
     // loaded puzzle to replace.
     void loadAFile()
     {
-        QFile file(files.filePath("loaded.sud"));
+        QFile file(m_files.filePath("loaded.sud"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("; Loaded\r\n1\r\n");
         file.close();
-        window.dialogs->answers.append(file.fileName());
+        m_window.dialogs->answers.append(file.fileName());
         controlsOf(form()).itmLoad->trigger();
         ASSERT_TRUE(stateOf(form()).DataLoaded);
     }
@@ -88,8 +89,8 @@ protected:
         EXPECT_TRUE(statusOf(form()).isEmpty());
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 TEST_F(PuzzleCommands, newItemsHaveShortcutsThatNoOtherItemHas)
@@ -222,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetOfAMadePuzzleTest,
             [](TSuForm &form) {
                 QTest::keyClick(controlsOf(form).Feld->editor(), Qt::Key_R, Qt::ControlModifier);
             }},
-        MadeCase{"randomThenTheMenuItem", [](TSuForm &form) { item(form, "randomEasyItem")->trigger(); },
+        MadeCase{"randomThenTheMenuItem",
+            [](TSuForm &form) {
+                item(form, "randomEasyItem")->trigger();
+                ASSERT_TRUE(waitUntil([&] { return !stateOf(form).makingPuzzles(); }));
+            },
             [](TSuForm &form) { controlsOf(form).itmReset->trigger(); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -245,11 +250,16 @@ TEST_F(PuzzleCommands, pasteOfOtherTextSaysSoAndLeavesTheBoard)
 TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator)
 {
     QMenu *levels = WindowControls::find<QMenu>(form(), "randomPuzzleMenu");
-    ASSERT_EQ(levels->actions().size(), 5);
+    // The five levels, then the techniques.
+    ASSERT_EQ(levels->actions().size(), 7);
+    EXPECT_TRUE(levels->actions()[5]->isSeparator());
+    EXPECT_EQ(
+        levels->actions()[6]->menu<QMenu *>(), WindowControls::find<QMenu>(form(), "randomTechniqueMenu"));
     const char *names[] = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
     for (int i = 0; i < 5; ++i) {
         loadAFile();
         levels->actions()[i]->trigger();
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
         const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
         ASSERT_TRUE(puzzle.has_value());
         EXPECT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique) << names[i];
@@ -257,34 +267,96 @@ TEST_F(PuzzleCommands, newRandomPuzzleOfEachLevelIsUniqueAndTitledByTheGenerator
             QStringLiteral("^%1 \\d+\\.\\d \u00b7 1$").arg(QLatin1String(names[i])));
         EXPECT_TRUE(title.match(stateOf(form()).Comment).hasMatch()) << stateOf(form()).Comment.toStdString();
         expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
-        EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+        EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
         EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     }
+}
+
+// The item of technique under By technique, and the menu that holds it.
+QAction *techniqueItem(const TSuForm &form, Technique technique, QMenu **holder = nullptr)
+{
+    for (QMenu *levelMenu :
+        WindowControls::find<QMenu>(form, "randomTechniqueMenu")->findChildren<QMenu *>()) {
+        for (QAction *action : levelMenu->actions()) {
+            if (action->data().toInt() == static_cast<int>(technique)) {
+                if (holder)
+                    *holder = levelMenu;
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// By technique holds a menu for each level with the techniques that can be
+// the hardest step of its puzzles (in German: LanguageTest).
+TEST_F(PuzzleCommands, byTechniqueOffersTheTechniquesOfEachLevel)
+{
+    QMenu *techniques = WindowControls::find<QMenu>(form(), "randomTechniqueMenu");
+    EXPECT_EQ(techniques->title(), "&By technique");
+    QStringList levels;
+    for (const QAction *action : techniques->actions())
+        levels << action->text();
+    EXPECT_EQ(levels, QStringList({"&Easy", "&Medium", "&Hard", "E&xpert", "Ex&treme"}));
+    QMenu *holder = nullptr;
+    ASSERT_TRUE(techniqueItem(form(), Technique::XWing, &holder));
+    EXPECT_EQ(holder, WindowControls::find<QMenu>(form(), "randomHardTechniquesMenu"));
+    EXPECT_EQ(techniqueItem(form(), Technique::XWing)->text(), "&X-Wing");
+    ASSERT_TRUE(techniqueItem(form(), Technique::Skyscraper, &holder));
+    EXPECT_EQ(holder, WindowControls::find<QMenu>(form(), "randomExtremeTechniquesMenu"));
+    // Pointing comes after the direct techniques and the naked single of
+    // medium, in the order of the technique table.
+    QMenu *hard = WindowControls::find<QMenu>(form(), "randomHardTechniquesMenu");
+    EXPECT_EQ(hard->actions().first()->text(), "&Pointing");
+    // The one technique that is never a step is not offered.
+    EXPECT_EQ(techniqueItem(form(), Technique::DirectClaiming), nullptr);
+}
+
+TEST_F(PuzzleCommands, aTechniqueMakesAPuzzleWhoseHardestStepIsOfIt)
+{
+    loadAFile();
+    techniqueItem(form(), Technique::XWing)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
+    const std::optional<::Puzzle> puzzle = parsePuzzleLine(boardLine(form()).toStdString());
+    ASSERT_TRUE(puzzle.has_value());
+    ASSERT_EQ(checkUniqueness(*puzzle), Uniqueness::Unique);
+    const Rating rating = ratePuzzle(*puzzle);
+    EXPECT_EQ(rating.hardest, Technique::XWing);
+    EXPECT_EQ(stateOf(form()).Comment, QString::fromUtf8("Hard 3.2 \u00b7 1"));
+    expectNewPuzzle(stateOf(form()).Comment, stateOf(form()).Comment);
+}
+
+TEST_F(PuzzleCommands, aTechniqueTooRareSaysSoAndLeavesTheBoard)
+{
+    loadAFile();
+    putBoardLine(form(), Puzzle1);
+    QString message;
+    answerNextBox(message);
+    techniqueItem(form(), Technique::FullHouse)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles() && !message.isEmpty(); }));
+    EXPECT_EQ(message,
+        "No puzzle whose hardest step is Full House was found in 12000 attempts: the technique is too rare.");
+    EXPECT_EQ(boardLine(form()), Puzzle1);
+    EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
 }
 
 TEST_F(PuzzleCommands, anExtremePuzzleShowsItsProgressAndStopCancelsIt)
 {
     loadAFile();
     putBoardLine(form(), Puzzle1);
-    bool progressShown = false;
-    bool stopEnabled = false;
-    bool closeRefused = false;
-    QTimer::singleShot(0, [&] {
-        auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
-        progressShown
-            = progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: ");
-        stopEnabled = controlsOf(form()).btnStop->isEnabled();
-        closeRefused = !form().close();
-        controlsOf(form()).btnStop->click();
-    });
     item(form(), "randomExtremeItem")->trigger();
-    EXPECT_TRUE(progressShown);
-    EXPECT_TRUE(stopEnabled);
-    EXPECT_TRUE(closeRefused);
+    // The window goes on while the puzzle is made.
+    ASSERT_TRUE(stateOf(form()).makingPuzzles());
+    auto *progress = form().findChild<QLabel *>(QStringLiteral("generatorProgress"));
+    EXPECT_TRUE(progress && progress->isVisible() && progress->text().startsWith(" Making random puzzles: "));
+    EXPECT_TRUE(controlsOf(form()).btnStop->isEnabled());
+    EXPECT_FALSE(form().close());
+    controlsOf(form()).btnStop->click();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); }));
     EXPECT_EQ(boardLine(form()), Puzzle1);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded");
     EXPECT_EQ(form().findChild<QLabel *>(QStringLiteral("generatorProgress")), nullptr);
-    EXPECT_TRUE(controlsOf(form()).StatusPanel->isVisible());
+    EXPECT_TRUE(controlsOf(form()).statusPanel->isVisible());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(controlsOf(form()).Feld->isEnabled());
@@ -297,8 +369,9 @@ TEST_F(PuzzleCommands, escCancelsTheMakingOfARandomPuzzleOfEveryLevel)
     for (const char *level : {"randomEasyItem", "randomExtremeItem"}) {
         // Esc as soon as the window goes on while the puzzle is made, before
         // the easier levels show their progress.
-        QTimer::singleShot(0, [&] { QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape); });
         item(form(), level)->trigger();
+        QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !stateOf(form()).makingPuzzles(); })) << level;
         EXPECT_EQ(boardLine(form()), Puzzle1) << level;
         EXPECT_EQ(controlsOf(form()).lblFile->text(), "Loaded") << level;
     }
@@ -394,7 +467,7 @@ TEST(RandomPrintChoice, isKeptInTheSettingsFileOnceChosen)
 
 TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 {
-    QFile file(files.filePath("given.sud"));
+    QFile file(m_files.filePath("given.sud"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("; Given\r\n5,3\r\n");
     file.close();
@@ -407,8 +480,8 @@ TEST_F(PuzzleCommands, aFileGivenAtStartIsLoadedAsLoadLoadsIt)
 
     QString message;
     answerNextBox(message);
-    form().openPuzzleFile(files.filePath("gone.sud"));
-    EXPECT_TRUE(message.contains(files.filePath("gone.sud"))) << message.toStdString();
+    form().openPuzzleFile(m_files.filePath("gone.sud"));
+    EXPECT_TRUE(message.contains(m_files.filePath("gone.sud"))) << message.toStdString();
 }
 
 TEST(PuzzleFileArgument, takesTheLastArgumentNamingAFileThatIsNoOption)

@@ -40,7 +40,7 @@ const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....5
 // 17 clues, about 1.5 million rounds: a run that lasts.
 const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8........7..3....2..6...5.......7";
 
-QByteArray ReadBytes(const QString &fileName)
+QByteArray readBytes(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -48,14 +48,14 @@ QByteArray ReadBytes(const QString &fileName)
     return file.readAll();
 }
 
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The nine data lines of an empty grid, as Save writes them.
-QByteArray EmptyRows()
+QByteArray emptyRows()
 {
     QByteArray rows;
     for (int i = 0; i < 9; ++i)
@@ -73,9 +73,9 @@ struct SeenBox
     bool seen = false;
 };
 
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -97,9 +97,9 @@ struct SeenInput
     bool seen = false;
 };
 
-void AnswerNextInput(SeenInput &seen, const QString &text, bool ok = true)
+void answerNextInput(SeenInput &seen, const QString &text, bool ok = true)
 {
-    OnNextModal([&seen, text, ok](QWidget *modal) {
+    onNextModal([&seen, text, ok](QWidget *modal) {
         auto *input = qobject_cast<QInputDialog *>(modal);
         if (!input)
             return;
@@ -116,7 +116,7 @@ void AnswerNextInput(SeenInput &seen, const QString &text, bool ok = true)
     });
 }
 
-QRgb PixelOf(QWidget *widget, QPoint point)
+QRgb pixelOf(QWidget *widget, QPoint point)
 {
     return widget->grab().toImage().pixel(point);
 }
@@ -124,23 +124,23 @@ QRgb PixelOf(QWidget *widget, QPoint point)
 class MainWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     QString fixture(const char *name, const QByteArray &bytes)
     {
-        const QString fileName = files.filePath(QLatin1String(name));
-        EXPECT_TRUE(WriteBytes(fileName, bytes));
+        const QString fileName = m_files.filePath(QLatin1String(name));
+        EXPECT_TRUE(writeBytes(fileName, bytes));
         return fileName;
     }
     void load(const QString &fileName)
     {
-        window.dialogs->answers.append(fileName);
+        m_window.dialogs->answers.append(fileName);
         controlsOf(form()).itmLoad->trigger();
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 // ---- the window as it first appears ----
@@ -307,9 +307,36 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+// The items of the menus in their order, the Parts' items with the added
+// ones in their places: "-" a separator, a submenu by its menu's name.
+TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
+{
+    const auto names = [](const QMenu *menu) {
+        QStringList list;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                list << QStringLiteral("-");
+            else if (action->menu())
+                list << action->menu()->objectName();
+            else
+                list << action->objectName();
+        }
+        return list;
+    };
+    EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
+        QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
+            "copyPuzzleItem", "pastePuzzleItem", "undoItem", "redoItem", "fillCandidatesItem", "-",
+            "irmPrint", "printRandomItem", "-", "itmQuit"}));
+    EXPECT_EQ(names(controlsOf(form()).itmSolve),
+        QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
+    EXPECT_EQ(names(controlsOf(form()).itmPrefs),
+        QStringList({"itmPrinterSet", "itmLanguage", "sizeMenu", "candidatesItem", "showMistakesItem",
+            "digitFilterItem"}));
+}
+
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
 {
-    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     controlsOf(form()).Feld->setCurrentCell(2, 1);
     // As a closing dialog leaves it: the window is active, no control has
     // the focus yet.
@@ -409,7 +436,7 @@ TEST(FeldDrawCell, choosesTheBackgroundByStateAndMark)
 TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 {
     const QColor blue(0, 120, 179);
-    EXPECT_EQ(QColor(PixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
+    EXPECT_EQ(QColor(pixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
     BoardView *feld = controlsOf(form()).Feld;
     const QImage image = feld->grab().toImage();
     const QRect c2 = feld->cellRect(2, 4); // right of it a box line
@@ -537,7 +564,7 @@ TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
     ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     controlsOf(form()).Feld->setCurrentCell(4, 2);
     SeenInput seen;
-    AnswerNextInput(seen, "Title");
+    answerNextInput(seen, "Title");
     QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(seen.seen);
     // The offscreen platform has no window manager to activate the window
@@ -562,7 +589,7 @@ TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
 
 // Types keys into whatever has the window's keyboard focus now, as a person
 // does.
-void TypeIntoFocus(TSuForm &form, const QString &keys)
+void typeIntoFocus(TSuForm &form, const QString &keys)
 {
     for (QChar key : keys) {
         QWidget *focus = form.focusWidget();
@@ -587,7 +614,7 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
         {"New", [](TSuForm &form, const QString &) { controlsOf(form).itmNew->trigger(); }},
         {"Load",
             [this](TSuForm &form, const QString &file) {
-                window.dialogs->answers.append(file);
+                m_window.dialogs->answers.append(file);
                 controlsOf(form).itmLoad->trigger();
             }},
         {"Reset", [](TSuForm &form, const QString &) { controlsOf(form).itmReset->trigger(); }},
@@ -600,9 +627,9 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
         ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
         // The editor's caret stands behind the digit just typed when the
         // command replaces the cell's text.
-        TypeIntoFocus(form(), QStringLiteral("7\n8"));
+        typeIntoFocus(form(), QStringLiteral("7\n8"));
         c.run(form(), name);
-        TypeIntoFocus(form(), QStringLiteral("1\n2"));
+        typeIntoFocus(form(), QStringLiteral("1\n2"));
         EXPECT_EQ(boardLine(form()).mid(1, 2), "12") << c.command;
     }
 }
@@ -615,10 +642,10 @@ TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
     // On another cell, and on the cell being edited, right of its digit.
     QTest::mouseClick(
         controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->cellRect(4, 0).center());
-    TypeIntoFocus(form(), QStringLiteral("7"));
+    typeIntoFocus(form(), QStringLiteral("7"));
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "7");
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
-    TypeIntoFocus(form(), QStringLiteral("9"));
+    typeIntoFocus(form(), QStringLiteral("9"));
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "9");
 }
 
@@ -647,7 +674,7 @@ TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
         QTest::qWait(20);
         EXPECT_EQ(form().focusWidget(), editor) << col;
         EXPECT_TRUE(editor->isVisible());
-        TypeIntoFocus(form(), QStringLiteral("4\n"));
+        typeIntoFocus(form(), QStringLiteral("4\n"));
         EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 0), "4") << col;
         ++col;
     }
@@ -663,7 +690,7 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
     for (QWidget *control : controls) {
         controlsOf(form()).Feld->setCurrentCell(col, 1);
         QTest::mouseClick(control, Qt::LeftButton);
-        TypeIntoFocus(form(), QStringLiteral("6"));
+        typeIntoFocus(form(), QStringLiteral("6"));
         EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 1), "6")
             << control->objectName().toStdString();
         ++col;
@@ -696,7 +723,7 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         EXPECT_EQ(caret().x() - start, editor->fontMetrics().horizontalAdvance(text));
         EXPECT_LE(caret().right(), editor->width());
         editor->selectAll();
-        TypeIntoFocus(form(), QStringLiteral("a-"));
+        typeIntoFocus(form(), QStringLiteral("a-"));
         EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(cell.x(), cell.y()), text);
     }
     // The widened editor lies over the next cell, which a click on it makes
@@ -708,15 +735,15 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
     EXPECT_EQ(
         QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(1, 0));
     controlsOf(form()).Feld->setCurrentCell(0, 0);
-    TypeIntoFocus(form(), QStringLiteral("4"));
+    typeIntoFocus(form(), QStringLiteral("4"));
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4");
     EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->cellRect(0, 0));
-    TypeIntoFocus(form(), QStringLiteral("5"));
+    typeIntoFocus(form(), QStringLiteral("5"));
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4"); // one digit per cell
     controlsOf(form()).Feld->setCurrentCell(1, 0);
     QTest::keyClick(editor, Qt::Key_Backspace);
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "");
-    TypeIntoFocus(form(), QStringLiteral("8"));
+    typeIntoFocus(form(), QStringLiteral("8"));
     EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "8");
 }
 
@@ -745,7 +772,7 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
 TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
 {
     SeenInput seen;
-    AnswerNextInput(seen, "Evening puzzle");
+    answerNextInput(seen, "Evening puzzle");
     controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
@@ -754,13 +781,13 @@ TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
     EXPECT_FALSE(stateOf(form()).DataLoaded);
 
     SeenInput cancelled;
-    AnswerNextInput(cancelled, "ignored", false);
+    answerNextInput(cancelled, "ignored", false);
     controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(cancelled.initial, "Evening puzzle");
     EXPECT_EQ(stateOf(form()).Comment, "Evening puzzle");
 
     SeenInput emptied;
-    AnswerNextInput(emptied, "");
+    answerNextInput(emptied, "");
     controlsOf(form()).itmTitel->trigger();
     EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
     EXPECT_TRUE(controlsOf(form()).lblFile->text().isEmpty());
@@ -770,7 +797,7 @@ TEST_F(MainWindow, infoOpensAtTheInfoButtonsLowerRightCorner)
 {
     form().move(0, 0);
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).itmInfo->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Information");
@@ -791,9 +818,9 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     load(name);
-    ASSERT_EQ(window.dialogs->requests.size(), 1);
-    EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
-    EXPECT_EQ(window.dialogs->requests[0].folder, stateOf(form()).UserPath);
+    ASSERT_EQ(m_window.dialogs->requests.size(), 1);
+    EXPECT_EQ(m_window.dialogs->requests[0].title, "Load Sudoku puzzle");
+    EXPECT_EQ(m_window.dialogs->requests[0].folder, stateOf(form()).UserPath);
     EXPECT_EQ(boardLine(form()).left(27), "53..7....6..195....98....6.");
     EXPECT_EQ(
         controlsOf(form()).Feld->board().GetCellText(0, 5), "4"); // rows no line reaches keep their texts
@@ -802,7 +829,7 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Morning");
     EXPECT_EQ(controlsOf(form()).lblFile->toolTip(), ShortenPath(name, 55));
     EXPECT_EQ(stateOf(form()).TextName, name);
-    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_EQ(stateOf(form()).LastPath, m_files.path() + "/");
     EXPECT_TRUE(stateOf(form()).DataLoaded);
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(statusOf(form()).isEmpty());
@@ -813,9 +840,9 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), name);
 
     // The next dialog starts in the file's folder.
-    window.dialogs->answers.append(QString());
+    m_window.dialogs->answers.append(QString());
     controlsOf(form()).itmLoad->trigger();
-    EXPECT_EQ(window.dialogs->requests[1].folder, files.path() + "/");
+    EXPECT_EQ(m_window.dialogs->requests[1].folder, m_files.path() + "/");
 }
 
 TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
@@ -833,7 +860,7 @@ TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
 
 TEST_F(MainWindow, loadCancelledChangesNothing)
 {
-    window.dialogs->answers.append(QString());
+    m_window.dialogs->answers.append(QString());
     controlsOf(form()).itmLoad->trigger();
     EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
     EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
@@ -846,7 +873,7 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     load(good);
     const QString bad = fixture("bad.sud", "; Bad\r\n1,2,x,4\r\n5,6\r\n");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     load(bad);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
@@ -866,25 +893,25 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
 
 TEST_F(MainWindow, unreadableFileEndsTheCommandWithOneErrorDialog)
 {
-    const QString missing = files.filePath("gone.sud");
+    const QString missing = m_files.filePath("gone.sud");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     load(missing);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.text,
         "Cannot open file \"" + QDir::toNativeSeparators(missing) + "\". No such file or directory");
-    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_EQ(stateOf(form()).LastPath, m_files.path() + "/");
     EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
     EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_FALSE(controlsOf(form()).itmList->menuAction()->isVisible());
 
     SeenBox folder;
-    AnswerNextBox(folder);
-    load(files.path());
+    answerNextBox(folder);
+    load(m_files.path());
     ASSERT_TRUE(folder.seen);
     EXPECT_EQ(
-        folder.text, "Cannot open file \"" + QDir::toNativeSeparators(files.path()) + "\". Is a directory");
+        folder.text, "Cannot open file \"" + QDir::toNativeSeparators(m_files.path()) + "\". Is a directory");
 }
 
 TEST_F(MainWindow, resetOfAVanishedFileDoesNothing)
@@ -902,18 +929,18 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     controlsOf(form()).Feld->board().SetCellText(0, 0, "5");
     controlsOf(form()).Feld->board().SetCellText(1, 0, "3");
     controlsOf(form()).Feld->board().SetCellText(4, 0, "7");
-    const QString name = files.filePath("new.sud");
-    window.dialogs->answers.append(name);
+    const QString name = m_files.filePath("new.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "  First one");
+    answerNextInput(seen, "  First one");
     controlsOf(form()).itmSave->trigger();
-    ASSERT_EQ(window.dialogs->requests.size(), 1);
-    EXPECT_EQ(window.dialogs->requests[0].title, "Save Sudoku puzzle");
-    EXPECT_TRUE(window.dialogs->requests[0].fileName.isEmpty());
+    ASSERT_EQ(m_window.dialogs->requests.size(), 1);
+    EXPECT_EQ(m_window.dialogs->requests[0].title, "Save Sudoku puzzle");
+    EXPECT_TRUE(m_window.dialogs->requests[0].fileName.isEmpty());
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
-    EXPECT_EQ(ReadBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + EmptyRows().mid(10));
+    EXPECT_EQ(readBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + emptyRows().mid(10));
     EXPECT_EQ(stateOf(form()).TextName, name);
     EXPECT_EQ(stateOf(form()).Comment, "  First one");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "  First one");
@@ -934,10 +961,10 @@ TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
     const QString longTitle = QString(2000, QLatin1Char('W'));
     for (const QString &title : {ordinary, longTitle}) {
         stateOf(form()).Comment = title;
-        window.dialogs->answers.append(files.filePath(QString("prompt%1.sud").arg(title.size())));
+        m_window.dialogs->answers.append(m_files.filePath(QString("prompt%1.sud").arg(title.size())));
         int shown = -1;
         int width = 0;
-        OnNextModal([&shown, &width](QWidget *modal) {
+        onNextModal([&shown, &width](QWidget *modal) {
             auto *input = qobject_cast<QInputDialog *>(modal);
             if (!input)
                 return;
@@ -984,12 +1011,12 @@ TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
 
 TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
 {
-    const QString name = files.filePath("empty.sud");
-    window.dialogs->answers.append(name);
+    const QString name = m_files.filePath("empty.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "");
+    answerNextInput(seen, "");
     controlsOf(form()).itmSave->trigger();
-    EXPECT_EQ(ReadBytes(name), EmptyRows());
+    EXPECT_EQ(readBytes(name), emptyRows());
 }
 
 TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
@@ -997,26 +1024,26 @@ TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
     const QString name = fixture("cur.sud", "; Kept\r\n1\r\n");
     load(name);
     controlsOf(form()).Feld->board().SetCellText(8, 8, "4");
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     controlsOf(form()).itmSave->trigger();
-    EXPECT_EQ(window.dialogs->requests.last().fileName, "cur.sud");
-    EXPECT_EQ(window.dialogs->requests.last().folder, files.path() + "/");
-    EXPECT_TRUE(ReadBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
-    EXPECT_TRUE(ReadBytes(name).endsWith(",,,,,,,,4\r\n"));
+    EXPECT_EQ(m_window.dialogs->requests.last().fileName, "cur.sud");
+    EXPECT_EQ(m_window.dialogs->requests.last().folder, m_files.path() + "/");
+    EXPECT_TRUE(readBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
+    EXPECT_TRUE(readBytes(name).endsWith(",,,,,,,,4\r\n"));
 }
 
 TEST_F(MainWindow, saveUnderAnotherNameShowsThePromptAndCancelStillSaves)
 {
     const QString name = fixture("one.sud", "; Original\r\n2\r\n");
     load(name);
-    const QString other = files.filePath("two.sud");
-    window.dialogs->answers.append(other);
+    const QString other = m_files.filePath("two.sud");
+    m_window.dialogs->answers.append(other);
     SeenInput seen;
-    AnswerNextInput(seen, "ignored", false);
+    answerNextInput(seen, "ignored", false);
     controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.initial, "Original");
-    EXPECT_TRUE(ReadBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
+    EXPECT_TRUE(readBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
     EXPECT_EQ(stateOf(form()).TextName, other);
 }
 
@@ -1024,12 +1051,12 @@ TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
 {
     const QString name = fixture("nocomment.sud", "3\r\n");
     load(name);
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "Named now");
+    answerNextInput(seen, "Named now");
     controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
-    EXPECT_TRUE(ReadBytes(name).startsWith("; Named now\r\n3,"));
+    EXPECT_TRUE(readBytes(name).startsWith("; Named now\r\n3,"));
 }
 
 TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
@@ -1037,9 +1064,9 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
     const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
     load(name);
     controlsOf(form()).Feld->board().SetCellText(0, 0, "9");
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     {
         // A file size limit makes every longer write fail, as a full disk
         // does, also for root.
@@ -1057,18 +1084,18 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
     EXPECT_EQ(seen.text,
         "Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "
             + QString::fromLocal8Bit(strerror(EFBIG)));
-    EXPECT_EQ(ReadBytes(name), "; Earlier\r\n1\r\n");
-    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList({"keep.sud"}));
+    EXPECT_EQ(readBytes(name), "; Earlier\r\n1\r\n");
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files), QStringList({"keep.sud"}));
 }
 
 TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
 {
-    const QString name = files.filePath("no/such/folder/x.sud");
-    window.dialogs->answers.append(name);
+    const QString name = m_files.filePath("no/such/folder/x.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput input;
-    AnswerNextInput(input, "");
+    answerNextInput(input, "");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).itmSave->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "))
@@ -1085,7 +1112,7 @@ TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
     controlsOf(form()).Feld->board().SetCellText(0, 0, "4");
     controlsOf(form()).Feld->board().SetCellText(5, 0, "4");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).btnStart->click();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
@@ -1171,7 +1198,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     bool refused = false;
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
-        EXPECT_EQ(QColor(PixelOf(controlsOf(form()).Feld,
+        EXPECT_EQ(QColor(pixelOf(controlsOf(form()).Feld,
                       controlsOf(form()).Feld->cellRect(0, 0).bottomLeft() + QPoint(1, -1))),
             QColor(255, 200, 200));
         refused = !form().close();

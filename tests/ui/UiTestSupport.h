@@ -51,7 +51,7 @@ public:
 
 // Runs act on the next modal dialog that appears, from the event loop that
 // the dialog itself runs.
-inline void OnNextModal(std::function<void(QWidget *)> act)
+inline void onNextModal(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -68,7 +68,7 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
 
 // Waits, handling events, until state holds or a deadline that only a
 // hung program reaches has passed; true when it holds.
-inline bool WaitUntil(const std::function<bool()> &state)
+inline bool waitUntil(const std::function<bool()> &state)
 {
     return QTest::qWaitFor(state, 60000);
 }
