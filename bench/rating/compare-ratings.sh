@@ -69,7 +69,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # timed TIMES OUT COMMAND...: runs the command with its output to OUT and appends its
-# "wall cpu" times in nanoseconds to TIMES.
+# "wall cpu" times in microseconds to TIMES (printed with %.0f: awk's %d and print stop at
+# 2^31 or six digits, and the SE rater needs hours on a band).
 timed() {
   local times=$1 out=$2 t
   shift 2
@@ -77,11 +78,11 @@ timed() {
     echo "compare-ratings.sh: $* failed" >&2
     exit 1
   }
-  echo "$t" | awk '{ printf "%d %d\n", $1 * 1e9, ($2 + $3) * 1e9 }' >>"$times"
+  echo "$t" | awk '{ printf "%.0f %.0f\n", $1 * 1e6, ($2 + $3) * 1e6 }' >>"$times"
 }
 
 # Median of column COLUMN of a file of "wall cpu" lines.
-median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Joins a file of `PUZZLE<TAB>RATING[<TAB>LEVEL]` with the reference and prints
 # "rated same within level" counts; a puzzle missing from the output counts as a miss.
@@ -103,7 +104,7 @@ agreement() {
 }
 
 pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
-perPuzzle() { awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = ns / n / 1e6; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
+perPuzzle() { awk -v us="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = us / n / 1e3; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
 both() { echo "$(perPuzzle "$1" "$3") ($(perPuzzle "$2" "$3"))"; }
 ratio() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
 
@@ -237,7 +238,8 @@ if [ "$slowest" -gt 0 ]; then
   echo
   echo "| time | band | gridvane | recorded | puzzle |"
   echo "|---:|---|---:|---:|---|"
-  sort -g -r "$work/each.tsv" | head -n "$slowest" | while IFS=$'\t' read -r t band puzzle; do
+  # awk, not head, ends the list: it reads all of sort's output, so sort gets no SIGPIPE.
+  sort -g -r "$work/each.tsv" | awk -v n="$slowest" 'NR <= n' | while IFS=$'\t' read -r t band puzzle; do
     mine=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/gridvane.tsv")
     recorded=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/ref.tsv")
     awk -v t="$t" -v b="$band" -v m="$mine" -v r="$recorded" -v p="$puzzle" \
