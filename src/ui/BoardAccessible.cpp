@@ -223,11 +223,11 @@ QAccessibleInterface *boardAccessibleFactory(const QString &, QObject *object)
 
 void installBoardAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(boardAccessibleFactory);
 }
 
 QString describeCell(const BoardView &view, int col, int row)
