@@ -15,4 +15,19 @@
 // (forcing X-chains and chains, and their loops); level 3 also cell and unit
 // forcing chains of the static links; level 4 the one-step techniques and
 // dynamic forcing chains.
+//
+// Rated as the scale rates them: 9.0 for level 1, then half a point more
+// for each level, plus chainLengthTenths of the complexity less two, where
+// the complexity counts every candidate that leads to the conclusion in each
+// branch and, once for each different inner chain among them, the inner
+// chain's own. Of the steps of a level, the least complex is taken (a
+// double forcing chain before a cell's, a unit's and a contradiction on a
+// tie, then the first in the order of the cells). The chain of the step
+// holds each branch's first way from its assumption.
+std::optional<Step> findDynamicForcingChainPlus(const CandidateGrid &grid, SearchContext &context);
+std::optional<Step> findNestedForcingChain(const CandidateGrid &grid, SearchContext &context);
+std::optional<Step> findNestedMultipleForcingChain(const CandidateGrid &grid, SearchContext &context);
+std::optional<Step> findNestedDynamicForcingChain(const CandidateGrid &grid, SearchContext &context);
+
 int firstNestedLevelForTesting(const CandidateGrid &grid, int highest);
+int nestedRatingForTesting(const CandidateGrid &grid, int level, int &complexity);
