@@ -6,9 +6,9 @@
 // spaces), and a unique answer's solution is a full grid that keeps the
 // givens.
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
 #include "cli/CheckLine.h"
 #include "cli/LineSplitter.h"
+#include "puzzle/Puzzle.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +18,13 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
 }
 
-bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
+bool isSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
 {
     for (int cell = 0; cell < 81; ++cell) {
         if (solution[cell] == 0 || (puzzle[cell] != 0 && puzzle[cell] != solution[cell]))
@@ -50,15 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
     std::size_t lastNumber = 0;
     const auto onLine = [&lastNumber](std::string_view line, std::size_t number) {
-        Check(!line.empty() && line.front() != '#');
-        Check(line.find_first_of("\r\n") == std::string_view::npos);
-        Check(number > lastNumber);
+        check(!line.empty() && line.front() != '#');
+        check(line.find_first_of("\r\n") == std::string_view::npos);
+        check(number > lastNumber);
         lastNumber = number;
 
         std::string out;
         std::string messages;
         const int status = checkLine(line, number, out, messages);
-        Check(!out.empty() && out.back() == '\n');
+        check(!out.empty() && out.back() == '\n');
         const std::size_t firstTab = out.rfind('\t', out.rfind('\t') - 1);
         const std::string_view puzzleField = std::string_view(out).substr(0, firstTab);
         const std::string_view rest = std::string_view(out).substr(firstTab + 1);
@@ -67,16 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The line as read, its tabs as spaces, so that the answer keeps its three fields.
             std::string asRead(line);
             std::replace(asRead.begin(), asRead.end(), '\t', ' ');
-            Check(status == 2 && !messages.empty() && puzzleField == asRead && rest == "invalid\t-\n");
+            check(status == 2 && !messages.empty() && puzzleField == asRead && rest == "invalid\t-\n");
             return;
         }
-        Check(messages.empty() && puzzleField == puzzleLine(*puzzle));
+        check(messages.empty() && puzzleField == puzzleLine(*puzzle));
         if (rest.starts_with("unique\t")) {
-            Check(status == 0 && rest.size() == 7 + 82);
+            check(status == 0 && rest.size() == 7 + 82);
             const std::optional<Puzzle> solution = parsePuzzleLine(rest.substr(7));
-            Check(solution && IsSolutionOf(*solution, *puzzle));
+            check(solution && isSolutionOf(*solution, *puzzle));
         } else {
-            Check(status == 1 && (rest == "multiple\t-\n" || rest == "none\t-\n"));
+            check(status == 1 && (rest == "multiple\t-\n" || rest == "none\t-\n"));
         }
     };
     LineSplitter splitter;

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -34,25 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LogicalSolution solution = solveLogically(puzzle, false);
     CandidateGrid grid(puzzle);
     for (const Step &step : solution.steps) {
-        Check(!step.placements.empty() || !step.eliminations.empty());
-        Check(step.rating >= 10);
+        check(!step.placements.empty() || !step.eliminations.empty());
+        check(step.rating >= 10);
         for (const CellDigit &removed : step.eliminations) {
-            Check(grid.has(removed.cell, removed.digit));
+            check(grid.has(removed.cell, removed.digit));
             grid.eliminate(removed.cell, removed.digit);
         }
         for (const CellDigit &placed : step.placements) {
-            Check(grid.value(placed.cell) == 0);
+            check(grid.value(placed.cell) == 0);
             grid.place(placed.cell, placed.digit);
         }
     }
-    Check(grid.values() == solution.values);
+    check(grid.values() == solution.values);
     if (solution.solved) {
-        Check(!grid.contradictory());
+        check(!grid.contradictory());
         for (int cell = 0; cell < 81; ++cell)
-            Check(puzzle[cell] == 0 || puzzle[cell] == solution.values[cell]);
+            check(puzzle[cell] == 0 || puzzle[cell] == solution.values[cell]);
     }
     const Rating rating = ratingOf(solution);
     for (const Step &step : solution.steps)
-        Check(rating.tenths >= step.rating);
+        check(rating.tenths >= step.rating);
     return 0;
 }

@@ -1,7 +1,9 @@
-// Feeds arbitrary text to the reader of pasted puzzles and checks what it
-// gives back: a puzzle copied from the result, as file text or as a line,
-// is pasted again as the same puzzle.
+// Feeds arbitrary text to the readers of pasted puzzles and checks what they
+// give back: a puzzle copied from the result, as file text or as a line,
+// is pasted again as the same puzzle; a pencil-mark grid leaves every empty
+// cell candidates, and names a row when it is refused.
 #include "files/PastedPuzzle.h"
+#include "files/PencilMarks.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString text
         = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const PencilMarkReading marks = readPencilMarkGrid(text);
+    if (marks.outcome == PencilMarkReading::Outcome::Read) {
+        for (int cell = 0; cell < 81; ++cell) {
+            const bool empty = marks.grid->cells[cell % 9][cell / 9].isEmpty();
+            check(!empty || (marks.grid->candidates[cell] != 0 && marks.grid->candidates[cell] <= 0x1FF));
+        }
+    } else if (marks.outcome != PencilMarkReading::Outcome::NoGrid) {
+        check(marks.row >= 1 && marks.row <= 10);
+    }
     const std::optional<PastedPuzzle> puzzle = readPastedText(text);
     if (!puzzle)
         return 0;

@@ -2,8 +2,8 @@
 // reader: where Load finds no bad field, every cell is the low eight bits of
 // the number that Load keeps. A file written from the table reads back the
 // same.
-#include "engine/CellNumber.h"
 #include "files/PuzzleFile.h"
+#include "puzzle/CellText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     : parseCellNumber(
                         std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
                           .value_or(-1);
-                check(printed.cells[col][row] == static_cast<std::uint8_t>(value));
+                check(printed.cells[static_cast<std::size_t>(row * 9 + col)]
+                    == static_cast<std::uint8_t>(value));
             }
         }
     }
@@ -41,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CellTexts texts;
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            if (printed.cells[col][row] != 0)
-                texts[col][row] = QString::number(printed.cells[col][row]);
+            if (printed.cells[static_cast<std::size_t>(row * 9 + col)] != 0)
+                texts[col][row] = QString::number(printed.cells[static_cast<std::size_t>(row * 9 + col)]);
         }
     }
     const PrintedPuzzle back = readPrintPuzzle(writePuzzle(printed.title, texts));

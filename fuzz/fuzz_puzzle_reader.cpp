@@ -2,8 +2,8 @@
 // most nine rows, only trimmed non-zero numbers in the cells, and a file
 // written from the result reads back the same.
 #include "common/StringUtils.h"
-#include "engine/CellNumber.h"
 #include "files/PuzzleFile.h"
+#include "puzzle/CellText.h"
 
 #include <cstdint>
 #include <cstdlib>

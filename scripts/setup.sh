@@ -7,8 +7,9 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config gettext
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n libcups2-dev
-  # formatting: CI calls this version by name, so that it does not change with the machine
-  clang-format-14
+  # formatting and the naming check: CI calls these versions by name, so that they do not
+  # change with the machine
+  clang-format-14 clang-tidy-14
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick openbox xclip

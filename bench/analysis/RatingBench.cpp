@@ -15,16 +15,16 @@
 
 namespace {
 
-std::string DataFolder()
+std::string dataFolder()
 {
     const char *folder = std::getenv("GRIDVANE_BENCH_DATA");
     return folder && *folder ? folder : GRIDVANE_BENCH_DEFAULT_DATA;
 }
 
-std::vector<Puzzle> ReadPuzzles(const std::string &name)
+std::vector<Puzzle> readPuzzles(const std::string &name)
 {
     std::vector<Puzzle> puzzles;
-    std::ifstream in(DataFolder() + "/" + name + ".txt");
+    std::ifstream in(dataFolder() + "/" + name + ".txt");
     for (std::string line; std::getline(in, line);) {
         if (const std::optional<Puzzle> puzzle = parsePuzzleLine(line))
             puzzles.push_back(*puzzle);
@@ -32,7 +32,7 @@ std::vector<Puzzle> ReadPuzzles(const std::string &name)
     return puzzles;
 }
 
-void RateAll(benchmark::State &state, const std::vector<Puzzle> &puzzles)
+void rateAll(benchmark::State &state, const std::vector<Puzzle> &puzzles)
 {
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
@@ -52,22 +52,22 @@ void RateAll(benchmark::State &state, const std::vector<Puzzle> &puzzles)
 
 int main(int argc, char **argv)
 {
-    constexpr std::array names = {"qqwing_expert_10k", "qqwing_any_10k", "magictour_top1465"};
-    static std::array<std::vector<Puzzle>, names.size()> sets;
+    constexpr std::array Names = {"qqwing_expert_10k", "qqwing_any_10k", "magictour_top1465"};
+    static std::array<std::vector<Puzzle>, Names.size()> sets;
     static std::vector<Puzzle> middle;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        sets[i] = ReadPuzzles(names[i]);
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        sets[i] = readPuzzles(Names[i]);
         for (const Puzzle &puzzle : sets[i]) {
             const Rating rating = ratePuzzle(puzzle);
             if (rating.tenths >= 50 && rating.tenths <= 90 && !rating.needsTrialAndError)
                 middle.push_back(puzzle);
         }
-        benchmark::RegisterBenchmark(names[i], [i](benchmark::State &state) {
-            RateAll(state, sets[i]);
+        benchmark::RegisterBenchmark(Names[i], [i](benchmark::State &state) {
+            rateAll(state, sets[i]);
         })->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("rated_5.0_to_9.0", [](benchmark::State &state) {
-        RateAll(state, middle);
+        rateAll(state, middle);
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

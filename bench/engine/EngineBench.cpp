@@ -1,7 +1,8 @@
 // Rounds and puzzles per second of whole solver runs, one thread, on the
-// benchmark puzzle sets. Each puzzle is solved as the window solves it: cell
-// texts read, marks and texts written back at every progress display, through
-// a host whose event pump does nothing.
+// benchmark puzzle sets. Each puzzle is solved by solveBoard, as the
+// command-line tool solves a file: cell texts in, the rounds of a window's run
+// that nobody watches, the final texts, marks and counts out. The window's own
+// run, with its progress displays, is bench_window's.
 //
 // The data folder is $GRIDVANE_BENCH_DATA, else bench/data of the source tree,
 // which holds the three sets the README quotes; every known set the folder
@@ -27,7 +28,7 @@ BoardTexts boardTexts(const std::string &puzzle)
     for (int i = 0; i < 81; ++i) {
         const char ch = puzzle[i];
         if (ch >= '1' && ch <= '9')
-            texts[(i % 9) * 9 + i / 9].assign(1, ch);
+            texts[static_cast<std::size_t>(i)].assign(1, ch);
     }
     return texts;
 }

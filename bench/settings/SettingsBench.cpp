@@ -15,7 +15,7 @@ QByteArray manySections(int count)
     return bytes;
 }
 
-void BM_ReadSettingsFile(benchmark::State &state)
+void readSettingsFile(benchmark::State &state)
 {
     const QByteArray bytes = manySections(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -28,7 +28,7 @@ void BM_ReadSettingsFile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadSettingsFile)
+BENCHMARK(readSettingsFile)
     ->RangeMultiplier(4)
     ->Range(2500, 40000)
     ->Unit(benchmark::kMillisecond)

@@ -8,6 +8,7 @@
 // (default: $GRIDVANE_BENCH_DATA, else bench/data of the source tree); count
 // puzzles of each file are timed (default 10).
 #include "engine/SolveBoard.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -60,7 +61,7 @@ TimedPuzzle engineRun(const std::string &text)
     BoardTexts texts;
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            texts[(i % 9) * 9 + i / 9].assign(1, text[i]);
+            texts[static_cast<std::size_t>(i)].assign(1, text[i]);
     }
     const auto start = Clock::now();
     const std::uint32_t rounds = solveBoard(std::move(texts)).rounds;
@@ -73,7 +74,7 @@ void putPuzzle(TSuForm &form, const std::string &text)
     auto *board = form.findChild<BoardView *>(QStringLiteral("Feld"));
     for (int i = 0; i < 81; ++i) {
         if (text[i] != '.')
-            board->SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
+            board->board().SetCellText(i % 9, i / 9, QString(QLatin1Char(text[i])));
     }
 }
 

@@ -45,9 +45,3 @@ std::optional<Step> findJellyfish(const CandidateGrid &grid, SearchContext &cont
 
 std::optional<Step> findXYWing(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findXYZWing(const CandidateGrid &grid, SearchContext &context);
-
-// Single-digit patterns and the W-Wing, rated as the chains they are (see
-// the technique table).
-std::optional<Step> findSkyscraper(const CandidateGrid &grid, SearchContext &context);
-std::optional<Step> findTwoStringKite(const CandidateGrid &grid, SearchContext &context);
-std::optional<Step> findWWing(const CandidateGrid &grid, SearchContext &context);

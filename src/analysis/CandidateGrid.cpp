@@ -15,6 +15,19 @@ CandidateGrid::CandidateGrid(const Puzzle &puzzle)
     }
 }
 
+CandidateGrid::CandidateGrid(const Puzzle &puzzle, const std::array<DigitMask, 81> &candidates)
+    : CandidateGrid(puzzle)
+{
+    for (int cell = 0; cell < 81; ++cell) {
+        if (m_values[cell] != 0)
+            continue;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!(candidates[cell] & maskOf(digit)))
+                eliminate(cell, digit);
+        }
+    }
+}
+
 void CandidateGrid::eliminate(int cell, int digit)
 {
     const DigitMask bit = maskOf(digit);

@@ -2,7 +2,7 @@
 
 #include "analysis/CellSet.h"
 #include "analysis/Geometry.h"
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <bit>
@@ -16,6 +16,10 @@ class CandidateGrid
 public:
     // All candidates that the givens of the puzzle leave.
     explicit CandidateGrid(const Puzzle &puzzle);
+    // The grid a player has worked on: the puzzle's values, and in each
+    // empty cell only those of its candidates (bit d - 1 for digit d) that
+    // the placed digits leave. A placed cell's entry does not count.
+    CandidateGrid(const Puzzle &puzzle, const std::array<DigitMask, 81> &candidates);
 
     int value(int cell) const { return m_values[cell]; }
     DigitMask candidates(int cell) const { return m_candidates[cell]; }

@@ -6,23 +6,21 @@
 
 #include <optional>
 
-// Alternating inference chains: candidates joined by strong and weak links in
-// turn, starting and ending with a strong link, so that one of the two ends is
-// true. Each finder gives the shortest chain of its kind that eliminates a
-// candidate seeing both ends, or that places a candidate at both ends, with
-// the chain's candidates in the step; of those, only one rated below the
-// context's bound.
+// The chains of the scale: forcing chains, whose start assumed true makes it
+// false (an elimination) or assumed false makes it true (a placement), and
+// bidirectional cycles, continuous loops whose true and false candidates
+// both see a candidate outside the loop, which is then false. Three kinds,
+// tried in turn: of one digit, strong links in units (X-chains); of bivalue
+// cells, strong links in cells (XY-chains, their loops only); and of both
+// links (alternating inference chains).
 //
-// Rating, in tenths: the technique's rating plus chainLengthTenths of the
-// number of candidates in the chain (without the one a placement starts and
-// ends on); a continuous loop the technique's loop rating plus that of its
-// candidates less two.
-
-// One digit, strong links in units only. Keeps in the context, for each
-// digit, up to which length it holds no chain and no loop while the digit
-// stays the same.
-std::optional<Step> findXChain(const CandidateGrid &grid, SearchContext &context);
-// Strong links in bivalue cells only, weak links between cells of one digit.
-std::optional<Step> findXYChain(const CandidateGrid &grid, SearchContext &context);
-// All strong and weak links.
-std::optional<Step> findAlternatingInferenceChain(const CandidateGrid &grid, SearchContext &context);
+// Complexity: the candidates of the chain, the start counted in both its
+// states (twice for a forcing chain, once for a loop). Rating: 6.5 for a loop
+// of one digit or of bivalue cells, 6.6 for a forcing chain of one digit,
+// 7.0 for both links, plus chainLengthTenths(complexity - 2). Of all chains
+// and loops the lowest rated is given, then the least complex, then in the
+// order of the kinds, then the first found (start by start in reading order,
+// a start's loops first); the patterns among them that have names of their
+// own (Skyscraper, 2-String Kite, Simple Colouring, W-Wing, XY-Chain) are
+// given under those names. Only a step rated below the context's bound.
+std::optional<Step> findChain(const CandidateGrid &grid, SearchContext &context);

@@ -54,7 +54,7 @@ public:
         m_engine.moveTo(m_candidates,
             [this](const std::array<DigitMask, 81> &before, const auto &) { return touchedSince(before); });
         // The strong links, in the order the search takes them: the cell's,
-        // then those of its row, column and box.
+        // then those of its box, row and column.
         for (int cell = 0; cell < 81; ++cell) {
             if (bitCount(m_candidates[cell]) == 2) {
                 const int a = std::countr_zero(m_candidates[cell]) + 1;
@@ -62,7 +62,8 @@ public:
                 addStrong(nodeOf(cell, a), nodeOf(cell, b));
             }
         }
-        for (int unit = 0; unit < 27; ++unit) {
+        for (const int unit : {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                 13, 14, 15, 16, 17}) {
             for (int digit = 1; digit <= 9; ++digit) {
                 const std::uint16_t places = grid.positions(unit, digit);
                 if (bitCount(places) == 2) {
@@ -73,67 +74,61 @@ public:
         }
     }
 
-    // Keeps the best conclusions of the branches, with technique.
+    // Keeps the branches' conclusion that comes first in the order of the
+    // scale's reference rater: the least complex (the candidates of all
+    // branches together), then of the given kind (cells before units), then
+    // the first found: sources in the order offered, each source's true
+    // conclusions before its false ones, each in the order its first
+    // assumption reached them.
     void offer(const Branches &branches, Technique technique)
     {
-        int fewest = 0;
-        for (int i = 0; i < branches.count; ++i) {
+        for (int i = 0; i < branches.count; ++i)
             follow(branches.nodes[i]);
-            if (assumed(branches.nodes[i]).count < assumed(branches.nodes[fewest]).count)
-                fewest = i;
-        }
-        const Propagation &scan = assumed(branches.nodes[fewest]);
-        for (std::uint32_t at = 0; at < scan.count; ++at) {
-            const int state = m_engine.stateAt(scan, at);
-            bool everywhere = true;
-            for (int i = 0; i < branches.count && everywhere; ++i)
-                everywhere = (m_reachedStates[branches.nodes[i]][state / 64] >> (state % 64)) & 1;
-            if (!everywhere)
-                continue;
-            int total = 0;
-            for (int i = 0; i < branches.count; ++i) {
-                const Propagation &p = assumed(branches.nodes[i]);
-                total += m_engine.depthAt(p, m_engine.entryOf(p, state));
-            }
-            const int rating = techniqueRating(technique) + chainLengthTenths(total - 2);
-            if (rating > m_bestRating)
-                continue;
-            if (rating < m_bestRating) {
-                m_bestRating = rating;
+        const int kind = technique == Technique::CellForcingChain ? 0 : 1;
+        const Propagation &first = assumed(branches.nodes[0]);
+        for (const int on : {1, 0}) {
+            for (std::uint32_t at = 0; at < first.count; ++at) {
+                const int state = m_engine.stateAt(first, at);
+                if ((state & 1) != on)
+                    continue;
+                bool everywhere = true;
+                for (int i = 1; i < branches.count && everywhere; ++i)
+                    everywhere = (m_reachedStates[branches.nodes[i]][state / 64] >> (state % 64)) & 1;
+                if (!everywhere)
+                    continue;
+                int total = 0;
+                for (int i = 0; i < branches.count; ++i) {
+                    const Propagation &p = assumed(branches.nodes[i]);
+                    total += m_engine.depthAt(p, m_engine.entryOf(p, state));
+                }
+                if (m_conclusion >= 0
+                    && (total > m_bestTotal || (total == m_bestTotal && kind >= m_bestKind)))
+                    continue;
+                m_bestTotal = total;
+                m_bestKind = kind;
                 m_bestTechnique = technique;
                 m_best = branches;
-                m_conclusionCount = 0;
-            } else if (technique != m_bestTechnique || !sameSource(branches)) {
-                continue;
+                m_conclusion = state;
             }
-            // A row or column whose places lie in one box gives the box's
-            // branches again.
-            const auto end = m_conclusions.begin() + m_conclusionCount;
-            if (m_conclusionCount < static_cast<int>(m_conclusions.size())
-                && std::find(m_conclusions.begin(), end, state) == end)
-                m_conclusions[m_conclusionCount++] = static_cast<std::uint16_t>(state);
         }
     }
 
     std::optional<Step> result() const
     {
-        if (m_conclusionCount == 0)
+        if (m_conclusion < 0)
             return std::nullopt;
         Step step;
         step.technique = m_bestTechnique;
-        step.rating = m_bestRating;
-        for (int i = 0; i < m_conclusionCount; ++i) {
-            const int node = m_conclusions[i] >> 1;
-            const CellDigit candidate{
-                static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
-            if (m_conclusions[i] & 1)
-                step.placements.push_back(candidate);
-            else
-                step.eliminations.push_back(candidate);
-        }
-        for (int i = 0; i < m_best.count; ++i) {
-            appendBranch(step, m_best.nodes[i], m_conclusions[0]);
-        }
+        step.rating = techniqueRating(m_bestTechnique) + chainLengthTenths(m_bestTotal - 2);
+        const int node = m_conclusion >> 1;
+        const CellDigit candidate{
+            static_cast<std::uint8_t>(cellOfNode(node)), static_cast<std::uint8_t>(digitOfNode(node))};
+        if (m_conclusion & 1)
+            step.placements.push_back(candidate);
+        else
+            step.eliminations.push_back(candidate);
+        for (int i = 0; i < m_best.count; ++i)
+            appendBranch(step, m_best.nodes[i], m_conclusion);
         return step;
     }
 
@@ -190,10 +185,14 @@ private:
         return true;
     }
 
-    // Breadth first from start assumed true: a true candidate makes its weak
-    // partners false (the cell's other digits, then its peers of the digit),
-    // a false one makes its strong partners true (the cell's other digit,
-    // then the other place of the digit in its row, column and box).
+    // From start assumed true, as the scale's reference rater follows it: a
+    // true candidate makes its weak partners false (the cell's other
+    // digits, then its peers of the digit in its box, row and column), a
+    // false one its strong partners true (the cell's other digit, then the
+    // other place of the digit in its box, row and column). The true ones
+    // reached are followed first, in the order reached, then the next false
+    // one. The first candidate that would be both true and false ends it:
+    // the assumption is false, and what it reached so far is what it gives.
     void follow(int start)
     {
         Propagation &c = m_engine.of(stateOf(start, true));
@@ -203,17 +202,35 @@ private:
         // Kept apart from the engine while followed, which the compiler
         // cannot tell the stores of the recorder from.
         const std::array<DigitMask, 81> candidates = m_candidates;
-        const std::array<CellSet, 9> cells = m_cells;
         StateCells reached{};
         StateBits reachedStates{};
+        bool contradiction = false;
+        // Whether the candidate is reached in the other state; else reaches
+        // it, where it is new.
         auto reach = [&](int cell, int digit, bool on, int depth, std::uint16_t parent) {
+            if (reached[digit - 1][on ? 0 : 1].has(cell))
+                return true;
+            if (reached[digit - 1][on ? 1 : 0].has(cell))
+                return false;
             reached[digit - 1][on ? 1 : 0] |= CellSet::of(cell);
             const int state = stateOf(nodeOf(cell, digit), on);
             reachedStates[state / 64] |= std::uint64_t{1} << (state % 64);
             recorder.reach(state, depth, parent);
+            return false;
         };
         reach(cellOfNode(start), digitOfNode(start), true, 1, ImplicationEngine::NoParent);
-        for (std::uint32_t at = 0; at < recorder.count(); ++at) {
+        // The next true and the next false entry to follow.
+        std::uint32_t nextOn = 0;
+        std::uint32_t nextOff = 0;
+        while (!contradiction) {
+            while (nextOn < recorder.count() && !(recorder.stateAt(nextOn) & 1))
+                ++nextOn;
+            while (nextOff < recorder.count() && (recorder.stateAt(nextOff) & 1))
+                ++nextOff;
+            const bool on = nextOn < recorder.count();
+            if (!on && nextOff >= recorder.count())
+                break;
+            const std::uint32_t at = on ? nextOn++ : nextOff++;
             const int state = recorder.stateAt(at);
             const int node = state >> 1;
             const int cell = cellOfNode(node);
@@ -223,23 +240,21 @@ private:
             // A longer way rates no better than a guess.
             if (depth > 250)
                 continue;
-            if (state & 1) {
-                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit)); others;
-                     others = static_cast<DigitMask>(others & (others - 1))) {
-                    const int other = std::countr_zero(others) + 1;
-                    if (!reached[other - 1][0].has(cell))
-                        reach(cell, other, false, depth, parent);
+            if (on) {
+                for (DigitMask others = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));
+                     others && !contradiction; others = static_cast<DigitMask>(others & (others - 1)))
+                    contradiction = reach(cell, std::countr_zero(others) + 1, false, depth, parent);
+                for (const int peer : geometry().peersByUnit[cell]) {
+                    if (contradiction)
+                        break;
+                    if (candidates[peer] & maskOf(digit))
+                        contradiction = reach(peer, digit, false, depth, parent);
                 }
-                everyCell(PeerSets[cell] & cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
-                    reach(peer, digit, false, depth, parent);
-                    return true;
-                });
                 continue;
             }
-            for (int i = 0; i < m_strongCount[node]; ++i) {
+            for (int i = 0; i < m_strongCount[node] && !contradiction; ++i) {
                 const int other = m_strong[node][i];
-                if (!reached[digitOfNode(other) - 1][1].has(cellOfNode(other)))
-                    reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
+                contradiction = reach(cellOfNode(other), digitOfNode(other), true, depth, parent);
             }
         }
         c.reachedCells = reached;
@@ -264,46 +279,40 @@ private:
     std::array<std::uint8_t, 729> m_strongCount{};
     ImplicationEngine &m_engine;
     std::array<StateBits, 729> &m_reachedStates;
-    int m_bestRating = INT_MAX;
     Technique m_bestTechnique = Technique::CellForcingChain;
     Branches m_best;
-    std::array<std::uint16_t, 64> m_conclusions{};
-    int m_conclusionCount = 0;
+    int m_bestTotal = 0;
+    int m_bestKind = 0;
+    int m_conclusion = -1;
 };
 
 } // namespace
 
-std::optional<Step> findCellForcingChain(const CandidateGrid &grid, SearchContext &context)
+std::optional<Step> findForcingChain(const CandidateGrid &grid, SearchContext &context)
 {
     ForcingSearch search(grid, context.cache<ForcingChainCache>(Technique::CellForcingChain));
+    // Cell by cell: for each digit the units in which the cell is its first
+    // place, then the cell itself.
     for (int cell = 0; cell < 81; ++cell) {
         if (grid.candidateCount(cell) < 3)
             continue;
         Branches branches;
-        for (DigitMask rest = grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
-            branches.nodes[branches.count++]
-                = static_cast<std::uint16_t>(nodeOf(cell, std::countr_zero(rest) + 1));
-        search.offer(branches, Technique::CellForcingChain);
-    }
-    return search.result();
-}
-
-std::optional<Step> findUnitForcingChain(const CandidateGrid &grid, SearchContext &context)
-{
-    // The cell forcing chains' cache: both follow the same assumptions.
-    ForcingSearch search(grid, context.cache<ForcingChainCache>(Technique::CellForcingChain));
-    for (int unit = 0; unit < 27; ++unit) {
-        const auto &cells = geometry().unitCells[unit];
-        for (int digit = 1; digit <= 9; ++digit) {
-            const std::uint16_t places = grid.positions(unit, digit);
-            if (bitCount(places) < 2 || grid.candidateCount(cells[std::countr_zero(places)]) < 3)
-                continue;
-            Branches branches;
-            for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
-                branches.nodes[branches.count++]
-                    = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(rest)], digit));
-            search.offer(branches, Technique::UnitForcingChain);
+        for (DigitMask rest = grid.candidates(cell); rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+            const int digit = std::countr_zero(rest) + 1;
+            branches.nodes[branches.count++] = static_cast<std::uint16_t>(nodeOf(cell, digit));
+            for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
+                const auto &cells = geometry().unitCells[unit];
+                const std::uint16_t places = grid.positions(unit, digit);
+                if (bitCount(places) < 2 || cells[std::countr_zero(places)] != cell)
+                    continue;
+                Branches unitBranches;
+                for (std::uint16_t left = places; left; left = static_cast<std::uint16_t>(left & (left - 1)))
+                    unitBranches.nodes[unitBranches.count++]
+                        = static_cast<std::uint16_t>(nodeOf(cells[std::countr_zero(left)], digit));
+                search.offer(unitBranches, Technique::UnitForcingChain);
+            }
         }
+        search.offer(branches, Technique::CellForcingChain);
     }
     return search.result();
 }

@@ -1,11 +1,13 @@
 #include "analysis/Generator.h"
 
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,18 +38,27 @@ std::uint64_t attemptSeed(std::uint64_t seed, std::uint64_t attempt)
     return mixer.next();
 }
 
-// The highest rating that fits the request, if there is one.
-std::optional<int> ceilingOf(const GeneratorRequest &request)
+// The highest rating of level; the largest int for extreme, which has no top.
+int topOf(Level level)
 {
-    if (request.level && *request.level != Level::Extreme) {
-        int tenths = 0;
-        while (levelOfRating(tenths + 1) <= *request.level)
-            ++tenths;
-        return tenths;
-    }
+    if (level == Level::Extreme)
+        return std::numeric_limits<int>::max();
+    int tenths = 0;
+    while (levelOfRating(tenths + 1) <= level)
+        ++tenths;
+    return tenths;
+}
+
+// The highest rating that fits the request; the largest int when all do.
+int ceilingOf(const GeneratorRequest &request)
+{
+    if (request.level)
+        return topOf(*request.level);
     if (request.range)
         return request.range->maxTenths;
-    return std::nullopt;
+    if (request.technique)
+        return ratingRangeOf(*request.technique).maxTenths;
+    return std::numeric_limits<int>::max();
 }
 
 std::optional<GeneratedPuzzle> attempt(const GeneratorRequest &request, std::uint64_t attempt)
@@ -56,14 +67,10 @@ std::optional<GeneratedPuzzle> attempt(const GeneratorRequest &request, std::uin
     made.puzzle = makePuzzle(attemptSeed(request.seed, attempt), request.symmetry);
     // Rating stops early at a step too hard to fit: most of the time of
     // rating goes into the chains of the hardest puzzles.
-    if (const std::optional<int> ceiling = ceilingOf(request)) {
-        const std::optional<Rating> rating = ratePuzzleUpTo(made.puzzle, *ceiling);
-        if (!rating)
-            return std::nullopt;
-        made.rating = *rating;
-    } else {
-        made.rating = ratePuzzle(made.puzzle);
-    }
+    const std::optional<Rating> rating = ratePuzzleUpTo(made.puzzle, ceilingOf(request));
+    if (!rating)
+        return std::nullopt;
+    made.rating = *rating;
     made.attempt = attempt;
     if (!fits(request, made.rating))
         return std::nullopt;
@@ -200,6 +207,13 @@ Puzzle makePuzzle(std::uint64_t seed, Symmetry symmetry)
     return puzzle;
 }
 
+RatingRange ratingRangeOf(Technique technique)
+{
+    const int lowest = loopRating(technique) > 0 ? std::min(techniqueRating(technique), loopRating(technique))
+                                                 : techniqueRating(technique);
+    return {lowest, topOf(levelOfRating(lowest))};
+}
+
 bool fits(const GeneratorRequest &request, const Rating &rating)
 {
     if (request.level)
@@ -208,6 +222,8 @@ bool fits(const GeneratorRequest &request, const Rating &rating)
         return !rating.needsTrialAndError && rating.tenths >= request.range->minTenths
             && rating.tenths <= request.range->maxTenths;
     }
+    if (request.technique)
+        return !rating.needsTrialAndError && rating.stepCount > 0 && rating.hardest == *request.technique;
     return true;
 }
 

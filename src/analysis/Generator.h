@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/LogicalSolver.h"
-#include "analysis/Puzzle.h"
 #include "analysis/SolutionCounter.h"
+#include "puzzle/Puzzle.h"
 
 #include <atomic>
 #include <cstdint>
@@ -53,8 +53,15 @@ struct RatingRange
     int maxTenths = 0;
 };
 
+// The ratings of the puzzles whose hardest step is of technique: from the
+// technique's rating (that of its loops, when lower) to the top of its
+// level, since what a chain's length or a pattern's size adds to a step
+// never takes it into the next level; extreme has no top.
+RatingRange ratingRangeOf(Technique technique);
+
 // What to make: count puzzles of the level, or rated in the range (and
-// finished by logic), or of any rating when neither is given. attempt k
+// finished by logic), or whose hardest step is of the technique (and
+// finished by logic), or of any rating when none is given. attempt k
 // (from 0) makes its puzzle from a seed mixed from seed and k, and the
 // puzzles kept are those of the first attempts that fit, so the result does
 // not depend on jobs.
@@ -63,6 +70,8 @@ struct GeneratorRequest
     int count = 1;
     std::optional<Level> level;
     std::optional<RatingRange> range;
+    // The technique of the hardest step (Rating::hardest).
+    std::optional<Technique> technique;
     Symmetry symmetry = Symmetry::Rotate180;
     std::uint64_t seed = 0;
     int jobs = 1;

@@ -80,6 +80,11 @@ struct Geometry
     std::array<std::array<std::uint8_t, 9>, 27> unitCells{};
     // peers[cell]: the 20 other cells that share a unit with it, ascending.
     std::array<std::array<std::uint8_t, 20>, 81> peers{};
+    // The same peers unit by unit: those of the cell's box, then the rest of
+    // its row, then the rest of its column, each in reading order. The
+    // finders that choose among patterns through a cell's peers walk them in
+    // this order, which decides the pattern they give first.
+    std::array<std::array<std::uint8_t, 20>, 81> peersByUnit{};
 };
 
 constexpr bool seesEachOther(int a, int b)
@@ -104,6 +109,16 @@ constexpr Geometry buildGeometry()
         for (int other = 0; other < 81; ++other) {
             if (seesEachOther(cell, other))
                 g.peers[cell][n++] = static_cast<std::uint8_t>(other);
+        }
+        n = 0;
+        for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
+            for (const int other : g.unitCells[unit]) {
+                bool listed = other == cell;
+                for (int i = 0; i < n && !listed; ++i)
+                    listed = g.peersByUnit[cell][i] == other;
+                if (!listed)
+                    g.peersByUnit[cell][n++] = static_cast<std::uint8_t>(other);
+            }
         }
     }
     return g;

@@ -1,5 +1,6 @@
 #include "analysis/Hint.h"
 
+#include "analysis/CandidateGrid.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/SolutionCounter.h"
 
@@ -115,8 +116,17 @@ Hint nextHint(const Puzzle &board, const GivenCells &givens)
 
 std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop)
 {
+    CandidateMarks all;
+    all.fill(AllDigitsMask);
+    return nextHint(board, givens, all, std::move(stop));
+}
+
+std::optional<Hint> nextHint(
+    const Puzzle &board, const GivenCells &givens, const CandidateMarks &candidates, std::stop_token stop)
+{
     HintCounts counts{std::move(stop)};
-    const Uniqueness count = counts.check(board);
+    Puzzle solution{};
+    const Uniqueness count = counts.check(board, &solution);
     if (count == Uniqueness::None) {
         Hint hint = withoutSolution(board, givens, counts);
         if (counts.stopped)
@@ -128,12 +138,21 @@ std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std:
         hint.kind = Hint::Kind::SeveralSolutions;
         return hint;
     }
-    if (std::find(board.begin(), board.end(), 0) == board.end()) {
+    if (std::find(board.cells().begin(), board.cells().end(), 0) == board.cells().end()) {
         hint.kind = Hint::Kind::Solved;
         return hint;
     }
-    LogicalSolution solution = solveLogically(board);
-    for (Step &step : solution.steps) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (board[cell] == 0 && !(candidates[cell] & maskOf(solution[cell]))) {
+            hint.kind = Hint::Kind::MissingCandidate;
+            hint.cell = cell;
+            hint.digit = solution[cell];
+            hint.cells = {static_cast<std::uint8_t>(cell)};
+            return hint;
+        }
+    }
+    LogicalSolution steps = solveLogically(CandidateGrid(board, candidates));
+    for (Step &step : steps.steps) {
         if (step.placements.empty()) {
             hint.eliminations.push_back(std::move(step));
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
+#include "analysis/Geometry.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <cstdint>
@@ -31,13 +32,15 @@ struct Hint
         SeveralSolutions,
         Solved, // every cell holds its digit
         NoStep, // the techniques find no placement without trial and error
+        MissingCandidate, // the player's candidates in cell lack digit, which the solution needs
     };
 
     Kind kind = Kind::NoSolution;
     std::vector<Step> eliminations;
     Step step;
-    // The cell and digit that the hint places (Placement), or the first
-    // wrong digit (WrongDigit).
+    // The cell and digit that the hint places (Placement), the first wrong
+    // digit (WrongDigit), or the first cell whose candidates lack the
+    // solution's digit (MissingCandidate).
     int cell = -1;
     int digit = 0;
     // The cells the step rests on, or for a single the cells of its unit
@@ -61,6 +64,19 @@ Hint nextHint(const Puzzle &board, const GivenCells &givens);
 // The same for a hint that another thread may want to stop: once stop is
 // requested, the search ends within a count and gives nothing.
 std::optional<Hint> nextHint(const Puzzle &board, const GivenCells &givens, std::stop_token stop);
+
+// The candidates a player keeps, bit d - 1 for digit d in each cell; only
+// those of empty cells count.
+using CandidateMarks = std::array<DigitMask, 81>;
+
+// The hint for a board on which the player keeps candidates of their own.
+// Where the board has exactly one solution, the first empty cell, row by
+// row, whose candidates lack the solution's digit comes first; otherwise
+// the steps start from the player's candidates (those the placed digits
+// leave), so that they use and eliminate only candidates on the board.
+// Otherwise as nextHint above.
+std::optional<Hint> nextHint(
+    const Puzzle &board, const GivenCells &givens, const CandidateMarks &candidates, std::stop_token stop);
 
 // The first clash of the board, row by row; nothing when its digits agree.
 std::optional<Clash> findClash(const Puzzle &board);

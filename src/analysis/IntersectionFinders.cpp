@@ -125,9 +125,11 @@ std::optional<Step> findLocked(const CandidateGrid &grid, bool pointing, bool di
                     for (const int cell : geometry().unitCells[pair.target]) {
                         if (!grid.has(cell, digit))
                             continue;
+                        // A direct step only places its single: the grid goes
+                        // on without the eliminations that lead to it.
                         if (unitHasCell(pair.source, cell))
                             addCell(step, cell);
-                        else
+                        else if (!direct)
                             addElimination(step, cell, digit);
                     }
                     if (direct)

@@ -148,11 +148,10 @@ namespace {
 
 // solveLogically, ended early (with aboveCeiling set) by the first step rated
 // above ceiling or by needing one.
-LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, bool &aboveCeiling)
+LogicalSolution solveUpTo(CandidateGrid grid, bool knownUnique, int ceiling, bool &aboveCeiling)
 {
     aboveCeiling = false;
     LogicalSolution solution;
-    CandidateGrid grid(puzzle);
     SearchContext context;
     for (;;) {
         // Sound steps never lead a puzzle that has a solution into a
@@ -179,7 +178,13 @@ LogicalSolution solveUpTo(const Puzzle &puzzle, bool knownUnique, int ceiling, b
 LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique)
 {
     bool aboveCeiling = false;
-    return solveUpTo(puzzle, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+    return solveUpTo(CandidateGrid(puzzle), knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
+}
+
+LogicalSolution solveLogically(const CandidateGrid &start, bool knownUnique)
+{
+    bool aboveCeiling = false;
+    return solveUpTo(start, knownUnique, std::numeric_limits<int>::max(), aboveCeiling);
 }
 
 Rating ratingOf(const LogicalSolution &solution)
@@ -207,7 +212,7 @@ Rating ratePuzzle(const Puzzle &puzzle)
 std::optional<Rating> ratePuzzleUpTo(const Puzzle &puzzle, int ceilingTenths)
 {
     bool aboveCeiling = false;
-    const LogicalSolution solution = solveUpTo(puzzle, true, ceilingTenths, aboveCeiling);
+    const LogicalSolution solution = solveUpTo(CandidateGrid(puzzle), true, ceilingTenths, aboveCeiling);
     if (aboveCeiling)
         return std::nullopt;
     return ratingOf(solution);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
 #include "analysis/Step.h"
+#include "puzzle/Puzzle.h"
 
 #include <optional>
 #include <vector>
@@ -13,6 +13,8 @@ enum class Level : std::uint8_t { Easy, Medium, Hard, Expert, Extreme };
 Level levelOfRating(int tenths);
 // "easy", "medium", "hard", "expert" or "extreme", marked for the catalogs.
 const char *levelName(Level level);
+
+class CandidateGrid;
 
 // How a person would solve a puzzle: every step in order, and whether the
 // techniques finished it.
@@ -32,6 +34,9 @@ struct LogicalSolution
 // community's scale. The uniqueness techniques are used only when
 // knownUnique: they are sound only for a puzzle with exactly one solution.
 LogicalSolution solveLogically(const Puzzle &puzzle, bool knownUnique = true);
+// The same from a grid a player has worked on: the steps use and change only
+// the candidates it holds.
+LogicalSolution solveLogically(const CandidateGrid &start, bool knownUnique = true);
 
 // The difficulty of a puzzle: the rating of the hardest step its logical
 // solution needs.

@@ -28,29 +28,37 @@
 // grid, and a search that guesses elsewhere first enumerates every filling of
 // the rest. So a count runs in two stages. The first uses the quick rules and
 // guesses on a cell with two candidates, the one with the most unsolved cells
-// around it. It is fast on every real puzzle, but it gives up after
-// QuickGuessLimit guesses. The count then starts over with the thorough rules
-// as well: in every row, column and box the digits must have distinct cells,
-// and in every digit the rows distinct columns. Each is a matching of nine
-// against nine, and a candidate that no complete matching uses is cleared, so
-// that a unit that cannot be completed is a contradiction at once, whatever
-// the number of digits involved, and so are naked and hidden subsets and fish
-// of every size. The thorough stage guesses where the fewest alternatives are
-// left: a cell with the fewest candidates, or a digit with the fewest cells
-// in a unit. A grid whose contradiction lies in one unit or one digit thus
-// costs at most the first stage and one settled board; one that needs
-// guesses to show it costs as many boards as those guesses make.
+// around it (quickGuess). It is fast on every real puzzle, but it gives up
+// after QuickGuessLimit guesses. The count then starts over with the thorough
+// rules as well: in every row, column and box the digits must have distinct
+// cells, and in every digit the rows distinct columns. Each is a matching of
+// nine against nine, and a candidate that no complete matching uses is
+// cleared, so that a unit that cannot be completed is a contradiction at
+// once, whatever the number of digits involved, and so are naked and hidden
+// subsets and fish of every size. The thorough stage guesses on the ways a
+// digit has left to lie in a band or a stack, in the band or stack with the
+// fewest (guessOnWays): each way settles the digit in three boxes at once. A
+// grid whose contradiction lies in one unit or one digit thus costs at most
+// the first stage and one settled board; one that needs guesses to show it
+// costs as many boards as those guesses make, a few dozen on the nearly empty
+// grids found hardest for it (bench/data/hostile_grids.txt).
 
 namespace {
 
 constexpr std::uint32_t BandCells = 0x7FFFFFF;
 constexpr std::uint32_t RowCells = 0x1FF;
 
-// The guesses the quick stage may take: a thousandth of a second or two. Of
-// the 135,000 puzzles of the benchmark sets, the hardest included, none takes
-// more than 1,300; a grid that takes this many has the quick rules going
-// astray.
-constexpr int QuickGuessLimit = 4096;
+// The guesses the quick stage may take: half a thousandth of a second. Of
+// the 135,000 puzzles of the benchmark sets, the hardest included, one takes
+// more than 1,024 and none more than 1,300; a grid that takes this many has
+// the quick rules going astray, and the thorough stage answers it in a
+// millisecond or two.
+constexpr int QuickGuessLimit = 2048;
+
+// The rows of a band matched to its boxes, a segment (bit row * 3 + box)
+// each: the ways a digit can lie in a band. With bands for rows and columns
+// for boxes, the same for a stack.
+constexpr std::array<std::uint16_t, 6> Matchings = {0421, 0241, 0412, 0142, 0214, 0124};
 
 struct Tables
 {
@@ -74,12 +82,8 @@ constexpr Tables buildTables()
                 t.rowBoxes[row] = static_cast<std::uint8_t>(t.rowBoxes[row] | (1 << box));
         }
     }
-    constexpr int Permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (int present = 0; present < 512; ++present) {
-        for (const auto &boxOfRow : Permutations) {
-            int matching = 0;
-            for (int row = 0; row < 3; ++row)
-                matching |= 1 << (row * 3 + boxOfRow[row]);
+        for (const std::uint16_t matching : Matchings) {
             if ((present & matching) == matching)
                 t.matched[present] = static_cast<std::uint16_t>(t.matched[present] | matching);
         }
@@ -122,13 +126,12 @@ constexpr bool atMostOne(std::uint32_t bits)
     return (bits & (bits - 1)) == 0;
 }
 
-// The number of cells of a band's cells, nine at a time by table.
-constexpr int cellCount(std::uint32_t cells)
+// One way a guess may go: digit keeps only the cells kept of each band.
+struct Alternative
 {
-    return bitCount(static_cast<std::uint16_t>(cells & RowCells))
-        + bitCount(static_cast<std::uint16_t>(cells >> 9 & RowCells))
-        + bitCount(static_cast<std::uint16_t>(cells >> 18));
-}
+    int digit = 0;
+    std::array<std::uint32_t, 3> kept{BandCells, BandCells, BandCells};
+};
 
 struct Board
 {
@@ -136,6 +139,20 @@ struct Board
     std::array<std::uint32_t, 3> unsolved; // the cells of each band without a digit
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
+
+    // Takes the way of a guess; the next settle() does the rest. Returns the
+    // words it changed, as settle() takes them.
+    std::uint32_t narrow(const Alternative &alternative)
+    {
+        std::uint32_t changed = 0;
+        for (int band = 0; band < 3; ++band) {
+            const int word = wordOf(alternative.digit, band);
+            const std::uint32_t kept = digitCells[word] & alternative.kept[static_cast<std::size_t>(band)];
+            changed |= static_cast<std::uint32_t>(kept != digitCells[word]) << word;
+            digitCells[word] = kept;
+        }
+        return changed;
+    }
 
     // Keeps digit only in cell p of band (and out of the rest of its row
     // and box); the next settle() does the rest. Returns the word touched.
@@ -192,15 +209,15 @@ struct Board
         }
     }
 
-    // The quick rules and the matchings of every unit and digit, until
-    // neither changes anything.
+    // The quick rules, the matchings of every unit and digit once, and the
+    // quick rules again on what the matchings cleared. Another round of
+    // matchings would clear a little more, but costs more than the guesses it
+    // saves; the next guess's settle runs them again.
     bool settleThoroughly(std::uint32_t changed)
     {
-        do {
-            if (!settle(changed) || !clearUnmatched(changed))
-                return false;
-        } while (changed);
-        return true;
+        if (!settle(changed) || !clearUnmatched(changed))
+            return false;
+        return !changed || settle(changed);
     }
 
 private:
@@ -326,16 +343,33 @@ private:
 // rows, as bit sets) to the edges that lie on some perfect matching; false
 // when there is none. A perfect matching is built by augmenting paths; an
 // edge outside it lies on another one exactly when it closes a cycle that
-// alternates between edges outside and inside the matching.
+// alternates between edges outside and inside the matching. A row with one
+// column takes it first and lies on no cycle, so the search and the cycles
+// are those of the rows with more.
 bool keepMatchable(std::array<DigitMask, 9> &options)
 {
     std::array<int, 9> rowOfColumn;
     rowOfColumn.fill(-1);
+    unsigned open = 0;
+    for (int row = 0; row < 9; ++row) {
+        if (options[row] == 0)
+            return false;
+        if (!atMostOne(options[row])) {
+            open |= 1u << row;
+            continue;
+        }
+        const int column = std::countr_zero(options[row]);
+        if (rowOfColumn[column] >= 0)
+            return false;
+        rowOfColumn[column] = row;
+    }
+    if (!open)
+        return true;
     // Depth-first search for an augmenting path from row; visited holds the
     // columns already tried on this search.
     const auto augment = [&](auto &self, int row, unsigned &visited) -> bool {
-        for (unsigned open = options[row] & ~visited; open; open = options[row] & ~visited) {
-            const int column = std::countr_zero(open);
+        for (unsigned free = options[row] & ~visited; free; free = options[row] & ~visited) {
+            const int column = std::countr_zero(free);
             visited |= 1u << column;
             if (rowOfColumn[column] < 0 || self(self, rowOfColumn[column], visited)) {
                 rowOfColumn[column] = row;
@@ -344,28 +378,34 @@ bool keepMatchable(std::array<DigitMask, 9> &options)
         }
         return false;
     };
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
         unsigned visited = 0;
-        if (!augment(augment, row, visited))
+        if (!augment(augment, std::countr_zero(rows), visited))
             return false;
     }
     // reaches[row]: the rows that row reaches by stepping along one of its
     // edges outside the matching to the row matched with that column.
     std::array<unsigned, 9> matchedColumn{};
-    for (int column = 0; column < 9; ++column)
-        matchedColumn[rowOfColumn[column]] = 1u << column;
+    for (int column = 0; column < 9; ++column) {
+        if (rowOfColumn[column] >= 0)
+            matchedColumn[rowOfColumn[column]] = 1u << column;
+    }
     std::array<unsigned, 9> reaches{};
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
+        const int row = std::countr_zero(rows);
         for (unsigned others = options[row] & ~matchedColumn[row]; others; others &= others - 1)
             reaches[row] |= 1u << rowOfColumn[std::countr_zero(others)];
     }
-    for (int via = 0; via < 9; ++via) {
-        for (int row = 0; row < 9; ++row) {
+    for (unsigned vias = open; vias; vias &= vias - 1) {
+        const int via = std::countr_zero(vias);
+        for (unsigned rows = open; rows; rows &= rows - 1) {
+            const int row = std::countr_zero(rows);
             if (reaches[row] & (1u << via))
                 reaches[row] |= reaches[via];
         }
     }
-    for (int row = 0; row < 9; ++row) {
+    for (unsigned rows = open; rows; rows &= rows - 1) {
+        const int row = std::countr_zero(rows);
         unsigned kept = matchedColumn[row];
         for (unsigned others = options[row] & ~kept; others; others &= others - 1) {
             const int column = std::countr_zero(others);
@@ -433,148 +473,238 @@ struct CandidateCounts
             }
         }
     }
+
+    // The unsolved cells of band with two candidates, and with three.
+    std::uint32_t pairs(const Board &board, int band) const { return board.unsolved[band] & ~three[band]; }
+    std::uint32_t triples(const Board &board, int band) const
+    {
+        return board.unsolved[band] & three[band] & ~four[band];
+    }
 };
 
-// A cell with three candidates if there is one, else any unsolved cell, as
-// band * 27 + p. The board is not solved.
-int fewCandidateCell(const Board &board, const CandidateCounts &counts)
+// The first cell of the first band that has any in cells, as band * 27 + p;
+// -1 when there is none.
+template <typename CellsOfBand> int firstCell(CellsOfBand cellsOfBand)
 {
     for (int band = 0; band < 3; ++band) {
-        if (const std::uint32_t triples = board.unsolved[band] & ~counts.four[band])
-            return band * 27 + std::countr_zero(triples);
+        if (const std::uint32_t cells = cellsOfBand(band))
+            return band * 27 + std::countr_zero(cells);
     }
-    const int band = board.unsolved[0] ? 0 : board.unsolved[1] ? 1 : 2;
-    return band * 27 + std::countr_zero(board.unsolved[band]);
+    return -1;
 }
 
-// The guess of randomSolution: the last cell with two candidates, else
-// fewCandidateCell. Random grids have always come from this order, so that a
-// seed gives the grid it gave before.
+// The guess of randomSolution: the last cell with two candidates, else the
+// first with three, else the first unsolved cell. Random grids have always
+// come from this order, so that a seed gives the grid it gave before.
 int lastPairCell(const Board &board)
 {
     const CandidateCounts counts(board);
     for (int band = 2; band >= 0; --band) {
-        if (const std::uint32_t pairs = board.unsolved[band] & ~counts.three[band])
+        if (const std::uint32_t pairs = counts.pairs(board, band))
             return band * 27 + 31 - std::countl_zero(pairs);
     }
-    return fewCandidateCell(board, counts);
+    const int triple = firstCell([&](int band) { return board.unsolved[band] & ~counts.four[band]; });
+    return triple >= 0 ? triple : firstCell([&](int band) { return board.unsolved[band]; });
 }
 
-// The guess of the quick stage: a cell with two candidates whose guess
-// leaves the most to the rules. Weighed are the unsolved cells that see it,
-// twice those that share only its box and once those that share only its row
-// or column; the unsolved cells of its own three-cell row and column segments
+// The cell with two candidates whose guess leaves the most to the rules;
+// -1 when there is none. Weighed are the unsolved cells that see it, twice
+// those that share only its box and once those that share only its row or
+// column; the unsolved cells of its own three-cell row and column segments
 // count against it. Of the orders tried this takes the fewest guesses on hard
-// puzzles, a fifth fewer than the first or last pair cell. Without a pair,
-// fewCandidateCell.
-int busiestPairCell(const Board &board)
+// puzzles, a fifth fewer than the first or last pair cell.
+int busiestPairCell(const Board &board, const CandidateCounts &counts)
 {
-    const CandidateCounts counts(board);
-    // The unsolved cells of each column, and of each column within a band.
-    std::array<std::array<int, 9>, 3> inBandColumn{};
-    std::array<int, 9> inColumn{};
+    // The unsolved cells of each column within each band, as two bit planes:
+    // bit c of ones[band] and twos[band] count one and two.
+    std::array<std::uint32_t, 3> ones{}, twos{};
     for (int band = 0; band < 3; ++band) {
-        for (int column = 0; column < 9; ++column) {
-            const std::uint32_t cells = board.unsolved[band] >> column;
-            inBandColumn[band][column] = static_cast<int>((cells & 1) + (cells >> 9 & 1) + (cells >> 18 & 1));
-            inColumn[column] += inBandColumn[band][column];
-        }
+        const std::uint32_t row0 = board.unsolved[band] & RowCells,
+                            row1 = board.unsolved[band] >> 9 & RowCells, row2 = board.unsolved[band] >> 18;
+        ones[band] = row0 ^ row1 ^ row2;
+        twos[band] = (row0 & row1) | (row0 & row2) | (row1 & row2);
     }
+    const auto inBandColumn = [&](int band, int column) {
+        return static_cast<int>((ones[band] >> column & 1) + 2 * (twos[band] >> column & 1));
+    };
     int best = -1;
     int bestWeight = -1000;
     for (int band = 0; band < 3; ++band) {
-        const std::uint32_t unsolved = board.unsolved[band];
-        for (std::uint32_t pairs = unsolved & ~counts.three[band]; pairs; pairs &= pairs - 1) {
+        std::uint32_t pairs = counts.pairs(board, band);
+        if (!pairs)
+            continue;
+        // The unsolved cells of each row segment (row * 3 + box), row and box.
+        std::array<int, 9> inSegment{};
+        std::array<int, 3> inRow{}, inBox{};
+        for (int segment = 0; segment < 9; ++segment) {
+            inSegment[segment]
+                = bitCount(static_cast<std::uint16_t>(board.unsolved[band] >> (segment * 3) & 7));
+            inRow[segment / 3] += inSegment[segment];
+            inBox[segment % 3] += inSegment[segment];
+        }
+        for (; pairs; pairs &= pairs - 1) {
             const int p = std::countr_zero(pairs);
             const int row = p / 9, column = p % 9, box = column / 3;
-            const int inRow = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9) & RowCells));
-            const int inBox = cellCount(unsolved & inAllRows(7u << (box * 3)));
-            const int inRowSegment
-                = bitCount(static_cast<std::uint16_t>(unsolved >> (row * 9 + box * 3) & 7));
-            // Of the cells that share a unit with the cell, outside its two
-            // segments: in its row, in its column, in its box alone; and the
-            // other cells of its segments.
-            const int rowOnly = inRow - inRowSegment;
-            const int columnOnly = inColumn[column] - inBandColumn[band][column];
-            const int boxOnly = inBox - inRowSegment - inBandColumn[band][column] + 1;
-            const int segments = inRowSegment + inBandColumn[band][column] - 2;
-            const int weight = rowOnly + columnOnly + 2 * boxOnly - segments;
+            const int inColumnSegment = inBandColumn(band, column);
+            const int inColumn = inBandColumn(0, column) + inBandColumn(1, column) + inBandColumn(2, column);
+            // Of the cells that share a unit with the cell: once those in its
+            // row or column alone, twice those in its box alone, and against
+            // it those of its own two segments. Each segment is part of its
+            // row or column and of its box, so it counts 1 + 2 - 4.
+            const int weight
+                = inRow[row] + inColumn + 2 * inBox[box] - 4 * (inSegment[row * 3 + box] + inColumnSegment);
             if (weight > bestWeight) {
                 bestWeight = weight;
                 best = band * 27 + p;
             }
         }
     }
-    return best >= 0 ? best : fewCandidateCell(board, counts);
+    return best;
 }
 
-// A guess: the digits and cells (band * 27 + p) of its alternatives, one of
-// which holds.
+// A guess: alternatives of which exactly one holds.
 struct Guess
 {
-    std::array<std::pair<int, int>, 9> alternatives{};
+    std::array<Alternative, 9> alternatives{};
     int size = 0;
+
+    Alternative &add(int digit)
+    {
+        Alternative &alternative = alternatives[static_cast<std::size_t>(size++)];
+        alternative.digit = digit;
+        return alternative;
+    }
 };
 
-// The alternatives of cell: its candidates, in digit order.
+// The candidates of cell, in digit order.
 Guess guessOnCell(const Board &board, int cell)
 {
     Guess guess;
     const int band = cell / 27, p = cell % 27;
     for (int digit = 0; digit < 9; ++digit) {
         if (board.digitCells[wordOf(digit, band)] & (1u << p))
-            guess.alternatives[guess.size++] = {digit, cell};
+            guess.add(digit).kept[static_cast<std::size_t>(band)] = ~TheTables.bandPeers[p];
     }
     return guess;
 }
 
-// The guess of the thorough stage: where the fewest alternatives are left. A
-// cell with two candidates is chosen as in the quick stage; else a digit with
-// two cells left in a unit; else the cell with the fewest candidates or a
-// digit with fewer cells in a unit. The board is settled and not solved, so
-// that every unsolved cell has two candidates or more.
-Guess narrowestGuess(const Board &board)
+// The segments of a band (bit row * 3 + box) that hold any of cells.
+unsigned segmentsOf(std::uint32_t cells)
 {
-    const CandidateCounts counts(board);
-    if ((board.unsolved[0] & ~counts.three[0]) | (board.unsolved[1] & ~counts.three[1])
-        | (board.unsolved[2] & ~counts.three[2]))
-        return guessOnCell(board, busiestPairCell(board));
-    const std::array<DigitMask, 81> cells = board.candidates();
-    int fewest = 10;
-    int bestCell = -1;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int count = bitCount(cells[cell]);
-        if (count > 1 && count < fewest) {
-            fewest = count;
-            bestCell = cell;
+    return TheTables.rowBoxes[cells & RowCells] | TheTables.rowBoxes[cells >> 9 & RowCells] << 3
+        | TheTables.rowBoxes[cells >> 18] << 6;
+}
+
+// The first digit of a band with two ways left to lie there, the two as
+// alternatives; empty when there is none.
+Guess guessOnTwoWays(const Board &board)
+{
+    Guess guess;
+    for (int band = 0; band < 3; ++band) {
+        for (int digit = 0; digit < 9; ++digit) {
+            const unsigned segments = segmentsOf(board.digitCells[wordOf(digit, band)]);
+            for (const std::uint16_t matching : Matchings) {
+                if ((segments & matching) == matching)
+                    guess.add(digit).kept[static_cast<std::size_t>(band)] = TheTables.segmentCells[matching];
+            }
+            if (guess.size == 2)
+                return guess;
+            guess = Guess{};
         }
     }
-    int bestUnit = -1, bestDigit = 0;
-    for (int unit = 0; unit < 27 && fewest > 2; ++unit) {
-        std::array<int, 9> places{};
-        for (const int cell : geometry().unitCells[unit]) {
-            for (unsigned digits = cells[cell]; digits; digits &= digits - 1)
-                ++places[std::countr_zero(digits)];
+    return guess;
+}
+
+// The guess of the thorough stage: the ways left to one digit in a band or a
+// stack. Of the bands and stacks not yet settled, the one with the fewest
+// ways over all digits; of its digits, the one with the fewest ways, two or
+// more. On nearly empty grids it takes a tenth of the guesses that guesses on
+// cells take, and the fewest of the orders tried on hard puzzles too. The
+// board is settled and not solved, so that some band or stack has a digit with
+// two ways or more (once every digit has one way in every band and stack, each
+// cell is known).
+Guess guessOnWays(const Board &board)
+{
+    // ways[group][digit]: the ways of digit in bands 0..2 (groups 0..2) and
+    // stacks 0..2 (groups 3..5), as segment sets of Matchings.
+    std::array<std::array<std::array<std::uint16_t, 6>, 9>, 6> ways{};
+    std::array<std::array<int, 9>, 6> count{};
+    for (int digit = 0; digit < 9; ++digit) {
+        std::array<std::uint32_t, 3> columns{};
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t cells = board.digitCells[wordOf(digit, band)];
+            columns[static_cast<std::size_t>(band)] = columnsOf(cells);
+            const unsigned segments = segmentsOf(cells);
+            for (const std::uint16_t matching : Matchings) {
+                if ((segments & matching) == matching)
+                    ways[band][digit][count[band][digit]++] = matching;
+            }
         }
-        for (int digit = 0; digit < 9; ++digit) {
-            if (places[digit] > 1 && places[digit] < fewest) {
-                fewest = places[digit];
-                bestUnit = unit;
-                bestDigit = digit;
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = stack * 3;
+            const unsigned present
+                = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+            for (const std::uint16_t matching : Matchings) {
+                if ((present & matching) == matching)
+                    ways[3 + stack][digit][count[3 + stack][digit]++] = matching;
             }
         }
     }
-    if (bestUnit < 0)
-        return guessOnCell(board, bestCell);
+    int group = 0, fewest = 1000;
+    for (int candidate = 0; candidate < 6; ++candidate) {
+        int total = 0;
+        for (const int n : count[candidate])
+            total += n;
+        if (total > 9 && total < fewest) {
+            fewest = total;
+            group = candidate;
+        }
+    }
+    int digit = 0;
+    for (int candidate = 0; candidate < 9; ++candidate) {
+        const int n = count[group][candidate];
+        if (n > 1 && (count[group][digit] < 2 || n < count[group][digit]))
+            digit = candidate;
+    }
     Guess guess;
-    for (const int cell : geometry().unitCells[bestUnit]) {
-        if (cells[cell] & (1u << bestDigit))
-            guess.alternatives[guess.size++] = {bestDigit, cell};
+    for (int i = 0; i < count[group][digit]; ++i) {
+        const unsigned matching = ways[group][digit][i];
+        Alternative &alternative = guess.add(digit);
+        if (group < 3) {
+            alternative.kept[static_cast<std::size_t>(group)] = TheTables.segmentCells[matching];
+            continue;
+        }
+        // In each band the digit keeps, of the stack's three columns, the one
+        // the matching gives it.
+        const int shift = (group - 3) * 3;
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t column = matching >> (band * 3) & 7;
+            alternative.kept[static_cast<std::size_t>(band)] = ~inAllRows((7u ^ column) << shift);
+        }
     }
     return guess;
 }
 
 enum class Stage : std::uint8_t { Quick, Thorough };
+
+// Where the quick stage guesses: on a cell with two candidates
+// (busiestPairCell), else on a cell with three, else on a digit with two ways
+// left in a band, else on any cell. Hard puzzles nearly always have pairs.
+// Nearly empty grids have neither pairs nor triples for many guesses, and a
+// guess on a cell of six candidates there can lead into a filling without a
+// solution that the quick rules see only deep down, while the two ways of a
+// digit split the grid in halves that the rules settle far.
+Guess quickGuess(const Board &board)
+{
+    const CandidateCounts counts(board);
+    if (const int pair = busiestPairCell(board, counts); pair >= 0)
+        return guessOnCell(board, pair);
+    if (const int triple = firstCell([&](int band) { return counts.triples(board, band); }); triple >= 0)
+        return guessOnCell(board, triple);
+    if (Guess twoWays = guessOnTwoWays(board); twoWays.size > 0)
+        return twoWays;
+    return guessOnCell(board, firstCell([&](int band) { return board.unsolved[band]; }));
+}
 
 class Search
 {
@@ -597,9 +727,9 @@ public:
                 board.store(*m_solution);
             return;
         }
-        Guess guess = m_stage == Stage::Thorough
-            ? narrowestGuess(board)
-            : guessOnCell(board, m_random ? lastPairCell(board) : busiestPairCell(board));
+        Guess guess = m_stage == Stage::Thorough ? guessOnWays(board)
+            : m_random                           ? guessOnCell(board, lastPairCell(board))
+                                                 : quickGuess(board);
         if (m_random) {
             for (int i = guess.size - 1; i > 0; --i)
                 std::swap(guess.alternatives[i],
@@ -611,12 +741,11 @@ public:
                 m_cut = true;
                 return;
             }
-            const auto [digit, cell] = guess.alternatives[i];
             if (i + 1 == guess.size) {
-                run(board, 1u << board.place(digit, cell / 27, cell % 27));
+                run(board, board.narrow(guess.alternatives[i]));
             } else {
                 Board copy = board;
-                run(copy, 1u << copy.place(digit, cell / 27, cell % 27));
+                run(copy, copy.narrow(guess.alternatives[i]));
             }
         }
     }
@@ -632,15 +761,62 @@ private:
     const std::stop_token &m_stop;
 };
 
-// The board of the givens, not yet settled.
-Board startBoard(const Puzzle &puzzle)
+// The rows, columns and boxes (bits 0..8) that hold each digit as a given.
+struct GivenUnits
+{
+    std::array<std::uint16_t, 9> rows{}, columns{}, boxes{};
+
+    // Notes every given; false when one is above 9 or takes a unit that
+    // holds its digit already.
+    bool note(const Puzzle &puzzle)
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            const int value = puzzle[cell];
+            if (value == 0)
+                continue;
+            if (value > 9)
+                return false;
+            const int digit = value - 1;
+            const unsigned row = 1u << rowOf(cell), column = 1u << columnOf(cell),
+                           box = 1u << boxIndexOf(cell);
+            if ((rows[digit] & row) | (columns[digit] & column) | (boxes[digit] & box))
+                return false;
+            rows[digit] = static_cast<std::uint16_t>(rows[digit] | row);
+            columns[digit] = static_cast<std::uint16_t>(columns[digit] | column);
+            boxes[digit] = static_cast<std::uint16_t>(boxes[digit] | box);
+        }
+        return true;
+    }
+};
+
+// The cells of the rows (bits 0..2) or of the boxes of a band.
+constexpr std::array<std::uint32_t, 8> RowsCells = {0, RowCells, RowCells << 9, RowCells * 0x201,
+    RowCells << 18, RowCells * 0x40001, RowCells * 0x40200, BandCells};
+constexpr std::array<std::uint32_t, 8> BoxesCells = {0, inAllRows(7), inAllRows(070), inAllRows(077),
+    inAllRows(0700), inAllRows(0707), inAllRows(0770), BandCells};
+
+// The board of givens that agree (see GivenUnits), not yet settled: each
+// digit is kept out of the rows, columns and boxes of its givens and out of
+// the other givens' cells.
+Board startBoard(const Puzzle &puzzle, const GivenUnits &givens)
 {
     Board board;
-    board.digitCells.fill(BandCells);
-    board.unsolved.fill(BandCells);
+    std::array<std::uint32_t, 27> given{};
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] != 0)
-            board.place(puzzle[cell] - 1, cell / 27, cell % 27);
+            given[wordOf(puzzle[cell] - 1, cell / 27)] |= 1u << (cell % 27);
+    }
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t filled = 0;
+        for (int digit = 0; digit < 9; ++digit)
+            filled |= given[wordOf(digit, band)];
+        board.unsolved[band] = BandCells & ~filled;
+        for (int digit = 0; digit < 9; ++digit) {
+            const std::uint32_t seen = RowsCells[givens.rows[digit] >> (band * 3) & 7]
+                | BoxesCells[givens.boxes[digit] >> (band * 3) & 7] | inAllRows(givens.columns[digit]);
+            board.digitCells[wordOf(digit, band)]
+                = (board.unsolved[band] & ~seen) | given[wordOf(digit, band)];
+        }
     }
     return board;
 }
@@ -648,12 +824,13 @@ Board startBoard(const Puzzle &puzzle)
 std::optional<int> run(const Puzzle &puzzle, int limit, Puzzle *solution, RandomSource *random,
     const std::stop_token &stop, Stage first = Stage::Quick)
 {
-    if (limit < 1 || !givensAgree(puzzle))
+    GivenUnits givens;
+    if (limit < 1 || !givens.note(puzzle))
         return 0;
     for (const Stage stage : {Stage::Quick, Stage::Thorough}) {
         if (stage < first)
             continue;
-        Board board = startBoard(puzzle);
+        Board board = startBoard(puzzle, givens);
         Search search(stage, limit, solution, random, stop);
         search.run(board, (1u << 27) - 1);
         if (!search.cut())
@@ -680,21 +857,7 @@ Uniqueness uniquenessOf(int count)
 
 bool givensAgree(const Puzzle &puzzle)
 {
-    std::array<DigitMask, 27> seen{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int value = puzzle[cell];
-        if (value == 0)
-            continue;
-        if (value > 9)
-            return false;
-        const DigitMask bit = maskOf(value);
-        for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
-            if (seen[unit] & bit)
-                return false;
-            seen[unit] = static_cast<DigitMask>(seen[unit] | bit);
-        }
-    }
-    return true;
+    return GivenUnits().note(puzzle);
 }
 
 int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution)

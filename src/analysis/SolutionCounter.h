@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +28,7 @@ enum class Uniqueness : std::uint8_t { None, Unique, Multiple };
 int countSolutions(const Puzzle &puzzle, int limit, Puzzle *solution = nullptr);
 
 // countSolutions by the rules and guesses its second stage takes, from the
-// start: the same count, some twenty times slower on real puzzles. For the
+// start: the same count, some eight times slower on real puzzles. For the
 // tests, since a count seldom gets to that stage.
 int countSolutionsThoroughly(const Puzzle &puzzle, int limit, Puzzle *solution = nullptr);
 

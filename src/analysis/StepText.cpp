@@ -224,6 +224,12 @@ std::string hintText(const Hint &hint, TranslateFunction translate)
         return tr(translate, N_("The puzzle is solved."));
     case Hint::Kind::NoStep:
         return tr(translate, N_("The techniques find no next digit."));
+    case Hint::Kind::MissingCandidate:
+        // TRANSLATORS: %1 a cell, e.g. "r4c6", %2 the digit of the solution
+        // that the player took out of its candidates.
+        return replaced(replaced(tr(translate, N_("%1: you removed %2, which the solution needs")), "%1",
+                            cellName(hint.cell)),
+            "%2", std::to_string(hint.digit));
     }
     return {};
 }

@@ -114,14 +114,16 @@ std::optional<Step> findHiddenSet(const CandidateGrid &grid, int size, bool dire
                 if (!(places >> i & 1))
                     continue;
                 addCell(step, cells[i]);
+                // A direct step only places its single, whether or not the
+                // set has candidates to lose.
+                if (direct)
+                    continue;
                 const DigitMask removed = static_cast<DigitMask>(grid.candidates(cells[i]) & ~digits);
                 for (int digit = 1; digit <= 9; ++digit) {
                     if (removed & maskOf(digit))
                         addElimination(step, cells[i], digit);
                 }
             }
-            if (step.eliminations.empty())
-                return false;
             if (direct)
                 addPlacement(step, singleCell, singleDigit);
             addUnit(step, unit);

@@ -21,3 +21,8 @@ PatternNotation patternNotation(Technique technique)
 {
     return techniqueRow(technique).notation;
 }
+
+bool solverLooksFor(Technique technique)
+{
+    return techniqueRow(technique).finder != nullptr;
+}

@@ -45,6 +45,9 @@ int techniqueRating(Technique technique);
 // The same for its continuous loops; 0 for a technique without them.
 int loopRating(Technique technique);
 PatternNotation patternNotation(Technique technique);
+// Whether the solver looks for its steps: one it does not look for (see
+// TechniqueTable.h) is never a step of a logical solution.
+bool solverLooksFor(Technique technique);
 
 // The least rating of a puzzle that no technique here finishes: above
 // every rating of the community's scale, whose hardest known puzzles rate

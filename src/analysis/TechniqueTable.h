@@ -2,7 +2,6 @@
 
 #include "analysis/BasicFinders.h"
 #include "analysis/Chains.h"
-#include "analysis/Colouring.h"
 #include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
 #include "analysis/NestedForcingChains.h"
@@ -79,50 +78,67 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         findXYWing},
     {Technique::XYZWing, N_("XYZ-Wing"), 44, 0, TechniqueGroup::Basic, false, PatternNotation::DigitsInCells,
         findXYZWing},
-    // Type 3 adds a tenth for each digit of its naked set past the first.
+    // The rectangles and the loops of six cells or more are one search; the
+    // finder adds what the length of a loop and the size of a type 3's set
+    // add.
     {Technique::UniqueRectangleType1, N_("Unique Rectangle Type 1"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType2, N_("Unique Rectangle Type 2"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType3, N_("Unique Rectangle Type 3"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::UniqueRectangleType4, N_("Unique Rectangle Type 4"), 45, 0, TechniqueGroup::Basic, true,
-        PatternNotation::DigitsInCells, findUniqueRectangle},
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType1, N_("Unique Loop Type 1"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType2, N_("Unique Loop Type 2"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType3, N_("Unique Loop Type 3"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
+    {Technique::UniqueLoopType4, N_("Unique Loop Type 4"), 46, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findUniqueLoop},
     {Technique::NakedQuad, N_("Naked Quad"), 50, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInCells, findNakedQuad},
     {Technique::Jellyfish, N_("Jellyfish"), 52, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInUnits, findJellyfish},
     {Technique::HiddenQuad, N_("Hidden Quad"), 54, 0, TechniqueGroup::Basic, false,
         PatternNotation::DigitsInCells, findHiddenQuad},
+    // Types 2 to 4 are one search with type 1; type 3 adds a tenth for each
+    // digit of its naked set past the first.
     {Technique::BugPlusOne, N_("BUG+1"), 56, 0, TechniqueGroup::Basic, true, PatternNotation::DigitsInCells,
-        findBugPlusOne},
-    // The patterns that are short chains are rated as the chains they are:
-    // skyscraper, kite and colouring as forcing X-chains (4 candidates for
-    // the first two), the W-Wing as the chain of six candidates through two
-    // bivalue cells.
+        findBug},
+    {Technique::BugType2, N_("BUG Type 2"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
+    {Technique::BugType3, N_("BUG Type 3"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
+    {Technique::BugType4, N_("BUG Type 4"), 57, 0, TechniqueGroup::Basic, true,
+        PatternNotation::DigitsInCells, findBug},
+    // The scale's forcing chains and loops, one search: the rows before the
+    // X-Chain are chains of that search with names of their own, rated as
+    // the chains they are; the finder adds what their length adds.
     {Technique::Skyscraper, N_("Skyscraper"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findSkyscraper},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::TwoStringKite, N_("2-String Kite"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findTwoStringKite},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::SimpleColouring, N_("Simple Colouring"), 66, 0, TechniqueGroup::Chains, false,
-        PatternNotation::DigitsInCells, findSimpleColouring},
+        PatternNotation::DigitsInCells, findChain},
     {Technique::XChain, N_("X-Chain"), 66, 65, TechniqueGroup::Chains, false, PatternNotation::Chain,
-        findXChain},
+        findChain},
     {Technique::XYChain, N_("XY-Chain"), 70, 65, TechniqueGroup::Chains, false, PatternNotation::Chain,
-        findXYChain},
+        findChain},
     {Technique::WWing, N_("W-Wing"), 71, 0, TechniqueGroup::Chains, false, PatternNotation::DigitsInCells,
-        findWWing},
+        findChain},
     {Technique::AlternatingInferenceChain, N_("Alternating Inference Chain"), 70, 70, TechniqueGroup::Chains,
-        false, PatternNotation::Chain, findAlternatingInferenceChain},
+        false, PatternNotation::Chain, findChain},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes, of all on the grid as it stands, then of all on a
     // changing copy.
     {Technique::NishioForcingChain, N_("Nishio Forcing Chain"), 75, 0, TechniqueGroup::NishioForcingChains,
         false, PatternNotation::Chain, findNishioForcingChain},
     {Technique::CellForcingChain, N_("Cell Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findCellForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::UnitForcingChain, N_("Unit Forcing Chain"), 80, 0, TechniqueGroup::ForcingChains, false,
-        PatternNotation::Chain, findUnitForcingChain},
+        PatternNotation::Chain, findForcingChain},
     {Technique::DynamicForcingChain, N_("Dynamic Forcing Chain"), 85, 0, TechniqueGroup::DynamicForcingChains,
         false, PatternNotation::Chain, findDynamicForcingChain},
     // Dynamic forcing chains that apply, wherever their singles stop, the

@@ -1,9 +1,7 @@
 #include "bytes/SudFormat.h"
 
 #include "bytes/LineReader.h"
-#include "engine/CellNumber.h"
-
-#include <optional>
+#include "puzzle/CellText.h"
 
 namespace {
 
@@ -69,10 +67,10 @@ SudFields readSudFields(std::string_view bytes)
                 cell.clear();
                 if (field.empty() || puzzle.badField)
                     continue;
-                const std::optional<std::int32_t> value = parseCellNumber(field);
-                if (!value)
+                const CellContent::Kind kind = classifyCell(field).kind;
+                if (kind == CellContent::Kind::NotANumber)
                     puzzle.badField = true;
-                else if (*value != 0)
+                else if (kind != CellContent::Kind::Empty)
                     cell = field;
             }
             ++puzzle.rowsRead;
@@ -90,19 +88,19 @@ SudSheet readSudSheet(std::string_view bytes)
             if (rowsRead >= 9)
                 return;
             for (int col = 0; col < 9; ++col) {
-                const std::string_view field = trimCell(cutNextField(line, ','));
-                const std::optional<std::int32_t> value
-                    = field.empty() ? std::nullopt : parseCellNumber(field);
+                const CellContent content = classifyCell(cutNextField(line, ','));
+                const bool number = content.kind == CellContent::Kind::Digit
+                    || content.kind == CellContent::Kind::OutOfRange;
                 // The low eight bits, negative numbers in two's complement.
                 puzzle.cells[static_cast<std::size_t>(rowsRead * 9 + col)]
-                    = value ? static_cast<std::uint8_t>(*value) : 0;
+                    = number ? static_cast<std::uint8_t>(content.number) : 0;
             }
             ++rowsRead;
         });
     return puzzle;
 }
 
-std::vector<std::string> sudLines(std::string_view comment, const SudCells &cells)
+std::vector<std::string> sudLines(std::string_view comment, const BoardTexts &cells)
 {
     std::vector<std::string> lines;
     lines.reserve(10);
@@ -124,7 +122,7 @@ std::vector<std::string> sudLines(std::string_view comment, const SudCells &cell
     return lines;
 }
 
-std::string writeSud(std::string_view comment, const SudCells &cells)
+std::string writeSud(std::string_view comment, const BoardTexts &cells)
 {
     std::string bytes;
     for (const std::string &line : sudLines(comment, cells)) {

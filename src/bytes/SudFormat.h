@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/CellText.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,17 +9,15 @@
 #include <vector>
 
 // The .sud puzzle file format on its bytes (Windows-1252), with its two
-// readers and its writer. Cells are counted row by row: cells[row * 9 +
-// column], each from 0.
-
-using SudCells = std::array<std::string, 81>;
+// readers and its writer. Cells are counted row by row, as BoardTexts
+// counts them.
 
 // What LoadPuzzle's reading rules take from a puzzle file.
 struct SudFields
 {
     std::string comment; // the first comment line with text, trimmed
     int rowsRead = 0; // rows 0..rowsRead-1 were filled
-    SudCells cells; // the trimmed texts of the fields read, as in the file
+    BoardTexts cells; // the trimmed texts of the fields read, as in the file
     bool badField = false;
 };
 
@@ -37,7 +37,7 @@ SudSheet readSudSheet(std::string_view bytes);
 // comment is not empty, then nine data lines of the trimmed cells joined by
 // ",". Line breaks and Ctrl+Z in the comment become spaces, because they
 // would end the comment line (or the file) when it is read back.
-std::vector<std::string> sudLines(std::string_view comment, const SudCells &cells);
+std::vector<std::string> sudLines(std::string_view comment, const BoardTexts &cells);
 
 // The file as Save writes it: the lines of sudLines, each ended by CR LF.
-std::string writeSud(std::string_view comment, const SudCells &cells);
+std::string writeSud(std::string_view comment, const BoardTexts &cells);

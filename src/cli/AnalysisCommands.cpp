@@ -4,13 +4,12 @@
 #include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
 #include "analysis/Technique.h"
-#include "bytes/SudFormat.h"
 #include "cli/CommandLine.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/LineJobs.h"
+#include "cli/PuzzleFileInput.h"
 #include "cli/Usage.h"
-#include "engine/CellNumber.h"
 
 #include <cstdio>
 #include <optional>
@@ -68,37 +67,6 @@ int rateLine(std::string_view line, std::size_t number, std::string &out, std::s
 void printError(const std::string &text)
 {
     std::fprintf(stderr, "gridvane-cli: %s\n", text.c_str());
-}
-
-// The puzzle of a file as Load reads it, or nothing after an error message.
-std::optional<Puzzle> loadPuzzleFile(const std::string &file)
-{
-    std::string errorText;
-    const std::optional<std::string> bytes = readInputFile(file, errorText);
-    if (!bytes) {
-        printError(errorText);
-        return std::nullopt;
-    }
-    const SudFields loaded = readSudFields(*bytes);
-    if (loaded.badField) {
-        std::fprintf(stderr, "Error reading data from:\n%s\n", file.c_str());
-        return std::nullopt;
-    }
-    Puzzle puzzle{};
-    for (std::size_t cell = 0; cell < loaded.cells.size(); ++cell) {
-        const std::string &text = loaded.cells[cell];
-        if (text.empty())
-            continue;
-        // Read as the solver reads a cell: "05" is a 5.
-        const std::optional<std::int32_t> value = parseCellNumber(text);
-        if (!value || *value < 1 || *value > 9) {
-            printError(file + ": r" + std::to_string(cell / 9 + 1) + 'c' + std::to_string(cell % 9 + 1)
-                + " holds " + text + ", not a digit 1-9");
-            return std::nullopt;
-        }
-        puzzle[cell] = static_cast<std::uint8_t>(*value);
-    }
-    return puzzle;
 }
 
 int explain(const Puzzle &puzzle, const std::string &name)
@@ -168,8 +136,13 @@ int runExplainCommand(const Arguments &args)
         }
         return explain(*puzzle, "the puzzle");
     }
-    const std::optional<Puzzle> puzzle = loadPuzzleFile(files.front());
-    if (!puzzle)
+    const std::optional<SudFields> fields = readPuzzleFileInput(files.front());
+    if (!fields)
         return 2;
-    return explain(*puzzle, files.front());
+    const PuzzleCells cells = readPuzzleCells(fields->cells);
+    if (cells.badCell >= 0) {
+        printError(erroneousAnswer(files.front(), cells));
+        return 1;
+    }
+    return explain(cells.puzzle, files.front());
 }

@@ -1,56 +1,37 @@
 #include "cli/CheckCommand.h"
 
 #include "analysis/SolutionCounter.h"
-#include "bytes/SudFormat.h"
 #include "cli/CheckLine.h"
 #include "cli/CommandLine.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/LineJobs.h"
+#include "cli/PuzzleFileInput.h"
 #include "cli/Usage.h"
-#include "engine/CellNumber.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// The givens as the solver would take them from the cell texts; a text that
-// is no digit 1..9 makes the puzzle erroneous, so it becomes a value that
-// conflicts.
-Puzzle puzzleOf(const SudCells &cells)
-{
-    constexpr std::uint8_t Erroneous = 10;
-    Puzzle puzzle{};
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        if (cells[cell].empty())
-            continue;
-        const std::optional<std::int32_t> value = parseCellNumber(trimCell(cells[cell]));
-        const bool digit = value && *value >= 1 && *value <= 9;
-        puzzle[cell] = digit ? static_cast<std::uint8_t>(*value) : Erroneous;
-    }
-    return puzzle;
-}
-
 int checkFiles(const std::vector<std::string> &files)
 {
     int status = 0;
     for (const std::string &file : files) {
-        std::string errorText;
-        const std::optional<std::string> bytes = readInputFile(file, errorText);
-        if (!bytes) {
-            std::fprintf(stderr, "gridvane-cli: %s\n", errorText.c_str());
+        const std::optional<SudFields> fields = readPuzzleFileInput(file);
+        if (!fields) {
             status = 2;
             continue;
         }
-        const SudFields loaded = readSudFields(*bytes);
-        if (loaded.badField) {
-            std::fprintf(stderr, "Error reading data from:\n%s\n", file.c_str());
-            status = 2;
+        const PuzzleCells cells = readPuzzleCells(fields->cells);
+        if (cells.badCell >= 0) {
+            status = std::max(status, 1);
+            if (!writeStandardOutput(erroneousAnswer(file, cells) + '\n'))
+                return outputFailure();
             continue;
         }
         const char *answer = "unique";
-        switch (checkUniqueness(puzzleOf(loaded.cells))) {
+        switch (checkUniqueness(cells.puzzle)) {
         case Uniqueness::Unique:
             break;
         case Uniqueness::Multiple:

@@ -8,7 +8,7 @@
 
 const std::vector<Command> &commands()
 {
-    static const std::vector<Command> table{
+    static const std::vector<Command> Table{
         {"solve",
             "gridvane-cli solve [--marks] FILE...\n"
             "gridvane-cli solve --lines [--jobs N] [FILE|-]\n",
@@ -20,10 +20,13 @@ const std::vector<Command> &commands()
         {"rate", "gridvane-cli rate --lines [--jobs N] [FILE|-]\n", runRateCommand},
         {"explain", "gridvane-cli explain FILE | --line PUZZLE81\n", runExplainCommand},
         {"generate",
-            "gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
-            "         [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]\n",
+            "gridvane-cli generate [--count N]\n"
+            "         [--level LEVEL | --rating MIN-MAX | --technique NAME]\n"
+            "         [--symmetry S] [--seed S] [--jobs N]\n"
+            "         [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n"
+            "gridvane-cli generate --technique list\n",
             runGenerateCommand},
         {"print", "gridvane-cli print --pdf OUT.pdf FILE...\n", runPrintCommand},
     };
-    return table;
+    return Table;
 }

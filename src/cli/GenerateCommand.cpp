@@ -1,13 +1,16 @@
 #include "cli/GenerateCommand.h"
 
 #include "analysis/Generator.h"
+#include "analysis/SolutionCounter.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 #include "bytes/CodePage.h"
 #include "bytes/NewFile.h"
 #include "bytes/SudFormat.h"
 #include "cli/FileInput.h"
 #include "cli/JobsOption.h"
 #include "cli/PdfSheets.h"
+#include "cli/TechniqueNames.h"
 #include "cli/Usage.h"
 
 #include <chrono>
@@ -45,8 +48,10 @@ struct GenerateOptions
 {
     GeneratorRequest request;
     bool seedGiven = false;
+    bool listTechniques = false;
     std::string sudFolder;
     std::string pdfName;
+    bool solutions = false;
 };
 
 CommandLineSyntax generateSyntax(GenerateOptions &options)
@@ -85,6 +90,23 @@ CommandLineSyntax generateSyntax(GenerateOptions &options)
                     request.range = RatingRange{*low, *high};
                     return std::nullopt;
                 }},
+            {"--technique", true,
+                [&options](std::string_view value) -> std::optional<std::string> {
+                    if (value == "list") {
+                        options.listTechniques = true;
+                        return std::nullopt;
+                    }
+                    const std::optional<Technique> technique = techniqueNamed(value);
+                    if (!technique)
+                        return "--technique needs the name of a technique, such as x-wing; --technique list "
+                               "prints them";
+                    if (!solverLooksFor(*technique)) {
+                        return std::string("--technique: no puzzle's hardest step is ")
+                            + techniqueName(*technique) + ", which the solver does not look for";
+                    }
+                    options.request.technique = technique;
+                    return std::nullopt;
+                }},
             {"--symmetry", true,
                 [&request](std::string_view value) -> std::optional<std::string> {
                     const std::optional<Symmetry> symmetry = symmetryNamed(value);
@@ -102,7 +124,8 @@ CommandLineSyntax generateSyntax(GenerateOptions &options)
                     options.seedGiven = true;
                     return std::nullopt;
                 }},
-            jobs, textOption("--sud", options.sudFolder), textOption("--pdf", options.pdfName)}};
+            jobs, textOption("--sud", options.sudFolder), textOption("--pdf", options.pdfName),
+            flagOption("--solutions", options.solutions)}};
 }
 
 // puzzle-001.sud and on, numbered with at least as many digits as count.
@@ -116,8 +139,8 @@ std::string puzzleFileName(int number, int count)
 // The puzzle file of a made puzzle, as Save writes it.
 std::string puzzleFile(const std::string &comment, const Puzzle &puzzle)
 {
-    SudCells cells;
-    for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+    BoardTexts cells;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         if (puzzle[cell] != 0)
             cells[cell] = std::to_string(puzzle[cell]);
     }
@@ -203,12 +226,16 @@ private:
 };
 
 // Where the made puzzles go: lines on standard output, files in the --sud
-// folder, or the sheets of --pdf, printed from memory once all are made.
+// folder, or the sheets of --pdf (with their solutions after them for
+// --solutions), printed from memory once all are made.
 class PuzzleOutput
 {
 public:
     PuzzleOutput(const GenerateOptions &options, ProgressLine &progress)
-        : m_count(options.request.count), m_pdfName(options.pdfName), m_progress(progress)
+        : m_count(options.request.count)
+        , m_pdfName(options.pdfName)
+        , m_solutions(options.solutions)
+        , m_progress(progress)
     {
         if (!options.sudFolder.empty())
             m_folder.emplace(options.sudFolder);
@@ -230,7 +257,13 @@ public:
         const int number = ++m_taken;
         const std::string title = generatedPuzzleTitle(made.rating, number);
         if (!m_pdfName.empty()) {
-            m_sheets.puzzles.push_back({title, made.puzzle});
+            m_sheets.puzzles.push_back({title, made.puzzle.cells()});
+            if (m_solutions) {
+                // A made puzzle has exactly one solution, found at once.
+                Puzzle solution;
+                countSolutions(made.puzzle, 1, &solution);
+                m_sheets.solutions.push_back({title, solution.cells()});
+            }
             return true;
         }
         if (m_folder)
@@ -257,16 +290,42 @@ public:
 private:
     const int m_count;
     const std::string m_pdfName;
+    const bool m_solutions;
     ProgressLine &m_progress;
     std::optional<SudFolder> m_folder;
     PdfJob m_sheets;
     int m_taken = 0;
 };
 
+// The techniques that --technique takes, one line each:
+// IDENTIFIER<TAB>RATING<TAB>LEVEL<TAB>NAME. Returns the exit status.
+int listTechniques()
+{
+    std::string lines;
+    for (std::size_t i = 0; i < TechniqueCount; ++i) {
+        const auto technique = static_cast<Technique>(i);
+        if (!solverLooksFor(technique))
+            continue;
+        lines += techniqueIdentifier(technique) + '\t' + ratingText(techniqueRating(technique)) + '\t'
+            + levelName(levelOfRating(ratingRangeOf(technique).minTenths)) + '\t' + techniqueName(technique)
+            + '\n';
+    }
+    return writeStandardOutput(lines) ? 0 : outputFailure();
+}
+
 // Says how many of the puzzles asked for were found, when not all were.
 void reportShortfall(const GeneratorRequest &request, int found)
 {
-    // Without a level or range every attempt fits, so one of them is given.
+    const auto attempts = static_cast<unsigned long long>(attemptLimit(request));
+    if (request.technique) {
+        std::fprintf(stderr,
+            "gridvane-cli: found only %d of %d puzzles whose hardest step is %s in %llu attempts; the "
+            "technique is too rare\n",
+            found, request.count, techniqueName(*request.technique), attempts);
+        return;
+    }
+    // Without a level, range or technique every attempt fits, so one of them
+    // is given.
     const std::string range = request.level
         ? std::string("of level ") + levelName(*request.level)
         : "rated " + ratingText(request.range.value_or(RatingRange{}).minTenths) + '-'
@@ -274,7 +333,7 @@ void reportShortfall(const GeneratorRequest &request, int found)
     std::fprintf(stderr,
         "gridvane-cli: found only %d of %d puzzles %s in %llu attempts; the range is too narrow or too "
         "hard\n",
-        found, request.count, range.c_str(), static_cast<unsigned long long>(attemptLimit(request)));
+        found, request.count, range.c_str(), attempts);
 }
 
 } // namespace
@@ -289,8 +348,17 @@ int runGenerateCommand(const Arguments &args)
         return usageError(*problem);
     if (request.level && request.range)
         return usageError("--level and --rating do not go together");
+    const bool technique = request.technique || options.listTechniques;
+    if (technique && request.level)
+        return usageError("--technique and --level do not go together");
+    if (technique && request.range)
+        return usageError("--technique and --rating do not go together");
+    if (options.listTechniques)
+        return listTechniques();
     if (!options.sudFolder.empty() && !options.pdfName.empty())
         return usageError("--sud and --pdf do not go together");
+    if (options.solutions && options.pdfName.empty())
+        return usageError("--solutions needs --pdf");
 
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!options.seedGiven) {

@@ -50,13 +50,13 @@ struct Batch
     int holders = 0;
     bool done = false;
 
-    void Add(std::string_view line, std::size_t number)
+    void add(std::string_view line, std::size_t number)
     {
         lines.push_back(Line{text.size(), line.size(), number, {}, {}, 0});
         text.append(line);
     }
 
-    void WorkOn(Line &line, const LineWork &work)
+    void workOn(Line &line, const LineWork &work)
     {
         line.status = work(
             std::string_view(text).substr(line.offset, line.length), line.number, line.out, line.messages);
@@ -84,7 +84,7 @@ public:
 
     // Throws std::system_error when a thread cannot be started, once the
     // threads already started have ended.
-    void Submit(Batch &batch)
+    void submit(Batch &batch)
     {
         m_linesHandedIn += batch.lines.size();
         try {
@@ -107,7 +107,7 @@ public:
     // Whether the batch is done. With wait set, returns only once it is,
     // and meanwhile works on open lines rather than sleep. Throws what the
     // work threw on any thread.
-    bool Done(const Batch &batch, bool wait)
+    bool done(const Batch &batch, bool wait)
     {
         for (;;) {
             Batch *open = nullptr;
@@ -218,7 +218,7 @@ private:
     {
         bool worked = true;
         try {
-            batch.WorkOn(line, m_work);
+            batch.workOn(line, m_work);
         } catch (...) {
             worked = false;
             {
@@ -268,18 +268,18 @@ void writeMessages(const std::string &messages)
 class Output
 {
 public:
-    void Append(const Batch &batch)
+    void append(const Batch &batch)
     {
         for (const Batch::Line &line : batch.lines) {
             m_out += line.out;
             m_messages += line.messages;
         }
         if (m_out.size() >= FlushSize || m_messages.size() >= FlushSize)
-            Flush();
+            flush();
     }
 
     // False after a message when standard output cannot be written.
-    bool Flush()
+    bool flush()
     {
         writeMessages(m_messages);
         m_messages.clear();
@@ -294,7 +294,7 @@ public:
         return written;
     }
 
-    bool Failed() const { return m_failed; }
+    bool failed() const { return m_failed; }
 
 private:
     std::string m_out;
@@ -355,13 +355,13 @@ int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &
         const Batch &batch = *inFlight.front();
         for (const Batch::Line &line : batch.lines)
             status = std::max(status, line.status);
-        output.Append(batch);
+        output.append(batch);
         inFlight.pop_front();
     };
     // Writes every finished batch at the front, and waits for the oldest
     // ones until fewer than limit batches are in flight.
     const auto emitDone = [&](std::size_t limit) {
-        while (!inFlight.empty() && pool.Done(*inFlight.front(), inFlight.size() >= limit))
+        while (!inFlight.empty() && pool.done(*inFlight.front(), inFlight.size() >= limit))
             emitFront();
     };
     const auto dispatch = [&] {
@@ -369,19 +369,19 @@ int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &
             return;
         if (threads == 1) {
             for (Batch::Line &line : current->lines)
-                current->WorkOn(line, work);
+                current->workOn(line, work);
             current->done = true;
             inFlight.push_back(std::move(current));
             emitFront();
         } else {
-            pool.Submit(*current);
+            pool.submit(*current);
             inFlight.push_back(std::move(current));
             emitDone(maxInFlight);
         }
         current = std::make_unique<Batch>();
     };
     const auto onLine = [&](std::string_view line, std::size_t number) {
-        current->Add(line, number);
+        current->add(line, number);
         if (current->lines.size() >= BatchLines || current->text.size() >= BatchBytes)
             dispatch();
     };
@@ -389,13 +389,13 @@ int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &
     LineSplitter splitter;
     std::vector<char> block(ReadBlock);
     bool readFailed = false;
-    while (!output.Failed()) {
+    while (!output.failed()) {
         // The input has nothing more for now (a pipe, a terminal): what is
         // in flight is finished and shown before the read waits.
         if (!inputReady(fd)) {
             dispatch();
             emitDone(1);
-            output.Flush();
+            output.flush();
         }
         const ssize_t got = ::read(fd, block.data(), block.size());
         if (got < 0 && errno == EINTR)
@@ -405,7 +405,7 @@ int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &
             readFailed = true;
             dispatch();
             emitDone(1);
-            output.Flush();
+            output.flush();
             writeMessages("gridvane-cli: cannot read " + inputName + ": " + reason + "\n");
             break;
         }
@@ -417,7 +417,7 @@ int streamLines(int fd, const std::string &inputName, int jobs, const LineWork &
         splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(got)), onLine);
     }
     emitDone(1);
-    if (!output.Flush() || readFailed)
+    if (!output.flush() || readFailed)
         return 2;
     return status;
 }

@@ -40,6 +40,9 @@ struct PdfJob
     std::vector<std::string> files;
     std::string jobTitle;
     std::vector<SheetPuzzle> puzzles;
+    // With puzzles in memory: their solved grids under their titles, in
+    // their order, printed small on the pages after them; or none.
+    std::vector<SheetPuzzle> solutions;
     // The PDF's name as given, for messages; "-" for standard output.
     std::string pdfName;
 };

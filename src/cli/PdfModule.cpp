@@ -42,11 +42,15 @@ std::unique_ptr<PrintSource> sourceOf(const PdfJob &job)
             files.append(fileNameOf(file));
         return std::make_unique<PuzzleFiles>(files);
     }
-    std::vector<PrintedPuzzle> sheets;
-    sheets.reserve(job.puzzles.size());
-    for (const SheetPuzzle &puzzle : job.puzzles)
-        sheets.push_back(printedPuzzleOf(QString::fromStdString(puzzle.title), puzzle.cells));
-    return std::make_unique<PuzzleSheets>(QString::fromStdString(job.jobTitle), std::move(sheets));
+    const auto printed = [](const std::vector<SheetPuzzle> &puzzles) {
+        std::vector<PrintedPuzzle> sheets;
+        sheets.reserve(puzzles.size());
+        for (const SheetPuzzle &puzzle : puzzles)
+            sheets.push_back({QString::fromStdString(puzzle.title), puzzle.cells});
+        return sheets;
+    };
+    return std::make_unique<PuzzleSheets>(
+        QString::fromStdString(job.jobTitle), printed(job.puzzles), printed(job.solutions));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "cli/LineJobs.h"
 #include "engine/SolveBoard.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -17,38 +16,12 @@ enum class Outcome : std::uint8_t { Solved, Erroneous, Unsolvable };
 
 struct Result
 {
-    std::array<char, 81> board{}; // row by row, '.' for an empty cell
+    Puzzle board;
     Outcome outcome = Outcome::Unsolvable;
     std::uint32_t rounds = 0;
     std::uint32_t tries = 0;
     std::uint32_t backSteps = 0;
 };
-
-bool isPuzzle(std::string_view line)
-{
-    if (line.size() < 81)
-        return false;
-    for (std::size_t i = 0; i < 81; ++i) {
-        const char c = line[i];
-        if (c != '.' && (c < '0' || c > '9'))
-            return false;
-    }
-    return true;
-}
-
-// The digits of an input line, row by row, as a board.
-Board toBoard(std::string_view cells)
-{
-    Board board;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const char c = cells[static_cast<std::size_t>(row * 9 + col)];
-            if (c >= '1' && c <= '9')
-                board[col + 1][row + 1] = static_cast<std::uint8_t>(c - '0');
-        }
-    }
-    return board;
-}
 
 void appendNumber(std::string &out, std::uint32_t value)
 {
@@ -59,7 +32,7 @@ void appendNumber(std::string &out, std::uint32_t value)
 
 void appendResult(std::string &out, const Result &result)
 {
-    out.append(result.board.data(), result.board.size());
+    appendPuzzleLine(out, result.board);
     switch (result.outcome) {
     case Outcome::Solved:
         out.append("\tsolved\t");
@@ -82,7 +55,8 @@ void appendResult(std::string &out, const Result &result)
 // The answer of one input line.
 int solveLine(std::string_view line, std::size_t number, std::string &out, std::string &messages)
 {
-    if (!isPuzzle(line)) {
+    const std::optional<Puzzle> puzzle = parsePuzzleLine(line);
+    if (!puzzle) {
         messages += "gridvane-cli: line ";
         messages += std::to_string(number);
         messages += ": not a puzzle (81 cells of 1-9, 0 or . expected)\n";
@@ -90,16 +64,9 @@ int solveLine(std::string_view line, std::size_t number, std::string &out, std::
         out.append("\tinvalid\n");
         return 2;
     }
-    const SolvedCells solved = solveCells(toBoard(line));
+    const SolvedPuzzle solved = solvePuzzle(*puzzle);
     Result result;
-    // The board row by row, as on the output line.
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const std::uint8_t value = solved.board[col + 1][row + 1];
-            result.board[static_cast<std::size_t>(row * 9 + col)]
-                = value == 0 ? '.' : static_cast<char>('0' + value);
-        }
-    }
+    result.board = solved.board;
     switch (solved.outcome) {
     case SolvedBoard::Outcome::Solved:
         result.outcome = Outcome::Solved;

@@ -6,7 +6,7 @@
 
 const std::string &usageText()
 {
-    static const std::string text = [] {
+    static const std::string Text = [] {
         std::string lines;
         for (const Command &command : commands()) {
             for (std::string_view usage = command.usage; !usage.empty();) {
@@ -19,7 +19,15 @@ const std::string &usageText()
         }
         return lines;
     }();
-    return text;
+    return Text;
+}
+
+const std::string &helpText()
+{
+    static const std::string Text = usageText()
+        + "\nrate, explain and generate rate puzzles on the classic scale of Sudoku Explainer,\n"
+          "version 1.2.1, as its command-line rater serate 1.2.1.3 rates them.\n";
+    return Text;
 }
 
 int usageError(std::string_view problem)

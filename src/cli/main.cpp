@@ -68,7 +68,7 @@ int runCommand(const Arguments &args)
             return command.run(rest);
     }
     if (name == "--help" || name == "-h" || name == "help")
-        return writeText(usageText());
+        return writeText(helpText());
     if (name == "--version")
         return writeText("gridvane-cli " GRIDVANE_VERSION "\n");
     return usageError("unknown command " + name);

@@ -1,7 +1,8 @@
 #include "engine/SolveBoard.h"
 
+#include "engine/Board.h"
 #include "engine/CellMark.h"
-#include "engine/CellNumber.h"
+#include "engine/CellReading.h"
 #include "engine/SolverCore.h"
 
 #include <string_view>
@@ -11,12 +12,29 @@ namespace {
 
 constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
+// A run on the engine's own board, column by column.
+struct BoardRun
+{
+    Board board;
+    SolverCore::Marks marks{};
+    SolvedBoard::Outcome outcome = SolvedBoard::Outcome::Erroneous;
+    std::uint32_t rounds = 0;
+    std::uint32_t tries = 0;
+    std::uint32_t backSteps = 0;
+};
+
+// Where the board keeps the cell that a puzzle counts row by row.
+constexpr std::size_t boardIndex(std::size_t cell)
+{
+    return (cell % 9) * 9 + cell / 9;
+}
+
 // The rounds of SolverRun's run outside single-step mode with nobody
 // watching, done by SolverCore without a host: what the run would write into
 // the cells at a progress display is only kept, since a run without solution
 // leaves the board of its last display there. shown tells whether a display
 // came at all.
-void runUnseen(SolvedCells &result, bool &shown)
+void runUnseen(BoardRun &result, bool &shown)
 {
     shown = false;
     SolverState check;
@@ -57,42 +75,53 @@ StatusText SolvedBoard::status() const
     return StatusText{StatusText::Kind::NoSolution};
 }
 
-SolvedCells solveCells(const Board &givens)
+SolvedPuzzle solvePuzzle(const Puzzle &givens)
 {
-    SolvedCells result;
-    result.board = givens;
-    for (std::size_t p = 0; p < 81; ++p)
-        result.marks[p] = givens.cells[p] != 0 ? CellMark::Given | CellMark::Sure : 0;
+    BoardRun run;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        run.board.cells[boardIndex(cell)] = givens[cell];
+        run.marks[boardIndex(cell)] = givens[cell] != 0 ? CellMark::Given | CellMark::Sure : 0;
+    }
     bool shown = false;
-    runUnseen(result, shown);
+    runUnseen(run, shown);
+
+    SolvedPuzzle result;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        result.board[cell] = run.board.cells[boardIndex(cell)];
+        result.marks[cell] = run.marks[boardIndex(cell)];
+    }
+    result.outcome = run.outcome;
+    result.rounds = run.rounds;
+    result.tries = run.tries;
+    result.backSteps = run.backSteps;
     return result;
 }
 
 SolvedBoard solveBoard(BoardTexts texts)
 {
-    SolvedCells cells;
+    BoardRun run;
     bool readable = true;
-    for (std::size_t p = 0; p < 81; ++p) {
-        const CellReading reading = readCellText(texts[p]);
-        cells.board.cells[p] = reading.value;
-        cells.marks[p] = reading.given ? CellMark::Given | CellMark::Sure : 0;
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const CellReading reading = readCellText(texts[cell]);
+        run.board.cells[boardIndex(cell)] = reading.value;
+        run.marks[boardIndex(cell)] = reading.given ? CellMark::Given | CellMark::Sure : 0;
         readable = readable && reading.readable;
     }
     bool shown = false;
     if (readable)
-        runUnseen(cells, shown);
+        runUnseen(run, shown);
 
     SolvedBoard result;
     result.texts = std::move(texts);
-    // A display writes every cell whose text is not its value's own.
-    if (shown) {
-        for (std::size_t p = 0; p < 81; ++p)
-            result.texts[p] = DigitText[cells.board.cells[p]];
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        // A display writes every cell whose text is not its value's own.
+        if (shown)
+            result.texts[cell] = DigitText[run.board.cells[boardIndex(cell)]];
+        result.marks[cell] = run.marks[boardIndex(cell)];
     }
-    result.marks = cells.marks;
-    result.outcome = cells.outcome;
-    result.rounds = cells.rounds;
-    result.tries = cells.tries;
-    result.backSteps = cells.backSteps;
+    result.outcome = run.outcome;
+    result.rounds = run.rounds;
+    result.tries = run.tries;
+    result.backSteps = run.backSteps;
     return result;
 }

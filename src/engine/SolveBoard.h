@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/Board.h"
 #include "engine/StatusText.h"
+#include "puzzle/CellText.h"
+#include "puzzle/Puzzle.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-// The 81 cell texts of a board view, indexed [col * 9 + row], column first,
-// each counted from 0, as SolverHost counts them.
-using BoardTexts = std::array<std::string, 81>;
 
 // What a whole solver run leaves behind.
 struct SolvedBoard
@@ -20,7 +17,7 @@ struct SolvedBoard
     // texts as given for an erroneous puzzle, the board of the last progress
     // display where no solution was found.
     BoardTexts texts;
-    std::array<std::uint8_t, 81> marks{}; // CellMark bits, indexed like texts
+    std::array<std::uint8_t, 81> marks{}; // CellMark bits, row by row like texts
     Outcome outcome = Outcome::Erroneous;
     std::uint32_t rounds = 0; // CCount
     std::uint32_t tries = 0; // TCount
@@ -40,14 +37,14 @@ SolvedBoard solveBoard(BoardTexts texts);
 // The same run on cells that hold their values' own texts ("" or one digit),
 // as a puzzle line gives them: board holds the values that the texts hold
 // after the run.
-struct SolvedCells
+struct SolvedPuzzle
 {
-    Board board;
-    std::array<std::uint8_t, 81> marks{}; // CellMark bits, stored like the board
+    Puzzle board;
+    std::array<std::uint8_t, 81> marks{}; // CellMark bits, row by row
     SolvedBoard::Outcome outcome = SolvedBoard::Outcome::Erroneous;
     std::uint32_t rounds = 0;
     std::uint32_t tries = 0;
     std::uint32_t backSteps = 0;
 };
 
-SolvedCells solveCells(const Board &givens);
+SolvedPuzzle solvePuzzle(const Puzzle &givens);

@@ -9,7 +9,8 @@
 
 // The rounds of a solver run without any window: the deduction pass, the
 // check for a solved board and the guessing phase with its backtracking
-// stack. SolverRun drives it and shows what it does.
+// stack. SolverRun drives it and shows what it does; solveBoard drives it
+// for a run that nobody watches.
 //
 // It computes what the unit sets and the candidate table would give, in a
 // faster form that every placement keeps up to date: for each digit a bit

@@ -1,7 +1,7 @@
 #include "engine/SolverRun.h"
 
 #include "engine/CellMark.h"
-#include "engine/CellNumber.h"
+#include "engine/CellReading.h"
 #include "engine/MessageId.h"
 #include "engine/SolverCore.h"
 
@@ -21,7 +21,7 @@ struct CellPlace
     std::uint8_t col, row;
 };
 
-constexpr std::array<CellPlace, 81> MakePlaces()
+constexpr std::array<CellPlace, 81> makePlaces()
 {
     std::array<CellPlace, 81> places{};
     for (int p = 0; p < 81; ++p)
@@ -29,7 +29,7 @@ constexpr std::array<CellPlace, 81> MakePlaces()
     return places;
 }
 
-constexpr std::array<CellPlace, 81> Places = MakePlaces();
+constexpr std::array<CellPlace, 81> Places = makePlaces();
 
 constexpr std::string_view DigitText[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
@@ -38,7 +38,7 @@ constexpr std::uint8_t UnknownText = 0xFF;
 
 // One bit for each of the sixteen bytes at a and b that differ, in memory
 // order.
-inline std::uint64_t DifferentBytes16(const std::uint8_t *a, const std::uint8_t *b)
+inline std::uint64_t differentBytes16(const std::uint8_t *a, const std::uint8_t *b)
 {
 #if defined(__SSE2__)
     // Every x86-64 processor has SSE2: a byte compare and a mask of its
@@ -64,10 +64,10 @@ void forEachDifference(
 {
     std::uint64_t low = 0; // cells 0..63
     for (int chunk = 0; chunk < 4; ++chunk)
-        low |= DifferentBytes16(a.data() + chunk * 16, b.data() + chunk * 16) << (chunk * 16);
+        low |= differentBytes16(a.data() + chunk * 16, b.data() + chunk * 16) << (chunk * 16);
     // cells 64..80
     std::uint64_t high
-        = DifferentBytes16(a.data() + 64, b.data() + 64) | static_cast<std::uint64_t>(a[80] != b[80]) << 16;
+        = differentBytes16(a.data() + 64, b.data() + 64) | static_cast<std::uint64_t>(a[80] != b[80]) << 16;
     for (; low != 0; low &= low - 1)
         visit(std::countr_zero(low));
     for (; high != 0; high &= high - 1)

@@ -4,32 +4,17 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
-bool isCellChar(QChar c)
-{
-    return c == u'.' || (c >= u'0' && c <= u'9');
-}
-
-// Fills cells[column][row] from nine characters of a row.
-void fillRow(CellTexts &cells, int row, QStringView characters)
-{
-    for (int col = 0; col < 9; ++col) {
-        const QChar c = characters[col];
-        cells[col][row] = c == u'.' || c == u'0' ? QString() : QString(c);
-    }
-}
-
+// The cells of a puzzle line (parsePuzzleLine) of exactly 81 characters.
 std::optional<PastedPuzzle> readLine(const QString &line)
 {
-    if (line.size() != 81 || !std::all_of(line.begin(), line.end(), isCellChar))
+    if (line.size() != 81)
         return std::nullopt;
-    PastedPuzzle puzzle;
-    for (int row = 0; row < 9; ++row)
-        fillRow(puzzle.cells, row, QStringView(line).mid(row * 9, 9));
-    return puzzle;
+    const std::optional<Puzzle> puzzle = parsePuzzleLine(line.toLatin1().toStdString());
+    if (!puzzle)
+        return std::nullopt;
+    return PastedPuzzle{QString(), cellTextsOf(*puzzle)};
 }
 
 // A row of nine cells: nine cell characters, among spaces and tabs that
@@ -51,7 +36,7 @@ std::optional<QString> readRow(const QString &text)
         row = text;
         row.remove(u' ').remove(u'\t');
     }
-    if (row.size() != 9 || !std::all_of(row.begin(), row.end(), isCellChar))
+    if (row.size() != 9)
         return std::nullopt;
     return row;
 }
@@ -60,14 +45,14 @@ std::optional<PastedPuzzle> readGrid(const QStringList &lines)
 {
     if (lines.size() != 9)
         return std::nullopt;
-    PastedPuzzle puzzle;
-    for (int row = 0; row < 9; ++row) {
-        const std::optional<QString> cells = readRow(lines[row]);
-        if (!cells)
+    QString line;
+    for (const QString &text : lines) {
+        const std::optional<QString> row = readRow(text);
+        if (!row)
             return std::nullopt;
-        fillRow(puzzle.cells, row, *cells);
+        line += *row;
     }
-    return puzzle;
+    return readLine(line);
 }
 
 } // namespace

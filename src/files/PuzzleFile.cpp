@@ -10,9 +10,9 @@ std::string_view viewOf(QByteArrayView bytes)
     return std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
-SudCells sudCellsOf(const CellTexts &cells)
+BoardTexts sudCellsOf(const CellTexts &cells)
 {
-    SudCells sud;
+    BoardTexts sud;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
             sud[static_cast<std::size_t>(row * 9 + col)] = encodeWindows1252(cells[col][row]).toStdString();
@@ -21,6 +21,18 @@ SudCells sudCellsOf(const CellTexts &cells)
 }
 
 } // namespace
+
+CellTexts cellTextsOf(const Puzzle &puzzle)
+{
+    CellTexts cells;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            if (const std::uint8_t digit = puzzle.at(row, col))
+                cells[col][row] = QString::number(digit);
+        }
+    }
+    return cells;
+}
 
 LoadedPuzzle readPuzzle(QByteArrayView bytes)
 {
@@ -42,18 +54,7 @@ LoadedPuzzle readPuzzle(QByteArrayView bytes)
 PrintedPuzzle readPrintPuzzle(QByteArrayView bytes)
 {
     const SudSheet sheet = readSudSheet(viewOf(bytes));
-    return printedPuzzleOf(decodeWindows1252(QByteArrayView(sheet.title)), sheet.cells);
-}
-
-PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_t, 81> &rowByRow)
-{
-    PrintedPuzzle puzzle;
-    puzzle.title = title;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col)
-            puzzle.cells[col][row] = rowByRow[static_cast<std::size_t>(row * 9 + col)];
-    }
-    return puzzle;
+    return PrintedPuzzle{decodeWindows1252(QByteArrayView(sheet.title)), sheet.cells};
 }
 
 QByteArray writePuzzle(const QString &comment, const CellTexts &cells)

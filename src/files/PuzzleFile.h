@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "puzzle/Puzzle.h"
+
 #include <array>
 #include <cstdint>
 
 // Cell texts of the board view, [column][row], each counted from 0.
 using CellTexts = std::array<std::array<QString, 9>, 9>;
+
+// The texts of a puzzle's cells: its digits, and empty cells.
+CellTexts cellTextsOf(const Puzzle &puzzle);
 
 // What LoadPuzzle's reading rules take from a puzzle file.
 struct LoadedPuzzle
@@ -24,7 +29,7 @@ struct LoadedPuzzle
 struct PrintedPuzzle
 {
     QString title; // the last comment line, trimmed, also when empty
-    std::array<std::array<std::uint8_t, 9>, 9> cells{}; // [column][row], 0 = empty
+    std::array<std::uint8_t, 81> cells{}; // the numbers printed, row by row, 0 = empty
 };
 
 // The readers and the writer of bytes/SudFormat.h, with Qt's strings. Both
@@ -32,10 +37,6 @@ struct PrintedPuzzle
 // byte-order mark at the start is no part of the text.
 LoadedPuzzle readPuzzle(QByteArrayView bytes);
 PrintedPuzzle readPrintPuzzle(QByteArrayView bytes);
-
-// A puzzle for printing from its title and its values row by row (cell =
-// row * 9 + column), 0 for an empty cell.
-PrintedPuzzle printedPuzzleOf(const QString &title, const std::array<std::uint8_t, 81> &rowByRow);
 
 // The file as Save writes it: the "; " comment line when comment is not
 // empty, then nine data lines, each ended by CR LF, in Windows-1252. Line

@@ -23,8 +23,8 @@ LanguageState &state()
     return languageState;
 }
 
-const QString languageSection = QStringLiteral("Language");
-const QString languageKey = QStringLiteral("LangID");
+const QString LanguageSection = QStringLiteral("Language");
+const QString LanguageKey = QStringLiteral("LangID");
 
 bool isRelativeFolderName(const QString &name)
 {
@@ -93,7 +93,7 @@ QString ReadLanguageChoice(const QStringList &arguments)
     IniFile file(state().languageFile);
     if (!file.load())
         return QString();
-    return file.readString(languageSection, languageKey, QString()).left(2);
+    return file.readString(LanguageSection, LanguageKey, QString()).left(2);
 }
 
 QString SelectStartLanguage(const QStringList &arguments)
@@ -114,7 +114,7 @@ bool StoreLanguage(const QString &code, QString &errorText)
             errorText = file.errorString();
             return false;
         }
-        file.writeString(languageSection, languageKey, language);
+        file.writeString(LanguageSection, LanguageKey, language);
         if (!file.save()) {
             errorText = file.errorString();
             return false;

@@ -16,7 +16,7 @@ struct LanguageEntry
     const char *code;
 };
 
-constexpr std::array<LanguageEntry, 27> languageTable{{
+constexpr std::array<LanguageEntry, 27> LanguageTable{{
     {2, "bg"},
     {5, "cs"},
     {6, "da"},
@@ -148,7 +148,7 @@ QString languageFileLocation(const QString &path, const QString &defaultFile, bo
 
 QString LanguageIdToCode(int languageNumber)
 {
-    for (const LanguageEntry &entry : languageTable) {
+    for (const LanguageEntry &entry : LanguageTable) {
         if (entry.number == languageNumber)
             return QString::fromLatin1(entry.code);
     }
@@ -169,7 +169,7 @@ QString UiLanguageCode()
     while (end < locale.size() && locale.at(end).isLetter())
         ++end;
     const QString language = locale.left(end).toLower();
-    for (const LanguageEntry &entry : languageTable) {
+    for (const LanguageEntry &entry : LanguageTable) {
         if (language == QLatin1String(entry.code))
             return language;
     }

@@ -5,8 +5,15 @@
 #include "i18n/Translate.h"
 #include "print/PageCanvas.h"
 #include "print/SheetLayout.h"
+#include "print/SolutionLayout.h"
 
 #include <QFileInfo>
+
+const std::vector<PrintedPuzzle> &PrintSource::solutions() const
+{
+    static const std::vector<PrintedPuzzle> None;
+    return None;
+}
 
 QString PuzzleFiles::jobTitle() const
 {
@@ -45,18 +52,36 @@ bool BeginPrintJob(PrintDocument &document, const QString &title, QString &error
     return true;
 }
 
+namespace {
+
+// A title prints on one line of its column: laying out megabytes of it
+// would take the machine's memory for what the paper cannot show.
+PrintedPuzzle printable(const PrintedPuzzle &puzzle)
+{
+    constexpr qsizetype PrintableTitleLength = 1000;
+    return {puzzle.title.left(PrintableTitleLength), puzzle.cells};
+}
+
+} // namespace
+
 void PrintPuzzle(PrintDocument &document, int index, const PrintedPuzzle &puzzle)
 {
-    // A title prints on one line of its column: laying out megabytes of it
-    // would take the machine's memory for what the paper cannot show.
-    constexpr qsizetype PrintableTitleLength = 1000;
-    PrintedPuzzle shown{puzzle.title.left(PrintableTitleLength), puzzle.cells};
-
     PageCanvas &canvas = document.canvas();
     canvas.setPenColor(Qt::black);
     if (index > 0 && index % PuzzlesPerPage == 0)
         canvas.newPage();
-    drawPuzzle(canvas, index % PuzzlesPerPage, shown);
+    drawPuzzle(canvas, index % PuzzlesPerPage, printable(puzzle));
+}
+
+void printSolution(PrintDocument &document, int index, const PrintedPuzzle &solution)
+{
+    PageCanvas &canvas = document.canvas();
+    canvas.setPenColor(Qt::black);
+    if (index % SolutionsPerPage == 0) {
+        canvas.newPage();
+        drawSolutionsHeading(canvas);
+    }
+    drawSolution(canvas, index % SolutionsPerPage, printable(solution));
 }
 
 bool EndPrintJob(PrintDocument &document, QString &error)
@@ -78,6 +103,9 @@ bool printPuzzles(PrintDocument &document, PrintSource &source, QString &error)
         }
         PrintPuzzle(document, static_cast<int>(index), puzzle);
     }
+    const std::vector<PrintedPuzzle> &solutions = source.solutions();
+    for (std::size_t index = 0; index < solutions.size(); ++index)
+        printSolution(document, static_cast<int>(index), solutions[index]);
     return EndPrintJob(document, error);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QTextBoundaryFinder>
 
-#include <cmath>
 #include <vector>
 
 SlotOrigin slotOriginOf(int slot)
@@ -15,9 +14,9 @@ SlotOrigin slotOriginOf(int slot)
         -(TopMargin + row * (PuzzleSize + TitleSpace + RowGap)) * 10};
 }
 
-QString fitTitle(PageCanvas &canvas, const QString &title)
+QString fitTitle(PageCanvas &canvas, const QString &title, int width)
 {
-    if (canvas.textWidth(title) <= TitleWidth)
+    if (canvas.textWidth(title) <= width)
         return title;
 
     const QString ellipsis(QChar(0x2026));
@@ -26,7 +25,7 @@ QString fitTitle(PageCanvas &canvas, const QString &title)
             --length;
         return title.left(length) + ellipsis;
     };
-    const auto fits = [&](qsizetype length) { return canvas.textWidth(shortened(length)) <= TitleWidth; };
+    const auto fits = [&](qsizetype length) { return canvas.textWidth(shortened(length)) <= width; };
 
     // The ends of the title's first characters (as the reader sees them:
     // a letter with its accents, a surrogate pair), found only as far as
@@ -61,37 +60,41 @@ QString fitTitle(PageCanvas &canvas, const QString &title)
     return shortened(ends[fitting]);
 }
 
-void drawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
+void drawGrid(PageCanvas &canvas, SlotOrigin origin, const GridStyle &style, const PrintedPuzzle &puzzle)
 {
-    const auto [x0, y0] = slotOriginOf(slot);
-    const int side = 9 * CellSize;
+    const auto [x0, y0] = origin;
+    const int cell = style.cellSize;
+    const int side = 9 * cell;
 
-    canvas.setPenWidth(7);
+    canvas.setPenWidth(style.framePen);
     canvas.rectangle(x0, y0, x0 + side, y0 - side);
     for (int k = 1; k <= 8; ++k) {
-        canvas.setPenWidth(k % 3 == 0 ? 5 : 3);
-        canvas.moveTo(x0 + CellSize * k, y0);
-        canvas.lineTo(x0 + CellSize * k, y0 - side);
-        canvas.moveTo(x0, y0 - CellSize * k);
-        canvas.lineTo(x0 + side, y0 - CellSize * k);
+        canvas.setPenWidth(k % 3 == 0 ? style.boxLinePen : style.cellLinePen);
+        canvas.moveTo(x0 + cell * k, y0);
+        canvas.lineTo(x0 + cell * k, y0 - side);
+        canvas.moveTo(x0, y0 - cell * k);
+        canvas.lineTo(x0 + side, y0 - cell * k);
     }
 
-    canvas.setFontHeight(DigitFontHeight);
+    canvas.setFontHeight(style.digitFontHeight);
     for (int j = 0; j < 9; ++j) {
         for (int i = 0; i < 9; ++i) {
-            const int value = puzzle.cells[i][j];
+            const int value = puzzle.cells[static_cast<std::size_t>(j * 9 + i)];
             if (value == 0)
                 continue;
             const QString text = QString::number(value);
             const int w = canvas.textWidth(text);
-            canvas.textOut(x0 + CellSize * i + CellSize / 2 - w / 2, y0 - CellSize * j - 10, text);
+            canvas.textOut(x0 + cell * i + cell / 2 - w / 2, y0 - cell * j - style.digitTop, text);
         }
     }
 
-    // The title's top sits 30 % of the title band below the grid.
-    const int titleGap = static_cast<int>(std::lround(0.3 * TitleSpace));
-    canvas.setFontHeight(TitleFontHeight);
-    const QString title = fitTitle(canvas, puzzle.title);
+    canvas.setFontHeight(style.titleFontHeight);
+    const QString title = fitTitle(canvas, puzzle.title, style.titleWidth);
     const int w = canvas.textWidth(title);
-    canvas.textOut(x0 + (PuzzleSize / 2) * 10 - w / 2, y0 - (PuzzleSize + titleGap) * 10, title);
+    canvas.textOut(x0 + side / 2 - w / 2, y0 - side - style.titleTop, title);
+}
+
+void drawPuzzle(PageCanvas &canvas, int slot, const PrintedPuzzle &puzzle)
+{
+    drawGrid(canvas, slotOriginOf(slot), SheetGrid, puzzle);
 }

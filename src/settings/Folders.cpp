@@ -19,14 +19,14 @@ struct ExecutablePath
 // Read once from the kernel, so that no QCoreApplication is needed.
 const ExecutablePath &executablePath()
 {
-    static const ExecutablePath path = [] {
+    static const ExecutablePath Path = [] {
         const QFileInfo info(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
         QString folder = info.absolutePath();
         if (!folder.endsWith(u'/'))
             folder += u'/';
         return ExecutablePath{folder, info.completeBaseName()};
     }();
-    return path;
+    return Path;
 }
 
 QString &vendorFolder()

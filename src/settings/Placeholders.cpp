@@ -43,7 +43,7 @@ QString replaceAll(QString path, const std::vector<Placeholder> &table)
 
 QString ExpandPlaceholders(const QString &path)
 {
-    static const std::vector<Placeholder> firstPass{
+    static const std::vector<Placeholder> FirstPass{
         {"%perspath%", documentsFolder},
         {"%apppath%", appDataFolder},
         {"%profile%", profileFolder},
@@ -56,7 +56,7 @@ QString ExpandPlaceholders(const QString &path)
         {"%user%", [] { return QString(); }},
         {"%computer%", [] { return QString(); }},
     };
-    static const std::vector<Placeholder> secondPass{
+    static const std::vector<Placeholder> SecondPass{
         {"%appdata%", appDataFolder},
         {"%localappdata%", localAppDataFolder},
         {"%allusersprofile%", allUsersProfile},
@@ -69,5 +69,5 @@ QString ExpandPlaceholders(const QString &path)
         {"%programdata%", allUsersProfile},
         {"%userprofile%", profileFolder},
     };
-    return replaceAll(replaceAll(path, firstPass), secondPass);
+    return replaceAll(replaceAll(path, FirstPass), SecondPass);
 }

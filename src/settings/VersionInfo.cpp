@@ -30,7 +30,7 @@ QString executableFile()
 
 const VersionRecord &builtInVersionRecord()
 {
-    static const VersionRecord record = [] {
+    static const VersionRecord Record = [] {
         VersionRecord r;
         r.translations.push_back({0x0409, 0x04E4});
         const QString prefix = QStringLiteral("\\StringFileInfo\\040904E4\\");
@@ -43,7 +43,7 @@ const VersionRecord &builtInVersionRecord()
         r.strings.insert(prefix + "ProductVersion", QStringLiteral(GRIDVANE_PRODUCT_VERSION));
         return r;
     }();
-    return record;
+    return Record;
 }
 
 bool ReadVersionInfo(const VersionRecord &record, TFileVersionInfo &info)

@@ -2,6 +2,7 @@
 
 #include "engine/CellMark.h"
 #include "engine/SolverRun.h"
+#include "ui/BoardModel.h"
 #include "ui/DesignFont.h"
 
 #include <QAction>
@@ -27,6 +28,12 @@ const QColor GivenRed(255, 0, 0);
 const QColor TextBlack(0, 0, 0);
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
+const QColor CandidateGrey(80, 80, 80);
+// A candidate the hint takes out is struck through in the hint's violet,
+// darker; one that stands out is drawn bold on a sand disc.
+const QColor HintStroke(120, 60, 200);
+const QColor StandOutSand(255, 214, 150);
+const QColor StandOutInk(0, 60, 150);
 
 constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
 // The editor's text margin on the left, its own margins on both sides and
@@ -80,7 +87,24 @@ QColor cellTextColor(int mark)
     return (mark & CellMark::Given) ? GivenRed : TextBlack;
 }
 
-BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(run)
+QColor BoardOverlay::background(int, int) const
+{
+    return {};
+}
+
+DigitMask BoardOverlay::highlightedCandidates(int, int) const
+{
+    return 0;
+}
+
+void BoardOverlay::paintUnder(QPainter &, int, int, const QRect &) const
+{ }
+
+void BoardOverlay::paintOver(QPainter &, int, int, const QRect &) const
+{ }
+
+BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
+    : QWidget(parent), m_board(board), m_run(run)
 {
     // The run may outlive the view, or the view the run.
     run.onRunOrStepChanged([view = QPointer<BoardView>(this)] {
@@ -92,6 +116,7 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tahoma, bold, 13 pixels high.
     setFont(designFont(13, true));
+    m_candidateFont = designFont(CellSize * 7 / 24);
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
@@ -100,15 +125,17 @@ BoardView::BoardView(SolverRun &run, QWidget *parent) : QWidget(parent), m_run(r
     m_editor->setFrame(false);
     m_editor->setFont(font());
     m_editor->setTextMargins(EditorTextMargin, 0, 0, 0);
+    // The view draws the cell under the editor, candidates included.
+    m_editor->setAutoFillBackground(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
         // The cell always holds what its editor shows.
-        m_texts[m_col][m_row] = text;
-        m_entered[m_col][m_row] = true;
-        cellsChanged();
-        clearHint();
+        m_board.SetCellText(m_col, m_row, text, BoardModel::CellSource::Player);
     });
+    m_board.cellsChanged.connect([this] { cellsChanged(); });
+    m_board.marksChanged.connect([this] { m_repaint.request(); });
+    m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     placeEditor();
 }
@@ -121,82 +148,64 @@ BoardView::~BoardView()
     m_editor->removeEventFilter(this);
 }
 
-void BoardView::SetCellText(int col, int row, const QString &text, CellSource source)
-{
-    const bool entered = source == CellSource::Player;
-    if (m_texts[col][row] == text) {
-        if (m_entered[col][row] != entered) {
-            m_entered[col][row] = entered;
-            cellsChanged();
-        }
-        return;
-    }
-    m_texts[col][row] = text;
-    m_entered[col][row] = entered;
-    cellsChanged();
-    if (col == m_col && row == m_row && m_editor->isVisible())
-        loadEditor();
-    clearHint();
-    m_repaint.request();
-}
-
-void BoardView::SetCellMark(int col, int row, int mark)
-{
-    if (m_marks[col][row] == mark)
-        return;
-    m_marks[col][row] = mark;
-    clearHint();
-    m_repaint.request();
-}
-
-void BoardView::showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text)
-{
-    clearHint();
-    for (const QPoint &p : cells)
-        m_hintCells[p.x()][p.y()] = true;
-    m_hintShown = true;
-    m_hintCell = cell;
-    m_hintText = text;
-    tintEditor();
-    update();
-}
-
-void BoardView::clearHint()
-{
-    if (!hintShown())
-        return;
-    m_hintShown = false;
-    m_hintCells = {};
-    m_hintCell = {-1, -1};
-    m_hintText.clear();
-    QToolTip::hideText();
-    tintEditor();
-    update();
-    if (m_hintCleared)
-        m_hintCleared();
-}
-
 void BoardView::cellsChanged()
 {
-    if (m_cellsChanged)
-        m_cellsChanged();
+    if (m_editor->isVisible() && m_editor->text() != m_board.GetCellText(m_col, m_row))
+        loadEditor();
+    m_repaint.request();
+}
+
+void BoardView::hintChanged()
+{
+    if (!m_board.hintShown())
+        QToolTip::hideText();
+    tintEditor();
+    update();
 }
 
 void BoardView::tintEditor()
 {
-    // The editor lies over the current cell and shows its hint colour.
+    // The editor lies over the current cell, which the view draws under it;
+    // one widened over the cells beside it covers them with the current
+    // cell's background.
     QPalette palette = m_editor->palette();
-    const bool hinted = m_hintCells[m_col][m_row] || m_hintCell == QPoint(m_col, m_row);
-    palette.setColor(QPalette::Base,
-        hinted ? hintBackground(m_hintCell == QPoint(m_col, m_row)) : this->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, m_wholeText ? backgroundOf(m_col, m_row) : QColor(Qt::transparent));
     m_editor->setPalette(palette);
+}
+
+void BoardView::setCandidatesShown(bool shown)
+{
+    if (m_candidatesShown == shown)
+        return;
+    m_candidatesShown = shown;
+    update();
+}
+
+void BoardView::addOverlay(const BoardOverlay *overlay)
+{
+    m_overlays.push_back(overlay);
+    m_repaint.request();
+}
+
+QRect BoardView::textPlace(const QRect &cell)
+{
+    return cell.adjusted(8, 4, 0, 0);
+}
+
+QRect BoardView::candidatePlace(const QRect &cell, int digit)
+{
+    // A third of the cell each, a pixel apart from the lines around it.
+    const int side = CellSize / 3;
+    return {cell.left() + (digit - 1) % 3 * side + 1, cell.top() + (digit - 1) / 3 * side + 1, side - 1,
+        side - 1};
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
 {
-    if (m_hintCell.x() < 0 || !cellRect(m_hintCell.x(), m_hintCell.y()).contains(point))
+    const QPoint cell = m_board.hintCell();
+    if (cell.x() < 0 || !cellRect(cell.x(), cell.y()).contains(point))
         return false;
-    QToolTip::showText(globalPoint, m_hintText, this, cellRect(m_hintCell.x(), m_hintCell.y()));
+    QToolTip::showText(globalPoint, m_board.hintText(), this, cellRect(cell.x(), cell.y()));
     return true;
 }
 
@@ -218,6 +227,9 @@ void BoardView::setCurrentCell(int col, int row)
     m_col = col;
     m_row = row;
     placeEditor();
+    // What the editor covers is drawn by the view from now on.
+    m_repaint.request();
+    currentCellChanged();
 }
 
 void BoardView::setEditorState(bool on)
@@ -323,7 +335,7 @@ bool BoardView::fitsEditMask(const QString &text)
 
 void BoardView::loadEditor()
 {
-    const QString &text = m_texts[m_col][m_row];
+    const QString &text = m_board.GetCellText(m_col, m_row);
     QRect place = cellRect(m_col, m_row);
     // A longer text from a file is shown whole: the editor widens over the
     // cells beside it and takes no keys until a digit or a deletion
@@ -356,17 +368,19 @@ void BoardView::selectEditorText()
         m_editor->selectAll();
 }
 
-void BoardView::replaceWholeText(const QKeyEvent &event)
+bool BoardView::replaceWholeText(const QKeyEvent &event)
 {
     const QString typed = event.text();
     const bool digit = typed.size() == 1 && isAsciiDigit(typed[0]);
     const bool deletion = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
     if (!digit && !deletion)
-        return;
-    m_texts[m_col][m_row].clear();
-    cellsChanged();
-    loadEditor();
-    m_repaint.request();
+        return false;
+    // The model has the editor show the new text, with its mask; the caret
+    // stands behind the digit, as after any digit typed.
+    m_board.SetCellText(m_col, m_row, digit ? typed : QString(), BoardModel::CellSource::Player);
+    if (digit)
+        m_editor->end(false);
+    return true;
 }
 
 bool BoardView::isWindowShortcut(const QKeyEvent &event) const
@@ -374,8 +388,11 @@ bool BoardView::isWindowShortcut(const QKeyEvent &event) const
     const QKeySequence pressed(event.keyCombination());
     const auto actions = window()->findChildren<QAction *>();
     for (const QAction *action : actions) {
-        if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-            return true;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
     }
     return false;
 }
@@ -463,6 +480,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        // The right button takes candidates out and puts them back.
+        return m_candidatesShown;
     case QEvent::FocusIn:
         // Losing the focus took the selection; a digit typed now replaces
         // the cell's text again.
@@ -477,6 +497,9 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         // leave the one-digit mask no room for the next one. A widened
         // editor lies over other cells, which a click on it moves to.
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton
+            && toggleCandidateAt(m_editor->mapTo(this, mouse->position().toPoint())))
+            return true;
         if ((mouse->button() | mouse->buttons()) & ~Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonPress) {
                 moveToCellAt(m_editor->mapTo(this, mouse->position().toPoint()));
@@ -492,7 +515,7 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *key = static_cast<QKeyEvent *>(event);
-    if (FeldKeyDown(key->key()))
+    if (FeldKeyDown(key->key()) || toggleCandidateByKey(*key))
         return true;
     switch (key->key()) {
     case Qt::Key_Tab:
@@ -504,11 +527,8 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
     default:
         if (moveByKey(*key))
             return true;
-        // The digit goes into the editor, which holds the one-digit mask
-        // again.
-        if (m_wholeText)
-            replaceWholeText(*key);
-        return false;
+        // A digit or a deletion replaces a longer text whole.
+        return m_wholeText && replaceWholeText(*key);
     }
 }
 
@@ -537,7 +557,7 @@ void BoardView::takeKey(const QKeyEvent &event)
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
-    if (FeldKeyDown(event->key()))
+    if (FeldKeyDown(event->key()) || toggleCandidateByKey(*event))
         return;
     if (moveByKey(*event))
         return;
@@ -551,8 +571,45 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool BoardView::toggleCandidateByKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (!m_candidatesShown || !editorOpen() || mods != Qt::ControlModifier || event.key() < Qt::Key_1
+        || event.key() > Qt::Key_9)
+        return false;
+    m_board.toggleCandidate(m_col, m_row, event.key() - Qt::Key_0);
+    return true;
+}
+
+bool BoardView::toggleCandidateAt(QPoint point)
+{
+    if (!m_candidatesShown || !m_editorState)
+        return false;
+    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
+    if (p.x() < 0 || p.y() < 0 || p.x() / Pitch > 8 || p.y() / Pitch > 8)
+        return false;
+    const int col = p.x() / Pitch;
+    const int row = p.y() / Pitch;
+    const QRect cell = cellRect(col, row);
+    if (!cell.contains(point) || !m_board.isEmpty(col, row))
+        return false;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (candidatePlace(cell, digit).contains(point)) {
+            setCurrentCell(col, row);
+            m_board.toggleCandidate(col, row, digit);
+            return true;
+        }
+    }
+    return false;
+}
+
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton && toggleCandidateAt(event->position().toPoint())) {
+        if (!m_editor->hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        return;
+    }
     moveToCellAt(event->position().toPoint());
     if (!m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
@@ -596,12 +653,27 @@ void BoardView::paintEvent(QPaintEvent *)
     }
 }
 
+QColor BoardView::backgroundOf(int col, int row) const
+{
+    if (m_board.hinted(col, row))
+        return hintBackground(m_board.hintCell() == QPoint(col, row));
+    // The features' colours belong to the editing state; a run and its end
+    // look as the board always did.
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays) {
+            const QColor colour = overlay->background(col, row);
+            if (colour.isValid())
+                return colour;
+        }
+    }
+    return cellBackground(
+        m_editorState, m_run.isRunning(), m_run.isSingleStep(), m_board.GetCellMark(col, row));
+}
+
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
-    const int mark = m_marks[ACol][ARow];
-    const QColor background = m_hintCell == QPoint(ACol, ARow) || m_hintCells[ACol][ARow]
-        ? hintBackground(m_hintCell == QPoint(ACol, ARow))
-        : cellBackground(m_editorState, m_run.isRunning(), m_run.isSingleStep(), mark);
+    const int mark = m_board.GetCellMark(ACol, ARow);
+    const QColor background = backgroundOf(ACol, ARow);
     // Rect's right and bottom edges lie on the lines between the cells.
     const int left = Rect.left();
     const int top = Rect.top();
@@ -617,12 +689,63 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
         const int width = ARow % 3 == 2 ? 2 : 1;
         painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
     }
-    const QString &text = m_texts[ACol][ARow];
-    if (!text.isEmpty()) {
+    if (m_editorState) {
+        for (const BoardOverlay *overlay : m_overlays)
+            overlay->paintUnder(painter, ACol, ARow, Rect);
+    }
+    // The open editor shows the current cell's text itself.
+    const bool underEditor = ACol == m_col && ARow == m_row && m_editor->isVisible();
+    const QString &text = m_board.GetCellText(ACol, ARow);
+    if (!text.isEmpty() && !underEditor) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
         painter.drawText(
-            QRect(left + 8, top + 4, right - left - 8, bottom - top - 4), Qt::AlignLeft | Qt::AlignTop, text);
+            textPlace(QRect(left, top, right - left, bottom - top)), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
+    if (!m_editorState)
+        return;
+    if (m_candidatesShown && m_board.isEmpty(ACol, ARow))
+        drawCandidates(painter, ACol, ARow, Rect);
+    for (const BoardOverlay *overlay : m_overlays)
+        overlay->paintOver(painter, ACol, ARow, Rect);
+}
+
+void BoardView::drawCandidates(QPainter &painter, int col, int row, const QRect &cell)
+{
+    const DigitMask candidates = m_board.candidates(col, row);
+    const DigitMask removed = m_board.hintRemoves(col, row);
+    DigitMask standOut = 0;
+    for (const BoardOverlay *overlay : m_overlays)
+        standOut = static_cast<DigitMask>(standOut | overlay->highlightedCandidates(col, row));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(candidates & maskOf(digit)))
+            continue;
+        const QRect place = candidatePlace(cell, digit);
+        QFont font = m_candidateFont;
+        if (standOut & maskOf(digit)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(StandOutSand);
+            painter.drawEllipse(place);
+            font.setBold(true);
+            painter.setPen(StandOutInk);
+        } else {
+            painter.setPen(CandidateGrey);
+        }
+        painter.setFont(font);
+        // The digit's ink in the middle of its place: a line of the font is
+        // higher than the place.
+        const QString text(QChar(u'0' + digit));
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        painter.drawText(QPoint(place.left() + (place.width() - ink.width()) / 2 - ink.left(),
+                             place.top() + (place.height() - ink.height()) / 2 - ink.top()),
+            text);
+        if (removed & maskOf(digit)) {
+            painter.setPen(QPen(HintStroke, 1.5));
+            painter.drawLine(place.bottomLeft() + QPoint(1, -1), place.topRight() + QPoint(-1, 1));
+        }
+    }
+    painter.restore();
 }

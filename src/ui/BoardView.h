@@ -1,16 +1,17 @@
 #pragma once
 
+#include "analysis/Geometry.h"
 #include "ui/QueuedRepaint.h"
+#include "ui/Signal.h"
 
 #include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <functional>
 #include <vector>
 
+class BoardModel;
 class QLineEdit;
 class QPainter;
 class SolverRun;
@@ -28,10 +29,28 @@ QColor cellTextColor(int mark);
 // The QLineEdit input mask for an edit mask of the program.
 QString qtInputMask(const QString &mask);
 
-// The 9 x 9 board: a text and a mark word per cell, drawn by the view itself,
-// with one always-open cell editor over the current cell while the view has
-// the focus and the window is in its editing state. Cells are addressed
-// (column, row), each counted from 0.
+// What a feature draws on the board in the editing state, over what the
+// board itself draws there (white cells, their texts and candidates).
+class BoardOverlay
+{
+public:
+    virtual ~BoardOverlay() = default;
+    // The cell's background; an invalid colour leaves it white.
+    virtual QColor background(int col, int row) const;
+    // Candidates of the cell that stand out.
+    virtual DigitMask highlightedCandidates(int col, int row) const;
+    // Drawn on the cell's background, under its text; cell is its
+    // rectangle.
+    virtual void paintUnder(QPainter &painter, int col, int row, const QRect &cell) const;
+    // Drawn over the cell's text and candidates.
+    virtual void paintOver(QPainter &painter, int col, int row, const QRect &cell) const;
+};
+
+// The 9 x 9 board of a BoardModel, drawn by the view itself, with one
+// always-open cell editor over the current cell while the view has the
+// focus and the window is in its editing state; what is typed there goes
+// into the model at once. Cells are addressed (column, row), each counted
+// from 0.
 class BoardView : public QWidget
 {
 public:
@@ -40,26 +59,28 @@ public:
     static constexpr int BorderWidth = 2;
 
     // run gives the flags Run and Step by which cells are coloured.
-    BoardView(SolverRun &run, QWidget *parent);
+    BoardView(BoardModel &board, SolverRun &run, QWidget *parent);
     ~BoardView() override;
 
-    // Who wrote a cell's text: the puzzle (a load, a paste, a hint placed
-    // on the board) or the player (the cell editor, a run's digits).
-    enum class CellSource : bool { Puzzle, Player };
-
-    const QString &GetCellText(int col, int row) const { return m_texts[col][row]; }
-    // Whoever writes a cell says whose its text is, also when the text
-    // stays the same.
-    void SetCellText(int col, int row, const QString &text, CellSource source = CellSource::Puzzle);
-    int GetCellMark(int col, int row) const { return m_marks[col][row]; }
-    // Whether the cell's digit was found by the player or a run rather than
-    // given by the puzzle.
-    bool entered(int col, int row) const { return m_entered[col][row]; }
-    void SetCellMark(int col, int row, int mark);
-
+    BoardModel &board() const { return m_board; }
     int currentCol() const { return m_col; }
     int currentRow() const { return m_row; }
     void setCurrentCell(int col, int row);
+    Signal<> currentCellChanged;
+
+    // The candidates of the empty cells, drawn in the editing state; Ctrl
+    // and a digit take one out of the current cell or put it back, and so
+    // does a click with the right button on its place.
+    bool candidatesShown() const { return m_candidatesShown; }
+    void setCandidatesShown(bool shown);
+    // Overlays are drawn in the order added; each lives as long as the view.
+    void addOverlay(const BoardOverlay *overlay);
+    // What an overlay draws changed.
+    void overlaysChanged() { m_repaint.request(); }
+    // The place of a candidate's digit in a cell's rectangle.
+    static QRect candidatePlace(const QRect &cell, int digit);
+    // Where a cell's text is drawn in its rectangle.
+    static QRect textPlace(const QRect &cell);
 
     // On in the window's editing state; switching it off closes the editor.
     bool editorState() const { return m_editorState; }
@@ -74,20 +95,6 @@ public:
 
     // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
-
-    // Marks the cells a hint rests on and the cell (col, row) it is about,
-    // which shows text as its tooltip; a cell of (-1, -1) marks none. The
-    // marking is the view's own: it leaves texts and marks alone and goes
-    // with the next change of a cell, by the user or by anyone else, or with
-    // clearHint.
-    void showHint(const std::vector<QPoint> &cells, QPoint cell, const QString &text);
-    void clearHint();
-    bool hintShown() const { return m_hintShown; }
-    QPoint hintCell() const { return m_hintCell; }
-    // Called whenever a shown hint goes.
-    void setHintClearedHandler(std::function<void()> handler) { m_hintCleared = std::move(handler); }
-    // Called whenever a cell's text, or whose it is, changes.
-    void setCellsChangedHandler(std::function<void()> handler) { m_cellsChanged = std::move(handler); }
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
     // one required digit (qtInputMask turns it into a Qt input mask).
@@ -126,14 +133,24 @@ private:
     // one-digit mask, or widened and read-only for a longer text.
     void loadEditor();
     void selectEditorText();
-    // A digit or a deletion typed over a longer text empties the cell and
-    // gives the editor its mask back, so that the digit takes the cell.
-    void replaceWholeText(const QKeyEvent &event);
+    // A digit or a deletion typed over a longer text takes the cell, and
+    // the editor has its mask back; false for any other key.
+    bool replaceWholeText(const QKeyEvent &event);
     // Empty or one digit: what the editor's mask can hold.
     static bool fitsEditMask(const QString &text);
 
     void tintEditor();
+    // The background the cell is drawn with.
+    QColor backgroundOf(int col, int row) const;
+    void drawCandidates(QPainter &painter, int col, int row, const QRect &cell);
+    // Ctrl and a digit on the current cell; false for any other key.
+    bool toggleCandidateByKey(const QKeyEvent &event);
+    // A right click at a point of the view on a candidate's place.
+    bool toggleCandidateAt(QPoint point);
+    // The model changed: the editor shows the current cell's text, and the
+    // view is drawn anew.
     void cellsChanged();
+    void hintChanged();
     // The hint's tooltip, when point lies in the hinted cell.
     bool showHintTip(const QPoint &point, const QPoint &globalPoint);
 
@@ -141,10 +158,8 @@ private:
     // the last paint, so that the cells take their new colours.
     void runOrStepChanged();
 
+    BoardModel &m_board;
     const SolverRun &m_run;
-    std::array<std::array<QString, 9>, 9> m_texts;
-    std::array<std::array<int, 9>, 9> m_marks{};
-    std::array<std::array<bool, 9>, 9> m_entered{};
     int m_col = 0;
     int m_row = 0;
     bool m_editorState = false;
@@ -155,10 +170,7 @@ private:
     QLineEdit *m_editor = nullptr;
     // The editor shows a text longer than its mask allows.
     bool m_wholeText = false;
-    std::array<std::array<bool, 9>, 9> m_hintCells{};
-    bool m_hintShown = false;
-    QPoint m_hintCell{-1, -1};
-    QString m_hintText;
-    std::function<void()> m_hintCleared;
-    std::function<void()> m_cellsChanged;
+    bool m_candidatesShown = false;
+    QFont m_candidateFont;
+    std::vector<const BoardOverlay *> m_overlays;
 };

@@ -16,7 +16,7 @@ const char *const WineTahomaFaces[] = {
 
 QString designFontFamily()
 {
-    static const QString family = [] {
+    static const QString Family = [] {
         if (!QFontDatabase::hasFamily(Tahoma)) {
             for (const char *face : WineTahomaFaces)
                 QFontDatabase::addApplicationFont(QString::fromLatin1(face));
@@ -25,7 +25,7 @@ QString designFontFamily()
             ? Tahoma
             : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
-    return family;
+    return Family;
 }
 
 QFont designFont(int pixelSize, bool bold)

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString StandardTitle(QMessageBox::Icon kind)
+QString standardTitle(QMessageBox::Icon kind)
 {
     switch (kind) {
     case QMessageBox::Warning:
@@ -44,7 +44,7 @@ void translateButtons(QMessageBox &box)
     {
         QMessageBox::StandardButton button;
         const char *caption;
-    } captions[] = {
+    } Captions[] = {
         {QMessageBox::Ok, NL_("OK")},
         {QMessageBox::Cancel, NL_("Cancel")},
         {QMessageBox::Yes, NL_("&Yes")},
@@ -57,7 +57,7 @@ void translateButtons(QMessageBox &box)
         {QMessageBox::Help, NL_("&Help")},
         {QMessageBox::Close, NL_("&Close")},
     };
-    for (const auto &entry : captions) {
+    for (const auto &entry : Captions) {
         if (QAbstractButton *button = box.button(entry.button))
             button->setText(libraryText(entry.caption));
     }
@@ -130,7 +130,7 @@ class PositionedMessageBox : public QMessageBox
 public:
     PositionedMessageBox(
         QMessageBox::Icon kind, const QString &message, QMessageBox::StandardButtons buttons, QWidget *parent)
-        : QMessageBox(kind, StandardTitle(kind), message, buttons, parent)
+        : QMessageBox(kind, standardTitle(kind), message, buttons, parent)
     { }
 
     void setPlacement(QPoint position, DialogMonitor monitor)
@@ -216,7 +216,7 @@ private:
     QString m_caption;
 };
 
-QMessageBox::StandardButton ResultOf(const QMessageBox &box)
+QMessageBox::StandardButton resultOf(const QMessageBox &box)
 {
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
@@ -246,7 +246,7 @@ QMessageBox::StandardButton showMessage(const QString &caption, const QString &m
 
     if (timeout <= 0) {
         box->exec();
-        return box ? ResultOf(*box) : QMessageBox::NoButton;
+        return box ? resultOf(*box) : QMessageBox::NoButton;
     }
 
     // The timed box waits without blocking: the other windows' commands run
@@ -261,7 +261,7 @@ QMessageBox::StandardButton showMessage(const QString &caption, const QString &m
             break;
     }
     if (box && finished)
-        return ResultOf(*box);
+        return resultOf(*box);
     if (box)
         box->close();
     return QMessageBox::Ok;
@@ -298,7 +298,7 @@ QMessageBox::StandardButton InfoDialog(QPoint position, const QString &message, 
     return InfoDialog(position, QString(), message, monitor);
 }
 
-QMessageBox::StandardButton InfoDialogBeside(
+QMessageBox::StandardButton infoDialogBeside(
     const QWidget *window, const QString &caption, const QString &message)
 {
     return showMessage(caption, message, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,

@@ -44,7 +44,7 @@ QMessageBox::StandardButton InfoDialog(
 // of the window where the work area has room, else left of it, else below
 // or above it; where none has room, at the window's right edge moved into
 // the work area (FitToWorkArea).
-QMessageBox::StandardButton InfoDialogBeside(
+QMessageBox::StandardButton infoDialogBeside(
     const QWidget *window, const QString &caption, const QString &message);
 
 // An error box with one OK button, at position or centred.

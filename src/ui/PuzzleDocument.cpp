@@ -14,7 +14,15 @@ void PuzzleDocument::startMade(const MadePuzzle &puzzle)
 {
     startNew();
     Comment = puzzle.comment;
-    m_made = puzzle;
+    m_made = std::make_shared<const MadePuzzle>(puzzle);
+}
+
+void PuzzleDocument::restore(const State &state)
+{
+    TextName = state.TextName;
+    Comment = state.Comment;
+    DataLoaded = state.DataLoaded;
+    m_made = state.made;
 }
 
 LoadedPuzzle PuzzleDocument::load(const QString &fileName)

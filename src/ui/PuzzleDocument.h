@@ -1,10 +1,12 @@
 #pragma once
 
+#include "files/PencilMarks.h"
 #include "files/PuzzleFile.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The puzzle file the window works on: its name, its title, whether the
@@ -36,13 +38,29 @@ public:
     {
         QString comment;
         CellTexts cells;
+        // The candidates it came with, if any (a pasted pencil-mark grid).
+        std::optional<CandidateMasks> candidates;
     };
     // Starts a new puzzle as made, titled by its comment: until New, a load
     // or a save, Reset goes back to it rather than to a file.
     void startMade(const MadePuzzle &puzzle);
-    const std::optional<MadePuzzle> &madePuzzle() const { return m_made; }
+    // The pasted or made puzzle; null when Reset goes to the file.
+    const std::shared_ptr<const MadePuzzle> &madePuzzle() const { return m_made; }
     // A load was asked for: Reset is the file's again.
     void forgetMade() { m_made.reset(); }
+
+    // All of the document but the recent-files list, as undo puts it back.
+    struct State
+    {
+        QString TextName;
+        QString Comment;
+        bool DataLoaded = false;
+        std::shared_ptr<const MadePuzzle> made;
+
+        friend bool operator==(const State &, const State &) = default;
+    };
+    State state() const { return {TextName, Comment, DataLoaded, m_made}; }
+    void restore(const State &state);
 
     // Reads fileName. A puzzle without a bad field becomes the document:
     // its name, its comment as the title, and DataLoaded. With a bad field
@@ -68,5 +86,6 @@ private:
     QString Comment;
     bool DataLoaded = false;
     QStringList HistList;
-    std::optional<MadePuzzle> m_made;
+    // Shared with the states that undo keeps.
+    std::shared_ptr<const MadePuzzle> m_made;
 };

@@ -4,6 +4,7 @@
 #include "i18n/Translate.h"
 #include "ui/RatingTexts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,7 +21,8 @@ constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expe
 
 } // namespace
 
-RandomPrintDialog::RandomPrintDialog(QWidget *parent, Level level, int count) : QDialog(parent)
+RandomPrintDialog::RandomPrintDialog(QWidget *parent, Level level, int count, bool solutions)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintRandomDialog"));
     setWindowTitle(translate("Print random puzzles"));
@@ -33,6 +35,9 @@ RandomPrintDialog::RandomPrintDialog(QWidget *parent, Level level, int count) : 
     m_counts->setObjectName(QStringLiteral("countChoice"));
     m_counts->setRange(1, MaxCount);
     m_counts->setValue(count);
+    m_solutions = new QCheckBox(translate("Print the &solutions at the end"), this);
+    m_solutions->setObjectName(QStringLiteral("solutionsChoice"));
+    m_solutions->setChecked(solutions);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(libraryText("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(libraryText("Cancel"));
@@ -41,6 +46,7 @@ RandomPrintDialog::RandomPrintDialog(QWidget *parent, Level level, int count) : 
     auto *layout = new QFormLayout(this);
     layout->addRow(translate("&Level:"), m_levels);
     layout->addRow(translate("&Count:"), m_counts);
+    layout->addRow(m_solutions);
     layout->addRow(buttons);
     // Title bars draw their text bold, wider than the dialog's own font.
     QFont bold = font();
@@ -57,4 +63,9 @@ Level RandomPrintDialog::level() const
 int RandomPrintDialog::count() const
 {
     return m_counts->value();
+}
+
+bool RandomPrintDialog::solutions() const
+{
+    return m_solutions->isChecked();
 }

@@ -15,6 +15,8 @@ public:
     explicit StatusBarPanel(QWidget *parent);
 
     void setText(const StatusText &text);
+    // The solver's text, whether or not a message hides it.
+    const StatusText &statusText() const { return m_text; }
     // Shows message in place of the solver's text until the next setText or
     // clearMessage, which bring the solver's text back.
     void setMessage(const QString &message);

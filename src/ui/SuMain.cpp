@@ -4,11 +4,16 @@
 #include "files/PuzzleFile.h"
 #include "i18n/Translate.h"
 #include "settings/VersionInfo.h"
+#include "ui/AnalysisCommands.h"
+#include "ui/BoardFeature.h"
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
+#include "ui/ClipboardCommands.h"
 #include "ui/DesignFont.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileIo.h"
 #include "ui/MsgDialogs.h"
+#include "ui/RandomPuzzleCommands.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/WindowTranslator.h"
 
@@ -124,7 +129,10 @@ qint64 pumpClock()
 } // namespace
 
 TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
-    : m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
+    : m_history(
+        m_board, [this] { return stepContext(); },
+        [this](const StepContext &context) { restoreStepContext(context); })
+    , m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<FileDialogs>())
 {
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -148,6 +156,8 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
 TSuForm::~TSuForm()
 {
     FormDestroy();
+    // The controls go before the board they show.
+    delete takeCentralWidget();
 }
 
 void TSuForm::createControls()
@@ -173,7 +183,7 @@ void TSuForm::createControls()
     blue.setColor(QPalette::Window, QColor(0, 120, 179));
     pnlFeld->setPalette(blue);
 
-    Feld = new BoardView(m_run, pnlFeld);
+    Feld = new BoardView(m_board, m_run, pnlFeld);
     Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
@@ -200,8 +210,8 @@ void TSuForm::createControls()
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);
     statusBar->setGeometry(0, 268, ClientWidth, 21);
-    StatusPanel = new StatusBarPanel(statusBar);
-    statusBar->addWidget(StatusPanel, 1);
+    m_statusPanel = new StatusBarPanel(statusBar);
+    statusBar->addWidget(m_statusPanel, 1);
     StatusBar = statusBar;
 
     QWidget *const order[] = {Feld, Feld->editor(), btnStart, btnStop, cbStep, btnClear, btnLoad, btnSave,
@@ -240,21 +250,22 @@ void TSuForm::createMenu()
     itmPuzzle->addAction(itmSave);
     itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N3"));
     itmPuzzle->addAction(itmTitel);
-    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction *N2 = itmPuzzle->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     itmPuzzle->addAction(irmPrint);
-    itmPuzzle->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *N1 = itmPuzzle->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
     itmPuzzle->addAction(itmQuit);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzleNew, itmPuzzle, itmLoad);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzleEdit, itmPuzzle, N2);
+    m_menuPlaces.setPlace(MenuPlaces::Place::PuzzlePrint, itmPuzzle, N1);
 
     itmSolve = makeMenu(MainMenu, "itmSolve");
     itmStart = makeAction(this, "itmStart", QKeySequence(Qt::CTRL | Qt::Key_V));
     itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
-    itmCheck = makeAction(this, "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
-    itmHint = makeAction(this, "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
-    itmSolve->addSeparator();
-    itmSolve->addAction(itmCheck);
-    itmSolve->addAction(itmHint);
+    m_menuPlaces.setPlace(MenuPlaces::Place::Solve, itmSolve, nullptr);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
     itmPrinterSet = makeAction(this, "itmPrinterSet");
@@ -265,10 +276,23 @@ void TSuForm::createMenu()
     itmPrefs->addMenu(itmLanguage);
     itmLanguage->addAction(itmEnglish);
     itmLanguage->addAction(itmGerman);
+    m_menuPlaces.setPlace(MenuPlaces::Place::Preferences, itmPrefs, nullptr);
 
     itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    createPuzzleItems();
+    // The window's own commands around the board, whose handlers it keeps,
+    // then the other features.
+    auto analysis = std::make_unique<AnalysisCommands>(*this);
+    m_analysis = analysis.get();
+    m_features.push_back(std::move(analysis));
+    auto clipboard = std::make_unique<ClipboardCommands>(*this);
+    m_clipboard = clipboard.get();
+    m_features.push_back(std::move(clipboard));
+    auto randomPuzzles = std::make_unique<RandomPuzzleCommands>(*this);
+    m_randomPuzzles = randomPuzzles.get();
+    m_features.push_back(std::move(randomPuzzles));
+    for (std::unique_ptr<BoardFeature> &feature : makeBoardFeatures(*this))
+        m_features.push_back(std::move(feature));
 
     MainMenu->addMenu(itmPuzzle);
     MainMenu->addMenu(itmSolve);
@@ -292,8 +316,18 @@ void TSuForm::createMenu()
     connectCommand(itmEnglish, &TSuForm::itmEnuClick);
     connectCommand(itmGerman, &TSuForm::itmGerClick);
     connectCommand(itmInfo, &TSuForm::itmInfoClick);
-    connectCommand(itmCheck, &TSuForm::itmCheckClick);
-    connectAnalysis();
+    createEscape();
+}
+
+void TSuForm::createEscape()
+{
+    m_escapeStop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escapeStop->setObjectName(QStringLiteral("escapeStop"));
+    m_escapeStop->setContext(Qt::WindowShortcut);
+    connect(m_escapeStop, &QShortcut::activated, this, [this] {
+        if (m_escapeStop->isEnabled())
+            btnStopClick();
+    });
 }
 
 void TSuForm::leaveMenuBarKeyboardMode()
@@ -310,17 +344,22 @@ void TSuForm::leaveMenuBarKeyboardMode()
 
 void TSuForm::connectCommand(QAction *action, void (TSuForm::*handler)())
 {
-    connect(action, &QAction::triggered, this, [this, handler] {
+    connectCommand(action, [this, handler] { (this->*handler)(); });
+}
+
+void TSuForm::connectCommand(QAction *action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         // A command makes a hint on the board out of date.
-        Feld->clearHint();
-        runGuarded([this, handler] { (this->*handler)(); });
+        m_board.clearHint();
+        runGuarded(command);
     });
 }
 
 void TSuForm::connectCommand(QPushButton *button, void (TSuForm::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
-        Feld->clearHint();
+        m_board.clearHint();
         runGuarded([this, handler] { (this->*handler)(); });
         keyboardToBoard();
     });
@@ -376,19 +415,26 @@ void TSuForm::setDesignTexts()
     itmSolve->setTitle(N_("&Solve"));
     itmStart->setText(N_("&Start"));
     itmReset->setText(N_("&Reset"));
-    itmCheck->setText(N_("&Check"));
-    itmHint->setText(N_("&Hint"));
     itmPrefs->setTitle(N_("P&references"));
     itmPrinterSet->setText(N_("&Printer"));
     itmLanguage->setTitle(N_("L&anguage"));
     itmEnglish->setText(N_("&English"));
     itmGerman->setText(N_("&German"));
     itmInfo->setText(N_("&Info"));
-    setPuzzleItemTexts();
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setDesignTexts();
+}
+
+void TSuForm::setNewPuzzleLabel()
+{
+    setFileLabel(translate("New puzzle"));
+    m_newPuzzleLabel = true;
 }
 
 void TSuForm::setFileLabel(const QString &caption)
 {
+    m_labelCaption = caption;
+    m_newPuzzleLabel = false;
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
     // than the label has pixels.
@@ -402,9 +448,11 @@ void TSuForm::FormCreate()
 {
     setDesignTexts();
     translateComponent(this);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
     EnableControls(true);
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     btnReset->setEnabled(false);
     if (!m_document.recentFiles().isEmpty())
         BuildHistoryMenu();
@@ -420,7 +468,13 @@ void TSuForm::FormShow()
 
 bool TSuForm::FormCloseQuery()
 {
-    return !m_run.isRunning() && !m_generating;
+    if (m_run.isRunning())
+        return false;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features) {
+        if (feature->holdsWindowOpen())
+            return false;
+    }
+    return true;
 }
 
 void TSuForm::FormDestroy()
@@ -443,8 +497,9 @@ void TSuForm::showEvent(QShowEvent *event)
 void TSuForm::closeEvent(QCloseEvent *event)
 {
     if (FormCloseQuery()) {
-        // Check and Hint do not hold the window open.
-        cancelAnalysis();
+        // What works beside the window, as Check and Hint, does not hold it
+        // open.
+        stopFeatures();
         event->accept();
     } else
         event->ignore();
@@ -474,22 +529,110 @@ void TSuForm::EnableControls(bool on)
     if (on && !hasPrinter())
         btnPrint->setEnabled(false);
     cbStep->setEnabled(on);
-    // Stop and Esc, and Check and Hint.
-    updateAnalysisControls();
+    // Stop and Esc, and the features' items.
+    updateControls();
+}
+
+bool TSuForm::editing() const
+{
+    return Feld->editorState();
+}
+
+void TSuForm::updateControls()
+{
+    // Stop and Esc end a run and what the features do beside the window;
+    // Esc also what they do before they offer Stop.
+    bool busy = false;
+    bool offersStop = false;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features) {
+        busy = busy || feature->busy();
+        offersStop = offersStop || (feature->busy() && feature->offersStop());
+    }
+    btnStop->setEnabled(!editing() || offersStop);
+    m_escapeStop->setEnabled(!editing() || busy);
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->updateControls();
+}
+
+void TSuForm::stopFeatures()
+{
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->stop();
+}
+
+StepContext TSuForm::stepContext() const
+{
+    StepContext context;
+    context.document = m_document.state();
+    context.newPuzzleLabel = m_newPuzzleLabel;
+    if (!m_newPuzzleLabel)
+        context.label = m_labelCaption;
+    context.labelTip = lblFile->toolTip();
+    context.resetEnabled = btnReset->isEnabled();
+    context.status = m_statusPanel->statusText();
+    return context;
+}
+
+void TSuForm::restoreStepContext(const StepContext &context)
+{
+    m_document.restore(context.document);
+    if (context.newPuzzleLabel)
+        setNewPuzzleLabel();
+    else
+        setFileLabel(context.label);
+    lblFile->setToolTip(context.labelTip);
+    btnReset->setEnabled(context.resetEnabled);
+    SetStatusText(context.status);
+}
+
+QStatusBar &TSuForm::statusBar()
+{
+    return *static_cast<QStatusBar *>(StatusBar);
+}
+
+void TSuForm::showProgress(const QString &text)
+{
+    if (!m_progress) {
+        m_progress = new QLabel(StatusBar);
+        m_progress->setObjectName(QStringLiteral("generatorProgress"));
+        m_statusPanel->hide();
+        statusBar().addWidget(m_progress, 1);
+        m_progress->show();
+        m_progressTookControls = !m_run.isRunning();
+        m_resetEnabledBefore = btnReset->isEnabled();
+        if (m_progressTookControls)
+            EnableControls(false);
+    }
+    m_progress->setText(text);
+}
+
+void TSuForm::endProgress()
+{
+    if (!m_progress)
+        return;
+    delete m_progress;
+    m_progress = nullptr;
+    m_statusPanel->show();
+    if (m_progressTookControls && !m_run.isRunning()) {
+        EnableControls(true);
+        btnReset->setEnabled(m_resetEnabledBefore);
+    }
 }
 
 void TSuForm::btnClearClick()
 {
+    const BoardHistory::Step step(m_history);
     m_document.startNew();
-    setFileLabel(translate("New puzzle"));
+    setNewPuzzleLabel();
     lblFile->setToolTip(QString());
     m_run.cellsReplaced();
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            Feld->SetCellText(col, row, QString());
-            Feld->SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, QString());
+            m_board.SetCellMark(col, row, 0);
         }
     }
+    m_board.fillInAllCandidates();
     EnableControls(true);
     btnReset->setEnabled(false);
     SetStatusText({});
@@ -502,10 +645,13 @@ void TSuForm::LoadPuzzle(const QString &FileName)
         m_run.cellsReplaced();
     for (int row = 0; row < puzzle.rowsRead; ++row) {
         for (int col = 0; col < 9; ++col) {
-            Feld->SetCellMark(col, row, 0);
-            Feld->SetCellText(col, row, puzzle.cells[col][row]);
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, puzzle.cells[col][row]);
         }
     }
+    // The file's puzzle shows the candidates its digits leave.
+    if (puzzle.rowsRead > 0)
+        m_board.fillInAllCandidates();
     if (puzzle.badField) {
         ::ErrorDialog(windowTitle(),
             translate("Error reading data from:") + QStringLiteral("\r\n") + FileName,
@@ -531,6 +677,7 @@ void TSuForm::btnLoadClick()
 // and the file moves to the front of the list also when it held a bad field.
 void TSuForm::loadChosenPuzzle(const QString &fileName)
 {
+    const BoardHistory::Step step(m_history);
     LastPath = fileFolder(fileName);
     m_run.requestStop();
     LoadPuzzle(fileName);
@@ -542,10 +689,11 @@ void TSuForm::loadChosenPuzzle(const QString &fileName)
 
 void TSuForm::btnResetClick()
 {
+    const BoardHistory::Step step(m_history);
     // A pasted or made puzzle goes back to how it came; a copy, since
     // showing it starts it anew.
-    if (const std::optional<PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
-        showNewPuzzle(made->comment, made->cells);
+    if (const std::shared_ptr<const PuzzleDocument::MadePuzzle> made = m_document.madePuzzle()) {
+        showNewPuzzle(made->comment, made->cells, made->candidates);
         return;
     }
     // A copy: loading the file may change the document's name.
@@ -593,7 +741,7 @@ CellTexts TSuForm::boardTexts() const
     CellTexts cells;
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row)
-            cells[col][row] = Feld->GetCellText(col, row);
+            cells[col][row] = m_board.GetCellText(col, row);
     }
     return cells;
 }
@@ -610,21 +758,99 @@ void TSuForm::itmTitelClick()
 void TSuForm::itmQuitClick()
 {
     m_run.requestStop();
-    m_stopGenerating = true;
-    cancelAnalysis();
+    stopFeatures();
     close();
 }
 
 void TSuForm::btnStartClick()
 {
+    // A Solve given during a run goes to that run.
+    if (m_run.active()) {
+        m_run.solve(*this);
+        return;
+    }
+    // A whole run is one step, however it ends. What it writes is shown at
+    // its visits of the event loop.
+    const BoardHistory::Step step(m_history);
+    const BoardModel::Hold hold(m_board);
     m_run.solve(*this);
 }
 
 void TSuForm::btnStopClick()
 {
     m_run.requestStop();
-    m_stopGenerating = true;
-    cancelAnalysis();
+    stopFeatures();
+}
+
+void TSuForm::itmCheckClick()
+{
+    m_analysis->check();
+}
+
+void TSuForm::itmHintClick()
+{
+    m_analysis->hint();
+}
+
+void TSuForm::copyPuzzle()
+{
+    m_clipboard->copyPuzzle();
+}
+
+void TSuForm::pastePuzzle()
+{
+    m_clipboard->pastePuzzle();
+}
+
+void TSuForm::newRandomPuzzle(Level level)
+{
+    m_randomPuzzles->newRandomPuzzle(level);
+}
+
+void TSuForm::printRandomPuzzles()
+{
+    m_randomPuzzles->printRandomPuzzles();
+}
+
+void TSuForm::openPuzzleFile(const QString &fileName)
+{
+    runGuarded([this, &fileName] { loadChosenPuzzle(fileName); });
+}
+
+void TSuForm::showNewPuzzle(
+    const QString &comment, const CellTexts &cells, const std::optional<CandidateMasks> &candidates)
+{
+    const BoardHistory::Step step(m_history);
+    // As Load does: a run still going ends at its next check.
+    m_run.requestStop();
+    m_run.cellsReplaced();
+    m_document.startMade({comment, cells, candidates});
+    for (int col = 0; col < 9; ++col) {
+        for (int row = 0; row < 9; ++row) {
+            m_board.SetCellMark(col, row, 0);
+            m_board.SetCellText(col, row, cells[col][row]);
+        }
+    }
+    // A new puzzle's candidates are those its digits leave, or those it
+    // came with.
+    m_board.fillInAllCandidates();
+    if (candidates) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (m_board.isEmpty(cell % 9, cell / 9))
+                m_board.setCandidates(cell % 9, cell / 9, (*candidates)[cell]);
+        }
+    }
+    // No file holds the puzzle yet: Save asks for a name, and Reset goes
+    // back to the puzzle as it came, never to an unrelated file.
+    if (comment.isEmpty())
+        setNewPuzzleLabel();
+    else
+        setFileLabel(comment);
+    lblFile->setToolTip(QString());
+    EnableControls(true);
+    btnReset->setEnabled(true);
+    SetStatusText({});
+    m_run.leaveSingleStep();
 }
 
 void TSuForm::itmInfoClick()
@@ -635,43 +861,43 @@ void TSuForm::itmInfoClick()
 
 std::string TSuForm::GetCellText(int col, int row)
 {
-    return Feld->GetCellText(col, row).toStdString();
+    return m_board.GetCellText(col, row).toStdString();
 }
 
 void TSuForm::SetCellText(int col, int row, std::string_view text)
 {
     // A run writes single digits hundreds of thousands of times: shared
     // copies of them cost no allocation.
-    static const std::array<QString, 10> digits = [] {
+    static const std::array<QString, 10> Digits = [] {
         std::array<QString, 10> texts;
         for (int d = 1; d <= 9; ++d)
             texts[d] = QString::number(d);
         return texts;
     }();
     // The run's digits are no givens for Check and Hint.
-    constexpr auto Player = BoardView::CellSource::Player;
+    constexpr auto Player = BoardModel::CellSource::Player;
     if (text.empty())
-        Feld->SetCellText(col, row, digits[0], Player);
+        m_board.SetCellText(col, row, Digits[0], Player);
     else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        Feld->SetCellText(col, row, digits[text[0] - '0'], Player);
+        m_board.SetCellText(col, row, Digits[text[0] - '0'], Player);
     else
-        Feld->SetCellText(
+        m_board.SetCellText(
             col, row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Player);
 }
 
 int TSuForm::GetCellMark(int col, int row)
 {
-    return Feld->GetCellMark(col, row);
+    return m_board.GetCellMark(col, row);
 }
 
 void TSuForm::SetCellMark(int col, int row, int mark)
 {
-    Feld->SetCellMark(col, row, mark);
+    m_board.SetCellMark(col, row, mark);
 }
 
 void TSuForm::SetStatusText(const ::StatusText &text)
 {
-    StatusPanel->setText(text);
+    m_statusPanel->setText(text);
 }
 
 void TSuForm::ErrorDialog(const char *messageId)
@@ -691,7 +917,9 @@ void TSuForm::ProcessMessages()
     if (m_run.isRunning() && !m_run.isSingleStep()
         && now - m_lastPump < std::chrono::nanoseconds(PumpInterval).count())
         return;
+    m_board.releaseNotifications();
     QCoreApplication::processEvents();
+    m_board.holdNotifications();
     m_lastPump = pumpClock();
 }
 

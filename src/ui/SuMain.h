@@ -1,24 +1,27 @@
 #pragma once
 
-#include "analysis/LogicalSolver.h"
 #include "engine/SolverHost.h"
 #include "engine/SolverRun.h"
-#include "ui/BackgroundTask.h"
+#include "ui/BoardHistory.h"
+#include "ui/BoardModel.h"
+#include "ui/BoardWindow.h"
 #include "ui/FileDialogs.h"
+#include "ui/MenuPlaces.h"
 #include "ui/PuzzleDocument.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class AnalysisCommands;
+class BoardFeature;
 class BoardView;
-struct GeneratedPuzzle;
-struct Hint;
+class ClipboardCommands;
+enum class Level : std::uint8_t;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -28,20 +31,24 @@ class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QShortcut;
+class QStatusBar;
+class RandomPuzzleCommands;
 class StatusBarPanel;
 struct FileError;
 
 // The program's one window: the board view, the file label, the command
 // buttons, the status bar and the menu. It owns the program's state, the
-// puzzle document and the solver run, and provides the run with what it
-// needs (SolverHost). Its controls carry their names as object names, so
-// that they can be found with findChild.
+// puzzle document, the board model and the solver run, and provides the run
+// with what it needs (SolverHost). The commands and features around the
+// board are objects of their own (BoardFeature), made by makeBoardFeatures,
+// which the window lends its parts (BoardWindow). Its controls carry their
+// names as object names, so that they can be found with findChild.
 //
 // The bodies are spread over files by subject: SuMain.cpp (controls,
-// commands, solver host), SuMainSettings.cpp (settings file and recent-files
-// menu), SuMainPrint.cpp (printing and printer choice), SuMainLanguage.cpp
-// (the language switch), SuMainAnalysis.cpp (Check, Hint and Esc for Stop).
-class TSuForm : public QMainWindow, public SolverHost
+// commands, solver host, what the features get), SuMainSettings.cpp
+// (settings file and recent-files menu), SuMainPrint.cpp (printing and
+// printer choice), SuMainLanguage.cpp (the language switch).
+class TSuForm : public QMainWindow, public SolverHost, public BoardWindow
 {
 public:
     // Creates the window (FormCreate). dialogs answers the file dialogs;
@@ -66,20 +73,19 @@ public:
     void itmPrinterSetClick(); // SuMainPrint.cpp
     void itmEnuClick(); // SuMainLanguage.cpp
     void itmGerClick(); // SuMainLanguage.cpp
-    void itmCheckClick(); // SuMainAnalysis.cpp
-    void itmHintClick(); // SuMainAnalysis.cpp
+    // Check and Hint (AnalysisCommands).
+    void itmCheckClick();
+    void itmHintClick();
 
-    // The commands around the board's puzzle (SuMainPuzzles.cpp). A pasted
-    // or generated puzzle fills the board as a new puzzle with its title.
     // Loads fileName as Load does; for the file given on the command line.
     void openPuzzleFile(const QString &fileName);
-    // The board's cells as an 81-character line and as puzzle file text.
+    // The board's cells on the clipboard, and a puzzle from it
+    // (ClipboardCommands).
     void copyPuzzle();
-    // A puzzle from the clipboard, or a message that it holds none.
     void pastePuzzle();
-    // A new puzzle of level; for the hardest level with progress and Stop.
+    // A new puzzle of level once it is made, and random puzzles printed
+    // (RandomPuzzleCommands).
     void newRandomPuzzle(Level level);
-    // Asks for a level and a count, then prints that many new puzzles.
     void printRandomPuzzles();
 
 protected:
@@ -106,6 +112,25 @@ private:
     bool SingleStepChecked() override;
     // Switches between the editing state (true) and the run state (false).
     void EnableControls(bool on) override;
+
+    // BoardWindow, for the features.
+    QWidget &widget() override { return *this; }
+    BoardModel &board() override { return m_board; }
+    BoardView &boardView() override { return *Feld; }
+    StatusBarPanel &statusPanel() override { return *m_statusPanel; }
+    QStatusBar &statusBar() override;
+    MenuPlaces &menus() override { return m_menuPlaces; }
+    BoardHistory &history() override { return m_history; }
+    const PuzzleDocument &document() const override { return m_document; }
+    const SolverRun &run() const override { return m_run; }
+    bool editing() const override;
+    QPrinter *printer() override { return hasPrinter() ? m_printer.get() : nullptr; }
+    void showNewPuzzle(const QString &comment, const CellTexts &cells,
+        const std::optional<CandidateMasks> &candidates) override;
+    void connectCommand(QAction *action, std::function<void()> command) override;
+    void updateControls() override;
+    void showProgress(const QString &text) override;
+    void endProgress() override;
 
     // A click on an item of the recent-files menu (SuMainSettings.cpp).
     void HistItemClick(QAction *Sender);
@@ -157,39 +182,25 @@ private:
     // The cell texts of the board view.
     CellTexts boardTexts() const;
 
-    // Shows a puzzle's title, or "New puzzle", in the file label; a title
-    // too long for the window ends in "…".
+    // Shows a puzzle's title in the file label; a title too long for the
+    // window ends in "…".
     void setFileLabel(const QString &caption);
+    // Shows "New puzzle" there, in the language of the moment.
+    void setNewPuzzleLabel();
+    // What a step of the board changes beside it, and its return on undo.
+    StepContext stepContext() const;
+    void restoreStepContext(const StepContext &context);
 
     // Runs command so that a file error or any other failure inside it ends
     // the command with an error dialog instead of leaving the event handler.
-    void runGuarded(const std::function<void()> &command);
+    void runGuarded(const std::function<void()> &command) override;
 
     void createControls();
     void createMenu();
-    // The menu items of SuMainPuzzles.cpp: made and placed in the Puzzle
-    // menu, and given their design texts.
-    void createPuzzleItems();
-    void setPuzzleItemTexts();
-    // Fills the board with cells as a new puzzle titled comment.
-    void showNewPuzzle(const QString &comment, const CellTexts &cells);
-    // Makes count puzzles of level on a worker thread while the window goes
-    // on; false when Stop or Quit cancelled them, or too few were found.
-    bool generatePuzzles(Level level, int count, std::vector<GeneratedPuzzle> &made);
-    // Hint's own trigger, which keeps the hint it places, Esc for Stop, and
-    // the status text that goes with a hint (SuMainAnalysis.cpp).
-    void connectAnalysis();
-    // Check and Hint on the worker: the status bar says what works, Check
-    // and Hint wait, Stop and Esc cancel it, and so does any change of a
-    // cell (SuMainAnalysis.cpp).
-    void startAnalysis(const char *busyText, BackgroundTask::Work work);
-    void analysisEnded();
-    void cancelAnalysis();
-    // Enables Check, Hint, Stop and Esc for the state of the window and of
-    // the analysis.
-    void updateAnalysisControls();
-    // Marks a hint's cells and explains it.
-    void showHint(const Hint &hint);
+    // Esc, which stops a run as Stop does, and what works beside the window.
+    void createEscape();
+    // Stop, Esc, Quit and closing the window end what the features do.
+    void stopFeatures();
     void leaveMenuBarKeyboardMode();
     void keyboardToBoard();
     void connectCommand(QAction *action, void (TSuForm::*handler)());
@@ -207,6 +218,10 @@ private:
     PuzzleDocument m_document;
     // Stop, Step, Run, TCount, BCount and CCount of the window.
     SolverRun m_run;
+    // The cells of the board view Feld, their marks, and the hint on them.
+    BoardModel m_board;
+    // Its steps, with what goes with them, for undo and redo.
+    BoardHistory m_history;
 
     // The printer chosen at start-up and in the printer setup; it lives for
     // the run of the program.
@@ -228,7 +243,7 @@ private:
     QCheckBox *cbStep = nullptr;
     QPushButton *btnStart = nullptr;
     QWidget *StatusBar = nullptr;
-    StatusBarPanel *StatusPanel = nullptr;
+    StatusBarPanel *m_statusPanel = nullptr;
     QMenuBar *MainMenu = nullptr;
 
     QMenu *itmPuzzle = nullptr;
@@ -242,8 +257,6 @@ private:
     QMenu *itmSolve = nullptr;
     QAction *itmStart = nullptr;
     QAction *itmReset = nullptr;
-    QAction *itmCheck = nullptr;
-    QAction *itmHint = nullptr;
     QMenu *itmPrefs = nullptr;
     QAction *itmPrinterSet = nullptr;
     QMenu *itmLanguage = nullptr;
@@ -251,27 +264,25 @@ private:
     QAction *itmGerman = nullptr;
     QAction *itmInfo = nullptr;
 
-    QAction *m_copyPuzzleItem = nullptr;
-    QAction *m_pastePuzzleItem = nullptr;
-    QMenu *m_randomPuzzleMenu = nullptr;
-    QAction *m_printRandomItem = nullptr;
-    // What Copy puzzle told in the status bar about cells the text line
-    // cannot hold.
-    QString m_copyNote;
-    // Set by Stop and Quit while random puzzles are being made.
-    std::atomic<bool> m_stopGenerating{false};
-    bool m_generating = false;
-    // Esc, which stops a run as Stop does; enabled only in the run state.
+    // What the file label shows.
+    QString m_labelCaption;
+    bool m_newPuzzleLabel = true;
+    // Where the features put their menu items.
+    MenuPlaces m_menuPlaces;
+    // Esc, which stops a run as Stop does; enabled only in the run state
+    // and while a feature works.
     QShortcut *m_escapeStop = nullptr;
-    // The digit the hint on the board places when Hint is given again.
-    int m_hintDigit = 0;
-    // Check and Hint at work.
-    BackgroundTask *m_analysis = nullptr;
-    // The level and count of random puzzles printed last, kept in the
-    // settings file once chosen (SuMainSettings.cpp).
-    Level m_printLevel = Level::Medium;
-    int m_printCount = 6;
-    bool m_printChoiceMade = false;
+    // The status bar's text while a feature shows its progress, and the
+    // state of the Reset button from before.
+    QLabel *m_progress = nullptr;
+    bool m_progressTookControls = false;
+    bool m_resetEnabledBefore = false;
+
+    // The features, and those whose commands the window's handlers give.
+    std::vector<std::unique_ptr<BoardFeature>> m_features;
+    AnalysisCommands *m_analysis = nullptr;
+    ClipboardCommands *m_clipboard = nullptr;
+    RandomPuzzleCommands *m_randomPuzzles = nullptr;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

@@ -1,6 +1,7 @@
 // Switching the interface language.
 #include "i18n/Translate.h"
 #include "language/LangUtils.h"
+#include "ui/BoardFeature.h"
 #include "ui/FileIo.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
@@ -20,15 +21,20 @@ void TSuForm::switchLanguage(const char *code)
         return;
     }
     retranslateAllWindows();
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->setLanguageTexts();
     // The label shows the puzzle's title: a loaded or saved puzzle's
     // comment, or the comment that Title gave an unsaved puzzle; without one
     // it reads "New puzzle" in the new language.
     const QString &comment = m_document.comment();
-    setFileLabel(m_document.dataLoaded() || !comment.isEmpty() ? comment : translate("New puzzle"));
+    if (m_document.dataLoaded() || !comment.isEmpty())
+        setFileLabel(comment);
+    else
+        setNewPuzzleLabel();
     // The status bar keeps its text as the solver's message and numbers and
     // translates it when it paints: whatever it shows (a result, a progress
     // or an error text, or nothing) is shown again in the new language.
-    StatusPanel->update();
+    m_statusPanel->update();
 }
 
 void TSuForm::itmEnuClick()

@@ -7,8 +7,8 @@
 #include "settings/Folders.h"
 #include "settings/IniFile.h"
 #include "settings/VersionInfo.h"
+#include "ui/BoardFeature.h"
 #include "ui/FileIo.h"
-#include "ui/RandomPrintDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,12 +19,6 @@ namespace {
 const QString ConfigSection = QStringLiteral("Config");
 const QString HistorySection = QStringLiteral("History");
 const QString HistoryPrefix = QStringLiteral("File");
-// The level and count that Print random puzzles offers; keys that other
-// readers of the file pass over.
-const QString RandomLevelKey = QStringLiteral("RandomLevel");
-const QString RandomCountKey = QStringLiteral("RandomCount");
-
-constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Expert, Level::Extreme};
 
 void loadSettingsFile(IniFile &ini)
 {
@@ -51,16 +45,8 @@ void TSuForm::readSettings()
         ini.readInteger(ConfigSection, QStringLiteral("Top"), y()));
     LastPath = ini.readString(ConfigSection, QStringLiteral("Path"), UserPath);
     PrtName = ini.readString(ConfigSection, QStringLiteral("Printer"), QString());
-    // A level or count the window does not know keeps what it offers, and
-    // stays in the file until a choice replaces it.
-    const QString level = ini.readString(ConfigSection, RandomLevelKey, QString());
-    for (const Level known : Levels) {
-        if (level == QLatin1String(levelName(known)))
-            m_printLevel = known;
-    }
-    const int count = ini.readInteger(ConfigSection, RandomCountKey, 0);
-    if (count >= 1 && count <= RandomPrintDialog::MaxCount)
-        m_printCount = count;
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->readSettings(ini);
     QStringList recent;
     ReadHistory(ini, HistorySection, HistoryPrefix, recent, PuzzleDocument::HistoryMax);
     m_document.setRecentFiles(recent);
@@ -75,10 +61,8 @@ void TSuForm::writeSettings()
     ini.writeInteger(ConfigSection, QStringLiteral("Top"), y());
     ini.writeString(ConfigSection, QStringLiteral("Path"), LastPath);
     ini.writeString(ConfigSection, QStringLiteral("Printer"), PrtName);
-    if (m_printChoiceMade) {
-        ini.writeString(ConfigSection, RandomLevelKey, QLatin1String(levelName(m_printLevel)));
-        ini.writeInteger(ConfigSection, RandomCountKey, m_printCount);
-    }
+    for (const std::unique_ptr<BoardFeature> &feature : m_features)
+        feature->writeSettings(ini);
     WriteHistory(
         ini, HistorySection, HistoryPrefix, true, m_document.recentFiles(), PuzzleDocument::HistoryMax);
     if (!ini.save())

@@ -27,17 +27,17 @@ bool displayAvailable()
 // lines and aborts while QApplication starts. The messages of that start
 // are held back, and a fatal one ends the program with the first of them on
 // one line and exit status 1.
-const char *ProgramName = "gridvane";
-QByteArray FirstStartMessage;
+const char *programName = "gridvane";
+QByteArray firstStartMessage;
 
 void startMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (FirstStartMessage.isEmpty())
-        FirstStartMessage = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    if (firstStartMessage.isEmpty())
+        firstStartMessage = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
     if (type != QtFatalMsg)
         return;
     std::fprintf(stderr, "%s: %s; start it from a desktop session, or without one as: xvfb-run -a %s\n",
-        ProgramName, FirstStartMessage.constData(), ProgramName);
+        programName, firstStartMessage.constData(), programName);
     std::_Exit(1);
 }
 
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (argc > 0)
-        ProgramName = argv[0];
+        programName = argv[0];
     const QtMessageHandler normalMessages = qInstallMessageHandler(startMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(normalMessages);
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, &form, [&form, fileName] { form.openPuzzleFile(fileName); });
         return QApplication::exec();
     } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "%s: out of memory\n", ProgramName);
+        std::fprintf(stderr, "%s: out of memory\n", programName);
         return 2;
     }
 }

@@ -44,7 +44,7 @@ const std::array<NamedFinder, 10> Finders = [] {
 constexpr std::size_t FirstForcingChain = 6;
 
 // The place in Finders of the finder of technique.
-std::size_t FinderOf(Technique technique)
+std::size_t finderOf(Technique technique)
 {
     std::size_t i = 0;
     while (i < Finders.size() && Finders[i].find != techniqueRow(technique).finder)
@@ -52,7 +52,7 @@ std::size_t FinderOf(Technique technique)
     return i;
 }
 
-std::vector<Puzzle> LoadPuzzles()
+std::vector<Puzzle> loadPuzzles()
 {
     const char *file = std::getenv("GRIDVANE_ANALYSIS_PUZZLES");
     std::ifstream in(file ? std::string(file) : std::string(GRIDVANE_ANALYSIS_TEST_DATA) + "/puzzles.txt");
@@ -65,7 +65,7 @@ std::vector<Puzzle> LoadPuzzles()
     return puzzles;
 }
 
-std::string Describe(const CellDigit &candidate)
+std::string describe(const CellDigit &candidate)
 {
     std::string text = cellName(candidate.cell);
     text += '=';
@@ -74,16 +74,16 @@ std::string Describe(const CellDigit &candidate)
 }
 
 // A step of the grid is true of the solution and changes the grid.
-void ExpectSound(
+void expectSound(
     const Step &step, const CandidateGrid &grid, const Puzzle &solution, const std::string &where)
 {
     EXPECT_FALSE(step.placements.empty() && step.eliminations.empty()) << where;
     for (const CellDigit &placed : step.placements) {
-        EXPECT_EQ(solution[placed.cell], placed.digit) << where << " places " << Describe(placed);
+        EXPECT_EQ(solution[placed.cell], placed.digit) << where << " places " << describe(placed);
         EXPECT_TRUE(grid.has(placed.cell, placed.digit)) << where;
     }
     for (const CellDigit &removed : step.eliminations) {
-        EXPECT_NE(solution[removed.cell], removed.digit) << where << " removes " << Describe(removed);
+        EXPECT_NE(solution[removed.cell], removed.digit) << where << " removes " << describe(removed);
         EXPECT_TRUE(grid.has(removed.cell, removed.digit)) << where;
     }
 }
@@ -94,16 +94,16 @@ void ExpectSound(
 // is solved or nothing applies.
 TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
 {
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     ASSERT_GE(puzzles.size(), 1000u);
     std::map<std::string, int> applied;
     int solved = 0;
     for (std::size_t p = 0; p < puzzles.size() && !HasFailure(); ++p) {
-        const std::optional<Puzzle> solution = SolveByBacktracking(puzzles[p]);
+        const std::optional<Puzzle> solution = solveByBacktracking(puzzles[p]);
         ASSERT_TRUE(solution);
         CandidateGrid grid(puzzles[p]);
         for (;;) {
-            ApplyBasicSteps(grid);
+            applyBasicSteps(grid);
             if (grid.solved()) {
                 ++solved;
                 break;
@@ -113,10 +113,10 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
                 const NamedFinder &finder = Finders[i];
                 if (first && i >= FirstForcingChain)
                     break;
-                std::optional<Step> step = FindAnew(finder.find, grid);
+                std::optional<Step> step = findAnew(finder.find, grid);
                 if (!step)
                     continue;
-                ExpectSound(
+                expectSound(
                     *step, grid, *solution, std::string(finder.name) + " in " + puzzleLine(puzzles[p]));
                 if (!first) {
                     first = std::move(step);
@@ -125,7 +125,7 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
             }
             if (!first || HasFailure())
                 break;
-            Apply(*first, grid);
+            apply(*first, grid);
         }
     }
     for (const auto &[name, count] : applied)
@@ -133,25 +133,25 @@ TEST(AdvancedSteps, EveryStepOnManyPuzzlesIsTrueOfTheSolution)
     std::printf("%d of %zu puzzles solved\n", solved, puzzles.size());
 }
 
-// A chain finder asked for a step below a rating gives the step it gives
+// The chain finder asked for a step below a rating gives the step it gives
 // unasked when that rates below, else nothing, at every point where the basic
 // steps stop; the bounds hug the step's own rating, where a search that
 // stopped too early or too late would show.
 TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 {
-    const std::array<Finder, 3> chainFinders{findXChain, findXYChain, findAlternatingInferenceChain};
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::array<Finder, 1> chainFinders{findChain};
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     int compared = 0;
     for (std::size_t p = 0; p < puzzles.size() && p < 300 && !HasFailure(); ++p) {
         CandidateGrid grid(puzzles[p]);
         for (;;) {
-            ApplyBasicSteps(grid);
+            applyBasicSteps(grid);
             std::optional<Step> first;
             for (const Finder find : chainFinders) {
-                const std::optional<Step> unbounded = FindAnew(find, grid);
+                const std::optional<Step> unbounded = findAnew(find, grid);
                 const int rating = unbounded ? unbounded->rating : 75;
                 for (const int below : {rating - 2, rating - 1, rating, rating + 1, rating + 5}) {
-                    const std::optional<Step> bounded = FindAnew(find, grid, below);
+                    const std::optional<Step> bounded = findAnew(find, grid, below);
                     const std::string where = puzzleLine(puzzles[p]) + " below " + std::to_string(below);
                     if (!unbounded || unbounded->rating >= below) {
                         EXPECT_FALSE(bounded) << where << ": " << describeStep(*bounded);
@@ -167,7 +167,7 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
             }
             if (!first || grid.solved())
                 break;
-            Apply(*first, grid);
+            apply(*first, grid);
         }
     }
     EXPECT_GT(compared, 0);
@@ -180,7 +180,7 @@ TEST(AdvancedSteps, ChainsBelowARatingAreTheChainsFoundUnbounded)
 // everything anew, in a context of its own.
 TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
 {
-    const std::vector<Puzzle> puzzles = LoadPuzzles();
+    const std::vector<Puzzle> puzzles = loadPuzzles();
     int compared = 0;
     // Every fourth puzzle, to keep the test short: those still meet grids
     // where a search that kept too much would give another step.
@@ -191,7 +191,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
             for (std::size_t i = FirstForcingChain;
                  i < Finders.size() && step.technique >= Technique::NishioForcingChain; ++i) {
                 const std::optional<Step> kept = Finders[i].find(grid, run);
-                const std::optional<Step> anew = FindAnew(Finders[i].find, grid);
+                const std::optional<Step> anew = findAnew(Finders[i].find, grid);
                 const std::string where = std::string(Finders[i].name) + " in " + puzzleLine(puzzles[p]);
                 ASSERT_EQ(kept.has_value(), anew.has_value()) << where;
                 if (!kept)
@@ -203,7 +203,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
                 EXPECT_EQ(kept->digits, anew->digits) << where;
                 ++compared;
             }
-            Apply(step, grid);
+            apply(step, grid);
         }
     }
     EXPECT_GT(compared, 0);
@@ -211,7 +211,7 @@ TEST(AdvancedSteps, ForcingChainsKeptFromGridToGridAreThoseFollowedAnew)
 
 // A grid of pencil marks: the puzzle line's values placed, then the listed
 // candidates taken away ("r7c4<>3 r8c4<>6").
-CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
+CandidateGrid pencilMarks(const char *line, const std::string &eliminations)
 {
     CandidateGrid grid(*parsePuzzleLine(line));
     for (std::size_t at = eliminations.find('r'); at != std::string::npos;
@@ -222,7 +222,7 @@ CandidateGrid PencilMarks(const char *line, const std::string &eliminations)
 }
 
 // What a step does, sorted: "r2c8<>5 r7c7<>5", "r6c8=8".
-std::string Effect(const Step &step)
+std::string effect(const Step &step)
 {
     std::vector<std::string> parts;
     for (const CellDigit &placed : step.placements)
@@ -268,30 +268,14 @@ const Fixture Fixtures[] = {
         "164..285.8325.4..95798...2495..2..4834...5...21.4.7....9325..8.785.49....21738...", "r4c7<>3",
         Technique::UniqueRectangleType4, "r7c7<>6 r9c7<>6", 45, ""},
     {"bugPlusOne", "593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
-        Technique::BugPlusOne, "r8c9=9", 56, ""},
-    {"simpleColouring", "1529387648..4163523462751894.8653.17.3.8415.6615792438.6352.8415.418.6.3.81364..5",
-        "", Technique::SimpleColouring, "r4c2<>2 r5c8<>2 r8c8<>2 r9c1<>2 r9c7<>2", 66, ""},
-    {"xChain", "3.92764..4629...37.71.34629198623745743...962625497..3.347.2.962.6.4937.9.736.2.4",
-        "r2c7<>1 r7c5<>5", Technique::XChain, "r1c2<>5 r7c1<>5", 66, "(5)r3c1=r3c4-(5)r8c4=r8c2"},
-    // A loop takes what sees both ends of any of its links, and counts two
-    // candidates fewer: 6.5 for a loop of one digit up to six candidates.
-    {"xChainLoop", "4862.97.1.31874.9...9.1648..47.2381..23185.471.8.47.....54.2.68..2..8.748.47.132.",
-        "r3c9<>5 r6c9<>9 r8c4<>6 r8c4<>9", Technique::XChain, "r3c1<>5 r6c7<>5 r6c9<>5", 65,
-        "(5)r1c8=r6c8-(5)r6c2=r3c2-(5)r3c4=r1c5-(5)r1c8"},
-    {"xyChainLoop", "479153.6.683942..75218674393.6785.2.7524193861.82367.591762...323459.67.86537....",
-        "r9c7<>1", Technique::XYChain, "r9c9<>1", 68,
-        "(4=9)r4c2-(9=1)r4c7-(1=5)r2c7-(5=8)r7c7-(8=1)r8c9-(1=4)r4c9-(4)r4c2"},
-    {"alternatingInferenceChain",
-        ".9.652781562718943...3946252..8673596..549218958123467.259.6174..64.5892..92.1536", "",
-        Technique::AlternatingInferenceChain, "r9c2<>8", 71, "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2"},
+        Technique::BugPlusOne, "r8c9<>5 r8c9<>8", 56, ""},
     {"cellForcingChain", ".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
-        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain,
-        "r8c5<>1 r8c5<>8", 83,
+        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, "r8c5<>1", 83,
         "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
     {"unitForcingChain", "...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
-        "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r2c1<>3", 84,
-        "(8)r7c7-(8)r5c7=(2)r5c7-(2)r5c3=(4)r5c3-(4)r2c3=(3)r2c3-(3)r2c1; "
-        "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r2c1; (8)r7c9-(8)r2c9=(3)r2c9-(3)r2c1"},
+        "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r1c8<>3", 84,
+        "(8)r1c8-(3)r1c8; (8)r5c8-(5)r5c8=(5)r5c4-(4)r5c4=(4)r4c4-(4)r4c8=(3)r4c8-(3)r1c8; "
+        "(8)r7c8-(7)r7c8=(7)r7c7-(7)r2c7=(3)r2c7-(3)r1c8"},
     {"nishioForcingChain",
         "75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
         "r4c3<>3 r7c5<>1 r7c5<>8 r7c9<>1 r8c5<>5 r8c5<>8 r8c9<>1 r9c5<>1", Technique::NishioForcingChain,
@@ -316,21 +300,21 @@ class AdvancedStepFixture : public testing::TestWithParam<Fixture>
 TEST_P(AdvancedStepFixture, needsItsTechniqueFirst)
 {
     const Fixture &fixture = GetParam();
-    CandidateGrid grid = PencilMarks(fixture.line, fixture.eliminations);
+    CandidateGrid grid = pencilMarks(fixture.line, fixture.eliminations);
     const Puzzle before = grid.values();
-    EXPECT_FALSE(ApplyBasicStep(grid));
+    EXPECT_FALSE(applyBasicStep(grid));
     ASSERT_EQ(grid.values(), before);
-    const std::size_t finder = FinderOf(fixture.technique);
+    const std::size_t finder = finderOf(fixture.technique);
     ASSERT_LT(finder, Finders.size());
     for (std::size_t i = 0; i < finder; ++i)
-        EXPECT_FALSE(FindAnew(Finders[i].find, grid)) << Finders[i].name;
-    const std::optional<Step> step = FindAnew(Finders[finder].find, grid);
+        EXPECT_FALSE(findAnew(Finders[i].find, grid)) << Finders[i].name;
+    const std::optional<Step> step = findAnew(Finders[finder].find, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->technique, fixture.technique);
-    EXPECT_EQ(Effect(*step), fixture.effect);
+    EXPECT_EQ(effect(*step), fixture.effect);
     EXPECT_EQ(step->rating, fixture.rating);
     EXPECT_EQ(chainText(*step), fixture.chain);
-    ExpectSound(*step, grid, *SolveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
+    expectSound(*step, grid, *solveByBacktracking(*parsePuzzleLine(fixture.line)), "fixture");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdvancedStepFixture, testing::ValuesIn(Fixtures),

@@ -58,7 +58,7 @@ const char ForcingChains[]
     = "5.8.....7...9.1...4............5...4.6.....3..9....6...2.3...1.7...8..........2..";
 
 // The whole logical solution as explain writes it, and the rating.
-std::string SolutionText(const Puzzle &puzzle)
+std::string solutionText(const Puzzle &puzzle)
 {
     const LogicalSolution solution = solveLogically(puzzle);
     std::string text;
@@ -82,18 +82,18 @@ TEST(AllocationFailure, aSolutionThatRunsOutOfMemoryLeavesTheNextOneOnTheThreadR
 {
     const Puzzle puzzle = *parsePuzzleLine(ForcingChains);
     std::string expected;
-    onNewThread([&] { expected = SolutionText(puzzle); });
+    onNewThread([&] { expected = solutionText(puzzle); });
     ASSERT_NE(expected.find("Dynamic Forcing Chain"), std::string::npos);
     long failing = 0;
     for (bool failed = true; failed && failing < 100000 && !HasFailure(); ++failing) {
         onNewThread([&] {
             failingAllocation = countedAllocations.load() + failing;
             try {
-                SolutionText(puzzle);
+                solutionText(puzzle);
                 failed = false;
             } catch (const std::bad_alloc &) { }
             failingAllocation = -1;
-            EXPECT_EQ(SolutionText(puzzle), expected) << "after allocation " << failing << " failed";
+            EXPECT_EQ(solutionText(puzzle), expected) << "after allocation " << failing << " failed";
         });
     }
     EXPECT_GT(failing, 10);

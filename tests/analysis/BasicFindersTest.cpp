@@ -53,17 +53,16 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
             "1. Hidden Single in a column (1.5): 2 in c1 => r2c1=2"},
         FirstUse{"directPointing",
             "87.........53.6..1...2.9...68.......7..1..84....9.......1..42.52.....43..........", 1,
-            "1. Direct Pointing (1.7): 8 in b2, c5 => r6c5<>8, r7c5<>8, r8c5<>8, r9c5<>8, r6c6=8"},
+            "1. Direct Pointing (1.7): 8 in b2, c5 => r6c6=8"},
         FirstUse{"directHiddenPair",
             ".2...9..5..6..524..5..1.7...6....9.72..7...5..73....126......34.9............6...", 1,
-            "1. Direct Hidden Pair (2.0): 2,7 in r8c8, r9c8 => r8c8<>6, r8c8<>8, r9c8<>8, r9c8<>9, r9c9=9"},
+            "1. Direct Hidden Pair (2.0): 2,7 in r8c8, r9c8 => r9c9=9"},
         FirstUse{"nakedSingle",
             "...2.13...7.....9.5........4...9..8.8.....1.....3..2..9...7..5...16..............", 1,
             "1. Naked Single (2.3): r1c1=6"},
         FirstUse{"directHiddenTriple",
             ".2..5...9..618..73............5....8...938....1.....6...1....2......4....973..4..", 1,
-            "1. Direct Hidden Triple (2.5): 3,8,9 in r6c1, r6c3, r6c7 => r6c1<>2, r6c1<>4, r6c1<>5, r6c1<>7, "
-            "r6c3<>2, r6c3<>4, r6c3<>5, r6c7<>2, r6c7<>5, r6c7<>7, r6c9=5"},
+            "1. Direct Hidden Triple (2.5): 3,8,9 in r6c1, r6c3, r6c7 => r6c9=5"},
         FirstUse{"pointing",
             "12......9.5..9.2.3........4.3.........18.........246......67.5...2.41.7.9........", 1,
             "1. Pointing (2.6): 5 in b3, c7 => r4c7<>5, r5c7<>5"},
@@ -96,27 +95,81 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
             "4. XY-Wing (4.2): 2,4,8 in r9c8, r8c9, r9c6 => r8c4<>2, r8c5<>2, r9c7<>2"},
         FirstUse{"xyzWing",
             "1..5..2.7.5.2....6....7.8......3.98.5....9..3..9....1.3...86...4..9......9..4..68", 4,
-            "4. XYZ-Wing (4.4): 1,2,7 in r7c2, r7c4, r9c1 => r7c3<>7"},
+            "4. XYZ-Wing (4.4): 1,2,7 in r7c2, r9c1, r7c4 => r7c3<>7"},
+        FirstUse{"uniqueRectangleType3Hidden",
+            "1.....4..8....9.25......8.3..1..253.........2.....86...62.139..5.9....6.....6..54", 16,
+            "16. Unique Rectangle Type 3 (4.5): 2,8 in r8c4, r8c5, r1c5, r1c4, r1c2 => r1c2<>3, r1c2<>9"},
+        FirstUse{"uniqueLoopType1",
+            "........1......23.....14........5..6.23......7.8.........3..8...5......46..8.....", 39,
+            "39. Unique Loop Type 1 (4.6): 1,4 in r2c1, r2c2, r7c2, r7c3, r4c3, r4c1 => r7c3<>1, r7c3<>4"},
+        FirstUse{"uniqueLoopType2",
+            "......2........4.5.73.5.....15..7..6.473....962..1.....9..3..52...5...64....6.3..", 32,
+            "32. Unique Loop Type 2 (4.6): 1,2 in r3c4, r3c6, r8c6, r8c1, r9c1, r9c4 => r3c1<>4"},
+        FirstUse{"uniqueLoopType3",
+            "...4..5..6...12.3....89.......1.42..9..36..1..........58....42..3..8...1...2.9..3", 30,
+            "30. Unique Loop Type 3 (4.6): 2,4 in r5c2, r5c3, r8c3, r8c1, r3c1, r3c2, r3c9 => r3c9<>6"},
+        FirstUse{"uniqueLoopType4",
+            ".53.......765......8...1.69..1.....8....562.....2.4....3.8..7....79...8.........1", 23,
+            "23. Unique Loop Type 4 (4.6): 3,7 in r3c4, r3c5, r9c5, r9c6, r4c6, r4c4 => r9c5<>3, r9c6<>3"},
+        FirstUse{"bugType2",
+            "...1....41...8...245.3...6.2..4..81.....5.....19..8..5.8...3.965...4...33....6...", 35,
+            "35. BUG Type 2 (5.7): 2 in r1c3, r7c3, r9c5 => r9c3<>2"},
+        FirstUse{"bugType3",
+            "..29..1.49....7....1...3.72.8..64.....4.7..633.1..92..6.8......1.......9.........", 35,
+            "35. BUG Type 3 (5.9): 2,6,8 in r9c7, r9c8, r7c8, r8c8, r9c9 => r8c7<>6"},
+        FirstUse{"bugType4",
+            "..2............1...6.1..34.9....46..68..3.5...5...29....8.5..6..4..21..3...3...9.", 37,
+            "37. BUG Type 4 (5.7): 6,7,8 in r3c5, r9c5 => r3c5<>9, r9c5<>8"},
         FirstUse{"nakedQuad",
             ".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7", 4,
             "4. Naked Quad (5.0): 1,3,5,7 in r7c1, r7c2, r7c3, r7c6 => r7c4<>3, r7c4<>7, r7c5<>1, r7c5<>3, "
             "r7c5<>7, r7c7<>1, r7c8<>3, r7c9<>1, r7c9<>3, r7c9<>5"},
         FirstUse{"jellyfish",
-            "..........324.56.......7....279..4.3..9....68..3.782...4..2.3...9...4......8539.4", 17,
-            "17. Jellyfish (5.2): 1 in r2, r5, r6, r9, c1, c2, c8, c9 => r1c1<>1, r3c1<>1, r7c1<>1, r1c2<>1, "
+            "..........324.56.......7....279..4.3..9....68..3.782...4..2.3...9...4......8539.4", 18,
+            "18. Jellyfish (5.2): 1 in r2, r5, r6, r9, c1, c2, c8, c9 => r1c1<>1, r3c1<>1, r7c1<>1, r1c2<>1, "
             "r3c2<>1, r7c8<>1, r1c9<>1, r3c9<>1, r7c9<>1, r8c9<>1"},
         FirstUse{"hiddenQuad",
             "3.81..5..52.....7.7.62..3.4.5....1.64...3.2..............4.87.......2.151...67.2.", 14,
             "14. Hidden Quad (5.4): 1,2,4,5 in r6c3, r6c5, r6c6, r6c8 => r6c3<>3, r6c3<>7, r6c5<>8, r6c6<>6, "
             "r6c6<>9, r6c8<>3, r6c8<>8, r6c8<>9"},
         FirstUse{"skyscraper",
-            "3...9...8.2.6..5.9.......4.8.423........5...7.....12...8614...........7.15...9.6.", 4,
-            "4. Skyscraper (6.6): 7 in r4c2, r4c6, r7c1, r7c6 => r6c1<>7"},
+            "..34........7...3.7....15.62....8..7...94..........9..6.....25.8.53.2..1...6....8", 4,
+            "4. Skyscraper (6.6): 3 in r4c7, r4c2, r7c2, r7c9 => r5c9<>3"},
         FirstUse{"twoStringKite",
-            "5..2..3......8..9...2..4..66..1..9...1.....4...7..3..87..3..4...9..7..2...5..6..9", 2,
-            "2. 2-String Kite (6.6): 9 in r3c1, r3c4, r1c3, r5c3 => r5c4<>9"},
-        FirstUse{"wWing", ".6.....7.2...5....7..12.9....2.....8.18...3...7..9..5.4..9.2......6..1......85..3",
-            4, "4. W-Wing (7.1): 4,7 in r5c6, r2c6, r2c4, r9c4 => r4c4<>4, r5c4<>4, r6c4<>4, r8c6<>4"}),
+            "....6.4..5.83......9.........1....873...5.2.......3.4..6.5........84..7.2....6..9", 7,
+            "7. 2-String Kite (6.6): 4 in r4c1, r3c1, r2c2, r2c6 => r4c6<>4"},
+        FirstUse{"simpleColouring",
+            "....7...8.1....9.6...........9.2..5.2.....86.7.1.9.2.3..826.19.52..39.....6..5..2", 11,
+            "11. Simple Colouring (6.6): 7 in r3c9, r8c9, r8c3, r7c2 => r3c2<>7"},
+        FirstUse{"xChain",
+            "..1.......6......73...6.89.8....93...3.4..2..2..8.5......1....4.2..4.........8526", 6,
+            "6. X-Chain (6.7): (3)r1c9=r8c9-(3)r7c8=r7c3-(3)r9c3=r9c4 => r1c4<>3"},
+        FirstUse{"xChainLoop",
+            "8.7..46...3..6.9.....7....3.69.....55....973...3.2....7.1..6......51...........2.", 10,
+            "10. X-Chain (6.5): (2)r3c7=r4c7-(2)r4c1=r2c1-(2)r1c2=r1c9-(2)r3c7 => r3c2<>2, r3c3<>2"},
+        FirstUse{"xChainPlacement",
+            ".2....5938..5..46.94..6...8..2.3.....6..8.73.7..2.........4.38..7....6..........5", 9,
+            "9. X-Chain (6.6): (7)r1c5=r3c6-(7)r3c8=r9c8-(7)r9c5=r1c5 => r1c5=7"},
+        FirstUse{"xyChain",
+            ".......2.......8...15.6.3..1.2.9.5....9.....44...5......45...7....8.6.1..3...2.5.", 18,
+            "18. XY-Chain (7.2): (6=4)r2c8-(4=9)r3c8-(9=7)r3c9-(7=6)r4c9 => r1c9<>6"},
+        FirstUse{"xyChainLoop",
+            "......52....3.1..4.4..57.8.286................3.8..91...1....5..9.7..16..5.....7.", 16,
+            "16. XY-Chain (6.7): (1=7)r5c2-(7=2)r2c2-(2=9)r3c3-(9=6)r3c1-(6=1)r1c2-(1)r5c2 => r1c1<>6, "
+            "r1c1<>9, r1c3<>9, r2c3<>2, r3c4<>9, r7c2<>7"},
+        FirstUse{"wWing", "..2......1..49.2.5.4.....9..8...14....63....75......6.6...8.3.....7..1.63......5.",
+            7, "7. W-Wing (7.1): 2,4 in r5c5, r5c1, r8c1, r8c8 => r5c8<>2"},
+        FirstUse{"alternatingInferenceChain",
+            ".6...75.9....43.......5......3...48.....6...5.12....6..9..72..44......2...8...1..", 4,
+            "4. Alternating Inference Chain (7.2): (1)r4c9=r5c8-(1=8)r5c6-(8=3)r6c5-(3=7)r6c9 => r4c9<>7"},
+        FirstUse{"alternatingInferenceChainLoop",
+            "..............1..2.34....5.......3.6.7....84.1....2.......3.......48....6.......5", 11,
+            "11. Alternating Inference Chain (7.1): "
+            "(4)r1c9=r7c9-(8)r7c9=r3c9-(8)r3c6=r4c6-(4)r4c6=r1c6-(4)r1c9 => r3c1<>8, r3c4<>8"},
+        FirstUse{"alternatingInferenceChainPlacement",
+            ".63241.9..14.......7..9.4...8..74.2...7.2.6...9.86..7...8.3..1.......84..4.71823.", 12,
+            "12. Alternating Inference Chain (7.2): "
+            "(4)r5c1=r6c1-(2)r6c1=r3c1-(8)r3c1=r1c1-(8)r1c9=r5c9-(4)r5c9=r5c1 => r5c1=4"}),
     [](const testing::TestParamInfo<FirstUse> &info) { return std::string(info.param.name); });
 
 // Direct claiming never comes first in a solution: where a line's places for
@@ -133,11 +186,11 @@ TEST(DirectClaiming, placesTheHiddenSingleThatItsEliminationsLeave)
         if (column != 4)
             grid.eliminate(9 + column, 1);
     }
-    const std::optional<Step> step = FindAnew(findDirectClaiming, grid);
+    const std::optional<Step> step = findAnew(findDirectClaiming, grid);
     ASSERT_TRUE(step);
-    EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c1<>1, r3c1<>1, r3c2<>1, r3c3<>1, r2c5=1");
+    EXPECT_EQ(describeStep(*step), "1 in r1, b1 => r2c5=1");
     // And, as always with a direct claiming, a direct pointing is there too.
-    EXPECT_TRUE(FindAnew(findDirectPointing, grid));
+    EXPECT_TRUE(findAnew(findDirectPointing, grid));
 }
 
 } // namespace

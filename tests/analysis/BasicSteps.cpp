@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
+bool backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
 {
     int best = -1;
     DigitMask bestFree = 0;
@@ -29,7 +29,7 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
         values[best] = static_cast<std::uint8_t>(digit);
         for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
-        if (Backtrack(values, used))
+        if (backtrack(values, used))
             return true;
         for (const int unit : {rowUnit(best), columnUnit(best), boxUnit(best)})
             used[unit] = static_cast<DigitMask>(used[unit] & ~bit);
@@ -40,7 +40,7 @@ bool Backtrack(Puzzle &values, std::array<DigitMask, 27> &used)
 
 } // namespace
 
-std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
+std::optional<Puzzle> solveByBacktracking(const Puzzle &puzzle)
 {
     Puzzle values = puzzle;
     std::array<DigitMask, 27> used{};
@@ -54,19 +54,19 @@ std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle)
             used[unit] = static_cast<DigitMask>(used[unit] | bit);
         }
     }
-    if (!Backtrack(values, used))
+    if (!backtrack(values, used))
         return std::nullopt;
     return values;
 }
 
-std::optional<Step> FindAnew(Finder find, const CandidateGrid &grid, int ratedBelow)
+std::optional<Step> findAnew(Finder find, const CandidateGrid &grid, int ratedBelow)
 {
     SearchContext context;
     context.setRatedBelow(ratedBelow);
     return find(grid, context);
 }
 
-void Apply(const Step &step, CandidateGrid &grid)
+void apply(const Step &step, CandidateGrid &grid)
 {
     for (const CellDigit &removed : step.eliminations)
         grid.eliminate(removed.cell, removed.digit);
@@ -74,22 +74,22 @@ void Apply(const Step &step, CandidateGrid &grid)
         grid.place(placed.cell, placed.digit);
 }
 
-bool ApplyBasicStep(CandidateGrid &grid)
+bool applyBasicStep(CandidateGrid &grid)
 {
     Finder last = nullptr;
     for (const TechniqueRow &row : TechniqueTable) {
         if (row.group != TechniqueGroup::Basic || row.needsUniqueness || !row.finder || row.finder == last)
             continue;
         last = row.finder;
-        if (const std::optional<Step> step = FindAnew(row.finder, grid)) {
-            Apply(*step, grid);
+        if (const std::optional<Step> step = findAnew(row.finder, grid)) {
+            apply(*step, grid);
             return true;
         }
     }
     return false;
 }
 
-void ApplyBasicSteps(CandidateGrid &grid)
+void applyBasicSteps(CandidateGrid &grid)
 {
-    while (ApplyBasicStep(grid)) { }
+    while (applyBasicStep(grid)) { }
 }

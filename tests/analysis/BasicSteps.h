@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/Puzzle.h"
 #include "analysis/SearchContext.h"
+#include "puzzle/Puzzle.h"
 
 #include <climits>
 #include <optional>
@@ -12,18 +12,18 @@
 // uniqueness ones) to bring a grid to where the others are wanted.
 
 // The first solution a plain backtracker finds, or nothing.
-std::optional<Puzzle> SolveByBacktracking(const Puzzle &puzzle);
+std::optional<Puzzle> solveByBacktracking(const Puzzle &puzzle);
 
 // The step of find on grid in a context of its own, below ratedBelow.
-std::optional<Step> FindAnew(Finder find, const CandidateGrid &grid, int ratedBelow = INT_MAX);
+std::optional<Step> findAnew(Finder find, const CandidateGrid &grid, int ratedBelow = INT_MAX);
 
 // Applies step to grid.
-void Apply(const Step &step, CandidateGrid &grid);
+void apply(const Step &step, CandidateGrid &grid);
 
 // Applies the first step of the basic techniques of the technique table
 // that hold without uniqueness, in the table's order; false when none
 // applies.
-bool ApplyBasicStep(CandidateGrid &grid);
+bool applyBasicStep(CandidateGrid &grid);
 
 // Applies basic steps while any applies.
-void ApplyBasicSteps(CandidateGrid &grid);
+void applyBasicSteps(CandidateGrid &grid);

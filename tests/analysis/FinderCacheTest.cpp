@@ -20,7 +20,7 @@ struct NamedFinder
 };
 
 // Every finder of the table up to the chains, once each.
-std::vector<NamedFinder> FindersUpToTheChains()
+std::vector<NamedFinder> findersUpToTheChains()
 {
     std::vector<NamedFinder> finders;
     for (const TechniqueRow &row : TechniqueTable) {
@@ -64,7 +64,7 @@ template <typename Check> void alongSolutions(Check &&check)
         SearchContext context;
         for (const Step &step : solution.steps) {
             check(grid, context);
-            Apply(step, grid);
+            apply(step, grid);
         }
     }
     EXPECT_EQ(puzzles, 40);
@@ -76,22 +76,22 @@ template <typename Check> void alongSolutions(Check &&check)
 // what it gives in a context of its own.
 TEST(FinderCache, givesAlongASolutionWhatAFreshSearchGives)
 {
-    const std::vector<NamedFinder> finders = FindersUpToTheChains();
+    const std::vector<NamedFinder> finders = findersUpToTheChains();
     alongSolutions([&](const CandidateGrid &grid, SearchContext &context) {
         for (const NamedFinder &finder : finders)
-            expectSameStep(finder.find(grid, context), FindAnew(finder.find, grid), finder.name);
+            expectSameStep(finder.find(grid, context), findAnew(finder.find, grid), finder.name);
     });
 }
 
-// The X-chain finder keeps up to which length each digit holds no chain and
-// no loop. Asked along the solutions with bounds that rise and fall, as the
-// solver asks it, it must give what a search without a cache gives.
+// The chain finder keeps what the starts of each digit give in the chains of
+// one digit. Asked along the solutions with bounds that rise and fall, it
+// must give what a search without a cache gives.
 TEST(FinderCache, xChainsAtEveryBoundAreWhatAFreshSearchGives)
 {
     alongSolutions([](const CandidateGrid &grid, SearchContext &context) {
         for (const int ratedBelow : {66, INT_MAX, 67, 70}) {
             context.setRatedBelow(ratedBelow);
-            expectSameStep(findXChain(grid, context), FindAnew(findXChain, grid, ratedBelow), "X-chain");
+            expectSameStep(findChain(grid, context), findAnew(findChain, grid, ratedBelow), "chain");
         }
     });
 }
@@ -124,8 +124,8 @@ TEST(FinderCache, seesTheStepThatOneEliminationMakes)
     const std::optional<Step> wing = findXWing(grid, context);
     ASSERT_TRUE(pair);
     ASSERT_TRUE(wing);
-    expectSameStep(pair, FindAnew(findNakedPair, grid), "naked pair");
-    expectSameStep(wing, FindAnew(findXWing, grid), "X-Wing");
+    expectSameStep(pair, findAnew(findNakedPair, grid), "naked pair");
+    expectSameStep(wing, findAnew(findXWing, grid), "X-Wing");
 }
 
 } // namespace

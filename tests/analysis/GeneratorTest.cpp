@@ -1,6 +1,7 @@
 // The generator: every puzzle it makes is unique, minimal and symmetric, has
 // the rating asked for, and depends on the seed alone.
 #include "analysis/Generator.h"
+#include "analysis/Technique.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
+std::vector<GeneratedPuzzle> make(const GeneratorRequest &request)
 {
     std::vector<GeneratedPuzzle> made;
     generate(request, [&](const GeneratedPuzzle &puzzle) {
@@ -23,7 +24,7 @@ std::vector<GeneratedPuzzle> Make(const GeneratorRequest &request)
 }
 
 // What makes a puzzle wrong, or empty when it is none of that.
-std::string Fault(const Puzzle &puzzle, Symmetry symmetry)
+std::string fault(const Puzzle &puzzle, Symmetry symmetry)
 {
     if (checkUniqueness(puzzle) != Uniqueness::Unique)
         return "not unique";
@@ -74,11 +75,11 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
             request.symmetry = symmetry;
             request.seed = 2026 + checked;
             request.jobs = 4;
-            const std::vector<GeneratedPuzzle> made = Make(request);
+            const std::vector<GeneratedPuzzle> made = make(request);
             ASSERT_EQ(static_cast<int>(made.size()), c.count) << symmetryName(symmetry);
             for (const GeneratedPuzzle &puzzle : made) {
                 const std::string line = puzzleLine(puzzle.puzzle);
-                EXPECT_EQ(Fault(puzzle.puzzle, symmetry), "") << symmetryName(symmetry) << " " << line;
+                EXPECT_EQ(fault(puzzle.puzzle, symmetry), "") << symmetryName(symmetry) << " " << line;
                 const Rating rating = ratePuzzle(puzzle.puzzle);
                 EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
                 EXPECT_TRUE(fits(request, rating)) << line << " rated " << rating.tenths;
@@ -88,6 +89,97 @@ TEST(Generator, puzzlesAreUniqueMinimalSymmetricAndRatedAsAsked)
     }
 }
 
+// The techniques that the generator finds within a few thousand attempts,
+// from every level and group of the technique table.
+constexpr Technique QuickTechniques[] = {
+    Technique::HiddenSingleBox,
+    Technique::HiddenSingleRow,
+    Technique::HiddenSingleColumn,
+    Technique::DirectPointing,
+    Technique::DirectHiddenPair,
+    Technique::NakedSingle,
+    Technique::DirectHiddenTriple,
+    Technique::Pointing,
+    Technique::Claiming,
+    Technique::NakedPair,
+    Technique::XWing,
+    Technique::HiddenPair,
+    Technique::NakedTriple,
+    Technique::XYWing,
+    Technique::XYZWing,
+    Technique::UniqueRectangleType1,
+    Technique::UniqueRectangleType2,
+    Technique::UniqueRectangleType3,
+    Technique::UniqueRectangleType4,
+    Technique::UniqueLoopType1,
+    Technique::UniqueLoopType2,
+    Technique::BugPlusOne,
+    Technique::BugType2,
+    Technique::Skyscraper,
+    Technique::TwoStringKite,
+    Technique::SimpleColouring,
+    Technique::XChain,
+    Technique::XYChain,
+    Technique::WWing,
+    Technique::AlternatingInferenceChain,
+    Technique::NishioForcingChain,
+    Technique::CellForcingChain,
+    Technique::UnitForcingChain,
+    Technique::DynamicForcingChain,
+};
+
+class GeneratorByTechnique : public testing::TestWithParam<Technique>
+{ };
+
+// Each puzzle kept is unique and minimal, and its hardest step, as rating it
+// again gives it, is of the technique asked for.
+TEST_P(GeneratorByTechnique, keepsPuzzlesWhoseHardestStepIsIt)
+{
+    GeneratorRequest request;
+    request.count = 2;
+    request.technique = GetParam();
+    request.seed = 1;
+    request.jobs = 4;
+    const std::vector<GeneratedPuzzle> made = make(request);
+    ASSERT_EQ(made.size(), 2u);
+    for (const GeneratedPuzzle &puzzle : made) {
+        const std::string line = puzzleLine(puzzle.puzzle);
+        EXPECT_EQ(fault(puzzle.puzzle, request.symmetry), "") << line;
+        const Rating rating = ratePuzzle(puzzle.puzzle);
+        EXPECT_EQ(techniqueName(rating.hardest), std::string(techniqueName(GetParam()))) << line;
+        EXPECT_FALSE(rating.needsTrialAndError) << line;
+        EXPECT_EQ(rating.tenths, puzzle.rating.tenths) << line;
+    }
+}
+
+// "Hidden Single in a box" as hiddenSingleInABox, "XY-Wing" as xyWing: the
+// first word in lower case, the others with a capital.
+std::string caseName(const testing::TestParamInfo<Technique> &info)
+{
+    std::string name;
+    std::size_t words = 0;
+    bool inWord = false;
+    for (const char c : std::string(techniqueName(info.param))) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (!upper && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
+            inWord = false;
+            continue;
+        }
+        const bool wordStart = !inWord;
+        words += wordStart ? 1 : 0;
+        inWord = true;
+        if (words == 1 && upper)
+            name += static_cast<char>(c - 'A' + 'a');
+        else if (words > 1 && wordStart && c >= 'a' && c <= 'z')
+            name += static_cast<char>(c - 'a' + 'A');
+        else
+            name += c;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorByTechnique, testing::ValuesIn(QuickTechniques), caseName);
+
 TEST(Generator, theSeedAloneDecides)
 {
     GeneratorRequest request;
@@ -95,17 +187,34 @@ TEST(Generator, theSeedAloneDecides)
     request.level = Level::Medium;
     request.seed = 77;
     std::vector<std::string> lines;
-    for (const GeneratedPuzzle &puzzle : Make(request))
+    for (const GeneratedPuzzle &puzzle : make(request))
         lines.push_back(puzzleLine(puzzle.puzzle));
     for (const int jobs : {1, 3, 8}) {
         request.jobs = jobs;
         std::vector<std::string> again;
-        for (const GeneratedPuzzle &puzzle : Make(request))
+        for (const GeneratedPuzzle &puzzle : make(request))
             again.push_back(puzzleLine(puzzle.puzzle));
         EXPECT_EQ(again, lines) << jobs << " jobs";
     }
     request.seed = 78;
-    EXPECT_NE(puzzleLine(Make(request).front().puzzle), lines.front());
+    EXPECT_NE(puzzleLine(make(request).front().puzzle), lines.front());
+
+    // So by technique, where most attempts are left out.
+    GeneratorRequest byTechnique;
+    byTechnique.count = 3;
+    byTechnique.technique = Technique::XWing;
+    byTechnique.seed = 5;
+    std::vector<std::uint64_t> attempts;
+    for (const GeneratedPuzzle &puzzle : make(byTechnique))
+        attempts.push_back(puzzle.attempt);
+    ASSERT_EQ(attempts.size(), 3u);
+    for (const int jobs : {2, 7}) {
+        byTechnique.jobs = jobs;
+        std::vector<std::uint64_t> again;
+        for (const GeneratedPuzzle &puzzle : make(byTechnique))
+            again.push_back(puzzle.attempt);
+        EXPECT_EQ(again, attempts) << jobs << " jobs";
+    }
 }
 
 TEST(Generator, gridsHaveNoFavouriteDigits)
@@ -176,6 +285,26 @@ TEST(Generator, aCancelSetWhileItWorksEndsItWithoutAnotherPuzzle)
     EXPECT_EQ(found, 0);
     // The batch under way finishes its attempts, no further batch starts.
     EXPECT_LT(lastAttempts, 100u);
+}
+
+// Rating::hardest is the first of the hardest steps: a puzzle whose rating
+// two techniques share is kept for the first of them only.
+TEST(Generator, aTechniqueFitsAsTheHardestStepOnly)
+{
+    GeneratorRequest request;
+    request.technique = Technique::HiddenSingleRow;
+    Rating rating;
+    rating.tenths = 15;
+    rating.stepCount = 30;
+    rating.hardest = Technique::HiddenSingleRow;
+    EXPECT_TRUE(fits(request, rating));
+    rating.hardest = Technique::HiddenSingleColumn;
+    EXPECT_FALSE(fits(request, rating));
+    request.technique = Technique::DynamicForcingChain;
+    rating.hardest = Technique::DynamicForcingChain;
+    rating.tenths = 90;
+    rating.needsTrialAndError = true;
+    EXPECT_FALSE(fits(request, rating));
 }
 
 TEST(Generator, titleNamesLevelRatingAndNumber)

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool Allowed(const Puzzle &grid, int cell, int digit)
+bool allowed(const Puzzle &grid, int cell, int digit)
 {
     for (int other = 0; other < 81; ++other) {
         if (grid[other] == digit && seesEachOther(cell, other))
@@ -31,35 +31,35 @@ bool Allowed(const Puzzle &grid, int cell, int digit)
 
 // Counts by trying every digit in an empty cell with the fewest allowed
 // digits, up to limit.
-int ReferenceCount(Puzzle &grid, int limit)
+int referenceCount(Puzzle &grid, int limit)
 {
     int cell = -1;
     int fewest = 10;
     for (int empty = 0; empty < 81; ++empty) {
         if (grid[empty] != 0)
             continue;
-        int allowed = 0;
+        int choices = 0;
         for (int digit = 1; digit <= 9; ++digit)
-            allowed += Allowed(grid, empty, digit);
-        if (allowed < fewest) {
+            choices += allowed(grid, empty, digit);
+        if (choices < fewest) {
             cell = empty;
-            fewest = allowed;
+            fewest = choices;
         }
     }
     if (cell < 0)
         return 1;
     int count = 0;
     for (int digit = 1; digit <= 9 && count < limit; ++digit) {
-        if (Allowed(grid, cell, digit)) {
+        if (allowed(grid, cell, digit)) {
             grid[cell] = static_cast<std::uint8_t>(digit);
-            count += ReferenceCount(grid, limit - count);
+            count += referenceCount(grid, limit - count);
             grid[cell] = 0;
         }
     }
     return count;
 }
 
-bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
+bool isSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
 {
     for (int cell = 0; cell < 81; ++cell) {
         if (solution[cell] < 1 || solution[cell] > 9 || (puzzle[cell] != 0 && puzzle[cell] != solution[cell]))
@@ -75,7 +75,7 @@ bool IsSolutionOf(const Puzzle &solution, const Puzzle &puzzle)
     return true;
 }
 
-Puzzle Line(const char *text)
+Puzzle line(const char *text)
 {
     return parsePuzzleLine(text).value();
 }
@@ -162,12 +162,12 @@ class SolutionCounterTest : public ::testing::TestWithParam<CountCase>
 TEST_P(SolutionCounterTest, countsUpToTheLimit)
 {
     const CountCase &c = GetParam();
-    const Puzzle puzzle = Line(c.puzzle);
+    const Puzzle puzzle = line(c.puzzle);
     for (const Count count : Counts) {
         Puzzle solution{};
         EXPECT_EQ(count(puzzle, c.limit, &solution), c.expected);
         if (c.expected > 0) {
-            EXPECT_TRUE(IsSolutionOf(solution, puzzle));
+            EXPECT_TRUE(isSolutionOf(solution, puzzle));
         }
     }
     const Uniqueness expected = c.expected == 0 ? Uniqueness::None
@@ -182,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolutionCounterTest, ::testing::ValuesIn(CountCa
 TEST(SolutionCounter, handsBackTheSolution)
 {
     Puzzle solution{};
-    EXPECT_EQ(checkUniqueness(Line(Seventeen), &solution), Uniqueness::Unique);
+    EXPECT_EQ(checkUniqueness(line(Seventeen), &solution), Uniqueness::Unique);
     EXPECT_EQ(puzzleLine(solution), SeventeenSolution);
 }
 
 TEST(SolutionCounter, valuesAboveNineCountAsConflict)
 {
-    Puzzle puzzle = Line(Seventeen);
+    Puzzle puzzle = line(Seventeen);
     puzzle[0] = 10;
     EXPECT_FALSE(givensAgree(puzzle));
     EXPECT_EQ(countSolutions(puzzle, 2), 0);
@@ -204,7 +204,7 @@ TEST(SolutionCounter, agreesWithPlainBacktracking)
     for (int round = 0; round < 300; ++round) {
         Puzzle grid{};
         ASSERT_TRUE(randomSolution(Puzzle{}, random, grid));
-        ASSERT_TRUE(IsSolutionOf(grid, Puzzle{}));
+        ASSERT_TRUE(isSolutionOf(grid, Puzzle{}));
         Puzzle puzzle = grid;
         const int givens = 22 + round % 19;
         std::array<int, 81> order{};
@@ -217,19 +217,19 @@ TEST(SolutionCounter, agreesWithPlainBacktracking)
             // A digit the solution does not hold there, allowed by the givens.
             const int cell = order[givens];
             for (int digit = 1; digit <= 9; ++digit) {
-                if (digit != grid[cell] && Allowed(puzzle, cell, digit)) {
+                if (digit != grid[cell] && allowed(puzzle, cell, digit)) {
                     puzzle[cell] = static_cast<std::uint8_t>(digit);
                     break;
                 }
             }
         }
         Puzzle copy = puzzle;
-        const int expected = ReferenceCount(copy, 3);
+        const int expected = referenceCount(copy, 3);
         for (const Count count : Counts) {
             Puzzle solution{};
             ASSERT_EQ(count(puzzle, 3, &solution), expected) << puzzleLine(puzzle);
             if (expected > 0) {
-                EXPECT_TRUE(IsSolutionOf(solution, puzzle)) << puzzleLine(puzzle);
+                EXPECT_TRUE(isSolutionOf(solution, puzzle)) << puzzleLine(puzzle);
             }
         }
         ++seen[static_cast<std::size_t>(expected)];
@@ -243,7 +243,7 @@ TEST(SolutionCounter, agreesWithPlainBacktracking)
 // fewer of its cells than there are digits, by givens in the other units of
 // the cells left out: a contradiction in one unit over several digits, of
 // the kind the quick rules miss. A few other givens around it; none conflict.
-std::optional<Puzzle> PlantedContradiction(std::mt19937 &random)
+std::optional<Puzzle> plantedContradiction(std::mt19937 &random)
 {
     const auto below
         = [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
@@ -259,12 +259,12 @@ std::optional<Puzzle> PlantedContradiction(std::mt19937 &random)
         const int cell = unit[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
         for (int k = 0; k < kept; ++k) {
             const int digit = digits[static_cast<std::size_t>(k)];
-            if (!Allowed(grid, cell, digit))
+            if (!allowed(grid, cell, digit))
                 continue;
             std::vector<int> blockers;
             for (const int peer : geometry().peers[static_cast<std::size_t>(cell)]) {
                 if (std::find(unit.begin(), unit.end(), peer) == unit.end() && grid[peer] == 0
-                    && Allowed(grid, peer, digit))
+                    && allowed(grid, peer, digit))
                     blockers.push_back(peer);
             }
             if (blockers.empty())
@@ -276,7 +276,7 @@ std::optional<Puzzle> PlantedContradiction(std::mt19937 &random)
     for (int extra = below(8); extra > 0; --extra) {
         const int cell = below(81);
         const int digit = 1 + below(9);
-        if (grid[cell] == 0 && Allowed(grid, cell, digit)
+        if (grid[cell] == 0 && allowed(grid, cell, digit)
             && std::find(unit.begin(), unit.end(), cell) == unit.end())
             grid[cell] = static_cast<std::uint8_t>(digit);
     }
@@ -288,7 +288,7 @@ TEST(SolutionCounter, findsNoSolutionWhereSeveralDigitsLackCells)
     std::mt19937 random(56);
     int planted = 0;
     while (planted < 300) {
-        const std::optional<Puzzle> grid = PlantedContradiction(random);
+        const std::optional<Puzzle> grid = plantedContradiction(random);
         if (!grid)
             continue;
         ++planted;
@@ -302,11 +302,11 @@ TEST(SolutionCounter, aStopRequestedBeforehandGivesNoCount)
 {
     std::stop_source stop;
     stop.request_stop();
-    Puzzle solution = Line(Seventeen);
-    EXPECT_EQ(countSolutions(Line(EmptyGrid), 1000, &solution, stop.get_token()), std::nullopt);
-    EXPECT_EQ(checkUniqueness(Line(CountCases[4].puzzle), &solution, stop.get_token()), std::nullopt);
+    Puzzle solution = line(Seventeen);
+    EXPECT_EQ(countSolutions(line(EmptyGrid), 1000, &solution, stop.get_token()), std::nullopt);
+    EXPECT_EQ(checkUniqueness(line(CountCases[4].puzzle), &solution, stop.get_token()), std::nullopt);
     // A count that needs no guess has nothing to stop.
-    EXPECT_EQ(checkUniqueness(Line(Seventeen), nullptr, stop.get_token()), Uniqueness::Unique);
+    EXPECT_EQ(checkUniqueness(line(Seventeen), nullptr, stop.get_token()), Uniqueness::Unique);
 }
 
 TEST(SolutionCounter, anotherThreadStopsACountThatWouldRunForYears)
@@ -316,7 +316,7 @@ TEST(SolutionCounter, anotherThreadStopsACountThatWouldRunForYears)
     std::jthread counting([&count, &started](std::stop_token stop) {
         started = true;
         // The empty grid has some 6.7e21 solutions.
-        count = countSolutions(Line(EmptyGrid), 1'000'000'000, nullptr, stop);
+        count = countSolutions(line(EmptyGrid), 1'000'000'000, nullptr, stop);
     });
     while (!started)
         std::this_thread::yield();
@@ -329,22 +329,22 @@ TEST(SolutionCounter, aStopNeverRequestedChangesNothing)
 {
     const std::stop_source stop;
     Puzzle solution{};
-    EXPECT_EQ(checkUniqueness(Line(Seventeen), &solution, stop.get_token()), Uniqueness::Unique);
+    EXPECT_EQ(checkUniqueness(line(Seventeen), &solution, stop.get_token()), Uniqueness::Unique);
     EXPECT_EQ(puzzleLine(solution), SeventeenSolution);
-    EXPECT_EQ(countSolutions(Line(CountCases[4].puzzle), 2, nullptr, stop.get_token()), 2);
-    EXPECT_EQ(countSolutions(Line(CountCases[6].puzzle), 2, nullptr, stop.get_token()), 0);
+    EXPECT_EQ(countSolutions(line(CountCases[4].puzzle), 2, nullptr, stop.get_token()), 2);
+    EXPECT_EQ(countSolutions(line(CountCases[6].puzzle), 2, nullptr, stop.get_token()), 0);
 }
 
 TEST(SolutionCounter, randomSolutionsKeepGivensAndDiffer)
 {
     const Puzzle puzzle
-        = Line("1...............................................................................9");
+        = line("1...............................................................................9");
     std::set<std::string> grids;
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
         MersenneSource random(seed);
         Puzzle solution{};
         ASSERT_TRUE(randomSolution(puzzle, random, solution));
-        EXPECT_TRUE(IsSolutionOf(solution, puzzle));
+        EXPECT_TRUE(isSolutionOf(solution, puzzle));
         grids.insert(puzzleLine(solution));
     }
     EXPECT_EQ(grids.size(), 20u);
@@ -352,9 +352,22 @@ TEST(SolutionCounter, randomSolutionsKeepGivensAndDiffer)
     MersenneSource random(1);
     Puzzle solution{};
     EXPECT_FALSE(randomSolution(
-        Line("12345678.........9..............................................................."), random,
+        line("12345678.........9..............................................................."), random,
         solution));
-    EXPECT_FALSE(randomSolution(Line(CountCases[6].puzzle), random, solution));
+    EXPECT_FALSE(randomSolution(line(CountCases[6].puzzle), random, solution));
+}
+
+// With this seed, the search of randomSolution goes astray in this nearly
+// empty grid and hands over to the second stage, which tries its guesses in
+// random order too.
+TEST(SolutionCounter, randomSolutionsFromTheSecondStageKeepGivens)
+{
+    const Puzzle puzzle
+        = line(".....6....4...2..8...1......86...1..........9............6.1........8...........1");
+    MersenneSource random(1);
+    Puzzle solution{};
+    ASSERT_TRUE(randomSolution(puzzle, random, solution));
+    EXPECT_TRUE(isSolutionOf(solution, puzzle));
 }
 
 // The generator's puzzles come from these grids, so a seed must keep giving
@@ -375,7 +388,7 @@ TEST(SolutionCounter, randomSolutionsStayAsTheyWere)
     MersenneSource random(5);
     Puzzle solution{};
     ASSERT_TRUE(randomSolution(
-        Line("1...............................................................................9"), random,
+        line("1...............................................................................9"), random,
         solution));
     EXPECT_EQ(puzzleLine(solution),
         "157849362392756481486321795638917254915432678274568913749285136521693847863174529");

@@ -11,7 +11,7 @@ namespace {
 
 // The cells of the rows of the README's table of techniques, in the section
 // Difficulty.
-std::vector<std::vector<std::string>> ReadmeTechniqueRows()
+std::vector<std::vector<std::string>> readmeTechniqueRows()
 {
     std::ifstream in(GRIDVANE_README);
     std::vector<std::vector<std::string>> rows;
@@ -41,7 +41,7 @@ std::vector<std::vector<std::string>> ReadmeTechniqueRows()
     return rows;
 }
 
-bool StartsWith(const std::string &text, const std::string &start)
+bool startsWith(const std::string &text, const std::string &start)
 {
     return text.rfind(start, 0) == 0;
 }
@@ -50,24 +50,24 @@ bool StartsWith(const std::string &text, const std::string &start)
 // and ratings, and then trial and error at its rating.
 TEST(TechniqueTable, isTheReadmesTableOfTechniques)
 {
-    const std::vector<std::vector<std::string>> rows = ReadmeTechniqueRows();
+    const std::vector<std::vector<std::string>> rows = readmeTechniqueRows();
     ASSERT_EQ(rows.size(), TechniqueTable.size() + 1);
     for (std::size_t i = 0; i < TechniqueTable.size(); ++i) {
         const TechniqueRow &technique = TechniqueTable[i];
         ASSERT_GE(rows[i].size(), 3u) << technique.name;
         EXPECT_EQ(rows[i][0], technique.name);
-        EXPECT_TRUE(StartsWith(rows[i][1], ratingText(technique.rating)))
+        EXPECT_TRUE(startsWith(rows[i][1], ratingText(technique.rating)))
             << technique.name << ": " << rows[i][1];
         const std::string loop = "a continuous loop " + ratingText(technique.loopRating);
         EXPECT_EQ(rows[i][1].find(loop) != std::string::npos, technique.loopRating > 0)
             << technique.name << ": " << rows[i][1];
         EXPECT_EQ(rows[i][2].find("known to be unique") != std::string::npos
-                || (rows[i][2] == "the same" && TechniqueTable[i - 1].needsUniqueness),
+                || (startsWith(rows[i][2], "the same") && TechniqueTable[i - 1].needsUniqueness),
             technique.needsUniqueness)
             << technique.name;
     }
     EXPECT_EQ(rows.back()[0], "trial and error");
-    EXPECT_TRUE(StartsWith(rows.back()[1], ratingText(TrialAndErrorRating) + " at least"));
+    EXPECT_TRUE(startsWith(rows.back()[1], ratingText(TrialAndErrorRating) + " at least"));
 }
 
 } // namespace

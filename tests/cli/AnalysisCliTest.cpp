@@ -9,36 +9,36 @@
 namespace {
 
 // A solved grid without r1c1 (5) and r9c9 (7): two full houses.
-const QByteArray kTwoFullHouses
+const QByteArray TwoFullHouses
     = ".8732419634697128591256847372863954165471293819384576287519632443128765926945381.";
 // Hidden singles only, the hardest of them in a column.
-const QByteArray kEasy = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
+const QByteArray Easy = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
 // Many solutions.
-const QByteArray kMultiple
+const QByteArray Multiple
     = "8.........95.......76.........426798...571243...893165......916....3.487....1.532";
 // Two ones in row 1.
-const QByteArray kConflict = "11" + QByteArray(79, '.');
+const QByteArray Conflict = "11" + QByteArray(79, '.');
 
 using AnalysisCli = CliFixture;
 
 TEST_F(AnalysisCli, rateGivesOneLinePerPuzzleInInputOrder)
 {
-    const QByteArray input = "# comment\n\n" + kEasy + "\r\n" + kMultiple + "\nnot a puzzle\n" + kConflict
-        + "\n" + kTwoFullHouses + " trailing text\n";
+    const QByteArray input = "# comment\n\n" + Easy + "\r\n" + Multiple + "\nnot a puzzle\n" + Conflict + "\n"
+        + TwoFullHouses + " trailing text\n";
     const CliResult result = Run({"rate", "--lines", "--jobs", "3"}, input);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
-        kEasy + "\t1.5\teasy\tHidden Single in a column\n" + kMultiple + "\t-\tmultiple\t-\n"
-            + "not a puzzle\t-\tinvalid\t-\n" + kConflict + "\t-\tnone\t-\n" + kTwoFullHouses
+        Easy + "\t1.5\teasy\tHidden Single in a column\n" + Multiple + "\t-\tmultiple\t-\n"
+            + "not a puzzle\t-\tinvalid\t-\n" + Conflict + "\t-\tnone\t-\n" + TwoFullHouses
             + "\t1.0\teasy\tFull House\n");
     EXPECT_EQ(result.err, "gridvane-cli: line 5: not a puzzle (81 cells of 1-9, 0 or . expected)\n");
 }
 
 TEST_F(AnalysisCli, rateExitStatusTellsWhetherEveryPuzzleHadOneSolution)
 {
-    EXPECT_EQ(Run({"rate", "--lines"}, kEasy + "\n" + kTwoFullHouses + "\n").exitCode, 0);
-    EXPECT_EQ(Run({"rate", "--lines", "-"}, kEasy + "\n" + kMultiple + "\n").exitCode, 1);
-    EXPECT_EQ(Run({"rate", "--lines"}, kConflict + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"rate", "--lines"}, Easy + "\n" + TwoFullHouses + "\n").exitCode, 0);
+    EXPECT_EQ(Run({"rate", "--lines", "-"}, Easy + "\n" + Multiple + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"rate", "--lines"}, Conflict + "\n").exitCode, 1);
 }
 
 TEST_F(AnalysisCli, rateOutputDoesNotDependOnTheNumberOfJobs)
@@ -48,7 +48,7 @@ TEST_F(AnalysisCli, rateOutputDoesNotDependOnTheNumberOfJobs)
     ASSERT_TRUE(examples.open(QIODevice::ReadOnly));
     for (int i = 0; i < 300 && !examples.atEnd(); ++i)
         input += examples.readLine().left(81) + '\n';
-    Write("puzzles.txt", input);
+    write("puzzles.txt", input);
     const CliResult one = Run({"rate", "--lines", "--jobs=1", "puzzles.txt"});
     const CliResult many = Run({"rate", "--lines", "--jobs", "8", "puzzles.txt"});
     EXPECT_EQ(one.exitCode, 0);
@@ -61,7 +61,7 @@ TEST_F(AnalysisCli, explainNumbersTheStepsAndEndsWithTheRating)
     const QByteArray expected = "1. Full House (1.0): b1 => r1c1=5\n"
                                 "2. Full House (1.0): b9 => r9c9=7\n"
                                 "Rating: 1.0 easy (Full House)\n";
-    const CliResult fromLine = Run({"explain", "--line", kTwoFullHouses});
+    const CliResult fromLine = Run({"explain", "--line", TwoFullHouses});
     EXPECT_EQ(fromLine.exitCode, 0);
     EXPECT_EQ(fromLine.out, expected);
     EXPECT_EQ(fromLine.err, "");
@@ -70,7 +70,7 @@ TEST_F(AnalysisCli, explainNumbersTheStepsAndEndsWithTheRating)
     QByteArray file = "; Two cells open\r\n";
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const char c = kTwoFullHouses[row * 9 + col];
+            const char c = TwoFullHouses[row * 9 + col];
             if (c != '.')
                 file += col == 1 ? QByteArray("0") + c : QByteArray(1, c);
             if (col < 8)
@@ -78,7 +78,7 @@ TEST_F(AnalysisCli, explainNumbersTheStepsAndEndsWithTheRating)
         }
         file += "\r\n";
     }
-    Write("two.sud", file);
+    write("two.sud", file);
     const CliResult fromFile = Run({"explain", "two.sud"});
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, expected);
@@ -86,7 +86,7 @@ TEST_F(AnalysisCli, explainNumbersTheStepsAndEndsWithTheRating)
 
 TEST_F(AnalysisCli, explainStepsUseThePlayersNotation)
 {
-    const CliResult result = Run({"explain", "--line", kEasy});
+    const CliResult result = Run({"explain", "--line", Easy});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.out.startsWith("1. Hidden Single in a box (1.2): 1 in b8 => r9c4=1\n"))
         << result.out.data();
@@ -106,7 +106,7 @@ class ExplainFailures : public AnalysisCli, public testing::WithParamInterface<E
 
 TEST_P(ExplainFailures, explainNamesWhatIsWrong)
 {
-    Write("twelve.sud", "12\n");
+    write("twelve.sud", "12\n");
     const ExplainFailure &failure = GetParam();
     const CliResult result = Run(failure.args);
     EXPECT_EQ(result.exitCode, failure.exitCode);
@@ -115,14 +115,13 @@ TEST_P(ExplainFailures, explainNamesWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExplainFailures,
-    testing::Values(ExplainFailure{"multiple", {"explain", "--line", kMultiple}, 1,
+    testing::Values(ExplainFailure{"multiple", {"explain", "--line", Multiple}, 1,
                         "gridvane-cli: the puzzle: multiple solutions\n"},
-        ExplainFailure{
-            "none", {"explain", "--line", kConflict}, 1, "gridvane-cli: the puzzle: no solution\n"},
+        ExplainFailure{"none", {"explain", "--line", Conflict}, 1, "gridvane-cli: the puzzle: no solution\n"},
         ExplainFailure{"shortLine", {"explain", "--line", "123"}, 2,
             "gridvane-cli: not a puzzle (81 cells of 1-9, 0 or . expected)\n"},
-        ExplainFailure{"notADigit", {"explain", "twelve.sud"}, 2,
-            "gridvane-cli: twelve.sud: r1c1 holds 12, not a digit 1-9\n"},
+        ExplainFailure{"notADigit", {"explain", "twelve.sud"}, 1,
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
         ExplainFailure{
             "missingFile", {"explain", "missing.sud"}, 2, "gridvane-cli: cannot read missing.sud: "},
         ExplainFailure{

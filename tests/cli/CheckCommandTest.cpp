@@ -7,13 +7,13 @@
 
 namespace {
 
-const QByteArray kPuzzle
+const QByteArray SeventeenClues
     = "..............1..2..3....4.....3......564.....7....1.8...4...5..8.......12.9.....";
-const QByteArray kSolution
+const QByteArray Solution
     = "961274583748351692253896741892137465315648927476529138637412859589763214124985376";
 // Row 1 holds 1 to 8 and column 9 a 9: the last cell of row 1 has no candidate.
-const QByteArray kDeadCell = "12345678.........9" + QByteArray(63, '.');
-const QByteArray kEmpty(81, '.');
+const QByteArray DeadCell = "12345678.........9" + QByteArray(63, '.');
+const QByteArray EmptyLine(81, '.');
 
 // Runs "gridvane-cli check" with args.
 class Check : public CliFixture
@@ -29,15 +29,15 @@ TEST_F(Check, linesGiveTheAnswerAndTheUniqueSolution)
 {
     // Zeros count as empty cells, text after the 81st character is ignored,
     // CR LF ends a line like LF.
-    QByteArray zeros = kPuzzle;
+    QByteArray zeros = SeventeenClues;
     zeros.replace('.', '0');
-    const QByteArray input = "# a collection\n" + zeros + " Royle\r\n\n" + kEmpty + "\n" + kDeadCell + "\n"
-        + "55" + QByteArray(79, '.') + "\n" + "12345\n" + kPuzzle;
-    const QByteArray expected = kPuzzle + "\tunique\t" + kSolution + "\n" + kEmpty + "\tmultiple\t-\n"
-        + kDeadCell + "\tnone\t-\n" + "55" + QByteArray(79, '.') + "\tnone\t-\n" + "12345\tinvalid\t-\n"
-        + kPuzzle + "\tunique\t" + kSolution + "\n";
+    const QByteArray input = "# a collection\n" + zeros + " Royle\r\n\n" + EmptyLine + "\n" + DeadCell + "\n"
+        + "55" + QByteArray(79, '.') + "\n" + "12345\n" + SeventeenClues;
+    const QByteArray expected = SeventeenClues + "\tunique\t" + Solution + "\n" + EmptyLine
+        + "\tmultiple\t-\n" + DeadCell + "\tnone\t-\n" + "55" + QByteArray(79, '.') + "\tnone\t-\n"
+        + "12345\tinvalid\t-\n" + SeventeenClues + "\tunique\t" + Solution + "\n";
 
-    Write("set.txt", input);
+    write("set.txt", input);
     const CliResult fromFile = Run({"--lines", "set.txt"});
     EXPECT_EQ(fromFile.exitCode, 2);
     EXPECT_EQ(fromFile.out, expected);
@@ -49,9 +49,9 @@ TEST_F(Check, linesGiveTheAnswerAndTheUniqueSolution)
 
 TEST_F(Check, linesExitStatus)
 {
-    EXPECT_EQ(Run({"--lines"}, kPuzzle + "\n" + kPuzzle + "\n").exitCode, 0);
-    EXPECT_EQ(Run({"--lines"}, kPuzzle + "\n" + kEmpty + "\n").exitCode, 1);
-    EXPECT_EQ(Run({"--lines"}, kDeadCell + "\n" + kPuzzle + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"--lines"}, SeventeenClues + "\n" + SeventeenClues + "\n").exitCode, 0);
+    EXPECT_EQ(Run({"--lines"}, SeventeenClues + "\n" + EmptyLine + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"--lines"}, DeadCell + "\n" + SeventeenClues + "\n").exitCode, 1);
     EXPECT_EQ(Run({"--lines"}, QByteArray()).exitCode, 0);
     const CliResult missing = Run({"--lines", "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
@@ -63,7 +63,7 @@ TEST_F(Check, outputDoesNotDependOnJobs)
     // More lines than one batch of work, in a mix of answers.
     QByteArray input;
     for (int i = 0; i < 9000; ++i)
-        input += (i % 3 == 0 ? kPuzzle : i % 3 == 1 ? kEmpty : kDeadCell) + "\n";
+        input += (i % 3 == 0 ? SeventeenClues : i % 3 == 1 ? EmptyLine : DeadCell) + "\n";
     const CliResult one = Run({"--lines", "--jobs", "1"}, input);
     EXPECT_EQ(one.exitCode, 1);
     EXPECT_EQ(one.out.count('\n'), 9000);
@@ -73,19 +73,19 @@ TEST_F(Check, outputDoesNotDependOnJobs)
 
 TEST_F(Check, filesAreReadAsLoadReadsThem)
 {
-    Write("unique.sud",
+    write("unique.sud",
         "; Seventeen\r\n,,,,,,,,\r\n,,,,,1,,,2\r\n,,3,,,,,4,\r\n,,,,3,,,,\r\n,,5,6,4,,,,\r\n"
         ",7,,,,,1,,8\r\n,,,4,,,,5,\r\n,8,,,,,,,\r\n1,2,,9,,,,,\r\n");
-    Write("few.sud", "1,2,3\n");
-    Write("dead.sud", "1,2,3,4,5,6,7,8,\n,,,,,,,,9\n");
-    Write("twelve.sud", "12\n");
-    Write("bad.sud", "1,x\n");
+    write("few.sud", "1,2,3\n");
+    write("dead.sud", "1,2,3,4,5,6,7,8,\n,,,,,,,,9\n");
+    write("twelve.sud", "12\n");
+    write("bad.sud", "1,x\n");
     const CliResult result
         = Run({"unique.sud", "few.sud", "dead.sud", "bad.sud", "twelve.sud", "gone.sud", "unique.sud"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
         "unique.sud: unique\nfew.sud: multiple solutions\ndead.sud: no solution\n"
-        "twelve.sud: no solution\nunique.sud: unique\n");
+        "twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\nunique.sud: unique\n");
     EXPECT_EQ(result.err,
         "Error reading data from:\nbad.sud\n"
         "gridvane-cli: cannot read gone.sud: No such file or directory\n");

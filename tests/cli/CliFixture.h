@@ -26,14 +26,14 @@ class CliFixture : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    void Write(const QString &name, const QByteArray &bytes)
+    void write(const QString &name, const QByteArray &bytes)
     {
         QFile file(m_dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QByteArray Read(const QString &name)
+    QByteArray read(const QString &name)
     {
         QFile file(m_dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -16,55 +16,57 @@
 
 namespace {
 
-const QByteArray kUsage
-    = "Usage: gridvane-cli solve [--marks] FILE...\n"
-      "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli check FILE...\n"
-      "       gridvane-cli check --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
-      "       gridvane-cli explain FILE | --line PUZZLE81\n"
-      "       gridvane-cli generate [--count N] [--level LEVEL | --rating MIN-MAX]\n"
-      "                [--symmetry S] [--seed S] [--jobs N] [--sud FOLDER | --pdf OUT.pdf]\n"
-      "       gridvane-cli print --pdf OUT.pdf FILE...\n";
+const QByteArray UsageText = "Usage: gridvane-cli solve [--marks] FILE...\n"
+                             "       gridvane-cli solve --lines [--jobs N] [FILE|-]\n"
+                             "       gridvane-cli check FILE...\n"
+                             "       gridvane-cli check --lines [--jobs N] [FILE|-]\n"
+                             "       gridvane-cli rate --lines [--jobs N] [FILE|-]\n"
+                             "       gridvane-cli explain FILE | --line PUZZLE81\n"
+                             "       gridvane-cli generate [--count N]\n"
+                             "                [--level LEVEL | --rating MIN-MAX | --technique NAME]\n"
+                             "                [--symmetry S] [--seed S] [--jobs N]\n"
+                             "                [--sud FOLDER | --pdf OUT.pdf [--solutions]]\n"
+                             "       gridvane-cli generate --technique list\n"
+                             "       gridvane-cli print --pdf OUT.pdf FILE...\n";
 
 // A solved grid, row by row.
-const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n"
-                               "3,4,6,9,7,1,2,8,5\n"
-                               "9,1,2,5,6,8,4,7,3\n"
-                               "7,2,8,6,3,9,5,4,1\n"
-                               "6,5,4,7,1,2,9,3,8\n"
-                               "1,9,3,8,4,5,7,6,2\n"
-                               "8,7,5,1,9,6,3,2,4\n"
-                               "4,3,1,2,8,7,6,5,9\n"
-                               "2,6,9,4,5,3,8,1,7\n";
-const QByteArray kSolvedLine
+const QByteArray SolvedRows = "5,8,7,3,2,4,1,9,6\n"
+                              "3,4,6,9,7,1,2,8,5\n"
+                              "9,1,2,5,6,8,4,7,3\n"
+                              "7,2,8,6,3,9,5,4,1\n"
+                              "6,5,4,7,1,2,9,3,8\n"
+                              "1,9,3,8,4,5,7,6,2\n"
+                              "8,7,5,1,9,6,3,2,4\n"
+                              "4,3,1,2,8,7,6,5,9\n"
+                              "2,6,9,4,5,3,8,1,7\n";
+const QByteArray SolvedLine
     = "587324196346971285912568473728639541654712938193845762875196324431287659269453817";
 
-const QByteArray kSolvedInOneRound = "  Solution found: 1 rounds, 0 tries, 0 back steps\n";
+const QByteArray SolvedInOneRound = "  Solution found: 1 rounds, 0 tries, 0 back steps\n";
 
 // Row 1 holds 1 to 8 and column 9 holds a 9, so the last cell of row 1 has no
 // candidate, though no digit conflicts with another.
-const QByteArray kDeadCellFile = "1,2,3,4,5,6,7,8,\r\n,,,,,,,,9\r\n";
-const QByteArray kDeadCellRows = "1,2,3,4,5,6,7,8,\n"
-                                 ",,,,,,,,9\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n"
-                                 ",,,,,,,,\n";
+const QByteArray DeadCellFile = "1,2,3,4,5,6,7,8,\r\n,,,,,,,,9\r\n";
+const QByteArray DeadCellRows = "1,2,3,4,5,6,7,8,\n"
+                                ",,,,,,,,9\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n"
+                                ",,,,,,,,\n";
 
 using Cli = CliFixture;
 
 TEST_F(Cli, solvedFilePrintsStatusCommentAndBoard)
 {
-    QByteArray file = "; Full grid\r\n" + kSolvedRows;
+    QByteArray file = "; Full grid\r\n" + SolvedRows;
     file.replace("\n", "\r\n");
-    Write("full.sud", file);
+    write("full.sud", file);
     const CliResult result = Run({"solve", "full.sud"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kSolvedInOneRound + "; Full grid\n" + kSolvedRows);
+    EXPECT_EQ(result.out, SolvedInOneRound + "; Full grid\n" + SolvedRows);
     EXPECT_EQ(result.err, "");
 }
 
@@ -72,20 +74,20 @@ TEST_F(Cli, boardShowsWhatTheRunWroteBack)
 {
     // The last cell of row 1 is empty and 05 stands for 5: the run fills the
     // cell and writes every value back as its digit.
-    QByteArray file = kSolvedRows;
+    QByteArray file = SolvedRows;
     file.replace("5,8,7,3,2,4,1,9,6\n", "05,8,7,3,2,4,1,9,\n");
-    Write("one.sud", file);
+    write("one.sud", file);
     const CliResult result = Run({"solve", "--marks", "one.sud"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
-        kSolvedInOneRound + kSolvedRows + "3,3,3,3,3,3,3,3,6\n"
+        SolvedInOneRound + SolvedRows + "3,3,3,3,3,3,3,3,6\n"
             + QByteArray("3,3,3,3,3,3,3,3,3\n").repeated(8));
     EXPECT_EQ(result.err, "");
 }
 
 TEST_F(Cli, erroneousPuzzleKeepsTextsAsRead)
 {
-    Write("twice.sud", "; Two fives\n05,,5\n");
+    write("twice.sud", "; Two fives\n05,,5\n");
     const CliResult result = Run({"solve", "--marks", "twice.sud"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
@@ -94,28 +96,61 @@ TEST_F(Cli, erroneousPuzzleKeepsTextsAsRead)
     EXPECT_EQ(result.err, "");
 }
 
-TEST_F(Cli, valueOutsideOneToNineIsErroneous)
+// A number outside 1-9 gets one answer from every command that reads
+// puzzle files: erroneous, exit status 1, and the cell named.
+struct ErroneousCase
 {
-    Write("twelve.sud", "12\n");
-    const CliResult result = Run({"solve", "twelve.sud"});
+    const char *name;
+    QStringList args;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CliErroneous : public CliFixture, public testing::WithParamInterface<ErroneousCase>
+{ };
+
+TEST_P(CliErroneous, numberOutsideOneToNineIsErroneous)
+{
+    write("twelve.sud", "12\n");
+    write("minus.sud", "; Minus five\n1,2,3\n\n,,,,-5\n");
+    const CliResult result = Run(GetParam().args);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, " Puzzle is erroneous!\n12,,,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8));
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliErroneous,
+    testing::Values(ErroneousCase{"check", {"check", "twelve.sud"},
+                        "twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n", ""},
+        ErroneousCase{"explain", {"explain", "twelve.sud"}, "",
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
+        ErroneousCase{"solve", {"solve", "twelve.sud"},
+            " Puzzle is erroneous!\n12,,,,,,,,\n" + QByteArray(",,,,,,,,\n").repeated(8),
+            "gridvane-cli: twelve.sud: erroneous (r1c1 holds 12, not a digit 1-9)\n"},
+        ErroneousCase{"checkNegative", {"check", "minus.sud"},
+            "minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n", ""},
+        ErroneousCase{"explainNegative", {"explain", "minus.sud"}, "",
+            "gridvane-cli: minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n"},
+        ErroneousCase{"solveNegative", {"solve", "minus.sud"},
+            " Puzzle is erroneous!\n; Minus five\n1,2,3,,,,,,\n,,,,-5,,,,\n"
+                + QByteArray(",,,,,,,,\n").repeated(7),
+            "gridvane-cli: minus.sud: erroneous (r2c5 holds -5, not a digit 1-9)\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Cli, unsolvablePuzzleShowsBoardOfLastDisplay)
 {
     // The run fails in its first guessing phase, before any display: the
     // board is the one read.
-    Write("dead.sud", kDeadCellFile);
+    write("dead.sud", DeadCellFile);
     const CliResult result = Run({"solve", "dead.sud"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, " No solution found!\n" + kDeadCellRows);
+    EXPECT_EQ(result.out, " No solution found!\n" + DeadCellRows);
     EXPECT_EQ(result.err, "");
 }
 
 TEST_F(Cli, badFieldPrintsNothingAndReportsFile)
 {
-    Write("bad.sud", "1,2\n3,x\n");
+    write("bad.sud", "1,2\n3,x\n");
     const CliResult result = Run({"solve", "bad.sud"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
@@ -137,14 +172,14 @@ TEST_F(Cli, unreadableFilesNameFileAndReason)
 
 TEST_F(Cli, severalFilesGetHeadersAndSeparators)
 {
-    Write("full.sud", kSolvedRows);
-    Write("dead.sud", kDeadCellFile);
-    Write("bad.sud", "x\n");
+    write("full.sud", SolvedRows);
+    write("dead.sud", DeadCellFile);
+    write("bad.sud", "x\n");
     const CliResult result = Run({"solve", "full.sud", "bad.sud", "dead.sud", "gone.sud"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
-        "==> full.sud <==\n" + kSolvedInOneRound + kSolvedRows + "\n==> dead.sud <==\n No solution found!\n"
-            + kDeadCellRows);
+        "==> full.sud <==\n" + SolvedInOneRound + SolvedRows + "\n==> dead.sud <==\n No solution found!\n"
+            + DeadCellRows);
     EXPECT_EQ(result.err,
         "Error reading data from:\nbad.sud\n"
         "gridvane-cli: cannot read gone.sud: No such file or directory\n");
@@ -152,30 +187,30 @@ TEST_F(Cli, severalFilesGetHeadersAndSeparators)
 
 TEST_F(Cli, anyUnsolvedRunGivesStatusOne)
 {
-    Write("full.sud", kSolvedRows);
-    Write("dead.sud", kDeadCellFile);
+    write("full.sud", SolvedRows);
+    write("dead.sud", DeadCellFile);
     EXPECT_EQ(Run({"solve", "full.sud", "dead.sud"}).exitCode, 1);
     EXPECT_EQ(Run({"solve", "full.sud", "full.sud"}).exitCode, 0);
 }
 
 TEST_F(Cli, commentInWindows1252IsPrintedInUtf8)
 {
-    Write("cafe.sud", "; Caf\xe9 \x80\n" + kSolvedRows);
+    write("cafe.sud", "; Caf\xe9 \x80\n" + SolvedRows);
     const CliResult result = Run({"solve", "cafe.sud"});
-    EXPECT_EQ(result.out, kSolvedInOneRound + "; Caf\xc3\xa9 \xe2\x82\xac\n" + kSolvedRows);
+    EXPECT_EQ(result.out, SolvedInOneRound + "; Caf\xc3\xa9 \xe2\x82\xac\n" + SolvedRows);
 }
 
-const QByteArray kDeadCellLine = "12345678.........9" + QByteArray(63, '.');
-const QByteArray kTwoFivesLine = "55" + QByteArray(79, '0');
+const QByteArray DeadCellLine = "12345678.........9" + QByteArray(63, '.');
+const QByteArray TwoFivesLine = "55" + QByteArray(79, '0');
 
 TEST_F(Cli, linesGiveOneResultPerPuzzle)
 {
-    const QByteArray input = "# a collection\n" + kSolvedLine + " trailing text is ignored\r\n" + "\n"
-        + kTwoFivesLine + "\n" + "12345\n" + kDeadCellLine + "\n" + QByteArray(80, '.') + "x\n" + kSolvedLine;
-    Write("set.txt", input);
-    const QByteArray expected = kSolvedLine + "\tsolved\t1\t0\t0\n" + "55" + QByteArray(79, '.')
-        + "\terroneous\t0\t0\t0\n" + "12345\tinvalid\n" + kDeadCellLine + "\tunsolvable\t0\t1\t0\n"
-        + QByteArray(80, '.') + "x\tinvalid\n" + kSolvedLine + "\tsolved\t1\t0\t0\n";
+    const QByteArray input = "# a collection\n" + SolvedLine + " trailing text is ignored\r\n" + "\n"
+        + TwoFivesLine + "\n" + "12345\n" + DeadCellLine + "\n" + QByteArray(80, '.') + "x\n" + SolvedLine;
+    write("set.txt", input);
+    const QByteArray expected = SolvedLine + "\tsolved\t1\t0\t0\n" + "55" + QByteArray(79, '.')
+        + "\terroneous\t0\t0\t0\n" + "12345\tinvalid\n" + DeadCellLine + "\tunsolvable\t0\t1\t0\n"
+        + QByteArray(80, '.') + "x\tinvalid\n" + SolvedLine + "\tsolved\t1\t0\t0\n";
     const QByteArray messages = "gridvane-cli: line 5: not a puzzle (81 cells of 1-9, 0 or . expected)\n"
                                 "gridvane-cli: line 7: not a puzzle (81 cells of 1-9, 0 or . expected)\n";
 
@@ -192,8 +227,8 @@ TEST_F(Cli, linesGiveOneResultPerPuzzle)
 
 TEST_F(Cli, linesExitStatus)
 {
-    EXPECT_EQ(Run({"solve", "--lines"}, kSolvedLine + "\n").exitCode, 0);
-    EXPECT_EQ(Run({"solve", "--lines"}, kSolvedLine + "\n" + kDeadCellLine + "\n").exitCode, 1);
+    EXPECT_EQ(Run({"solve", "--lines"}, SolvedLine + "\n").exitCode, 0);
+    EXPECT_EQ(Run({"solve", "--lines"}, SolvedLine + "\n" + DeadCellLine + "\n").exitCode, 1);
     EXPECT_EQ(Run({"solve", "--lines"}, QByteArray()).exitCode, 0);
     const CliResult missing = Run({"solve", "--lines", "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
@@ -205,10 +240,10 @@ TEST_F(Cli, linesExitStatus)
 class CliExamples : public Cli
 {
 protected:
-    static QString ExamplesDir() { return QStringLiteral(GRIDVANE_EXAMPLES_DIR); }
+    static QString examplesDir() { return QStringLiteral(GRIDVANE_EXAMPLES_DIR); }
 };
 
-QByteArray BoardLine(const QByteArray &fileModeOutput)
+QByteArray boardLine(const QByteArray &fileModeOutput)
 {
     QByteArray line;
     for (const QByteArray &row : fileModeOutput.split('\n')) {
@@ -222,13 +257,13 @@ QByteArray BoardLine(const QByteArray &fileModeOutput)
 
 TEST_F(CliExamples, batchModeMatchesFileModeOnEveryThreadCount)
 {
-    const QStringList names = QDir(ExamplesDir()).entryList({"*.sud"}, QDir::Files, QDir::Name);
+    const QStringList names = QDir(examplesDir()).entryList({"*.sud"}, QDir::Files, QDir::Name);
     ASSERT_GE(names.size(), 3);
 
     QByteArray lines;
     QByteArray expected;
     for (const QString &name : names) {
-        const CliResult single = Run({"solve", ExamplesDir() + "/" + name});
+        const CliResult single = Run({"solve", examplesDir() + "/" + name});
         ASSERT_NE(single.exitCode, 2) << name.toStdString();
         const QByteArray status = single.out.left(single.out.indexOf('\n'));
         QByteArray counts = "0\t0\t0";
@@ -239,7 +274,7 @@ TEST_F(CliExamples, batchModeMatchesFileModeOnEveryThreadCount)
             counts = words[2] + '\t' + words[4] + '\t' + words[6];
         }
 
-        QFile file(ExamplesDir() + "/" + name);
+        QFile file(examplesDir() + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QByteArray givens;
         for (const QByteArray &row : file.readAll().split('\n')) {
@@ -250,7 +285,7 @@ TEST_F(CliExamples, batchModeMatchesFileModeOnEveryThreadCount)
         }
         ASSERT_EQ(givens.size(), 81) << name.toStdString();
 
-        const QByteArray board = BoardLine(single.out);
+        const QByteArray board = boardLine(single.out);
         if (outcome == "unsolvable") {
             ASSERT_EQ(single.out.count('\n'), 11);
             counts = QByteArray(); // counted only by the batch mode
@@ -295,7 +330,7 @@ TEST_P(CliUsage, badCommandLinePrintsUsage)
     const CliResult result = Run(GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "gridvane-cli: " + GetParam().problem + "\n" + kUsage);
+    EXPECT_EQ(result.err, "gridvane-cli: " + GetParam().problem + "\n" + UsageText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliUsage,
@@ -317,10 +352,10 @@ TEST_F(Cli, failedWriteToStandardOutputGivesStatusTwo)
 {
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full on this system";
-    Write("full.sud", kSolvedRows);
+    write("full.sud", SolvedRows);
     for (const QStringList &args :
         {QStringList{"solve", "full.sud"}, QStringList{"solve", "--lines", "lines.txt"}}) {
-        Write("lines.txt", kSolvedLine + "\n");
+        write("lines.txt", SolvedLine + "\n");
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
         process.setStandardOutputFile("/dev/full");
@@ -367,7 +402,7 @@ TEST_F(Cli, hugeFileIsRefused)
 
 TEST_F(Cli, pdfGoesIntoStandardOutputAndFifosWithoutReplacingThem)
 {
-    Write("full.sud", kSolvedRows);
+    write("full.sud", SolvedRows);
     for (const char *target : {"-", "/dev/stdout"}) {
         const CliResult result = Run({"print", "--pdf", target, "full.sud"});
         EXPECT_EQ(result.exitCode, 0) << target;
@@ -394,10 +429,10 @@ TEST_F(Cli, fileNamesThatAreNoUtf8AreOpenedByTheirBytes)
         const int fd
             = ::open((QFile::encodeName(m_dir.path()) + "/" + name).constData(), O_WRONLY | O_CREAT, 0600);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, kSolvedRows.constData(), kSolvedRows.size()), kSolvedRows.size());
+        ASSERT_EQ(::write(fd, SolvedRows.constData(), SolvedRows.size()), SolvedRows.size());
         ::close(fd);
     }
-    Write("full.sud", kSolvedRows);
+    write("full.sud", SolvedRows);
     // QProcess passes its arguments as UTF-8; the shell passes bytes.
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
@@ -406,29 +441,29 @@ TEST_F(Cli, fileNamesThatAreNoUtf8AreOpenedByTheirBytes)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardOutput(),
-        "==> " + name + " <==\n" + kSolvedInOneRound + kSolvedRows + "\n==> full.sud <==\n"
-            + kSolvedInOneRound + kSolvedRows);
+        "==> " + name + " <==\n" + SolvedInOneRound + SolvedRows + "\n==> full.sud <==\n" + SolvedInOneRound
+            + SolvedRows);
     EXPECT_EQ(process.readAllStandardError(), "");
 }
 
 TEST_F(Cli, linesEndAtLoneCarriageReturns)
 {
-    const QByteArray input = kSolvedLine + "\r" + kDeadCellLine + "\r\r" + kSolvedLine + "\r\n" + kSolvedLine
-        + "\n" + kSolvedLine + "\r";
+    const QByteArray input = SolvedLine + "\r" + DeadCellLine + "\r\r" + SolvedLine + "\r\n" + SolvedLine
+        + "\n" + SolvedLine + "\r";
     const CliResult result = Run({"solve", "--lines", "--jobs", "3"}, input);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
-        kSolvedLine + "\tsolved\t1\t0\t0\n" + kDeadCellLine + "\tunsolvable\t0\t1\t0\n"
-            + (kSolvedLine + "\tsolved\t1\t0\t0\n").repeated(3));
+        SolvedLine + "\tsolved\t1\t0\t0\n" + DeadCellLine + "\tunsolvable\t0\t1\t0\n"
+            + (SolvedLine + "\tsolved\t1\t0\t0\n").repeated(3));
     EXPECT_EQ(result.err, "");
 }
 
 TEST_F(Cli, overlongLineIsCutAndStaysOneLine)
 {
-    const QByteArray input = QByteArray(100000, 'x') + "\n" + kSolvedLine + QByteArray(100000, ' ') + "\n";
+    const QByteArray input = QByteArray(100000, 'x') + "\n" + SolvedLine + QByteArray(100000, ' ') + "\n";
     const CliResult result = Run({"solve", "--lines"}, input);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, QByteArray(65536, 'x') + "\tinvalid\n" + kSolvedLine + "\tsolved\t1\t0\t0\n");
+    EXPECT_EQ(result.out, QByteArray(65536, 'x') + "\tinvalid\n" + SolvedLine + "\tsolved\t1\t0\t0\n");
     EXPECT_EQ(result.err, "gridvane-cli: line 1: not a puzzle (81 cells of 1-9, 0 or . expected)\n");
 }
 
@@ -440,11 +475,11 @@ TEST_F(Cli, linesAreAnsweredWhileTheInputGoesOn)
     process.start(QStringLiteral(GRIDVANE_CLI), {"solve", "--lines", "--jobs", "2"});
     ASSERT_TRUE(process.waitForStarted());
     for (int i = 0; i < 3; ++i) {
-        process.write(kSolvedLine + "\n");
+        process.write(SolvedLine + "\n");
         QByteArray out;
         while (!out.endsWith('\n') && process.waitForReadyRead(30000))
             out += process.readAllStandardOutput();
-        EXPECT_EQ(out, kSolvedLine + "\tsolved\t1\t0\t0\n");
+        EXPECT_EQ(out, SolvedLine + "\tsolved\t1\t0\t0\n");
     }
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(30000));
@@ -456,18 +491,21 @@ TEST_F(Cli, linesFromAFifo)
     const QString fifo = m_dir.filePath("lines.fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QProcess writer;
-    writer.start("/bin/sh", {"-c", "printf '%s\\n' \"$0\" \"$0\" > \"$1\"", kSolvedLine, fifo});
+    writer.start("/bin/sh", {"-c", "printf '%s\\n' \"$0\" \"$0\" > \"$1\"", SolvedLine, fifo});
     const CliResult result = Run({"solve", "--lines", "lines.fifo"});
     ASSERT_TRUE(writer.waitForFinished(30000));
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, (kSolvedLine + "\tsolved\t1\t0\t0\n").repeated(2));
+    EXPECT_EQ(result.out, (SolvedLine + "\tsolved\t1\t0\t0\n").repeated(2));
 }
 
-TEST_F(Cli, helpPrintsUsage)
+TEST_F(Cli, helpPrintsUsageAndTheScale)
 {
     const CliResult result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kUsage);
+    EXPECT_EQ(result.out,
+        UsageText
+            + "\nrate, explain and generate rate puzzles on the classic scale of Sudoku Explainer,\n"
+              "version 1.2.1, as its command-line rater serate 1.2.1.3 rates them.\n");
 }
 
 // Every command but printing starts as a plain program does: the GUI
@@ -492,7 +530,7 @@ TEST_F(Cli, printingWithoutItsModuleSaysWhereItLooked)
     const QString program = m_dir.filePath("bin/gridvane-cli");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("bin"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRIDVANE_CLI), program));
-    Write("full.sud", kSolvedRows);
+    write("full.sud", SolvedRows);
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.start(program, {"print", "--pdf", "-", "full.sud"});
@@ -524,18 +562,18 @@ TEST_F(Cli, linesThatAreNoPuzzleKeepTheirColumns)
 TEST_F(Cli, byteOrderMarkBeforeTheFirstLineIsSkipped)
 {
     const CliResult result
-        = Run({"solve", "--lines"}, "\xef\xbb\xbf" + kSolvedLine + "\n\xef\xbb\xbf" + kSolvedLine + "\n");
-    EXPECT_EQ(result.out, kSolvedLine + "\tsolved\t1\t0\t0\n\xef\xbb\xbf" + kSolvedLine + "\tinvalid\n");
-    Write("marked.sud", "\xef\xbb\xbf; Full grid\r\n" + kSolvedRows);
-    EXPECT_EQ(Run({"solve", "marked.sud"}).out, kSolvedInOneRound + "; Full grid\n" + kSolvedRows);
+        = Run({"solve", "--lines"}, "\xef\xbb\xbf" + SolvedLine + "\n\xef\xbb\xbf" + SolvedLine + "\n");
+    EXPECT_EQ(result.out, SolvedLine + "\tsolved\t1\t0\t0\n\xef\xbb\xbf" + SolvedLine + "\tinvalid\n");
+    write("marked.sud", "\xef\xbb\xbf; Full grid\r\n" + SolvedRows);
+    EXPECT_EQ(Run({"solve", "marked.sud"}).out, SolvedInOneRound + "; Full grid\n" + SolvedRows);
 }
 
 TEST_F(Cli, fileNamesAfterDoubleDashAreFiles)
 {
-    Write("--marks", kSolvedRows);
+    write("--marks", SolvedRows);
     const CliResult result = Run({"solve", "--", "--marks"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kSolvedInOneRound + kSolvedRows);
+    EXPECT_EQ(result.out, SolvedInOneRound + SolvedRows);
 }
 
 } // namespace

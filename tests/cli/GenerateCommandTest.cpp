@@ -2,6 +2,8 @@
 // range cannot be filled.
 #include "CliFixture.h"
 
+#include "cli/TechniqueNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +21,19 @@ protected:
     CliResult Run(const QString &command, const QStringList &args)
     {
         return CliFixture::Run(QStringList{command} + args);
+    }
+
+    // The hardest technique of each puzzle of generate's lines, as rate
+    // --lines names it.
+    QList<QByteArray> hardestTechniques(const QByteArray &generated)
+    {
+        QByteArray puzzles;
+        for (const QByteArray &line : generated.trimmed().split('\n'))
+            puzzles += line.left(81) + '\n';
+        QList<QByteArray> techniques;
+        for (const QByteArray &line : CliFixture::Run({"rate", "--lines"}, puzzles).out.trimmed().split('\n'))
+            techniques.push_back(line.split('\t').value(3));
+        return techniques;
     }
 };
 
@@ -74,7 +89,7 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
             }
             expected += "\r\n";
         }
-        EXPECT_EQ(Read(QStringLiteral("set/puzzle-00%1.sud").arg(i + 1)), expected);
+        EXPECT_EQ(read(QStringLiteral("set/puzzle-00%1.sud").arg(i + 1)), expected);
     }
 
     // The sheets are those of print --pdf on the files, up to the time of
@@ -82,8 +97,8 @@ TEST_F(Generate, sudFilesAndSheetsMatchTheLines)
     ASSERT_EQ(Run("generate", options + QStringList{"--pdf", "generated.pdf"}).exitCode, 0);
     ASSERT_EQ(Run("print", {"--pdf", "printed.pdf", "set/puzzle-001.sud", "set/puzzle-002.sud"}).exitCode, 0);
     const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
-    const QString generated = QString::fromLatin1(Read("generated.pdf")).remove(date);
-    const QString printed = QString::fromLatin1(Read("printed.pdf")).remove(date);
+    const QString generated = QString::fromLatin1(read("generated.pdf")).remove(date);
+    const QString printed = QString::fromLatin1(read("printed.pdf")).remove(date);
     EXPECT_GT(generated.size(), 1000);
     EXPECT_EQ(generated, printed);
 }
@@ -97,7 +112,7 @@ TEST_F(Generate, pdfDashGoesToStandardOutputAsForPrint)
     EXPECT_EQ(result.err, "");
     const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
     EXPECT_EQ(QString::fromLatin1(result.out).remove(date),
-        QString::fromLatin1(Read("generated.pdf")).remove(date));
+        QString::fromLatin1(read("generated.pdf")).remove(date));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("-")));
 }
 
@@ -114,9 +129,9 @@ TEST_F(Generate, sudFilesAreNewFilesInTheFolderItself)
     EXPECT_TRUE(QFile::exists(m_dir.filePath("set/puzzle-001.sud")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("set/puzzle-003.sud")));
 
-    Write("set/puzzle-001.sud", "mine");
+    write("set/puzzle-001.sud", "mine");
     EXPECT_EQ(Run("generate", {"--count", "1", "--seed", "1", "--sud", "set"}).exitCode, 2);
-    EXPECT_EQ(Read("set/puzzle-001.sud"), "mine");
+    EXPECT_EQ(read("set/puzzle-001.sud"), "mine");
 }
 
 TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
@@ -127,6 +142,58 @@ TEST_F(Generate, rangeTooNarrowSaysHowManyWereFound)
     EXPECT_EQ(result.err,
         "gridvane-cli: found only 0 of 1 puzzles rated 1.0-1.0 in 12000 attempts; the range is too narrow or "
         "too hard\n");
+}
+
+TEST_F(Generate, byTechniqueKeepsPuzzlesWhoseHardestStepIsIt)
+{
+    const CliResult result
+        = Run("generate", {"--technique", "x-wing", "--count", "3", "--seed", "4", "--jobs", "1"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(hardestTechniques(result.out), QList<QByteArray>({"X-Wing", "X-Wing", "X-Wing"}));
+    // The English name in any case, and any number of threads, give the
+    // same puzzles.
+    for (const QStringList &options : {QStringList{"--technique", "X-Wing", "--jobs", "4"},
+             QStringList{"--technique=X WING", "--jobs", "9"}})
+        EXPECT_EQ(Run("generate", options + QStringList{"--count", "3", "--seed", "4"}).out, result.out)
+            << options.join(' ').toStdString();
+
+    const CliResult chains = Run("generate", {"--technique", "w-wing", "--count", "2", "--seed", "4"});
+    EXPECT_EQ(chains.exitCode, 0);
+    EXPECT_EQ(hardestTechniques(chains.out), QList<QByteArray>({"W-Wing", "W-Wing"}));
+}
+
+// The techniques to choose from, in the order of the technique table, each
+// with its short form, rating, level and English name; the one the solver
+// does not look for left out.
+TEST_F(Generate, techniqueListNamesEachTechniqueOnce)
+{
+    const CliResult result = Run("generate", {"--technique", "list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_GT(lines.size(), 40);
+    EXPECT_EQ(lines.first(), "full-house\t1.0\teasy\tFull House");
+    EXPECT_TRUE(lines.contains("x-wing\t3.2\thard\tX-Wing"));
+    EXPECT_TRUE(lines.contains("x-chain\t6.6\textreme\tX-Chain"));
+    EXPECT_FALSE(result.out.contains("Direct Claiming"));
+    EXPECT_EQ(lines.last(), "");
+    for (const QByteArray &line : lines.mid(0, lines.size() - 1)) {
+        const QList<QByteArray> fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 4) << line.data();
+        EXPECT_EQ(techniqueNamed(fields[0].toStdString()), techniqueNamed(fields[3].toStdString()))
+            << line.data();
+    }
+}
+
+TEST_F(Generate, techniqueTooRareSaysHowManyWereFound)
+{
+    const CliResult result = Run("generate", {"--technique", "full-house", "--seed", "1"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+        "gridvane-cli: found only 0 of 1 puzzles whose hardest step is Full House in 12000 attempts; the "
+        "technique is too rare\n");
 }
 
 struct UsageCase
@@ -164,11 +231,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenerateUsage,
         UsageCase{"ratingTwoDecimals", {"--rating", "4.55-6.4"}, "--rating needs MIN-MAX, such as 4.5-6.4"},
         UsageCase{"levelAndRating", {"--level", "hard", "--rating", "3.0-4.0"},
             "--level and --rating do not go together"},
+        UsageCase{"unknownTechnique", {"--technique", "x-wings"},
+            "--technique needs the name of a technique, such as x-wing; --technique list prints them"},
+        UsageCase{"techniqueNotLookedFor", {"--technique", "direct-claiming"},
+            "--technique: no puzzle's hardest step is Direct Claiming, which the solver does not look for"},
+        UsageCase{"techniqueAndLevel", {"--technique", "x-wing", "--level", "hard"},
+            "--technique and --level do not go together"},
+        UsageCase{"techniqueAndRating", {"--rating", "3.0-4.0", "--technique", "x-wing"},
+            "--technique and --rating do not go together"},
+        UsageCase{"techniqueListAndLevel", {"--technique", "list", "--level", "hard"},
+            "--technique and --level do not go together"},
         UsageCase{"unknownSymmetry", {"--symmetry", "spiral"},
             "--symmetry needs none, rotate180, rotate90, mirror or diagonal"},
         UsageCase{"seedNotANumber", {"--seed", "abc"},
             "--seed needs a whole number from 0 to 18446744073709551615"},
         UsageCase{"sudAndPdf", {"--sud", "a", "--pdf", "b.pdf"}, "--sud and --pdf do not go together"},
+        UsageCase{"solutionsWithoutPdf", {"--solutions"}, "--solutions needs --pdf"},
+        UsageCase{"solutionsWithSud", {"--sud", "a", "--solutions"}, "--solutions needs --pdf"},
+        UsageCase{
+            "solutionsWithAValue", {"--solutions=yes", "--pdf", "b.pdf"}, "unknown option --solutions=yes"},
         UsageCase{"valueMissing", {"--count"}, "--count needs a value"},
         UsageCase{"unknownOption", {"--fast", "1"}, "unknown option --fast"},
         UsageCase{"fileName", {"out.txt"}, "generate takes no out.txt"}),

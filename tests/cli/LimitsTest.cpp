@@ -20,7 +20,7 @@ namespace {
 
 using Limits = CliFixture;
 
-const QByteArray kPuzzle
+const QByteArray SeventeenClues
     = "..............1..2..3....4.....3......564.....7....1.8...4...5..8.......12.9.....";
 
 // AddressSanitizer keeps its shadow memory in the address space, so the
@@ -59,7 +59,7 @@ TEST_P(ThreadStart, failureEndsTheCommandWithItsReason)
 {
     if (!AddressSpaceCanBeLimited)
         GTEST_SKIP() << "built with AddressSanitizer";
-    Write("lines.txt", (kPuzzle + "\n").repeated(2000));
+    write("lines.txt", (SeventeenClues + "\n").repeated(2000));
     const CliResult result = Run(GetParam().args, QByteArray(), [] {
         setLimit(RLIMIT_STACK, 8 << 20);
         setLimit(RLIMIT_AS, 400 << 20);
@@ -101,7 +101,7 @@ TEST_F(Limits, runningOutOfMemoryEndsWithTheMessageAndCorrectLinesOnly)
         GTEST_SKIP() << "built with AddressSanitizer";
     QFile sample(QStringLiteral(GRIDVANE_ANALYSIS_SAMPLE));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    Write("sample.txt", sample.readAll());
+    write("sample.txt", sample.readAll());
     const CliResult whole = Run({"rate", "--lines", "--jobs", "4", "sample.txt"});
     ASSERT_EQ(whole.exitCode, 0);
     int ranOut = 0;
@@ -126,9 +126,9 @@ TEST_F(Limits, runningOutOfMemoryEndsWithTheMessageAndCorrectLinesOnly)
     EXPECT_GT(ranOut, 0) << "no limit was low enough";
 }
 
-const QByteArray kSolvedRows = "5,8,7,3,2,4,1,9,6\n3,4,6,9,7,1,2,8,5\n9,1,2,5,6,8,4,7,3\n"
-                               "7,2,8,6,3,9,5,4,1\n6,5,4,7,1,2,9,3,8\n1,9,3,8,4,5,7,6,2\n"
-                               "8,7,5,1,9,6,3,2,4\n4,3,1,2,8,7,6,5,9\n2,6,9,4,5,3,8,1,7\n";
+const QByteArray SolvedRows = "5,8,7,3,2,4,1,9,6\n3,4,6,9,7,1,2,8,5\n9,1,2,5,6,8,4,7,3\n"
+                              "7,2,8,6,3,9,5,4,1\n6,5,4,7,1,2,9,3,8\n1,9,3,8,4,5,7,6,2\n"
+                              "8,7,5,1,9,6,3,2,4\n4,3,1,2,8,7,6,5,9\n2,6,9,4,5,3,8,1,7\n";
 
 // The names in the test's folder, hidden ones included.
 QStringList entries(const QString &folder)
@@ -153,12 +153,12 @@ protected:
     void SetUp() override
     {
         CliFixture::SetUp();
-        Write("full.sud", kSolvedRows);
-        Write("lines.txt", kPuzzle + "\n");
+        write("full.sud", SolvedRows);
+        write("lines.txt", SeventeenClues + "\n");
     }
 
     // Runs the program with standard output going to /dev/full, or closed.
-    CliResult RunWithOutput(bool closed)
+    CliResult runWithOutput(bool closed)
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
@@ -182,10 +182,10 @@ TEST_P(UnwritableOutput, isReportedWithStatusTwo)
 {
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full on this system";
-    const CliResult full = RunWithOutput(false);
+    const CliResult full = runWithOutput(false);
     EXPECT_EQ(full.exitCode, 2);
     EXPECT_EQ(full.err, "gridvane-cli: cannot write to standard output: No space left on device\n");
-    const CliResult closed = RunWithOutput(true);
+    const CliResult closed = runWithOutput(true);
     EXPECT_EQ(closed.exitCode, 2);
     EXPECT_EQ(closed.err, "gridvane-cli: cannot write to standard output: Bad file descriptor\n");
 }
@@ -222,8 +222,8 @@ class FileSizeLimit : public CliFixture, public testing::WithParamInterface<File
 // limit's signal.
 TEST_P(FileSizeLimit, isReportedAndLeavesNothingBehind)
 {
-    Write("full.sud", kSolvedRows);
-    Write("lines.txt", (kPuzzle + "\n").repeated(100));
+    write("full.sud", SolvedRows);
+    write("lines.txt", (SeventeenClues + "\n").repeated(100));
     const QStringList before = entries(m_dir.path());
     QProcess process;
     process.setWorkingDirectory(m_dir.path());

@@ -27,7 +27,7 @@ TEST_P(ShortenPathTest, shortens)
 }
 
 // 63 characters: seven folders of five characters and a file name of twenty.
-const QString kSeven = "/f1234/f2234/f3234/f4234/f5234/f6234/f7234/name567890123456.sud";
+const QString Seven = "/f1234/f2234/f3234/f4234/f5234/f6234/f7234/name567890123456.sud";
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortenPathTest,
     testing::Values(
@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortenPathTest,
             "exactlyLimit", QString("/h/") + QString(52, u'x'), 55, QString(".../") + QString(52, u'x')},
         // Dropping the last folder gives 61 characters, the last two 55, the last three 49.
         ShortenCase{
-            "dropsOneFolder", kSeven, 61, "/f1234/f2234/f3234/f4234/f5234/f6234/.../name567890123456.sud"},
-        ShortenCase{"dropsTwoFolders", kSeven, 55, "/f1234/f2234/f3234/f4234/f5234/.../name567890123456.sud"},
-        ShortenCase{"dropsThreeFolders", kSeven, 54, "/f1234/f2234/f3234/f4234/.../name567890123456.sud"},
+            "dropsOneFolder", Seven, 61, "/f1234/f2234/f3234/f4234/f5234/f6234/.../name567890123456.sud"},
+        ShortenCase{"dropsTwoFolders", Seven, 55, "/f1234/f2234/f3234/f4234/f5234/.../name567890123456.sud"},
+        ShortenCase{"dropsThreeFolders", Seven, 54, "/f1234/f2234/f3234/f4234/.../name567890123456.sud"},
         // Only the delimiter after the first folder: there is no earlier one.
         ShortenCase{
             "onlyOneDelimiter", QString("C:/") + QString(60, u'n'), 55, QString("...") + QString(53, u'n')},

@@ -17,9 +17,14 @@
 #      program finds its catalogs under the prefix;
 #   7. start with a puzzle file, which is loaded, copy the board to the
 #      clipboard, paste a puzzle from it (put there by xclip) and find it in
-#      a saved file, and see a text that is no puzzle refused.
+#      a saved file, and see a text that is no puzzle refused; make a random
+#      puzzle by technique through the menus.
 #   8. load a puzzle, Check it, take a Hint and place its digit with a second
-#      Hint, let Hint mark a wrong digit, and stop a run with Esc.
+#      Hint, let Hint mark a wrong digit, and stop a run with Esc;
+#   9. type a puzzle, turn the candidates on from the menu, take candidates
+#      out with Ctrl and a digit, take the Hint that rests on them and place
+#      its digit, undo the hint, solve, undo the run and redo it, find the
+#      pencil-mark grid on the clipboard and the solution in a saved file.
 # Every step waits for the state it needs, never for a fixed time: a window
 # that appeared, or went and gave the focus back, a file written, the
 # board's cells as Copy puzzle puts them on the clipboard, or a cell's colour
@@ -570,15 +575,26 @@ board_is "$(printf '%s' "${puzzle[@]}")"
 # The Puzzle menu with its levels of random puzzles.
 keys alt+p m
 wait_for "the menu of random puzzles did not open" shown_at_least 3
-shot_area puzzle-menu "$main" 420 330
-keys Escape Escape Escape
+shot_area puzzle-menu "$main" 430 330
+# By technique > Hard > X-Wing fills the board with a puzzle whose hardest
+# step is an X-Wing, as the installed gridvane-cli rates it.
+keys b h
+wait_for "the hard techniques of random puzzles did not open" shown_at_least 5
+shot_area puzzle-menu-technique "$main" 680 440
+keys x
 wait_for "the menus did not close" not_shown_more_than 1
+hardest_is() {
+  copy_board
+  [ "$(printf '%s\n' "$board" | "$prefix/bin/gridvane-cli" rate --lines | cut -f4)" = "$1" ]
+}
+wait_for "By technique > Hard > X-Wing made no X-Wing puzzle" hardest_is X-Wing
 quit_program
 echo "copy and paste: ok"
 echo "== sixth run: Check, Hint, and Esc stops a run"
 # One solution; Hint's first step is the hidden single r9c4=1, and r1c1 is
 # 3 in the solution.
 easy="....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83.."
+easy_solution="369421578128576943574893612915734826286915734743682159837259461691347285452168397"
 hinted=$home/Documents/hint.sud
 {
   printf '; Easy\r\n'
@@ -638,4 +654,50 @@ wait_for "the window refused to close: Esc did not stop the run" ended
 wait "$app_pid" || fail "the program ended with an error after Esc and the close box"
 app_pid=
 echo "Check, Hint and Esc: ok"
+
+echo "== seventh run: candidates, a hint that rests on them, undo and redo"
+start_program "$work/run7.log"
+# The easy puzzle typed row by row, as in the first run.
+for ((r = 0; r < 9; r++)); do
+  cells=()
+  for ((i = 0; i < 9; i++)); do
+    c=${easy:r*9+i:1}
+    [ "$c" != . ] && cells+=("$c")
+    cells+=(Return)
+  done
+  keys "${cells[@]}"
+done
+board_is "$easy"
+# Preferences > Candidates, from the keyboard; the editor is back on r1c1.
+keys alt+r c
+wait_for "the menus did not close" not_shown_more_than 1
+# 9 in box 1 only in r1c3: Ctrl+9 takes it out of r1c1, r3c1 and r3c3.
+keys ctrl+9 Down Down ctrl+9 Right Right ctrl+9
+copy_board
+grid=$(xclip -o -selection clipboard -t text/x-gridvane-candidates 2>/dev/null | head -n 1)
+[ "$(awk '{print $1, $3}' <<<"$grid")" = "134578 14589" ] \
+  || fail "the pencil-mark grid on the clipboard begins '$grid', not with r1c1 134578 and r1c3 14589"
+# The hint rests on the candidates taken out: the hidden single r1c3=9, not
+# the r9c4=1 that the digits alone give first.
+keys ctrl+h
+wait_cell 2 0 "$violet"
+shot candidates-hint "$main"
+keys ctrl+h
+board_is "..9.2${easy:5}"
+keys ctrl+z
+board_is "$easy"
+# A whole run is one step: undone, the board is as it was before Solve.
+keys ctrl+v
+board_is "$(printf '%s' "${easy_solution}")"
+shot candidates-solved "$main"
+keys ctrl+z
+board_is "$easy"
+keys ctrl+y
+board_is "$easy_solution"
+save_as "$home/Documents/undone.sud" "Undone and redone"
+[ "$(tr -d '\r' <"$home/Documents/undone.sud" | sed -n '2,10p' | tr -d ',\n')" = "$easy_solution" ] \
+  || fail "the redone run was saved as $(tr -d '\r' <"$home/Documents/undone.sud")"
+quit_program
+grep -q '^Candidates=1' "$ini" || fail "the settings file does not keep the candidates shown: $(tr -d '\r' <"$ini")"
+echo "candidates, hint, undo and redo: ok"
 echo "end-to-end: ok"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -41,19 +40,23 @@ const char *const Solution[9] = {
     "345286179",
 };
 
-TEST(Board, isStoredColumnByColumn)
+TEST(Board, holdsEveryCellByItsColumnAndRow)
 {
     Board board;
-    board[1][2] = 7;
-    board[2][1] = 8;
-    board[9][9] = 9;
-    EXPECT_EQ(board.cells[1], 7);
-    EXPECT_EQ(board.cells[9], 8);
-    EXPECT_EQ(board.cells[80], 9);
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r)
+            board[c][r] = static_cast<std::uint8_t>(c * 10 + r);
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r)
+            EXPECT_EQ(board[c][r], c * 10 + r) << c << "," << r;
 
-    Board copy;
-    std::memcpy(&copy, &board, sizeof board);
+    // A copy is a board of its own.
+    Board copy = board;
     EXPECT_EQ(copy, board);
+    copy[9][1] = 0;
+    EXPECT_NE(copy, board);
+    EXPECT_EQ(board[9][1], 91);
+    EXPECT_EQ(copy[1][9], 19);
 }
 
 struct BoxCase

@@ -44,7 +44,7 @@ TEST_P(SolveBoardTest, endsAsAWindowRun)
     BoardTexts texts;
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row)
-            texts[col * 9 + row] = host.texts[col][row];
+            texts[static_cast<std::size_t>(row * 9 + col)] = host.texts[col][row];
 
     const SolvedBoard solved = solveBoard(texts);
     SolverRun run;
@@ -57,8 +57,10 @@ TEST_P(SolveBoardTest, endsAsAWindowRun)
     EXPECT_EQ(solved.backSteps, run.BCount);
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            EXPECT_EQ(solved.texts[col * 9 + row], host.texts[col][row]) << col << "," << row;
-            EXPECT_EQ(solved.marks[col * 9 + row], host.marks[col][row]) << col << "," << row;
+            EXPECT_EQ(solved.texts[static_cast<std::size_t>(row * 9 + col)], host.texts[col][row])
+                << col << "," << row;
+            EXPECT_EQ(solved.marks[static_cast<std::size_t>(row * 9 + col)], host.marks[col][row])
+                << col << "," << row;
         }
     }
 }
@@ -84,5 +86,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveBoardTest,
         BoardCase{"noSolutionInTheFirstRound", deadCell(), {{0, "0"}, {1, "05"}},
             SolvedBoard::Outcome::NoSolution}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// On a puzzle's own values, the value-level call ends as the run on their
+// texts does.
+TEST(SolvePuzzle, endsAsTheRunOnTheSameDigits)
+{
+    for (const std::string &line :
+        {std::string("........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3"),
+            std::string("5.......8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3"),
+            deadCell(), "55" + Empty.substr(2)}) {
+        const Puzzle puzzle = *parsePuzzleLine(line);
+        BoardTexts texts;
+        for (std::size_t cell = 0; cell < 81; ++cell) {
+            if (puzzle[cell] != 0)
+                texts[cell] = std::to_string(puzzle[cell]);
+        }
+        const SolvedBoard expected = solveBoard(texts);
+        const SolvedPuzzle solved = solvePuzzle(puzzle);
+        EXPECT_EQ(solved.outcome, expected.outcome) << line;
+        EXPECT_EQ(solved.rounds, expected.rounds) << line;
+        EXPECT_EQ(solved.tries, expected.tries) << line;
+        EXPECT_EQ(solved.backSteps, expected.backSteps) << line;
+        EXPECT_EQ(solved.marks, expected.marks) << line;
+        EXPECT_EQ(readPuzzleCells(expected.texts).puzzle, solved.board) << line;
+    }
+}
 
 } // namespace

@@ -10,18 +10,18 @@ namespace {
 class MapIniFile
 {
 public:
-    bool sectionExists(const QString &section) const { return m_sections.contains(section); }
+    bool sectionExists(const QString &section) const { return sections.contains(section); }
     QString readString(const QString &section, const QString &key, const QString &def) const
     {
-        return m_sections.value(section).value(key, def);
+        return sections.value(section).value(key, def);
     }
     void writeString(const QString &section, const QString &key, const QString &value)
     {
-        m_sections[section][key] = value;
+        sections[section][key] = value;
     }
-    void eraseSection(const QString &section) { m_sections.remove(section); }
+    void eraseSection(const QString &section) { sections.remove(section); }
 
-    QMap<QString, QMap<QString, QString>> m_sections;
+    QMap<QString, QMap<QString, QString>> sections;
 };
 
 static_assert(HistoryIniFile<MapIniFile>);
@@ -130,7 +130,7 @@ TEST(WriteHistory, erasesSectionAndWritesConsecutiveKeys)
     ini.writeString("History", "Other", "x");
     WriteHistory(ini, "History", "File", true, QStringList({"/a.sud", "/b.sud"}), 20);
     const QMap<QString, QString> expected = {{"File0", "/a.sud"}, {"File1", "/b.sud"}};
-    EXPECT_EQ(ini.m_sections.value("History"), expected);
+    EXPECT_EQ(ini.sections.value("History"), expected);
 }
 
 TEST(WriteHistory, gapReadBackIsClosed)
@@ -142,7 +142,7 @@ TEST(WriteHistory, gapReadBackIsClosed)
     ReadHistory(ini, "History", "File", list, 20);
     WriteHistory(ini, "History", "File", true, list, 20);
     const QMap<QString, QString> expected = {{"File0", "/one.sud"}};
-    EXPECT_EQ(ini.m_sections.value("History"), expected);
+    EXPECT_EQ(ini.sections.value("History"), expected);
 }
 
 TEST(WriteHistory, emptyListLeavesNoSection)
@@ -160,7 +160,7 @@ TEST(WriteHistory, withoutEraseKeepsOtherKeysAndStopsAtMaxCount)
     WriteHistory(ini, "History", "", false, numbered(4), 2);
     const QMap<QString, QString> expected
         = {{"File5", "/stays.sud"}, {"History0", "/p/0.sud"}, {"History1", "/p/1.sud"}};
-    EXPECT_EQ(ini.m_sections.value("History"), expected);
+    EXPECT_EQ(ini.sections.value("History"), expected);
 }
 
 } // namespace

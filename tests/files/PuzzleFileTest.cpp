@@ -20,11 +20,11 @@ QString rowValues(const PrintedPuzzle &puzzle, int row)
 {
     QStringList cells;
     for (int col = 0; col < 9; ++col)
-        cells.append(QString::number(puzzle.cells[col][row]));
+        cells.append(QString::number(puzzle.cells[static_cast<std::size_t>(row * 9 + col)]));
     return cells.join(u',');
 }
 
-const QString kEmptyRow = ",,,,,,,,";
+const QString EmptyRow = ",,,,,,,,";
 
 struct LoadCase
 {
@@ -51,7 +51,7 @@ TEST_P(ReadPuzzleTest, readsLikeLoadPuzzle)
     EXPECT_EQ(puzzle.badField, c.badField);
     ASSERT_EQ(puzzle.rowsRead, c.rows.size());
     for (int row = 0; row < 9; ++row)
-        EXPECT_EQ(rowText(puzzle, row), row < c.rows.size() ? c.rows[row] : kEmptyRow) << "row " << row;
+        EXPECT_EQ(rowText(puzzle, row), row < c.rows.size() ? c.rows[row] : EmptyRow) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
         LoadCase{"decimalBeyond32BitsIsBad", "1,2147483648,3\n", "", {"1,,,,,,,,"}, true},
         // The bad field and every later cell that data lines reach are emptied; the
         // rows still count.
-        LoadCase{"badFieldEmptiesTheRest", "1,2\n3,x,4\n5,6,7\n", "", {"1,2,,,,,,,", "3,,,,,,,,", kEmptyRow},
-            true},
-        LoadCase{"innerSpaceIsBad", "1 2\n", "", {kEmptyRow}, true},
-        LoadCase{"semicolonInsideDataLineIsBad", "1;2\n", "", {kEmptyRow}, true},
+        LoadCase{
+            "badFieldEmptiesTheRest", "1,2\n3,x,4\n5,6,7\n", "", {"1,2,,,,,,,", "3,,,,,,,,", EmptyRow}, true},
+        LoadCase{"innerSpaceIsBad", "1 2\n", "", {EmptyRow}, true},
+        LoadCase{"semicolonInsideDataLineIsBad", "1;2\n", "", {EmptyRow}, true},
         LoadCase{"firstNonEmptyCommentWins", ";\n;  \t\n; first \n; second\n", "first", {}, false},
         LoadCase{"commentAfterDataLines", "1\n; late title\n", "late title", {"1,,,,,,,,"}, false},
         LoadCase{"commentTrimmedBothEnds", " ;\t spaced out \t\r\n", "spaced out", {}, false},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
                        "2\n; hidden\n"),
             "", {"1,,,,,,,,"}, false},
         LoadCase{"loneCarriageReturnJoinsLine", "1,\r2\r\n", "", {"1,2,,,,,,,"}, false},
-        LoadCase{"emptyRowOfCommas", ",,,,,,,,\n", "", {kEmptyRow}, false},
+        LoadCase{"emptyRowOfCommas", ",,,,,,,,\n", "", {EmptyRow}, false},
         // Other tools start UTF-8 text with a byte-order mark; only there it is none.
         LoadCase{"byteOrderMarkBeforeComment", "\xef\xbb\xbf; Easy\r\n1\r\n", "Easy", {"1,,,,,,,,"}, false},
         LoadCase{"byteOrderMarkBeforeData",
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPuzzleTest,
         LoadCase{"byteOrderMarkInsideIsText",
             "1\n\xef\xbb\xbf"
             "2\n",
-            "", {"1,,,,,,,,", kEmptyRow}, true}),
+            "", {"1,,,,,,,,", EmptyRow}, true}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
 
 struct PrintCase
@@ -165,7 +165,7 @@ TEST(PuzzleReaders, differOnFilesTheWriterDidNotProduce)
     // A bad field: reported, and the rest emptied; or just that cell 0.
     EXPECT_TRUE(loaded.badField);
     EXPECT_EQ(rowText(loaded, 1), "1,,,,,,,,");
-    EXPECT_EQ(rowText(loaded, 2), kEmptyRow);
+    EXPECT_EQ(rowText(loaded, 2), EmptyRow);
     EXPECT_EQ(rowValues(printed, 1), "1,0,3,0,0,0,0,0,0");
     EXPECT_EQ(rowValues(printed, 2), "4,5,0,0,0,0,0,0,0");
     // Fewer than nine data lines: Load reports how many rows it reached.

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString programFolder = QStringLiteral("/opt/gridvane/bin/");
+const QString ProgramFolder = QStringLiteral("/opt/gridvane/bin/");
 
 struct ParseCase
 {
@@ -25,7 +25,7 @@ class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase>
 TEST_P(ParseCommandLineTest, parses)
 {
     const ParseCase &c = GetParam();
-    const CommandLineChoice choice = parseCommandLine(c.arguments, programFolder);
+    const CommandLineChoice choice = parseCommandLine(c.arguments, ProgramFolder);
     EXPECT_EQ(choice.language, QString::fromUtf8(c.language));
     EXPECT_EQ(choice.iniPath, QString::fromUtf8(c.iniPath));
     EXPECT_EQ(choice.portable, c.portable);
@@ -60,7 +60,7 @@ TEST(ParseCommandLine, iniPathPlaceholdersUseTheRealProgramFolder)
 {
     // %progpath% is the running executable's folder, not the one passed for
     // /portable.
-    const CommandLineChoice choice = parseCommandLine({"/ini:%ProgPath%/x.ini"}, programFolder);
+    const CommandLineChoice choice = parseCommandLine({"/ini:%ProgPath%/x.ini"}, ProgramFolder);
     EXPECT_TRUE(choice.iniPath.endsWith("/x.ini"));
     EXPECT_FALSE(choice.iniPath.contains('%'));
 }
@@ -80,7 +80,7 @@ TEST_P(LanguageFileLocationTest, placesTheFile)
 {
     const LocationCase &c = GetParam();
     EXPECT_EQ(languageFileLocation(QString::fromUtf8(c.path), "/home/u/.config/Hollowmere/gridvane.cfg",
-                  c.portable, programFolder, "/home/u/work"),
+                  c.portable, ProgramFolder, "/home/u/work"),
         QString::fromUtf8(c.expected));
 }
 

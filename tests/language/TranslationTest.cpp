@@ -32,21 +32,21 @@ QStringList runProbe(const QStringList &arguments, const QStringList &environmen
     return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-const QString english = QStringLiteral("|Load puzzle| Solving cancelled by user|Is a directory|Cancel");
-const QString german = QStringLiteral("|Rätsel laden| Lösen abgebrochen|Das ist ein Ordner|Abbrechen");
+const QString English = QStringLiteral("|Load puzzle| Solving cancelled by user|Is a directory|Cancel");
+const QString German = QStringLiteral("|Rätsel laden| Lösen abgebrochen|Das ist ein Ordner|Abbrechen");
 
 TEST(LanguageSwitch, switchesDeEnDeWithAnEmptyEnvironment)
 {
     EXPECT_EQ(
-        runProbe({"/lang:de"}), QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
+        runProbe({"/lang:de"}), QStringList({"de" + German, "en" + English, "de" + German, "en" + English}));
 }
 
 TEST(LanguageSwitch, languageCodeFindsItsCatalogsInAnyCase)
 {
     // The code is kept as given; only the catalogs are found without regard
     // to case.
-    EXPECT_EQ(runProbe({"/lang:DE"}).value(0), "DE" + german);
-    EXPECT_EQ(runProbe({"/lang:De"}).value(0), "De" + german);
+    EXPECT_EQ(runProbe({"/lang:DE"}).value(0), "DE" + German);
+    EXPECT_EQ(runProbe({"/lang:De"}).value(0), "De" + German);
     EXPECT_EQ(catalogLanguage("DE"), "de");
     EXPECT_EQ(catalogLanguage("xy"), "xy");
 }
@@ -54,7 +54,7 @@ TEST(LanguageSwitch, languageCodeFindsItsCatalogsInAnyCase)
 TEST(LanguageSwitch, localeNotInstalledDoesNotBlockTheSwitch)
 {
     EXPECT_EQ(runProbe({"-l:de"}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}),
-        QStringList({"de" + german, "en" + english, "de" + german, "en" + english}));
+        QStringList({"de" + German, "en" + English, "de" + German, "en" + English}));
 }
 
 TEST(LanguageSwitch, dateFollowsTheUsersShortDateFormat)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <vector>
@@ -61,13 +63,13 @@ ToolRun runTool(const QString &program, const QStringList &args, rlim_t fileSize
 std::vector<Word> wordsOf(const QString &pdf)
 {
     const QString html = runTool("pdftotext", {"-bbox", pdf, "-"}).out;
-    static const QRegularExpression tag(
+    static const QRegularExpression Tag(
         QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<Word> words;
     int page = 0;
     const double mm = 25.4 / 72;
-    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+    for (const QRegularExpressionMatch &m : Tag.globalMatch(html)) {
         if (m.captured(0).startsWith("<page")) {
             ++page;
             continue;
@@ -198,6 +200,91 @@ TEST_F(PrintCommandTest, longTitleEndsInsideItsColumn)
     EXPECT_GE(longTitle.front().left, 100);
     EXPECT_LE(longTitle.back().right, 198);
     EXPECT_NEAR((longTitle.front().left + longTitle.back().right) / 2, 149, 0.5);
+}
+
+int pageCount(const QString &pdf)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(R"(Pages:\s+(\d+)\n)").match(runTool("pdfinfo", {pdf}).out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The words on the page inside the box (in mm from the page's top-left
+// corner), left to right and top to bottom, joined by spaces.
+QString wordsIn(
+    const std::vector<Word> &words, int page, double left, double top, double right, double bottom)
+{
+    std::vector<Word> inside;
+    for (const Word &w : words) {
+        if (w.page == page && w.left >= left && w.right <= right && w.top >= top && w.bottom <= bottom)
+            inside.push_back(w);
+    }
+    std::sort(inside.begin(), inside.end(), [](const Word &a, const Word &b) {
+        return std::abs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+    });
+    QStringList texts;
+    for (const Word &w : inside)
+        texts << w.text;
+    return texts.join(u' ');
+}
+
+// generate --pdf --solutions: after the sheets, pages headed "Solutions"
+// with the solved grids, twenty to a page, in 4 mm cells from 15 mm and
+// 25 mm, 44 mm apart across and 50 mm down, each titled as its sheet.
+TEST_F(PrintCommandTest, generateWithSolutionsPrintsThemAfterTheSheets)
+{
+    const QStringList options{"--count", "21", "--seed", "3", "--level", "easy"};
+    const ToolRun lines = runTool(GRIDVANE_CLI, QStringList{"generate"} + options);
+    ASSERT_EQ(lines.exitCode, 0) << lines.err.toStdString();
+    const QString puzzles = m_dir.filePath("puzzles.txt");
+    write("puzzles.txt", lines.out.toLatin1());
+    const ToolRun checked = runTool(GRIDVANE_CLI, {"check", "--lines", puzzles});
+    const QStringList checks = checked.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(checks.size(), 21) << checked.out.toStdString();
+
+    const QString plain = m_dir.filePath("plain.pdf");
+    ASSERT_EQ(
+        runTool(GRIDVANE_CLI, QStringList{"generate"} + options + QStringList{"--pdf", plain}).exitCode, 0);
+    EXPECT_EQ(pageCount(plain), 4);
+    const QString pdf = m_dir.filePath("out.pdf");
+    const ToolRun run
+        = runTool(GRIDVANE_CLI, QStringList{"generate"} + options + QStringList{"--pdf", pdf, "--solutions"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    // Four pages of sheets, and twenty solutions, then one.
+    ASSERT_EQ(pageCount(pdf), 6);
+
+    const std::vector<Word> words = wordsOf(pdf);
+    for (const int page : {5, 6}) {
+        const auto heading = std::find_if(words.begin(), words.end(),
+            [&](const Word &w) { return w.page == page && w.text == "Solutions"; });
+        ASSERT_NE(heading, words.end()) << page;
+        EXPECT_NEAR(heading->left, 15, 0.5);
+        EXPECT_NEAR(heading->top, 15, 0.5);
+        EXPECT_NEAR(heading->bottom - heading->top, 5, 0.5);
+    }
+    for (int k = 0; k < 21; ++k) {
+        const double sheetX = 15 + 98 * (k % 6 % 2);
+        const double sheetY = 15 + 92 * (k % 6 / 2);
+        const QString sheetTitle
+            = wordsIn(words, 1 + k / 6, sheetX - 14, sheetY + 74, sheetX + 86, sheetY + 80);
+        EXPECT_TRUE(sheetTitle.endsWith(QStringLiteral(" · %1").arg(k + 1))) << sheetTitle.toStdString();
+
+        const int page = 5 + k / 20;
+        const double x0 = 15 + 44 * (k % 20 % 4);
+        const double y0 = 25 + 50 * (k % 20 / 4);
+        // Each cell's digit, row by row: the solution that check finds.
+        QString digits;
+        for (int j = 0; j < 9; ++j) {
+            for (int i = 0; i < 9; ++i) {
+                const double cellX = x0 + 4 * i;
+                const double cellY = y0 + 4 * j;
+                digits += wordsIn(words, page, cellX, cellY + 0.2, cellX + 4, cellY + 4);
+            }
+        }
+        EXPECT_EQ(digits, checks[k].section(u'\t', 2, 2)) << "solution " << k + 1;
+        EXPECT_EQ(wordsIn(words, page, x0, y0 + 37, x0 + 36, y0 + 41), sheetTitle) << "solution " << k + 1;
+    }
 }
 
 TEST_F(PrintCommandTest, unreadableFileLeavesNoPdf)

@@ -2,6 +2,7 @@
 #include "QStringPrinter.h"
 #include "RecordingCanvas.h"
 #include "print/PageCanvas.h"
+#include "print/SolutionLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +39,14 @@ protected:
     // The slots drawn, in order, with "|" for each new page.
     static QString slotsAndPages(const QStringList &calls)
     {
-        static const QStringList frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
+        static const QStringList Frames{"rect 150 -150 ", "rect 1130 -150 ", "rect 150 -1070 ",
             "rect 1130 -1070 ", "rect 150 -1990 ", "rect 1130 -1990 "};
         QString out;
         for (const QString &call : calls) {
             if (call == QLatin1String("page"))
                 out += u'|';
-            for (int s = 0; s < frames.size(); ++s) {
-                if (call.startsWith(frames.at(s)))
+            for (int s = 0; s < Frames.size(); ++s) {
+                if (call.startsWith(Frames.at(s)))
                     out += QString::number(s);
             }
         }
@@ -71,6 +72,9 @@ struct PagesCase
     const char *name;
     int files;
     QString drawn;
+    // With their solutions: the pages of solutions, and all pages.
+    QString solutionPages;
+    int pages;
 };
 
 void PrintTo(const PagesCase &c, std::ostream *os)
@@ -90,10 +94,52 @@ TEST_P(PageBreakTest, startsAPageAtEverySixth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageBreakTest,
-    testing::Values(PagesCase{"one", 1, "0"}, PagesCase{"six", 6, "012345"},
-        PagesCase{"seven", 7, "012345|0"}, PagesCase{"twelve", 12, "012345|012345"},
-        PagesCase{"thirteen", 13, "012345|012345|0"}),
+    testing::Values(PagesCase{"one", 1, "0", "|Ha", 2}, PagesCase{"six", 6, "012345", "|Habcdef", 2},
+        PagesCase{"seven", 7, "012345|0", "||Habcdefg", 3},
+        PagesCase{"twelve", 12, "012345|012345", "||Habcdefghijkl", 3},
+        PagesCase{"thirteen", 13, "012345|012345|0", "|||Habcdefghijklm", 4},
+        PagesCase{"twenty", 20, "012345|012345|012345|01", "||||Habcdefghijklmnopqrst", 5},
+        PagesCase{"twentyOne", 21, "012345|012345|012345|012", "||||Habcdefghijklmnopqrst|Ha", 6}),
     [](const testing::TestParamInfo<PagesCase> &info) { return std::string(info.param.name); });
+
+// Puzzles in memory with their solutions: the solutions follow the last
+// sheet on pages of their own, twenty to a page, each page with its heading.
+TEST_P(PageBreakTest, solutionsFollowOnPagesOfTheirOwn)
+{
+    const int count = GetParam().files;
+    std::vector<PrintedPuzzle> puzzles(static_cast<std::size_t>(count));
+    std::vector<PrintedPuzzle> solutions(static_cast<std::size_t>(count));
+    PuzzleSheets sheets(QStringLiteral("puzzle-1"), puzzles, solutions);
+    RecordingDocument document;
+    QString error;
+    ASSERT_TRUE(printPuzzles(document, sheets, error)) << error.toStdString();
+
+    // Solution slots as letters, the heading as "H".
+    QString solutionPages;
+    for (const QString &call : document.recorder.calls) {
+        if (call == QLatin1String("page"))
+            solutionPages += u'|';
+        if (call == QLatin1String("text 150 -150 Solutions"))
+            solutionPages += u'H';
+        for (int slot = 0; slot < SolutionsPerPage; ++slot) {
+            const SlotOrigin origin = solutionOriginOf(slot);
+            if (call.startsWith(QStringLiteral("rect %1 %2 ").arg(origin.x0).arg(origin.y0)))
+                solutionPages += QChar(u'a' + slot);
+        }
+    }
+    const QString sheetPages = slotsAndPages(document.recorder.calls).remove(u'|');
+    EXPECT_EQ(sheetPages, QString(GetParam().drawn).remove(u'|'));
+    EXPECT_EQ(solutionPages, GetParam().solutionPages);
+    EXPECT_EQ(document.recorder.calls.count("page"), GetParam().pages - 1);
+    EXPECT_EQ(document.recorder.calls.last(), "end");
+
+    // Without solutions, the sheets alone.
+    PuzzleSheets alone(QStringLiteral("puzzle-1"), puzzles);
+    RecordingDocument plain;
+    ASSERT_TRUE(printPuzzles(plain, alone, error));
+    EXPECT_EQ(slotsAndPages(plain.recorder.calls), GetParam().drawn);
+    EXPECT_TRUE(plain.recorder.calls.filter("Solutions").isEmpty());
+}
 
 struct TitleCase
 {

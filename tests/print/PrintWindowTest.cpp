@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -355,20 +356,63 @@ TEST_F(PrintWindowTest, printRandomPuzzlesPrintsTheCountAskedForAsOneJob)
     emit controlsOf(*m_form).itmPuzzle->aboutToShow();
     EXPECT_TRUE(item->isEnabled());
     int offered = 0;
+    bool solutionsOffered = true;
     onNextDialog([&](QDialog *dialog) {
         auto *levels = dialog->findChild<QComboBox *>("levelChoice");
         auto *counts = dialog->findChild<QSpinBox *>("countChoice");
         offered = counts->value();
+        solutionsOffered = dialog->findChild<QCheckBox *>("solutionsChoice")->isChecked();
         levels->setCurrentIndex(levels->findText("Easy"));
         counts->setValue(7);
         dialog->accept();
     });
     item->trigger();
     EXPECT_EQ(offered, 6);
+    EXPECT_FALSE(solutionsOffered);
     const QStringList pdfs = queuedPdfs(before + 1);
     ASSERT_EQ(pdfs.size(), before + 1);
     // Seven puzzles, six to a page.
     EXPECT_EQ(pageCount(pdfs.last()), 2);
+}
+
+// Ticked, the dialog's check box adds a page of the puzzles' solutions
+// after the sheets, and the next start offers it ticked again.
+TEST_F(PrintWindowTest, printRandomPuzzlesWithTheirSolutionsKeepsTheChoice)
+{
+    if (!hasQueue())
+        GTEST_SKIP() << "no print queue; run through cups-print-test.sh";
+    const int before = static_cast<int>(queuedPdfs(0).size());
+    auto *item = WindowControls::find<QAction>(*m_form, "printRandomItem");
+    emit controlsOf(*m_form).itmPuzzle->aboutToShow();
+    bool offered = true;
+    onNextDialog([&](QDialog *dialog) {
+        auto *solutions = dialog->findChild<QCheckBox *>("solutionsChoice");
+        offered = solutions->isChecked();
+        QTest::mouseClick(solutions, Qt::LeftButton);
+        dialog->findChild<QSpinBox *>("countChoice")->setValue(7);
+        dialog->accept();
+    });
+    item->trigger();
+    EXPECT_FALSE(offered);
+    const QStringList pdfs = queuedPdfs(before + 1);
+    ASSERT_EQ(pdfs.size(), before + 1);
+    // Seven puzzles, six to a page, then a page of their solutions. (The
+    // queue's PDFs keep no text to read back; gridvane-cli's tests read the
+    // solutions' page.)
+    EXPECT_EQ(pageCount(pdfs.last()), 3);
+
+    m_form.reset();
+    EXPECT_TRUE(readBytes(m_iniName).contains("\r\nRandomSolutions=1\r\n"))
+        << readBytes(m_iniName).toStdString();
+    startWindow();
+    item = WindowControls::find<QAction>(*m_form, "printRandomItem");
+    emit controlsOf(*m_form).itmPuzzle->aboutToShow();
+    onNextDialog([&](QDialog *dialog) {
+        offered = dialog->findChild<QCheckBox *>("solutionsChoice")->isChecked();
+        dialog->reject();
+    });
+    item->trigger();
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(PrintWindowTest, withoutPrintSystemPrintRandomPuzzlesIsDisabledAndExplained)

@@ -12,10 +12,10 @@ PrintedPuzzle samplePuzzle()
 {
     PrintedPuzzle puzzle;
     puzzle.title = QStringLiteral("Easy 1");
-    puzzle.cells[0][0] = 5;
-    puzzle.cells[8][0] = 9;
-    puzzle.cells[4][2] = 7;
-    puzzle.cells[8][8] = 12;
+    puzzle.cells[0] = 5; // r1c1
+    puzzle.cells[8] = 9; // r1c9
+    puzzle.cells[2 * 9 + 4] = 7; // r3c5
+    puzzle.cells[80] = 12; // r9c9
     return puzzle;
 }
 
@@ -132,8 +132,8 @@ TEST_P(SlotTest, placesThePuzzle)
 
     PrintedPuzzle puzzle;
     puzzle.title = QStringLiteral("Easy 1");
-    puzzle.cells[0][0] = 5;
-    puzzle.cells[8][8] = 5;
+    puzzle.cells[0] = 5;
+    puzzle.cells[80] = 5;
     RecordingCanvas canvas;
     drawPuzzle(canvas, c.slot, puzzle);
     const QStringList &calls = canvas.calls;

@@ -356,17 +356,17 @@ TEST_F(IniFileTest, fifoIsNeitherWaitedForNorReplaced)
 
 // Settings written by another tool in an 8-bit code page: a path with
 // Latin-1 letters, a recent file with a Windows-1252 quotation mark.
-const QByteArray kWindows1252Settings = "[Config]\r\n"
-                                        "Path=/home/j\xf6rg/R\xe4tsel/\r\n"
-                                        "Printer=\r\n"
-                                        "\r\n"
-                                        "[History]\r\n"
-                                        "File0=/home/j\xf6rg/\x84gut\x93.sud\r\n"
-                                        "\r\n";
+const QByteArray Windows1252Settings = "[Config]\r\n"
+                                       "Path=/home/j\xf6rg/R\xe4tsel/\r\n"
+                                       "Printer=\r\n"
+                                       "\r\n"
+                                       "[History]\r\n"
+                                       "File0=/home/j\xf6rg/\x84gut\x93.sud\r\n"
+                                       "\r\n";
 
 TEST_F(IniFileTest, fileThatIsNoUtf8KeepsItsBytesThroughARewrite)
 {
-    const QString name = writeFixture(kWindows1252Settings);
+    const QString name = writeFixture(Windows1252Settings);
     IniFile ini(name);
     ASSERT_TRUE(ini.load());
     EXPECT_EQ(ini.textEncoding(), IniFile::Encoding::Windows1252);
@@ -374,14 +374,14 @@ TEST_F(IniFileTest, fileThatIsNoUtf8KeepsItsBytesThroughARewrite)
     EXPECT_EQ(ini.readString("History", "File0", ""), QString::fromUtf8("/home/jörg/„gut“.sud"));
     ini.writeString("Config", "Printer", QString::fromUtf8("Büro"));
     ASSERT_TRUE(ini.save());
-    QByteArray expected = kWindows1252Settings;
+    QByteArray expected = Windows1252Settings;
     expected.replace("Printer=", "Printer=B\xfcro");
     EXPECT_EQ(readAll(name).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(IniFileTest, textBeyondTheCodePageTurnsTheFileIntoUtf8)
 {
-    const QString name = writeFixture(kWindows1252Settings);
+    const QString name = writeFixture(Windows1252Settings);
     IniFile ini(name);
     ASSERT_TRUE(ini.load());
     ini.writeString("Config", "Printer", QString::fromUtf8("Łódź"));

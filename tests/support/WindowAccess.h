@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/BoardModel.h"
 #include "ui/BoardView.h"
+#include "ui/RandomPuzzleCommands.h"
 #include "ui/StatusBarPanel.h"
 #include "ui/SuMain.h"
 
@@ -27,48 +29,54 @@ struct WindowControls
         return control;
     }
 
-    explicit WindowControls(const QObject &form) : m_form(form) { }
+    explicit WindowControls(const QObject &window) : form(window) { }
 
-    const QObject &m_form;
-    QLabel *lblFile = find<QLabel>(m_form, "lblFile");
-    QFrame *pnlFeld = find<QFrame>(m_form, "pnlFeld");
-    BoardView *Feld = find<BoardView>(m_form, "Feld");
-    QFrame *paButtons = find<QFrame>(m_form, "paButtons");
-    QPushButton *btnClear = find<QPushButton>(m_form, "btnClear");
-    QPushButton *btnLoad = find<QPushButton>(m_form, "btnLoad");
-    QPushButton *btnSave = find<QPushButton>(m_form, "btnSave");
-    QPushButton *btnPrint = find<QPushButton>(m_form, "btnPrint");
-    QPushButton *btnInfo = find<QPushButton>(m_form, "btnInfo");
-    QPushButton *btnQuit = find<QPushButton>(m_form, "btnQuit");
-    QPushButton *btnReset = find<QPushButton>(m_form, "btnReset");
-    QPushButton *btnStop = find<QPushButton>(m_form, "btnStop");
-    QCheckBox *cbStep = find<QCheckBox>(m_form, "cbStep");
-    QPushButton *btnStart = find<QPushButton>(m_form, "btnStart");
-    QWidget *StatusBar = find<QWidget>(m_form, "StatusBar");
-    StatusBarPanel *StatusPanel = find<StatusBarPanel>(m_form, "StatusPanel");
-    QMenuBar *MainMenu = find<QMenuBar>(m_form, "MainMenu");
-    QMenu *itmPuzzle = find<QMenu>(m_form, "itmPuzzle");
-    QAction *itmNew = find<QAction>(m_form, "itmNew");
-    QAction *itmLoad = find<QAction>(m_form, "itmLoad");
-    QMenu *itmList = find<QMenu>(m_form, "itmList");
-    QAction *itmSave = find<QAction>(m_form, "itmSave");
-    QAction *itmTitel = find<QAction>(m_form, "itmTitel");
-    QAction *irmPrint = find<QAction>(m_form, "irmPrint");
-    QAction *itmQuit = find<QAction>(m_form, "itmQuit");
-    QMenu *itmSolve = find<QMenu>(m_form, "itmSolve");
-    QAction *itmStart = find<QAction>(m_form, "itmStart");
-    QAction *itmReset = find<QAction>(m_form, "itmReset");
-    QMenu *itmPrefs = find<QMenu>(m_form, "itmPrefs");
-    QAction *itmPrinterSet = find<QAction>(m_form, "itmPrinterSet");
-    QMenu *itmLanguage = find<QMenu>(m_form, "itmLanguage");
-    QAction *itmEnglish = find<QAction>(m_form, "itmEnglish");
-    QAction *itmGerman = find<QAction>(m_form, "itmGerman");
-    QAction *itmInfo = find<QAction>(m_form, "itmInfo");
+    const QObject &form;
+    QLabel *lblFile = find<QLabel>(form, "lblFile");
+    QFrame *pnlFeld = find<QFrame>(form, "pnlFeld");
+    BoardView *Feld = find<BoardView>(form, "Feld");
+    QFrame *paButtons = find<QFrame>(form, "paButtons");
+    QPushButton *btnClear = find<QPushButton>(form, "btnClear");
+    QPushButton *btnLoad = find<QPushButton>(form, "btnLoad");
+    QPushButton *btnSave = find<QPushButton>(form, "btnSave");
+    QPushButton *btnPrint = find<QPushButton>(form, "btnPrint");
+    QPushButton *btnInfo = find<QPushButton>(form, "btnInfo");
+    QPushButton *btnQuit = find<QPushButton>(form, "btnQuit");
+    QPushButton *btnReset = find<QPushButton>(form, "btnReset");
+    QPushButton *btnStop = find<QPushButton>(form, "btnStop");
+    QCheckBox *cbStep = find<QCheckBox>(form, "cbStep");
+    QPushButton *btnStart = find<QPushButton>(form, "btnStart");
+    QWidget *StatusBar = find<QWidget>(form, "StatusBar");
+    StatusBarPanel *statusPanel = find<StatusBarPanel>(form, "StatusPanel");
+    QMenuBar *MainMenu = find<QMenuBar>(form, "MainMenu");
+    QMenu *itmPuzzle = find<QMenu>(form, "itmPuzzle");
+    QAction *itmNew = find<QAction>(form, "itmNew");
+    QAction *itmLoad = find<QAction>(form, "itmLoad");
+    QMenu *itmList = find<QMenu>(form, "itmList");
+    QAction *itmSave = find<QAction>(form, "itmSave");
+    QAction *itmTitel = find<QAction>(form, "itmTitel");
+    QAction *irmPrint = find<QAction>(form, "irmPrint");
+    QAction *itmQuit = find<QAction>(form, "itmQuit");
+    QMenu *itmSolve = find<QMenu>(form, "itmSolve");
+    QAction *itmStart = find<QAction>(form, "itmStart");
+    QAction *itmReset = find<QAction>(form, "itmReset");
+    QMenu *itmPrefs = find<QMenu>(form, "itmPrefs");
+    QAction *itmPrinterSet = find<QAction>(form, "itmPrinterSet");
+    QMenu *itmLanguage = find<QMenu>(form, "itmLanguage");
+    QAction *itmEnglish = find<QAction>(form, "itmEnglish");
+    QAction *itmGerman = find<QAction>(form, "itmGerman");
+    QAction *itmInfo = find<QAction>(form, "itmInfo");
 };
 
 inline WindowControls controlsOf(const TSuForm &form)
 {
     return WindowControls(form);
+}
+
+// The board model the window shows.
+inline BoardModel &boardOf(const TSuForm &form)
+{
+    return WindowControls::find<BoardView>(form, "Feld")->board();
 }
 
 // The status bar's text as it is shown.
@@ -98,9 +106,10 @@ struct TSuFormTestAccess
         , IniName(form.IniName)
         , LastPath(form.LastPath)
         , PrtName(form.PrtName)
-        , printLevel(form.m_printLevel)
-        , printCount(form.m_printCount)
-        , printChoiceMade(form.m_printChoiceMade)
+        , printLevel(form.m_randomPuzzles->m_printLevel)
+        , printCount(form.m_randomPuzzles->m_printCount)
+        , printSolutions(form.m_randomPuzzles->m_printSolutions)
+        , printChoiceMade(form.m_randomPuzzles->m_printChoiceMade)
         , m_form(form)
     { }
 
@@ -117,11 +126,14 @@ struct TSuFormTestAccess
     // What Print random puzzles offers, and whether the user chose it.
     Level &printLevel;
     int &printCount;
+    bool &printSolutions;
     bool &printChoiceMade;
 
     FileDialogs &dialogs() { return m_form.dialogs(); }
     void setFileLabel(const QString &caption) { m_form.setFileLabel(caption); }
     void runGuarded(const std::function<void()> &command) { m_form.runGuarded(command); }
+    // Random puzzles are being made.
+    bool makingPuzzles() const { return m_form.m_randomPuzzles->busy(); }
 
 private:
     TSuForm &m_form;

@@ -26,9 +26,9 @@ struct Seen
 
 // Records the next file dialog, then picks fileName in it (or cancels it
 // when fileName is empty).
-void AnswerNextFileDialog(Seen &seen, const QString &fileName)
+void answerNextFileDialog(Seen &seen, const QString &fileName)
 {
-    OnNextModal([&seen, fileName](QWidget *modal) {
+    onNextModal([&seen, fileName](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
@@ -57,22 +57,22 @@ class RealFileDialogs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile file(folder.filePath("one.sud"));
+        QFile file(m_folder.filePath("one.sud"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QTemporaryDir folder;
-    FileDialogs dialogs;
+    QTemporaryDir m_folder;
+    FileDialogs m_dialogs;
 };
 
 TEST_F(RealFileDialogs, loadDialogTakesOneExistingPuzzle)
 {
     Seen seen;
-    AnswerNextFileDialog(seen, folder.filePath("one.sud"));
-    const QString chosen = dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path() + "/");
-    EXPECT_EQ(chosen, folder.filePath("one.sud"));
+    answerNextFileDialog(seen, m_folder.filePath("one.sud"));
+    const QString chosen = m_dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", m_folder.path() + "/");
+    EXPECT_EQ(chosen, m_folder.filePath("one.sud"));
     EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.title, "Load Sudoku puzzle");
-    EXPECT_EQ(seen.directory, folder.path());
+    EXPECT_EQ(seen.directory, m_folder.path());
     EXPECT_EQ(seen.filters, PuzzleFilters);
     EXPECT_EQ(seen.suffix, "sud");
     EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
@@ -82,19 +82,19 @@ TEST_F(RealFileDialogs, loadDialogTakesOneExistingPuzzle)
 TEST_F(RealFileDialogs, cancelGivesNoName)
 {
     Seen seen;
-    AnswerNextFileDialog(seen, QString());
-    EXPECT_TRUE(dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path()).isEmpty());
+    answerNextFileDialog(seen, QString());
+    EXPECT_TRUE(m_dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", m_folder.path()).isEmpty());
     Seen saving;
-    AnswerNextFileDialog(saving, QString());
-    EXPECT_TRUE(dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud").isEmpty());
+    answerNextFileDialog(saving, QString());
+    EXPECT_TRUE(m_dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", m_folder.path(), "one.sud").isEmpty());
 }
 
 TEST_F(RealFileDialogs, printDialogTakesSeveralPuzzles)
 {
     Seen seen;
-    AnswerNextFileDialog(seen, folder.filePath("one.sud"));
-    const QStringList chosen = dialogs.openPuzzles(nullptr, "Print", folder.path());
-    EXPECT_EQ(chosen, QStringList{folder.filePath("one.sud")});
+    answerNextFileDialog(seen, m_folder.filePath("one.sud"));
+    const QStringList chosen = m_dialogs.openPuzzles(nullptr, "Print", m_folder.path());
+    EXPECT_EQ(chosen, QStringList{m_folder.filePath("one.sud")});
     EXPECT_EQ(seen.name, "OpenDialog");
     EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
     EXPECT_EQ(seen.filters, PuzzleFilters);
@@ -103,31 +103,31 @@ TEST_F(RealFileDialogs, printDialogTakesSeveralPuzzles)
 TEST_F(RealFileDialogs, saveDialogOffersTheNameAndAddsTheSuffix)
 {
     Seen seen;
-    AnswerNextFileDialog(seen, "fresh");
-    const QString chosen = dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", folder.path(), "one.sud");
-    EXPECT_EQ(chosen, folder.filePath("fresh.sud"));
+    answerNextFileDialog(seen, "fresh");
+    const QString chosen = m_dialogs.savePuzzle(nullptr, "Save Sudoku puzzle", m_folder.path(), "one.sud");
+    EXPECT_EQ(chosen, m_folder.filePath("fresh.sud"));
     EXPECT_EQ(seen.name, "SaveDialog");
     EXPECT_EQ(seen.title, "Save Sudoku puzzle");
     EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
     EXPECT_EQ(seen.suffix, "sud");
     EXPECT_TRUE(seen.confirmsOverwrite);
-    EXPECT_EQ(seen.selected, QStringList{folder.filePath("one.sud")});
+    EXPECT_EQ(seen.selected, QStringList{m_folder.filePath("one.sud")});
 }
 
 TEST_F(RealFileDialogs, allListsFilesWithoutADot)
 {
-    QFile plain(folder.filePath("README"));
+    QFile plain(m_folder.filePath("README"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     QStringList listed;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
         dialog->selectNameFilter(dialog->nameFilters().value(1));
         auto *model = dialog->findChild<QFileSystemModel *>();
         if (model) {
-            const QModelIndex dir = model->index(folder.path());
+            const QModelIndex dir = model->index(m_folder.path());
             // The folder is read in the background; both files come or the
             // wait runs out.
             static_cast<void>(QTest::qWaitFor([&] { return model->rowCount(dir) >= 2; }, 3000));
@@ -136,7 +136,7 @@ TEST_F(RealFileDialogs, allListsFilesWithoutADot)
         }
         dialog->reject();
     });
-    dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", folder.path());
+    m_dialogs.openPuzzle(nullptr, "Load Sudoku puzzle", m_folder.path());
     listed.sort();
     EXPECT_EQ(listed, QStringList({"README", "one.sud"}));
 }

@@ -149,6 +149,39 @@ TEST_F(WindowLanguage, everyMenuItemHasAnAccessKeyOfItsOwnInBothLanguages)
     }
 }
 
+// The techniques of New random puzzle > By technique, whose texts the
+// window makes at run time, with access keys chosen in each language.
+TEST_F(WindowLanguage, techniquesOfRandomPuzzlesFollowTheSwitch)
+{
+    TSuForm &form = start({"/lang:en"});
+    auto *techniques = form.findChild<QMenu *>(QStringLiteral("randomTechniqueMenu"));
+    auto *extreme = form.findChild<QMenu *>(QStringLiteral("randomExtremeTechniquesMenu"));
+    ASSERT_TRUE(techniques && extreme);
+    const auto texts = [&] {
+        QStringList captions;
+        for (const QAction *action : extreme->actions())
+            captions << action->text();
+        return captions;
+    };
+    EXPECT_EQ(techniques->title(), "&By technique");
+    const QStringList english = texts();
+    EXPECT_EQ(english.first(), "&Skyscraper");
+    EXPECT_TRUE(english.contains("&X-Chain")) << english.join(", ").toStdString();
+    controlsOf(form).itmGerman->trigger();
+    EXPECT_EQ(techniques->title(), "&Nach Technik");
+    const QStringList german = texts();
+    EXPECT_EQ(german.first(), "&Wolkenkratzer");
+    EXPECT_TRUE(german.contains("&X-Kette")) << german.join(", ").toStdString();
+    controlsOf(form).itmEnglish->trigger();
+    EXPECT_EQ(texts(), english);
+
+    m_form->close();
+    m_form.reset();
+    extreme = start({"/lang:de"}).findChild<QMenu *>(QStringLiteral("randomExtremeTechniquesMenu"));
+    ASSERT_TRUE(extreme);
+    EXPECT_EQ(texts(), german);
+}
+
 TEST_F(WindowLanguage, windowStartedInGermanSwitchesToEveryDesignText)
 {
     const std::map<QString, QString> english = windowTexts(start({"/lang:en"}));
@@ -183,7 +216,7 @@ TEST_F(WindowLanguage, unwritableLanguageFileStopsTheSwitchWithAMessage)
     ASSERT_TRUE(QDir().mkpath(languageFile()));
     TSuForm &form = start({});
     QString message;
-    OnNextModal([&message](QWidget *modal) {
+    onNextModal([&message](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             message = box->text();
             box->button(QMessageBox::Ok)->click();
@@ -199,7 +232,7 @@ TEST_F(WindowLanguage, resultAndCommentComeOutInTheNewLanguage)
 {
     TSuForm &form = start({"/lang:en"});
     for (int i = 0; i < 81; ++i)
-        controlsOf(form).Feld->SetCellText(
+        controlsOf(form).Feld->board().SetCellText(
             i % 9, i / 9, EasyPuzzle[i] == '.' ? QString() : QString(QChar(EasyPuzzle[i])));
     controlsOf(form).btnStart->click();
     ASSERT_TRUE(statusOf(form).startsWith("  Solution found: ")) << statusOf(form).toStdString();
@@ -214,7 +247,7 @@ TEST_F(WindowLanguage, resultAndCommentComeOutInTheNewLanguage)
 TEST_F(WindowLanguage, titleOfAnUnsavedPuzzleSurvivesTheSwitch)
 {
     TSuForm &form = start({"/lang:en"});
-    OnNextModal([](QWidget *modal) {
+    onNextModal([](QWidget *modal) {
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue("Mein Rätsel");
             input->accept();
@@ -263,7 +296,7 @@ TEST_F(WindowLanguage, germanFileErrorsReadAsOneSentence)
     };
     for (const auto &c : cases) {
         QString message;
-        OnNextModal([&message](QWidget *modal) {
+        onNextModal([&message](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 message = box->text();
                 box->button(QMessageBox::Ok)->click();
@@ -276,7 +309,7 @@ TEST_F(WindowLanguage, germanFileErrorsReadAsOneSentence)
 }
 
 // The access key of a caption: the character after a single "&".
-QChar AccessKey(const QString &caption)
+QChar accessKey(const QString &caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption.at(i) == u'&') {
@@ -288,11 +321,11 @@ QChar AccessKey(const QString &caption)
     return {};
 }
 
-void ExpectUniqueAccessKeys(const QString &where, const QStringList &captions)
+void expectUniqueAccessKeys(const QString &where, const QStringList &captions)
 {
     QMap<QChar, QString> seen;
     for (const QString &caption : captions) {
-        const QChar key = AccessKey(caption);
+        const QChar key = accessKey(caption);
         if (key.isNull())
             continue;
         EXPECT_FALSE(seen.contains(key)) << where.toStdString() << ": " << caption.toStdString() << " and "
@@ -314,13 +347,13 @@ TEST_F(WindowLanguage, germanAccessKeysAreUniqueInEveryMenuAndBox)
             if (action->isVisible() && !action->isSeparator())
                 captions << action->text();
         }
-        ExpectUniqueAccessKeys(menu->objectName(), captions);
+        expectUniqueAccessKeys(menu->objectName(), captions);
     }
 
     // A question box with every standard button, as the program shows it.
     QString title;
     QStringList buttons;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             title = box->windowTitle();
             for (QAbstractButton *button : box->buttons())
@@ -334,21 +367,20 @@ TEST_F(WindowLanguage, germanAccessKeysAreUniqueInEveryMenuAndBox)
     ShowMessageAt(QString(), "?", QMessageBox::Question, all, CenterPos, 0, DialogMonitor::ActiveWindow);
     EXPECT_EQ(title, QString::fromUtf8("Rückfrage"));
     EXPECT_EQ(buttons.size(), 11);
-    ExpectUniqueAccessKeys("message box", buttons);
+    expectUniqueAccessKeys("message box", buttons);
 }
 
 TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
 {
     TSuForm &form = start({"/lang:de"});
     const char puzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
-    for (int i = 0; i < 81; ++i)
-        controlsOf(form).Feld->SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(puzzle[i]));
+    putBoardLine(form, puzzle);
     WindowControls::find<QAction>(form, "itmHint")->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form).Feld->hintShown(); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(form).Feld->board().hintShown(); }));
     EXPECT_EQ(statusOf(form), QString::fromUtf8("r9c4=1 durch Versteckter Einer im Block (1 in b8)"));
     QString title;
     QString text;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             title = box->windowTitle();
             text = box->text();
@@ -356,7 +388,7 @@ TEST_F(WindowLanguage, hintAndCheckSpeakGerman)
         }
     });
     WindowControls::find<QAction>(form, "itmCheck")->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return !title.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !title.isEmpty(); }));
     EXPECT_EQ(title, QString::fromUtf8("Prüfen"));
     // German writes a decimal comma.
     EXPECT_EQ(text,
@@ -368,6 +400,7 @@ TEST_F(WindowLanguage, aRandomPuzzleIsTitledInGerman)
 {
     TSuForm &form = start({"/lang:de"});
     WindowControls::find<QAction>(form, "randomHardItem")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(form).makingPuzzles(); }));
     const QString title = controlsOf(form).lblFile->text();
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^Schwer \\d+,\\d · 1$")).match(title).hasMatch())
         << title.toStdString();
@@ -377,11 +410,11 @@ TEST_F(WindowLanguage, everyStatusTextFitsTheStatusPanelInBothLanguages)
 {
     TSuForm &form = start({"/lang:en"});
     // The window is designed in Tahoma; Debian's fonts-wine provides it.
-    const QFont font = controlsOf(form).StatusPanel->font();
+    const QFont font = controlsOf(form).statusPanel->font();
     ASSERT_EQ(QFontInfo(font).family(), "Tahoma") << "no Tahoma face: install fonts-wine";
     const QFontMetrics metrics(font);
     // The panel draws its text 2 pixels inside each edge.
-    const int room = controlsOf(form).StatusPanel->width() - 4;
+    const int room = controlsOf(form).statusPanel->width() - 4;
     ASSERT_GT(room, 340);
     for (QAction *language : {controlsOf(form).itmEnglish, controlsOf(form).itmGerman}) {
         language->trigger();

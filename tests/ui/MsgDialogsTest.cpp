@@ -37,7 +37,7 @@ static const char ScreenConfig[] = R"({
 
 namespace {
 
-QMessageBox *VisibleMessageBox()
+QMessageBox *visibleMessageBox()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(widget);
@@ -49,13 +49,13 @@ QMessageBox *VisibleMessageBox()
 
 // Runs inspect on the next message box that appears, then presses the
 // given button of it (the default button when none is given).
-void OnNextBox(std::function<void(QMessageBox *)> inspect,
+void onNextBox(std::function<void(QMessageBox *)> inspect,
     std::optional<QMessageBox::StandardButton> press = std::nullopt)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, inspect, press] {
-        QMessageBox *box = VisibleMessageBox();
+        QMessageBox *box = visibleMessageBox();
         if (!box)
             return;
         poll->stop();
@@ -69,7 +69,7 @@ void OnNextBox(std::function<void(QMessageBox *)> inspect,
     poll->start();
 }
 
-bool AnyMessageBoxLeft()
+bool anyMessageBoxLeft()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -156,16 +156,16 @@ TEST(ShowMessageAt, timedDialogClosesItselfWithOk)
     const auto result = ShowMessageAt("Timed", "Closes by itself", QMessageBox::Question,
         QMessageBox::Yes | QMessageBox::No, CenterPos, 1, DialogMonitor::Primary);
     EXPECT_EQ(result, QMessageBox::Ok);
-    EXPECT_FALSE(AnyMessageBoxLeft());
+    EXPECT_FALSE(anyMessageBoxLeft());
 }
 
 TEST(ShowMessageAt, timedDialogReturnsPressedButton)
 {
-    OnNextBox([](QMessageBox *) {}, QMessageBox::No);
+    onNextBox([](QMessageBox *) {}, QMessageBox::No);
     const auto result = ShowMessageAt("Timed", "Press No", QMessageBox::Question,
         QMessageBox::Yes | QMessageBox::No, CenterPos, 30, DialogMonitor::Primary);
     EXPECT_EQ(result, QMessageBox::No);
-    EXPECT_FALSE(AnyMessageBoxLeft());
+    EXPECT_FALSE(anyMessageBoxLeft());
 }
 
 TEST(ShowMessageAt, timedDialogLetsOtherWindowsTakeInput)
@@ -189,11 +189,11 @@ TEST(ShowMessageAt, timedDialogLetsOtherWindowsTakeInput)
 
 TEST(ShowMessageAt, modalDialogReturnsPressedButton)
 {
-    OnNextBox([](QMessageBox *) {}, QMessageBox::Cancel);
+    onNextBox([](QMessageBox *) {}, QMessageBox::Cancel);
     const auto result = ShowMessageAt("", "Press Cancel", QMessageBox::Warning,
         QMessageBox::Ok | QMessageBox::Cancel, CenterPos, 0, DialogMonitor::Primary);
     EXPECT_EQ(result, QMessageBox::Cancel);
-    EXPECT_FALSE(AnyMessageBoxLeft());
+    EXPECT_FALSE(anyMessageBoxLeft());
 }
 
 struct DefaultCase
@@ -215,7 +215,7 @@ TEST_P(DefaultButtonTest, chosenFromButtons)
 {
     const DefaultCase &c = GetParam();
     QMessageBox::StandardButton seen = QMessageBox::NoButton;
-    OnNextBox([&seen](QMessageBox *box) {
+    onNextBox([&seen](QMessageBox *box) {
         if (QPushButton *button = box->defaultButton())
             seen = box->standardButton(button);
     });
@@ -239,7 +239,7 @@ TEST(ShowMessageAt, longCaptionWidensDialogAndKeepsLeftEdge)
     int width = 0;
     int needed = 0;
     QString title;
-    OnNextBox([&](QMessageBox *box) {
+    onNextBox([&](QMessageBox *box) {
         place = box->pos();
         width = box->width();
         needed = QFontMetrics(box->font()).horizontalAdvance(caption) + 50;
@@ -257,10 +257,10 @@ TEST(ShowMessageAt, shortCaptionLeavesWidth)
     int widthWithCaption = 0;
     int widthWithout = 0;
     const QString message = QString("A message that is wider than its caption, by far.");
-    OnNextBox([&](QMessageBox *box) { widthWithCaption = box->width(); });
+    onNextBox([&](QMessageBox *box) { widthWithCaption = box->width(); });
     ShowMessageAt("Hi", message, QMessageBox::Information, QMessageBox::Ok, QPoint(100, 120), 0,
         DialogMonitor::Primary);
-    OnNextBox([&](QMessageBox *box) { widthWithout = box->width(); });
+    onNextBox([&](QMessageBox *box) { widthWithout = box->width(); });
     ShowMessageAt(
         "", message, QMessageBox::Information, QMessageBox::Ok, QPoint(100, 120), 0, DialogMonitor::Primary);
     EXPECT_GT(widthWithCaption, 0);
@@ -275,7 +275,7 @@ TEST(InfoDialog, standardTitleAtPointAndOnTop)
     QMessageBox::StandardButtons buttons;
     bool onTop = false;
     QString okText;
-    OnNextBox([&](QMessageBox *box) {
+    onNextBox([&](QMessageBox *box) {
         title = box->windowTitle();
         place = box->pos();
         icon = box->icon();
@@ -290,13 +290,13 @@ TEST(InfoDialog, standardTitleAtPointAndOnTop)
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_TRUE(onTop);
     EXPECT_EQ(okText, "OK");
-    EXPECT_FALSE(AnyMessageBoxLeft());
+    EXPECT_FALSE(anyMessageBoxLeft());
 }
 
 TEST(InfoDialog, nearRightEdgeMovesInside)
 {
     QRect frame;
-    OnNextBox([&](QMessageBox *box) { frame = box->frameGeometry(); });
+    onNextBox([&](QMessageBox *box) { frame = box->frameGeometry(); });
     InfoDialog(QPoint(1010, 100), "Near the edge");
     EXPECT_EQ(frame.x() + frame.width(), 1024 - 20);
     EXPECT_EQ(frame.y(), 100);
@@ -315,7 +315,7 @@ TEST(ErrorDialog, centredOnActiveWindowsMonitorWithCaption)
     QRect frame;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    OnNextBox([&](QMessageBox *box) {
+    onNextBox([&](QMessageBox *box) {
         title = box->windowTitle();
         frame = box->frameGeometry();
         icon = box->icon();
@@ -333,7 +333,7 @@ TEST(ErrorDialog, centredOnActiveWindowsMonitorWithCaption)
 TEST(ErrorDialog, emptyCaptionGivesStandardTitle)
 {
     QString title;
-    OnNextBox([&](QMessageBox *box) { title = box->windowTitle(); });
+    onNextBox([&](QMessageBox *box) { title = box->windowTitle(); });
     ErrorDialog("", "Something failed", DialogMonitor::Primary);
     EXPECT_EQ(title, "Error");
 }
@@ -348,7 +348,7 @@ TEST(ShowMessageAt, titleAndButtonsFollowProgramLanguage)
     QString title;
     QString yes;
     QString no;
-    OnNextBox([&](QMessageBox *box) {
+    onNextBox([&](QMessageBox *box) {
         title = box->windowTitle();
         yes = box->button(QMessageBox::Yes)->text();
         no = box->button(QMessageBox::No)->text();

@@ -29,22 +29,6 @@ const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8....
 const QColor HintBlue(190, 215, 255);
 const QColor HintViolet(200, 160, 255);
 
-void PutPuzzle(BoardView &board, const char *puzzle)
-{
-    for (int i = 0; i < 81; ++i)
-        board.SetCellText(i % 9, i / 9, puzzle[i] == '.' ? QString() : QString(QLatin1Char(puzzle[i])));
-}
-
-QString BoardText(const BoardView &board)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col)
-            text += board.GetCellText(col, row).isEmpty() ? QStringLiteral(".") : board.GetCellText(col, row);
-    }
-    return text;
-}
-
 // A board without a solution whose digits do not clash: r1c9 can take none.
 const char NoSolution[] = "12345678.........9...............................................................";
 // A board without a solution that a counter following one digit at a time
@@ -59,9 +43,9 @@ struct SeenBox
 };
 
 // Answers the next message box with OK and records it.
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -73,10 +57,11 @@ void AnswerNextBox(SeenBox &seen)
 class AnalysisCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     BoardView &board() { return *controlsOf(form()).Feld; }
+    BoardModel &cells() { return board().board(); }
     QColor background(int col, int row)
     {
         return QColor(
@@ -92,15 +77,15 @@ protected:
     void hint()
     {
         item("itmHint")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return board().hintShown(); }));
+        ASSERT_TRUE(waitUntil([&] { return cells().hintShown(); }));
     }
     // Gives Check and waits for its box, which it answers.
     SeenBox check()
     {
         SeenBox seen;
-        AnswerNextBox(seen);
+        answerNextBox(seen);
         item("itmCheck")->trigger();
-        EXPECT_TRUE(WaitUntil([&] { return !seen.title.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !seen.title.isEmpty(); }));
         return seen;
     }
 
@@ -114,7 +99,7 @@ protected:
         }
     }
 
-    TestWindow window;
+    TestWindow m_window;
 };
 
 struct CheckCase
@@ -122,6 +107,9 @@ struct CheckCase
     const char *name;
     const char *puzzle;
     const char *text;
+    // A cell, row by row, that holds other text than the puzzle's; -1 for none.
+    int otherCell = -1;
+    const char *otherText = "";
 };
 
 class CheckTest : public AnalysisCommands, public ::testing::WithParamInterface<CheckCase>
@@ -131,14 +119,14 @@ TEST_P(CheckTest, tellsTheSolutionsBesideTheWindowAndChangesNoCell)
 {
     // The box stands inside the screen, right of the window.
     form().move(0, 0);
-    PutPuzzle(board(), GetParam().puzzle);
-    if (std::string(GetParam().name) == "erroneous")
-        board().SetCellText(4, 2, QStringLiteral("12"));
-    const QString before = BoardText(board());
+    putBoardLine(board(), GetParam().puzzle);
+    if (GetParam().otherCell >= 0)
+        cells().SetCellText(GetParam().otherCell % 9, GetParam().otherCell / 9, GetParam().otherText);
+    const QString before = boardLine(board());
     const SeenBox seen = check();
     EXPECT_EQ(seen.title, "Check");
     EXPECT_EQ(seen.text.toStdString(), GetParam().text);
-    EXPECT_EQ(BoardText(board()), before);
+    EXPECT_EQ(boardLine(board()), before);
     EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
     EXPECT_GT(seen.place.left(), form().frameGeometry().right());
 }
@@ -158,14 +146,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
         CheckCase{"clash",
             "..7.....7........................................................................",
             "The puzzle is erroneous: 7 twice in r1."},
-        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9."}),
+        CheckCase{"erroneous", EasyPuzzle, "The puzzle is erroneous: r3c5 holds no digit from 1 to 9.",
+            2 * 9 + 4, "12"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
 {
     const QRect screen = form().screen()->availableGeometry();
     form().move(screen.right() - form().frameGeometry().width(), screen.top() + 40);
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     const SeenBox seen = check();
     EXPECT_TRUE(screen.contains(seen.place));
     EXPECT_FALSE(seen.place.intersects(form().frameGeometry()));
@@ -173,12 +162,13 @@ TEST_F(AnalysisCommands, checkNearTheScreensRightEdgeStandsLeftOfTheWindow)
 
 TEST_F(AnalysisCommands, clashingDigitsAreNamedAndMarkedByCheckAndHint)
 {
-    PutPuzzle(board(), "..7.....7........................................................................");
+    putBoardLine(
+        board(), "..7.....7........................................................................");
     const SeenBox seen = check();
     EXPECT_EQ(seen.text, "The puzzle is erroneous: 7 twice in r1.");
     EXPECT_EQ(background(2, 0), HintBlue);
     EXPECT_EQ(background(8, 0), HintViolet);
-    board().clearHint();
+    cells().clearHint();
     hint();
     EXPECT_EQ(statusOf(form()), "The puzzle is erroneous: 7 twice in r1.");
     EXPECT_EQ(background(2, 0), HintBlue);
@@ -198,7 +188,7 @@ TEST_F(AnalysisCommands, menuEntriesHaveTheirOwnAccessKeysAndShortcuts)
 
 TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAgain)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     QAction *hint = WindowControls::find<QAction>(form(), "itmHint");
     const auto &run = stateOf(form()).run;
     const auto counts = std::tuple(run.TCount, run.BCount, run.CCount);
@@ -207,13 +197,13 @@ TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAg
     EXPECT_EQ(background(3, 8), HintViolet);
     EXPECT_EQ(background(4, 7), HintBlue); // box 8
     EXPECT_EQ(background(0, 0), QColor(Qt::white));
-    EXPECT_EQ(board().GetCellText(3, 8), "");
+    EXPECT_EQ(cells().GetCellText(3, 8), "");
     EXPECT_EQ(counts, std::tuple(run.TCount, run.BCount, run.CCount));
     for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(board().GetCellMark(cell % 9, cell / 9), 0);
+        EXPECT_EQ(cells().GetCellMark(cell % 9, cell / 9), 0);
 
     hint->trigger();
-    EXPECT_EQ(board().GetCellText(3, 8), "1");
+    EXPECT_EQ(cells().GetCellText(3, 8), "1");
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
     EXPECT_EQ(background(4, 7), QColor(Qt::white));
     EXPECT_EQ(statusOf(form()), "");
@@ -221,7 +211,7 @@ TEST_F(AnalysisCommands, hintMarksItsCellsExplainsItAndPlacesItsDigitWhenGivenAg
 
 TEST_F(AnalysisCommands, hintTellsItsConclusionFirstAndTheWholeSentenceInTheTooltip)
 {
-    PutPuzzle(board(), PointingFirst);
+    putBoardLine(board(), PointingFirst);
     hint();
     // What the status bar cuts off is the least important part.
     EXPECT_EQ(statusOf(form()), "r8c2=7 by Hidden Single in a row (7 in r8), after Pointing (7 in b4, c1)");
@@ -234,19 +224,19 @@ TEST_F(AnalysisCommands, hintTellsItsConclusionFirstAndTheWholeSentenceInTheTool
 
 TEST_F(AnalysisCommands, hintFindsTheTypedDigitThatContradictsTheSolution)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));
     typeAt(1, 0, QStringLiteral("6"));
     hint();
     EXPECT_EQ(statusOf(form()), "r1c1=5 does not fit the puzzle's solution.");
     EXPECT_EQ(background(0, 0), HintViolet);
-    EXPECT_EQ(board().GetCellText(0, 0), "5");
+    EXPECT_EQ(cells().GetCellText(0, 0), "5");
 }
 
 TEST_F(AnalysisCommands, aDigitARunWroteIsNoGiven)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     // A stopped run leaves its guesses on the board.
     hostOf(form()).SetCellText(0, 0, "5");
     hint();
@@ -267,7 +257,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
         file.write(line + "\r\n");
     }
     file.close();
-    window.dialogs->answers.append(file.fileName());
+    m_window.dialogs->answers.append(file.fileName());
     controlsOf(form()).itmLoad->trigger();
     // r1c1 is 3 in the solution.
     typeAt(0, 0, QStringLiteral("5"));
@@ -278,7 +268,7 @@ TEST_F(AnalysisCommands, aPuzzleTypedThenLoadedFromItsFileHasItsGivensBack)
 
 TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     hint();
     const QPoint inside = board().cellRect(3, 8).center();
     QHelpEvent help(QEvent::ToolTip, inside, board().mapToGlobal(inside));
@@ -288,18 +278,18 @@ TEST_F(AnalysisCommands, theHintedCellExplainsTheHintInItsTooltip)
 
 TEST_F(AnalysisCommands, anEditOrACommandTakesTheHintAwayAndBringsTheRunsTextBack)
 {
-    PutPuzzle(board(), EasyPuzzle);
+    putBoardLine(board(), EasyPuzzle);
     hint();
     typeAt(0, 0, QStringLiteral("3"));
     EXPECT_EQ(background(3, 8), QColor(Qt::white));
     EXPECT_EQ(statusOf(form()), "");
     // Hint given after the edit shows a hint again rather than placing.
     hint();
-    const QPoint cell = board().hintCell();
-    EXPECT_EQ(board().GetCellText(cell.x(), cell.y()), "");
+    const QPoint cell = cells().hintCell();
+    EXPECT_EQ(cells().GetCellText(cell.x(), cell.y()), "");
     controlsOf(form()).itmStart->trigger();
-    EXPECT_FALSE(board().hintShown());
-    EXPECT_FALSE(BoardText(board()).contains('.'));
+    EXPECT_FALSE(cells().hintShown());
+    EXPECT_FALSE(boardLine(board()).contains('.'));
     EXPECT_EQ(background(cell.x(), cell.y()), QColor(Qt::white));
 }
 
@@ -307,7 +297,7 @@ TEST_F(AnalysisCommands, escapeStopsARunAndOnlyARun)
 {
     auto *escape = WindowControls::find<QShortcut>(form(), "escapeStop");
     EXPECT_FALSE(escape->isEnabled());
-    PutPuzzle(board(), LongPuzzle);
+    putBoardLine(board(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(escape->isEnabled());
         // Check and Hint would look at the run's guesses.
@@ -335,9 +325,18 @@ class AnalysisCancelTest : public AnalysisCommands, public ::testing::WithParamI
 
 TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancelsIt)
 {
-    PutPuzzle(board(), Hostile);
-    SeenBox seen;
-    AnswerNextBox(seen);
+    putBoardLine(board(), Hostile);
+    // A box that a cancelled Check would still show is closed and noted; the
+    // watch ends with the test.
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->close();
+        }
+    });
+    watch.start(5);
     // The command returns at once and says that it works.
     item(GetParam().command)->trigger();
     const QString busy = std::string(GetParam().command) == "itmCheck" ? " Checking the puzzle\u2026"
@@ -353,8 +352,8 @@ TEST_P(AnalysisCancelTest, theWindowGoesOnWhileTheAnalysisWorksAndTheUserCancels
     EXPECT_TRUE(item("itmHint")->isEnabled());
     EXPECT_FALSE(controlsOf(form()).btnStop->isEnabled());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(seen.title.isEmpty());
-    EXPECT_FALSE(board().hintShown());
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_FALSE(cells().hintShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnalysisCancelTest,
@@ -374,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalysisCancelTest,
 
 TEST_F(AnalysisCommands, closingTheWindowDuringAnAnalysisClosesIt)
 {
-    PutPuzzle(board(), Hostile);
+    putBoardLine(board(), Hostile);
     item("itmCheck")->trigger();
     EXPECT_TRUE(form().close());
 }

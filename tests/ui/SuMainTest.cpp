@@ -40,27 +40,7 @@ const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....5
 // 17 clues, about 1.5 million rounds: a run that lasts.
 const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8........7..3....2..6...5.......7";
 
-void PutPuzzle(TSuForm &form, const char *puzzle)
-{
-    for (int i = 0; i < 81; ++i) {
-        const char c = puzzle[i];
-        controlsOf(form).Feld->SetCellText(i % 9, i / 9, c == '.' ? QString() : QString(QLatin1Char(c)));
-    }
-}
-
-QString BoardText(const TSuForm &form)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const QString cell = controlsOf(form).Feld->GetCellText(col, row);
-            text += cell.isEmpty() ? QStringLiteral(".") : cell;
-        }
-    }
-    return text;
-}
-
-QByteArray ReadBytes(const QString &fileName)
+QByteArray readBytes(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -68,14 +48,14 @@ QByteArray ReadBytes(const QString &fileName)
     return file.readAll();
 }
 
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The nine data lines of an empty grid, as Save writes them.
-QByteArray EmptyRows()
+QByteArray emptyRows()
 {
     QByteArray rows;
     for (int i = 0; i < 9; ++i)
@@ -93,9 +73,9 @@ struct SeenBox
     bool seen = false;
 };
 
-void AnswerNextBox(SeenBox &seen)
+void answerNextBox(SeenBox &seen)
 {
-    OnNextModal([&seen](QWidget *modal) {
+    onNextModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -117,9 +97,9 @@ struct SeenInput
     bool seen = false;
 };
 
-void AnswerNextInput(SeenInput &seen, const QString &text, bool ok = true)
+void answerNextInput(SeenInput &seen, const QString &text, bool ok = true)
 {
-    OnNextModal([&seen, text, ok](QWidget *modal) {
+    onNextModal([&seen, text, ok](QWidget *modal) {
         auto *input = qobject_cast<QInputDialog *>(modal);
         if (!input)
             return;
@@ -136,7 +116,7 @@ void AnswerNextInput(SeenInput &seen, const QString &text, bool ok = true)
     });
 }
 
-QRgb PixelOf(QWidget *widget, QPoint point)
+QRgb pixelOf(QWidget *widget, QPoint point)
 {
     return widget->grab().toImage().pixel(point);
 }
@@ -144,23 +124,23 @@ QRgb PixelOf(QWidget *widget, QPoint point)
 class MainWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
     QString fixture(const char *name, const QByteArray &bytes)
     {
-        const QString fileName = files.filePath(QLatin1String(name));
-        EXPECT_TRUE(WriteBytes(fileName, bytes));
+        const QString fileName = m_files.filePath(QLatin1String(name));
+        EXPECT_TRUE(writeBytes(fileName, bytes));
         return fileName;
     }
     void load(const QString &fileName)
     {
-        window.dialogs->answers.append(fileName);
+        m_window.dialogs->answers.append(fileName);
         controlsOf(form()).itmLoad->trigger();
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 // ---- the window as it first appears ----
@@ -327,18 +307,45 @@ TEST_F(MainWindow, menuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(controlsOf(form()).itmLanguage->title(), "L&anguage");
 }
 
+// The items of the menus in their order, the Parts' items with the added
+// ones in their places: "-" a separator, a submenu by its menu's name.
+TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
+{
+    const auto names = [](const QMenu *menu) {
+        QStringList list;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                list << QStringLiteral("-");
+            else if (action->menu())
+                list << action->menu()->objectName();
+            else
+                list << action->objectName();
+        }
+        return list;
+    };
+    EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
+        QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
+            "copyPuzzleItem", "pastePuzzleItem", "undoItem", "redoItem", "fillCandidatesItem", "-",
+            "irmPrint", "printRandomItem", "-", "itmQuit"}));
+    EXPECT_EQ(names(controlsOf(form()).itmSolve),
+        QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
+    EXPECT_EQ(names(controlsOf(form()).itmPrefs),
+        QStringList(
+            {"itmPrinterSet", "itmLanguage", "candidatesItem", "showMistakesItem", "digitFilterItem"}));
+}
+
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)
 {
-    ASSERT_TRUE(WaitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     controlsOf(form()).Feld->setCurrentCell(2, 1);
     // As a closing dialog leaves it: the window is active, no control has
     // the focus yet.
     QApplication::focusWidget()->clearFocus();
     ASSERT_EQ(form().focusWidget(), nullptr);
     QTest::keyClick(form().windowHandle(), Qt::Key_5, Qt::NoModifier);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 1), "5");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 1), "5");
     EXPECT_TRUE(controlsOf(form()).Feld->editor()->hasFocus());
-    EXPECT_TRUE(controlsOf(form()).Feld->entered(2, 1));
+    EXPECT_TRUE(controlsOf(form()).Feld->board().entered(2, 1));
     // Enter goes on to the next cell, as it does on the board, and a key
     // that the board passes on ends there.
     QApplication::focusWidget()->clearFocus();
@@ -347,7 +354,7 @@ TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheB
     QApplication::focusWidget()->clearFocus();
     QTest::keyClick(form().windowHandle(), Qt::Key_F5, Qt::NoModifier);
     QTest::keyClick(form().windowHandle(), Qt::Key_X, Qt::NoModifier);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 1), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 1), "");
 }
 
 TEST_F(MainWindow, tabWalksTheControlsInTheirKeyboardOrder)
@@ -429,7 +436,7 @@ TEST(FeldDrawCell, choosesTheBackgroundByStateAndMark)
 TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 {
     const QColor blue(0, 120, 179);
-    EXPECT_EQ(QColor(PixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
+    EXPECT_EQ(QColor(pixelOf(controlsOf(form()).pnlFeld, {2, 2})), blue);
     BoardView *feld = controlsOf(form()).Feld;
     const QImage image = feld->grab().toImage();
     const QRect c2 = feld->cellRect(2, 4); // right of it a box line
@@ -448,9 +455,9 @@ TEST_F(MainWindow, boardIsDrawnWithBlueFrameAndBoxLines)
 TEST_F(MainWindow, givenDigitsAreRedAndOthersBlack)
 {
     BoardView *feld = controlsOf(form()).Feld;
-    feld->SetCellText(4, 4, "8");
-    feld->SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
-    feld->SetCellText(6, 6, "8");
+    feld->board().SetCellText(4, 4, "8");
+    feld->board().SetCellMark(4, 4, CellMark::Given | CellMark::Sure);
+    feld->board().SetCellText(6, 6, "8");
     // The most saturated pixel of the digit: its ink, not its smoothed edge.
     const auto inkOf = [&](int col, int row) {
         const QImage image = feld->grab().toImage();
@@ -519,21 +526,21 @@ TEST_F(MainWindow, editorTakesOneDigitAndRefusesOtherCharacters)
     EXPECT_TRUE(editor->hasAcceptableInput());
     EXPECT_EQ(editor->text(), "");
     QTest::keyClicks(editor, "a");
-    EXPECT_TRUE(controlsOf(form()).Feld->GetCellText(0, 0).isEmpty());
+    EXPECT_TRUE(controlsOf(form()).Feld->board().GetCellText(0, 0).isEmpty());
     QTest::keyClicks(editor, "57");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "5");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "5");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "0");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "0");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "0");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "-+x ");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 0), "");
     // A digit typed and taken back leaves the cell empty, not blank.
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "4");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "4");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 0), "4");
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 0), "");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 0), "");
     EXPECT_TRUE(editor->hasAcceptableInput());
 }
 
@@ -545,7 +552,7 @@ TEST_F(MainWindow, focusLeavingClosesTheEditorAndKeepsTheDigit)
     controlsOf(form()).cbStep->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(controlsOf(form()).Feld->editingOption());
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "7");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 3), "7");
     controlsOf(form()).Feld->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->hasFocus());
@@ -557,7 +564,7 @@ TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
     ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     controlsOf(form()).Feld->setCurrentCell(4, 2);
     SeenInput seen;
-    AnswerNextInput(seen, "Title");
+    answerNextInput(seen, "Title");
     QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(seen.seen);
     // The offscreen platform has no window manager to activate the window
@@ -571,18 +578,18 @@ TEST_F(MainWindow, aCommandWithADialogLeavesTheFocusInTheView)
 
 TEST_F(MainWindow, menuShortcutActsInsideTheCellEditor)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
     QTest::keyClick(controlsOf(form()).Feld->editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(statusOf(form()).startsWith("  Solution found: ")) << statusOf(form()).toStdString();
-    EXPECT_FALSE(BoardText(form()).contains('.'));
+    EXPECT_FALSE(boardLine(form()).contains('.'));
 }
 
 // ---- typing never loses a digit ----
 
 // Types keys into whatever has the window's keyboard focus now, as a person
 // does.
-void TypeIntoFocus(TSuForm &form, const QString &keys)
+void typeIntoFocus(TSuForm &form, const QString &keys)
 {
     for (QChar key : keys) {
         QWidget *focus = form.focusWidget();
@@ -607,7 +614,7 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
         {"New", [](TSuForm &form, const QString &) { controlsOf(form).itmNew->trigger(); }},
         {"Load",
             [this](TSuForm &form, const QString &file) {
-                window.dialogs->answers.append(file);
+                m_window.dialogs->answers.append(file);
                 controlsOf(form).itmLoad->trigger();
             }},
         {"Reset", [](TSuForm &form, const QString &) { controlsOf(form).itmReset->trigger(); }},
@@ -620,26 +627,26 @@ TEST_F(MainWindow, theFirstDigitAfterACommandThatRefillsTheBoardTakesTheCell)
         ASSERT_TRUE(QTest::qWaitFor([&] { return controlsOf(form()).Feld->editor()->hasFocus(); }));
         // The editor's caret stands behind the digit just typed when the
         // command replaces the cell's text.
-        TypeIntoFocus(form(), QStringLiteral("7\n8"));
+        typeIntoFocus(form(), QStringLiteral("7\n8"));
         c.run(form(), name);
-        TypeIntoFocus(form(), QStringLiteral("1\n2"));
-        EXPECT_EQ(BoardText(form()).mid(1, 2), "12") << c.command;
+        typeIntoFocus(form(), QStringLiteral("1\n2"));
+        EXPECT_EQ(boardLine(form()).mid(1, 2), "12") << c.command;
     }
 }
 
 TEST_F(MainWindow, aClickOnAFilledCellLetsTheNextDigitReplaceIt)
 {
-    PutPuzzle(form(), EasyPuzzle); // (4, 0) holds 2
+    putBoardLine(form(), EasyPuzzle); // (4, 0) holds 2
     QLineEdit *editor = controlsOf(form()).Feld->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
     // On another cell, and on the cell being edited, right of its digit.
     QTest::mouseClick(
         controlsOf(form()).Feld, Qt::LeftButton, {}, controlsOf(form()).Feld->cellRect(4, 0).center());
-    TypeIntoFocus(form(), QStringLiteral("7"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "7");
+    typeIntoFocus(form(), QStringLiteral("7"));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "7");
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
-    TypeIntoFocus(form(), QStringLiteral("9"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(4, 0), "9");
+    typeIntoFocus(form(), QStringLiteral("9"));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(4, 0), "9");
 }
 
 TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
@@ -667,8 +674,8 @@ TEST_F(MainWindow, aMenuClosedWithEscapeGivesTheKeyboardBackToTheBoard)
         QTest::qWait(20);
         EXPECT_EQ(form().focusWidget(), editor) << col;
         EXPECT_TRUE(editor->isVisible());
-        TypeIntoFocus(form(), QStringLiteral("4\n"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 0), "4") << col;
+        typeIntoFocus(form(), QStringLiteral("4\n"));
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 0), "4") << col;
         ++col;
     }
 }
@@ -683,8 +690,9 @@ TEST_F(MainWindow, afterAButtonTheBoardTakesTheKeysAgain)
     for (QWidget *control : controls) {
         controlsOf(form()).Feld->setCurrentCell(col, 1);
         QTest::mouseClick(control, Qt::LeftButton);
-        TypeIntoFocus(form(), QStringLiteral("6"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(col, 1), "6") << control->objectName().toStdString();
+        typeIntoFocus(form(), QStringLiteral("6"));
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(col, 1), "6")
+            << control->objectName().toStdString();
         ++col;
     }
 }
@@ -697,7 +705,7 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
     const QPoint cells[] = {{0, 0}, {8, 0}};
     for (const QPoint cell : cells) {
         controlsOf(form()).Feld->setCurrentCell(cell.x(), cell.y());
-        const QString text = controlsOf(form()).Feld->GetCellText(cell.x(), cell.y());
+        const QString text = controlsOf(form()).Feld->board().GetCellText(cell.x(), cell.y());
         EXPECT_EQ(editor->text(), text);
         EXPECT_EQ(editor->selectedText(), text);
         // The caret behind the last character stands as far from the first
@@ -715,8 +723,8 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
         EXPECT_EQ(caret().x() - start, editor->fontMetrics().horizontalAdvance(text));
         EXPECT_LE(caret().right(), editor->width());
         editor->selectAll();
-        TypeIntoFocus(form(), QStringLiteral("a-"));
-        EXPECT_EQ(controlsOf(form()).Feld->GetCellText(cell.x(), cell.y()), text);
+        typeIntoFocus(form(), QStringLiteral("a-"));
+        EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(cell.x(), cell.y()), text);
     }
     // The widened editor lies over the next cell, which a click on it makes
     // current.
@@ -727,16 +735,16 @@ TEST_F(MainWindow, aLongerTextFromAFileIsShownWholeAndReplacedWhole)
     EXPECT_EQ(
         QPoint(controlsOf(form()).Feld->currentCol(), controlsOf(form()).Feld->currentRow()), QPoint(1, 0));
     controlsOf(form()).Feld->setCurrentCell(0, 0);
-    TypeIntoFocus(form(), QStringLiteral("4"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4");
+    typeIntoFocus(form(), QStringLiteral("4"));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4");
     EXPECT_EQ(editor->geometry(), controlsOf(form()).Feld->cellRect(0, 0));
-    TypeIntoFocus(form(), QStringLiteral("5"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "4"); // one digit per cell
+    typeIntoFocus(form(), QStringLiteral("5"));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "4"); // one digit per cell
     controlsOf(form()).Feld->setCurrentCell(1, 0);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "");
-    TypeIntoFocus(form(), QStringLiteral("8"));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(1, 0), "8");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "");
+    typeIntoFocus(form(), QStringLiteral("8"));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(1, 0), "8");
 }
 
 // ---- commands ----
@@ -745,10 +753,10 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
 {
     const QString name = fixture("a.sud", "; A title\r\n1,2,3\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellMark(5, 5, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellMark(5, 5, CellMark::Given);
     controlsOf(form()).itmNew->trigger();
-    EXPECT_EQ(BoardText(form()), QString(81, '.'));
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(5, 5), 0);
+    EXPECT_EQ(boardLine(form()), QString(81, '.'));
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(5, 5), 0);
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "New puzzle");
     EXPECT_TRUE(controlsOf(form()).lblFile->toolTip().isEmpty());
     EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
@@ -757,14 +765,14 @@ TEST_F(MainWindow, newClearsTheBoardAndKeepsTheFileName)
     EXPECT_EQ(stateOf(form()).TextName, name);
     // The Reset menu item still reloads the file.
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(2, 0), "3");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(2, 0), "3");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "A title");
 }
 
 TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
 {
     SeenInput seen;
-    AnswerNextInput(seen, "Evening puzzle");
+    answerNextInput(seen, "Evening puzzle");
     controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
@@ -773,13 +781,13 @@ TEST_F(MainWindow, titleSetsTheCommentOrChangesNothingOnCancel)
     EXPECT_FALSE(stateOf(form()).DataLoaded);
 
     SeenInput cancelled;
-    AnswerNextInput(cancelled, "ignored", false);
+    answerNextInput(cancelled, "ignored", false);
     controlsOf(form()).itmTitel->trigger();
     EXPECT_EQ(cancelled.initial, "Evening puzzle");
     EXPECT_EQ(stateOf(form()).Comment, "Evening puzzle");
 
     SeenInput emptied;
-    AnswerNextInput(emptied, "");
+    answerNextInput(emptied, "");
     controlsOf(form()).itmTitel->trigger();
     EXPECT_TRUE(stateOf(form()).Comment.isEmpty());
     EXPECT_TRUE(controlsOf(form()).lblFile->text().isEmpty());
@@ -789,7 +797,7 @@ TEST_F(MainWindow, infoOpensAtTheInfoButtonsLowerRightCorner)
 {
     form().move(0, 0);
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).itmInfo->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Information");
@@ -806,21 +814,22 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
 {
     const QString name
         = fixture("first.sud", ";\r\n; Morning \r\n  5 , 3,,,7\r\n\r\n6,,,1,9,5\n;later\n,9,8,,,,,6,,99\r\n");
-    controlsOf(form()).Feld->SetCellText(0, 5, "4");
-    controlsOf(form()).Feld->SetCellMark(0, 0, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellText(0, 5, "4");
+    controlsOf(form()).Feld->board().SetCellMark(0, 0, CellMark::Given);
     hostOf(form()).SetStatusText(StatusText{StatusText::Kind::Cancelled});
     load(name);
-    ASSERT_EQ(window.dialogs->requests.size(), 1);
-    EXPECT_EQ(window.dialogs->requests[0].title, "Load Sudoku puzzle");
-    EXPECT_EQ(window.dialogs->requests[0].folder, stateOf(form()).UserPath);
-    EXPECT_EQ(BoardText(form()).left(27), "53..7....6..195....98....6.");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 5), "4"); // rows no line reaches keep their texts
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(0, 0), 0);
+    ASSERT_EQ(m_window.dialogs->requests.size(), 1);
+    EXPECT_EQ(m_window.dialogs->requests[0].title, "Load Sudoku puzzle");
+    EXPECT_EQ(m_window.dialogs->requests[0].folder, stateOf(form()).UserPath);
+    EXPECT_EQ(boardLine(form()).left(27), "53..7....6..195....98....6.");
+    EXPECT_EQ(
+        controlsOf(form()).Feld->board().GetCellText(0, 5), "4"); // rows no line reaches keep their texts
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(0, 0), 0);
     EXPECT_EQ(stateOf(form()).Comment, "Morning");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Morning");
     EXPECT_EQ(controlsOf(form()).lblFile->toolTip(), ShortenPath(name, 55));
     EXPECT_EQ(stateOf(form()).TextName, name);
-    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_EQ(stateOf(form()).LastPath, m_files.path() + "/");
     EXPECT_TRUE(stateOf(form()).DataLoaded);
     EXPECT_TRUE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_TRUE(statusOf(form()).isEmpty());
@@ -831,19 +840,19 @@ TEST_F(MainWindow, loadFillsTheBoardAndTheFileLabel)
     EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), name);
 
     // The next dialog starts in the file's folder.
-    window.dialogs->answers.append(QString());
+    m_window.dialogs->answers.append(QString());
     controlsOf(form()).itmLoad->trigger();
-    EXPECT_EQ(window.dialogs->requests[1].folder, files.path() + "/");
+    EXPECT_EQ(m_window.dialogs->requests[1].folder, m_files.path() + "/");
 }
 
 TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
 {
-    controlsOf(form()).Feld->SetCellText(3, 3, "6");
-    controlsOf(form()).Feld->SetCellMark(3, 3, CellMark::Given);
+    controlsOf(form()).Feld->board().SetCellText(3, 3, "6");
+    controlsOf(form()).Feld->board().SetCellMark(3, 3, CellMark::Given);
     const QString name = fixture("title.sud", "; Only a title\r\n");
     load(name);
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(3, 3), "6");
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellMark(3, 3), CellMark::Given);
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(3, 3), "6");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellMark(3, 3), CellMark::Given);
     EXPECT_EQ(stateOf(form()).Comment, "Only a title");
     EXPECT_EQ(stateOf(form()).TextName, name);
     EXPECT_TRUE(stateOf(form()).DataLoaded);
@@ -851,7 +860,7 @@ TEST_F(MainWindow, aFileWithACommentOnlyChangesNoCell)
 
 TEST_F(MainWindow, loadCancelledChangesNothing)
 {
-    window.dialogs->answers.append(QString());
+    m_window.dialogs->answers.append(QString());
     controlsOf(form()).itmLoad->trigger();
     EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
     EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
@@ -864,13 +873,13 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     load(good);
     const QString bad = fixture("bad.sud", "; Bad\r\n1,2,x,4\r\n5,6\r\n");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     load(bad);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Error reading data from:\r\n" + bad);
-    EXPECT_EQ(BoardText(form()).left(18), "12................");
+    EXPECT_EQ(boardLine(form()).left(18), "12................");
     EXPECT_EQ(stateOf(form()).TextName, good);
     EXPECT_EQ(stateOf(form()).Comment, "Good");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "Good");
@@ -879,59 +888,59 @@ TEST_F(MainWindow, badFieldIsReportedAndTheFileStillGoesToTheList)
     EXPECT_EQ(controlsOf(form()).itmList->actions()[0]->text(), bad);
     // Reset reloads the previous good file.
     controlsOf(form()).btnReset->click();
-    EXPECT_EQ(BoardText(form()).left(2), "1.");
+    EXPECT_EQ(boardLine(form()).left(2), "1.");
 }
 
 TEST_F(MainWindow, unreadableFileEndsTheCommandWithOneErrorDialog)
 {
-    const QString missing = files.filePath("gone.sud");
+    const QString missing = m_files.filePath("gone.sud");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     load(missing);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
     EXPECT_EQ(seen.text,
         "Cannot open file \"" + QDir::toNativeSeparators(missing) + "\". No such file or directory");
-    EXPECT_EQ(stateOf(form()).LastPath, files.path() + "/");
+    EXPECT_EQ(stateOf(form()).LastPath, m_files.path() + "/");
     EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
     EXPECT_FALSE(controlsOf(form()).btnReset->isEnabled());
     EXPECT_FALSE(controlsOf(form()).itmList->menuAction()->isVisible());
 
     SeenBox folder;
-    AnswerNextBox(folder);
-    load(files.path());
+    answerNextBox(folder);
+    load(m_files.path());
     ASSERT_TRUE(folder.seen);
     EXPECT_EQ(
-        folder.text, "Cannot open file \"" + QDir::toNativeSeparators(files.path()) + "\". Is a directory");
+        folder.text, "Cannot open file \"" + QDir::toNativeSeparators(m_files.path()) + "\". Is a directory");
 }
 
 TEST_F(MainWindow, resetOfAVanishedFileDoesNothing)
 {
     const QString name = fixture("r.sud", "7\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(0, 0, "9");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "9");
     ASSERT_TRUE(QFile::remove(name));
     controlsOf(form()).itmReset->trigger();
-    EXPECT_EQ(controlsOf(form()).Feld->GetCellText(0, 0), "9");
+    EXPECT_EQ(controlsOf(form()).Feld->board().GetCellText(0, 0), "9");
 }
 
 TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
 {
-    controlsOf(form()).Feld->SetCellText(0, 0, "5");
-    controlsOf(form()).Feld->SetCellText(1, 0, "3");
-    controlsOf(form()).Feld->SetCellText(4, 0, "7");
-    const QString name = files.filePath("new.sud");
-    window.dialogs->answers.append(name);
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "5");
+    controlsOf(form()).Feld->board().SetCellText(1, 0, "3");
+    controlsOf(form()).Feld->board().SetCellText(4, 0, "7");
+    const QString name = m_files.filePath("new.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "  First one");
+    answerNextInput(seen, "  First one");
     controlsOf(form()).itmSave->trigger();
-    ASSERT_EQ(window.dialogs->requests.size(), 1);
-    EXPECT_EQ(window.dialogs->requests[0].title, "Save Sudoku puzzle");
-    EXPECT_TRUE(window.dialogs->requests[0].fileName.isEmpty());
+    ASSERT_EQ(m_window.dialogs->requests.size(), 1);
+    EXPECT_EQ(m_window.dialogs->requests[0].title, "Save Sudoku puzzle");
+    EXPECT_TRUE(m_window.dialogs->requests[0].fileName.isEmpty());
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Sudoku puzzle");
     EXPECT_EQ(seen.label, "Comment:");
-    EXPECT_EQ(ReadBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + EmptyRows().mid(10));
+    EXPECT_EQ(readBytes(name), ";   First one\r\n5,3,,,7,,,,\r\n" + emptyRows().mid(10));
     EXPECT_EQ(stateOf(form()).TextName, name);
     EXPECT_EQ(stateOf(form()).Comment, "  First one");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "  First one");
@@ -942,7 +951,7 @@ TEST_F(MainWindow, saveOfANewPuzzleAsksForTheComment)
     // Loaded again: the same cells and the comment trimmed.
     controlsOf(form()).itmNew->trigger();
     load(name);
-    EXPECT_EQ(BoardText(form()).left(9), "53..7....");
+    EXPECT_EQ(boardLine(form()).left(9), "53..7....");
     EXPECT_EQ(stateOf(form()).Comment, "First one");
 }
 
@@ -952,10 +961,10 @@ TEST_F(MainWindow, commentPromptShowsAnOrdinaryTitleWholeAndStaysOnTheScreen)
     const QString longTitle = QString(2000, QLatin1Char('W'));
     for (const QString &title : {ordinary, longTitle}) {
         stateOf(form()).Comment = title;
-        window.dialogs->answers.append(files.filePath(QString("prompt%1.sud").arg(title.size())));
+        m_window.dialogs->answers.append(m_files.filePath(QString("prompt%1.sud").arg(title.size())));
         int shown = -1;
         int width = 0;
-        OnNextModal([&shown, &width](QWidget *modal) {
+        onNextModal([&shown, &width](QWidget *modal) {
             auto *input = qobject_cast<QInputDialog *>(modal);
             if (!input)
                 return;
@@ -1002,39 +1011,39 @@ TEST_F(MainWindow, aLongTitleInTheFileLabelEndsInAnEllipsis)
 
 TEST_F(MainWindow, saveOfAnEmptyGridWithoutCommentWritesNineEmptyRows)
 {
-    const QString name = files.filePath("empty.sud");
-    window.dialogs->answers.append(name);
+    const QString name = m_files.filePath("empty.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "");
+    answerNextInput(seen, "");
     controlsOf(form()).itmSave->trigger();
-    EXPECT_EQ(ReadBytes(name), EmptyRows());
+    EXPECT_EQ(readBytes(name), emptyRows());
 }
 
 TEST_F(MainWindow, saveToTheCurrentFileWithACommentAsksNothing)
 {
     const QString name = fixture("cur.sud", "; Kept\r\n1\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(8, 8, "4");
-    window.dialogs->answers.append(name);
+    controlsOf(form()).Feld->board().SetCellText(8, 8, "4");
+    m_window.dialogs->answers.append(name);
     controlsOf(form()).itmSave->trigger();
-    EXPECT_EQ(window.dialogs->requests.last().fileName, "cur.sud");
-    EXPECT_EQ(window.dialogs->requests.last().folder, files.path() + "/");
-    EXPECT_TRUE(ReadBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
-    EXPECT_TRUE(ReadBytes(name).endsWith(",,,,,,,,4\r\n"));
+    EXPECT_EQ(m_window.dialogs->requests.last().fileName, "cur.sud");
+    EXPECT_EQ(m_window.dialogs->requests.last().folder, m_files.path() + "/");
+    EXPECT_TRUE(readBytes(name).startsWith("; Kept\r\n1,,,,,,,,\r\n"));
+    EXPECT_TRUE(readBytes(name).endsWith(",,,,,,,,4\r\n"));
 }
 
 TEST_F(MainWindow, saveUnderAnotherNameShowsThePromptAndCancelStillSaves)
 {
     const QString name = fixture("one.sud", "; Original\r\n2\r\n");
     load(name);
-    const QString other = files.filePath("two.sud");
-    window.dialogs->answers.append(other);
+    const QString other = m_files.filePath("two.sud");
+    m_window.dialogs->answers.append(other);
     SeenInput seen;
-    AnswerNextInput(seen, "ignored", false);
+    answerNextInput(seen, "ignored", false);
     controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.initial, "Original");
-    EXPECT_TRUE(ReadBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
+    EXPECT_TRUE(readBytes(other).startsWith("; Original\r\n2,,,,,,,,\r\n"));
     EXPECT_EQ(stateOf(form()).TextName, other);
 }
 
@@ -1042,22 +1051,22 @@ TEST_F(MainWindow, saveWithAnEmptyCommentToTheSameFileShowsThePrompt)
 {
     const QString name = fixture("nocomment.sud", "3\r\n");
     load(name);
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     SeenInput seen;
-    AnswerNextInput(seen, "Named now");
+    answerNextInput(seen, "Named now");
     controlsOf(form()).itmSave->trigger();
     EXPECT_TRUE(seen.seen);
-    EXPECT_TRUE(ReadBytes(name).startsWith("; Named now\r\n3,"));
+    EXPECT_TRUE(readBytes(name).startsWith("; Named now\r\n3,"));
 }
 
 TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
 {
     const QString name = fixture("keep.sud", "; Earlier\r\n1\r\n");
     load(name);
-    controlsOf(form()).Feld->SetCellText(0, 0, "9");
-    window.dialogs->answers.append(name);
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "9");
+    m_window.dialogs->answers.append(name);
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     {
         // A file size limit makes every longer write fail, as a full disk
         // does, also for root.
@@ -1075,18 +1084,18 @@ TEST_F(MainWindow, saveOnAFullDiskLeavesTheEarlierFileIntact)
     EXPECT_EQ(seen.text,
         "Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "
             + QString::fromLocal8Bit(strerror(EFBIG)));
-    EXPECT_EQ(ReadBytes(name), "; Earlier\r\n1\r\n");
-    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList({"keep.sud"}));
+    EXPECT_EQ(readBytes(name), "; Earlier\r\n1\r\n");
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files), QStringList({"keep.sud"}));
 }
 
 TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
 {
-    const QString name = files.filePath("no/such/folder/x.sud");
-    window.dialogs->answers.append(name);
+    const QString name = m_files.filePath("no/such/folder/x.sud");
+    m_window.dialogs->answers.append(name);
     SeenInput input;
-    AnswerNextInput(input, "");
+    answerNextInput(input, "");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).itmSave->trigger();
     ASSERT_TRUE(seen.seen);
     EXPECT_TRUE(seen.text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(name) + "\". "))
@@ -1100,10 +1109,10 @@ TEST_F(MainWindow, saveIntoAMissingFolderReportsTheFile)
 
 TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
 {
-    controlsOf(form()).Feld->SetCellText(0, 0, "4");
-    controlsOf(form()).Feld->SetCellText(5, 0, "4");
+    controlsOf(form()).Feld->board().SetCellText(0, 0, "4");
+    controlsOf(form()).Feld->board().SetCellText(5, 0, "4");
     SeenBox seen;
-    AnswerNextBox(seen);
+    answerNextBox(seen);
     controlsOf(form()).btnStart->click();
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.title, "Gridvane");
@@ -1115,7 +1124,7 @@ TEST_F(MainWindow, conflictingGivensEndInTheErrorDialog)
 
 TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     bool checked = false;
     QTimer::singleShot(300, &form(), [&] {
@@ -1133,7 +1142,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
         int recent = 0;
         for (int col = 0; col < 9; ++col) {
             for (int row = 0; row < 9; ++row) {
-                const int mark = feld->GetCellMark(col, row);
+                const int mark = feld->board().GetCellMark(col, row);
                 const QRect cell = feld->cellRect(col, row);
                 const QColor shown(image.pixel(cell.left() + 2, cell.bottom() - 2));
                 EXPECT_EQ(shown, cellBackground(false, true, true, mark)) << col << "," << row;
@@ -1160,7 +1169,7 @@ TEST_F(MainWindow, singleStepRunShowsItsColoursAndStops)
 
 TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QStringList seen;
     auto *timer = new QTimer(&form());
@@ -1185,11 +1194,11 @@ TEST_F(MainWindow, eachSolveOfAPausedRunRunsOneMoreRound)
 
 TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
 {
-    PutPuzzle(form(), LongPuzzle);
+    putBoardLine(form(), LongPuzzle);
     bool refused = false;
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
-        EXPECT_EQ(QColor(PixelOf(controlsOf(form()).Feld,
+        EXPECT_EQ(QColor(pixelOf(controlsOf(form()).Feld,
                       controlsOf(form()).Feld->cellRect(0, 0).bottomLeft() + QPoint(1, -1))),
             QColor(255, 200, 200));
         refused = !form().close();
@@ -1202,7 +1211,7 @@ TEST_F(MainWindow, stopEndsARunAtItsNextDisplayAndTheCloseBoxIsRefused)
     EXPECT_FALSE(stateOf(form()).run.isRunning());
     EXPECT_GT(stateOf(form()).run.CCount, 0u);
     // The board of the stopped run is written back: more than the givens.
-    EXPECT_LT(BoardText(form()).count('.'), 81 - 17);
+    EXPECT_LT(boardLine(form()).count('.'), 81 - 17);
     EXPECT_TRUE(form().close());
 }
 
@@ -1224,7 +1233,7 @@ TEST_F(MainWindow, pumpsOfASingleStepRunAndOfARunsEndHandleEveryPendingEvent)
 
 TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmQuit->trigger(); });
     controlsOf(form()).btnStart->click();
@@ -1237,11 +1246,11 @@ TEST_F(MainWindow, quitDuringARunEndsItAndASecondQuitCloses)
 TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
 {
     const QString name = fixture("during.sud", "; During\r\n9,8,7\r\n");
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { load(name); });
     controlsOf(form()).btnStart->click();
-    EXPECT_EQ(BoardText(form()).left(9), "987......");
+    EXPECT_EQ(boardLine(form()).left(9), "987......");
     EXPECT_EQ(controlsOf(form()).lblFile->text(), "During");
     EXPECT_EQ(statusOf(form()), " Solving cancelled by user");
     EXPECT_FALSE(stateOf(form()).run.isRunning());
@@ -1251,7 +1260,7 @@ TEST_F(MainWindow, loadDuringARunEndsItAndKeepsTheLoadedPuzzle)
 TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
 {
     load(fixture("title.sud", "; Only a title\r\n"));
-    PutPuzzle(form(), LongPuzzle);
+    putBoardLine(form(), LongPuzzle);
     QTimer::singleShot(20, &form(), [&] {
         EXPECT_TRUE(stateOf(form()).run.isRunning());
         controlsOf(form()).itmReset->trigger();
@@ -1264,11 +1273,11 @@ TEST_F(MainWindow, resetOfACommentOnlyFileDuringARunEndsItAsCancelled)
 
 TEST_F(MainWindow, newDuringARunEndsItWithAnEmptyBoard)
 {
-    PutPuzzle(form(), EasyPuzzle);
+    putBoardLine(form(), EasyPuzzle);
     controlsOf(form()).cbStep->setChecked(true);
     QTimer::singleShot(300, &form(), [&] { controlsOf(form()).itmNew->trigger(); });
     controlsOf(form()).btnStart->click();
-    EXPECT_EQ(BoardText(form()), QString(81, '.'));
+    EXPECT_EQ(boardLine(form()), QString(81, '.'));
     EXPECT_FALSE(stateOf(form()).run.isRunning());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/WindowAccess.h"
+#include "ui/BoardView.h"
 #include "ui/FileDialogs.h"
 #include "ui/SuMain.h"
 
@@ -50,7 +51,7 @@ public:
 
 // Runs act on the next modal dialog that appears, from the event loop that
 // the dialog itself runs.
-inline void OnNextModal(std::function<void(QWidget *)> act)
+inline void onNextModal(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -67,9 +68,41 @@ inline void OnNextModal(std::function<void(QWidget *)> act)
 
 // Waits, handling events, until state holds or a deadline that only a
 // hung program reaches has passed; true when it holds.
-inline bool WaitUntil(const std::function<bool()> &state)
+inline bool waitUntil(const std::function<bool()> &state)
 {
     return QTest::qWaitFor(state, 60000);
+}
+
+// The board's cells row by row: "." for an empty cell, any other cell's
+// text as it stands (a "12" takes two characters).
+inline QString boardLine(const BoardView &board)
+{
+    QString line;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QString text = board.board().GetCellText(col, row);
+            line += text.isEmpty() ? QStringLiteral(".") : text;
+        }
+    }
+    return line;
+}
+
+inline QString boardLine(const TSuForm &form)
+{
+    return boardLine(*controlsOf(form).Feld);
+}
+
+// Puts 81 characters on the board row by row, as the program puts a
+// puzzle there: "." empties a cell, any other character is its text.
+inline void putBoardLine(BoardView &board, const QString &line)
+{
+    for (int i = 0; i < 81; ++i)
+        board.board().SetCellText(i % 9, i / 9, line[i] == u'.' ? QString() : QString(line[i]));
+}
+
+inline void putBoardLine(TSuForm &form, const QString &line)
+{
+    putBoardLine(*controlsOf(form).Feld, line);
 }
 
 // A window with scripted file dialogs, shown and active, and its own

@@ -20,9 +20,9 @@
 namespace {
 
 // Answers the next message box and keeps its text.
-void AnswerNextBox(QString &text)
+void answerNextBox(QString &text)
 {
-    OnNextModal([&text](QWidget *modal) {
+    onNextModal([&text](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -34,19 +34,19 @@ void AnswerNextBox(QString &text)
 class UnusualFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.active); }
+    void SetUp() override { ASSERT_TRUE(m_window.active); }
 
-    TSuForm &form() { return *window.form; }
+    TSuForm &form() { return *m_window.form; }
 
     QString fifo(const char *name)
     {
-        const QString fileName = files.filePath(QLatin1String(name));
+        const QString fileName = m_files.filePath(QLatin1String(name));
         EXPECT_EQ(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
         return fileName;
     }
 
-    TestWindow window;
-    QTemporaryDir files;
+    TestWindow m_window;
+    QTemporaryDir m_files;
 };
 
 TEST_F(UnusualFiles, loadRefusesFifosAndDevicesWithoutWaiting)
@@ -54,8 +54,8 @@ TEST_F(UnusualFiles, loadRefusesFifosAndDevicesWithoutWaiting)
     // Nobody writes into the FIFO: opening it for reading would hang.
     for (const QString &name : {fifo("pipe.sud"), QStringLiteral("/dev/zero")}) {
         QString message;
-        AnswerNextBox(message);
-        window.dialogs->answers.append(name);
+        answerNextBox(message);
+        m_window.dialogs->answers.append(name);
         controlsOf(form()).itmLoad->trigger();
         EXPECT_EQ(message, "Cannot open file \"" + name + "\". Not a regular file");
         EXPECT_TRUE(stateOf(form()).TextName.isEmpty());
@@ -68,12 +68,12 @@ TEST_F(UnusualFiles, saveNeverReplacesAFifo)
     // Saving under a new name asks for the comment first; the file error
     // follows.
     QString error;
-    OnNextModal([&error](QWidget *modal) {
+    onNextModal([&error](QWidget *modal) {
         if (auto *input = qobject_cast<QInputDialog *>(modal))
             input->accept();
-        AnswerNextBox(error);
+        answerNextBox(error);
     });
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     controlsOf(form()).itmSave->trigger();
     EXPECT_EQ(error, "Cannot create file \"" + name + "\". Not a regular file");
     struct stat info
@@ -86,13 +86,13 @@ TEST_F(UnusualFiles, saveNeverReplacesAFifo)
 TEST_F(UnusualFiles, hugeTitleIsKeptWholeButOnlyItsStartIsLaidOut)
 {
     const QByteArray title(50 * 1000 * 1000, 'T');
-    const QString name = files.filePath("long.sud");
+    const QString name = m_files.filePath("long.sud");
     {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("; " + title + "\r\n1,2,3\r\n");
     }
-    window.dialogs->answers.append(name);
+    m_window.dialogs->answers.append(name);
     controlsOf(form()).itmLoad->trigger();
     EXPECT_EQ(stateOf(form()).Comment.size(), title.size());
     EXPECT_LE(controlsOf(form()).lblFile->text().size(), 1000);
@@ -102,7 +102,7 @@ TEST_F(UnusualFiles, hugeTitleIsKeptWholeButOnlyItsStartIsLaidOut)
 TEST_F(UnusualFiles, commandThatRunsOutOfMemoryEndsWithAMessage)
 {
     QString message;
-    AnswerNextBox(message);
+    answerNextBox(message);
     stateOf(form()).runGuarded([] { throw std::bad_alloc(); });
     EXPECT_EQ(message, "There is not enough memory for this command.");
 }

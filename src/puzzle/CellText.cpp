@@ -1,4 +1,4 @@
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 
 namespace {
 
@@ -70,17 +70,22 @@ std::optional<std::int32_t> parseCellNumber(std::string_view text)
     return static_cast<std::int32_t>(bits);
 }
 
-CellReading readCellText(std::string_view text)
+CellContent classifyCell(std::string_view text)
 {
-    // An empty text and a given's usual text are read without the general
-    // number syntax, with the same result.
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-        return CellReading{static_cast<std::uint8_t>(text[0] - '0'), true, true};
     const std::string_view trimmed = trimCell(text);
     if (trimmed.empty())
-        return CellReading{};
-    const auto number = parseCellNumber(trimmed);
-    if (number && *number >= 0 && *number <= 9)
-        return CellReading{static_cast<std::uint8_t>(*number), true, true};
-    return CellReading{0, true, false};
+        return CellContent{};
+    const std::optional<std::int32_t> number = parseCellNumber(trimmed);
+    if (!number)
+        return CellContent{CellContent::Kind::NotANumber, 0};
+    if (*number == 0)
+        return CellContent{};
+    const bool digit = *number >= 1 && *number <= 9;
+    return CellContent{digit ? CellContent::Kind::Digit : CellContent::Kind::OutOfRange, *number};
+}
+
+PuzzleCells readPuzzleCells(const BoardTexts &texts)
+{
+    return readPuzzleCells(
+        [&](int cell) -> const std::string & { return texts[static_cast<std::size_t>(cell)]; });
 }

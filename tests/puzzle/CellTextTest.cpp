@@ -1,9 +1,10 @@
-#include "engine/CellNumber.h"
+#include "puzzle/CellText.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,5 +83,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCellNumberTest,
         NumberCase{"badHexDigit", "0x1g", std::nullopt}, NumberCase{"letter", "a", std::nullopt},
         NumberCase{"decimalPoint", "1.0", std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
+
+using Kind = CellContent::Kind;
+
+struct ContentCase
+{
+    const char *name;
+    const char *text;
+    Kind kind;
+    std::int32_t number;
+};
+
+class ClassifyCellTest : public testing::TestWithParam<ContentCase>
+{ };
+
+TEST_P(ClassifyCellTest, tellsWhatACellHolds)
+{
+    const CellContent content = classifyCell(GetParam().text);
+    EXPECT_EQ(content.kind, GetParam().kind);
+    EXPECT_EQ(content.number, GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyCellTest,
+    testing::Values(ContentCase{"noText", "", Kind::Empty, 0}, ContentCase{"blanks", " \t ", Kind::Empty, 0},
+        ContentCase{"zeroIsAnEmptyCell", "0", Kind::Empty, 0}, ContentCase{"hexZero", "$0", Kind::Empty, 0},
+        ContentCase{"digit", "7", Kind::Digit, 7}, ContentCase{"digitAmongBlanks", " 7\t", Kind::Digit, 7},
+        ContentCase{"leadingZero", "05", Kind::Digit, 5}, ContentCase{"hexDigit", "0x9", Kind::Digit, 9},
+        ContentCase{"twelve", "12", Kind::OutOfRange, 12}, ContentCase{"ten", "10", Kind::OutOfRange, 10},
+        ContentCase{"negative", "-5", Kind::OutOfRange, -5},
+        ContentCase{"largest", "2147483647", Kind::OutOfRange, 2147483647},
+        ContentCase{"beyondTheLargest", "2147483648", Kind::NotANumber, 0},
+        ContentCase{"letter", "a", Kind::NotANumber, 0},
+        ContentCase{"twoNumbers", "1 2", Kind::NotANumber, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadPuzzleCells, takesTheDigitsAndNamesTheFirstCellThatHoldsNone)
+{
+    BoardTexts texts;
+    texts[1] = "5";
+    texts[2] = " 05 ";
+    texts[3] = "0";
+    texts[40] = " 12 ";
+    texts[9] = "x";
+    texts[80] = "-5";
+
+    const PuzzleCells cells = readPuzzleCells(texts);
+    EXPECT_EQ(cells.puzzle.at(0, 1), 5);
+    EXPECT_EQ(cells.puzzle.at(0, 2), 5);
+    EXPECT_EQ(cells.puzzle.at(0, 3), 0);
+    EXPECT_EQ(cells.puzzle.at(4, 4), 0);
+    // Row by row, the letter in r2c1 comes before the 12 in r5c5.
+    EXPECT_EQ(cells.badCell, 9);
+    EXPECT_EQ(cells.bad.kind, Kind::NotANumber);
+    EXPECT_EQ(cells.badText, "x");
+
+    texts[9].clear();
+    const PuzzleCells twelve = readPuzzleCells(texts);
+    EXPECT_EQ(twelve.badCell, 40);
+    EXPECT_EQ(twelve.bad.kind, Kind::OutOfRange);
+    EXPECT_EQ(twelve.bad.number, 12);
+    EXPECT_EQ(twelve.badText, "12");
+}
+
+TEST(ReadPuzzleCells, aBoardOfDigitsHasNoBadCell)
+{
+    const std::vector<std::string> digits = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const PuzzleCells cells
+        = readPuzzleCells([&](int cell) { return digits[static_cast<std::size_t>(cell % 9)]; });
+    EXPECT_EQ(cells.badCell, -1);
+    EXPECT_EQ(puzzleLine(cells.puzzle).substr(0, 18), "123456789123456789");
+}
 
 } // namespace

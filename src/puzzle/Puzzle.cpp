@@ -1,10 +1,10 @@
-#include "analysis/Puzzle.h"
+#include "puzzle/Puzzle.h"
 
 std::optional<Puzzle> parsePuzzleLine(std::string_view line)
 {
     if (line.size() < 81)
         return std::nullopt;
-    Puzzle puzzle{};
+    Puzzle puzzle;
     for (std::size_t i = 0; i < 81; ++i) {
         const char c = line[i];
         if (c >= '1' && c <= '9')
@@ -17,10 +17,15 @@ std::optional<Puzzle> parsePuzzleLine(std::string_view line)
 
 std::string puzzleLine(const Puzzle &puzzle)
 {
-    std::string line(81, '.');
-    for (std::size_t i = 0; i < 81; ++i) {
-        if (puzzle[i] != 0)
-            line[i] = static_cast<char>('0' + puzzle[i]);
-    }
+    std::string line;
+    appendPuzzleLine(line, puzzle);
     return line;
+}
+
+void appendPuzzleLine(std::string &out, const Puzzle &puzzle)
+{
+    const std::size_t start = out.size();
+    out.resize(start + 81);
+    for (std::size_t i = 0; i < 81; ++i)
+        out[start + i] = puzzle[i] == 0 ? '.' : static_cast<char>('0' + puzzle[i]);
 }
