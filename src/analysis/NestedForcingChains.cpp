@@ -10,13 +10,10 @@
 #include <array>
 #include <bit>
 #include <bitset>
-#include <tuple>
-#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -46,7 +43,8 @@ struct StrongLinks
 };
 
 // The strong links of now that before lacks, as pairs of nodes.
-int linksMissing(const Pencil &now, const StrongLinks &before, std::array<std::array<std::uint16_t, 2>, 320> &links)
+int linksMissing(
+    const Pencil &now, const StrongLinks &before, std::array<std::array<std::uint16_t, 2>, 320> &links)
 {
     int count = 0;
     for (int cell = 0; cell < 81; ++cell) {
@@ -61,8 +59,8 @@ int linksMissing(const Pencil &now, const StrongLinks &before, std::array<std::a
             const std::uint16_t places = now.places[unit][d];
             if (bitCount(places) == 2 && !(before.units[unit] & (1u << d))) {
                 const auto [a, b] = twoPlaces(unit, places);
-                links[count++]
-                    = {static_cast<std::uint16_t>(nodeOf(a, d + 1)), static_cast<std::uint16_t>(nodeOf(b, d + 1))};
+                links[count++] = {static_cast<std::uint16_t>(nodeOf(a, d + 1)),
+                    static_cast<std::uint16_t>(nodeOf(b, d + 1))};
             }
         }
     }
@@ -257,7 +255,6 @@ bool followStatically(const Pencil &pencil, int start, StateCells &reached)
     return both;
 }
 
-
 // The static closures of a grid's candidates assumed true, and of those of
 // what an assumption leaves of the grid (now): a chain of now's links is a
 // chain of the grid's among the candidates now holds in cells of two or
@@ -286,7 +283,8 @@ public:
             m_live[d] = {};
         for (int cell = 0; cell < 81; ++cell) {
             if (bitCount(now.candidates[cell]) >= 2) {
-                for (DigitMask rest = now.candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+                for (DigitMask rest = now.candidates[cell]; rest;
+                     rest = static_cast<DigitMask>(rest & (rest - 1)))
                     m_live[std::countr_zero(rest)].insert(cell);
             }
         }
@@ -427,7 +425,6 @@ struct WantedHints
     std::array<DigitMask, 27> units{};
 };
 
-
 // The hints that the closures of a grid's (pencil's) candidates hold, as
 // the dynamic chains of the scale find them: a candidate whose closure meets
 // a contradiction, and what the closures of a candidate true and false
@@ -439,8 +436,8 @@ struct WantedHints
 // outcome(state) gives a closure's left candidates, trues and
 // contradiction.
 template <typename OutcomeOf>
-bool scanHints(const Pencil &pencil, const std::array<CellSet, 9> &known, OutcomeOf &&outcome, WantedHints *wanted,
-    Removals *removals)
+bool scanHints(const Pencil &pencil, const std::array<CellSet, 9> &known, OutcomeOf &&outcome,
+    WantedHints *wanted, Removals *removals)
 {
     bool any = false;
     auto common = [&](const int *states, int count) {
@@ -524,7 +521,8 @@ bool scanHints(const Pencil &pencil, const std::array<CellSet, 9> &known, Outcom
                 continue;
             int count = 0;
             for (unsigned rest = places; rest; rest &= rest - 1)
-                states[count++] = stateOf(nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], d + 1), true);
+                states[count++]
+                    = stateOf(nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], d + 1), true);
             if (common(states.data(), count)) {
                 any = true;
                 if (wanted)
@@ -543,7 +541,8 @@ void dynamicOutcomes(const Pencil &pencil, TrueQueue &queue, std::array<Outcome,
     for (int cell = 0; cell < 81; ++cell) {
         if (bitCount(pencil.candidates[cell]) < 2)
             continue;
-        for (DigitMask rest = pencil.candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+        for (DigitMask rest = pencil.candidates[cell]; rest;
+             rest = static_cast<DigitMask>(rest & (rest - 1))) {
             const int digit = std::countr_zero(rest) + 1;
             for (const bool on : {true, false}) {
                 Facts inner = start;
@@ -803,7 +802,8 @@ private:
                 common.start();
                 for (unsigned rest = places; rest; rest &= rest - 1) {
                     bool both = false;
-                    const StateCells &reached = m_static.closure(nodeOf(cells[std::countr_zero(rest)], d + 1), both);
+                    const StateCells &reached
+                        = m_static.closure(nodeOf(cells[std::countr_zero(rest)], d + 1), both);
                     if (!both)
                         common.narrow(reached);
                 }
@@ -834,7 +834,6 @@ private:
     StaticClosures m_static;
     std::array<Outcome, StateCount> m_outcomes;
 };
-
 
 // How a state of a recorded propagation was reached: the assumption itself,
 // a cell's other candidates or its last one, a unit's other places of a
@@ -964,12 +963,15 @@ void basicHints(const CandidateGrid &grid, const Pencil &start, const Pencil &no
                     const std::uint16_t places = now.places[source][d];
                     if (bitCount(places) <= 1 || (places & ~inSource) != 0)
                         continue;
-                    const std::uint16_t removed = static_cast<std::uint16_t>(now.places[target][d] & ~inTarget);
+                    const std::uint16_t removed
+                        = static_cast<std::uint16_t>(now.places[target][d] & ~inTarget);
                     if (removed == 0)
                         continue;
-                    InnerHint &hint = list.start(isBoxUnit(source) ? Technique::Pointing : Technique::Claiming, 0, 0, 0);
+                    InnerHint &hint
+                        = list.start(isBoxUnit(source) ? Technique::Pointing : Technique::Claiming, 0, 0, 0);
                     for (unsigned rest = removed; rest; rest &= rest - 1)
-                        list.addRemoval(hint, nodeOf(geometry().unitCells[target][std::countr_zero(rest)], d + 1));
+                        list.addRemoval(
+                            hint, nodeOf(geometry().unitCells[target][std::countr_zero(rest)], d + 1));
                     const auto &cells = geometry().unitCells[source];
                     for (unsigned gone = start.places[source][d] & ~now.places[source][d] & ~inSource; gone;
                          gone &= gone - 1)
@@ -1061,13 +1063,15 @@ void basicHints(const CandidateGrid &grid, const Pencil &start, const Pencil &no
                     for (unsigned cover = places; cover; cover &= cover - 1) {
                         const int unit = coverFirst + std::countr_zero(cover);
                         for (unsigned rest = now.places[unit][d] & ~lines; rest; rest &= rest - 1)
-                            list.addRemoval(hint, nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], d + 1));
+                            list.addRemoval(
+                                hint, nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], d + 1));
                     }
                     for (const int line : {baseFirst + i, baseFirst + j}) {
                         const auto &cells = geometry().unitCells[line];
                         for (unsigned gone = start.places[line][d] & ~now.places[line][d] & ~places; gone;
                              gone &= gone - 1)
-                            list.addParent(hint, stateOf(nodeOf(cells[std::countr_zero(gone)], d + 1), false));
+                            list.addParent(
+                                hint, stateOf(nodeOf(cells[std::countr_zero(gone)], d + 1), false));
                     }
                     if (hint.removalsCount == 0 || hint.parentsCount == 0)
                         list.dropLast();
@@ -1076,7 +1080,6 @@ void basicHints(const CandidateGrid &grid, const Pencil &start, const Pencil &no
         }
     }
 }
-
 
 // A state reached by a search of static links: the entry it was reached
 // from (-1 for the assumption) and how.
@@ -1102,6 +1105,8 @@ public:
     const Pencil &pencil() const { return m_pencil; }
     const StaticEntry &at(int entry) const { return m_arena[static_cast<std::size_t>(entry)]; }
     int size() const { return static_cast<int>(m_arena.size()); }
+    // The entries added since the search began, cleared ones included.
+    std::uint64_t added() const { return m_added; }
     void clear()
     {
         forget();
@@ -1274,7 +1279,9 @@ private:
         const int digit = digitOfNode(state >> 1);
         const DigitMask candidates = m_pencil.candidates[cell];
         if (cellLinks && bitCount(candidates) == 2)
-            visit(stateOf(nodeOf(cell, std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1), true),
+            visit(stateOf(
+                      nodeOf(cell, std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1),
+                      true),
                 Cause::Cell);
         if (!unitLinks)
             return;
@@ -1305,6 +1312,7 @@ private:
 
     int add(int state, int parent, Cause cause)
     {
+        ++m_added;
         m_arena.push_back({static_cast<std::uint16_t>(state), parent, cause});
         return size() - 1;
     }
@@ -1323,6 +1331,7 @@ private:
 
     const Pencil &m_pencil;
     std::vector<StaticEntry> m_arena;
+    std::uint64_t m_added = 0;
     std::array<std::int32_t, StateCount> m_entryOf;
     std::vector<std::uint16_t> m_marked;
     std::vector<std::int32_t> m_pendingOn;
@@ -1330,36 +1339,11 @@ private:
     std::vector<std::int32_t> m_next;
 };
 
-
 // A 64-bit mix for telling chains apart by their states.
 constexpr std::uint64_t mixed(std::uint64_t hash, std::uint64_t value)
 {
     hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
     return hash * 0xBF58476D1CE4E5B9ull;
-}
-
-// The strong links of now that start lacks, as pairs of nodes.
-int newStrongLinks(const Pencil &start, const Pencil &now, std::array<std::array<std::uint16_t, 2>, 320> &links)
-{
-    int count = 0;
-    for (int cell = 0; cell < 81; ++cell) {
-        const DigitMask candidates = now.candidates[cell];
-        if (bitCount(candidates) == 2 && bitCount(start.candidates[cell]) > 2) {
-            links[count++] = {static_cast<std::uint16_t>(nodeOf(cell, std::countr_zero(candidates) + 1)),
-                static_cast<std::uint16_t>(nodeOf(cell, 16 - std::countl_zero(candidates)))};
-        }
-    }
-    for (int unit = 0; unit < 27; ++unit) {
-        for (int d = 0; d < 9; ++d) {
-            const std::uint16_t places = now.places[unit][d];
-            if (bitCount(places) == 2 && bitCount(start.places[unit][d]) > 2) {
-                const auto [a, b] = twoPlaces(unit, places);
-                links[count++]
-                    = {static_cast<std::uint16_t>(nodeOf(a, d + 1)), static_cast<std::uint16_t>(nodeOf(b, d + 1))};
-            }
-        }
-    }
-    return count;
 }
 
 // The candidates from which new forcing chains and loops may start, for one
@@ -1416,14 +1400,15 @@ ChainSources chainSources(StaticClosures &closures, const Pencil &now, StrongLin
 // Adds to hint the parents that the chain through entry rests on: for each
 // true state reached through a cell or a unit, what start held there and
 // now lacks.
-void addChainParents(InnerHints &list, InnerHint &hint, const StaticSearch &search, int entry, const Pencil &start,
-    bool offsToo)
+void addChainParents(InnerHints &list, InnerHint &hint, const StaticSearch &search, int entry,
+    const Pencil &start, bool offsToo)
 {
     search.walk(entry, [&](const StaticEntry &at) {
-        if (at.cause == Cause::Assumed || ((at.state & 1) == 0 && !offsToo) || ((at.state & 1) != 0 && offsToo))
+        if (at.cause == Cause::Assumed || ((at.state & 1) == 0 && !offsToo)
+            || ((at.state & 1) != 0 && offsToo))
             return;
-        addRemovedParents(
-            list, hint, start, search.pencil(), cellOfNode(at.state >> 1), digitOfNode(at.state >> 1), at.cause);
+        addRemovedParents(list, hint, start, search.pencil(), cellOfNode(at.state >> 1),
+            digitOfNode(at.state >> 1), at.cause);
     });
 }
 
@@ -1468,37 +1453,16 @@ void addLoopHint(const Pencil &start, const StaticSearch &search, int end, Techn
         list.dropLast();
 }
 
-struct DebugStats
-{
-    long chainSearches = 0, chainsFound = 0, hintsKept = 0, dfcCalls = 0, dfcHints = 0;
-    double phase1[5] = {}, phase2[5] = {};
-    long calls[5] = {}, found[5] = {}, wantedStates[5] = {};
-    long fcCalls = 0, fcSources = 0, loopEntries = 0, loops = 0, records = 0, recordEntries = 0;
-    ~DebugStats()
-    {
-        if (!std::getenv("GRIDVANE_NESTED_STATS"))
-            return;
-        for (int l = 1; l < 5; ++l)
-            std::fprintf(stderr, "L%d calls %ld found %ld phase1 %.3fs phase2 %.3fs wanted %ld\n", l, calls[l],
-                found[l], phase1[l], phase2[l], wantedStates[l]);
-        std::fprintf(stderr, "dfc calls %ld hints %ld\n", dfcCalls, dfcHints);
-        std::fprintf(stderr, "chain searches %ld found %ld kept %ld\n", chainSearches, chainsFound, hintsKept);
-        std::fprintf(stderr, "fc calls %ld sources %ld loopEntries %ld loops %ld records %ld entries %ld\n", fcCalls,
-            fcSources, loopEntries, loops, records, recordEntries);
-    }
-} g_stats;
-
-
 // The forcing chains and loops of the static links on now, as the scale
 // lists them: X-loops and forcing X-chains, Y-loops of bivalue cells, then
 // loops and forcing chains of all links, cell by cell and digit by digit,
 // for the candidates of sources only. Each hint rests on the candidates of
 // start that the cells and units of its strong links lack now.
-void forcingChainHints(const Pencil &start, StaticSearch &search, const ChainSources &sources, InnerHints &list)
+void forcingChainHints(
+    const Pencil &start, StaticSearch &search, const ChainSources &sources, InnerHints &list)
 {
     const Pencil &now = search.pencil();
     std::vector<int> ends;
-    ++g_stats.fcCalls;
     struct Kind
     {
         bool cellLinks;
@@ -1523,14 +1487,11 @@ void forcingChainHints(const Pencil &start, StaticSearch &search, const ChainSou
                 const bool fromFalse = starts.fromFalse[digit - 1].has(cell);
                 if (!loops && !fromTrue && !fromFalse)
                     continue;
-                ++g_stats.fcSources;
                 const int node = nodeOf(cell, digit);
                 search.clear();
                 ends.clear();
                 if (loops)
                     search.loops(stateOf(node, true), kind.cellLinks, kind.unitLinks, ends);
-                g_stats.loopEntries += search.size();
-                g_stats.loops += ends.size();
                 for (const int end : ends)
                     addLoopHint(start, search, end, kind.technique, both ? 70 : 65, kind.sortKey, list);
                 if (!kind.unitLinks)
@@ -1539,18 +1500,16 @@ void forcingChainHints(const Pencil &start, StaticSearch &search, const ChainSou
                     if (!(on ? fromTrue : fromFalse))
                         continue;
                     const int target = search.forcingChain(stateOf(node, on), kind.cellLinks);
-                    ++g_stats.chainSearches;
                     if (target < 0)
                         continue;
-                    ++g_stats.chainsFound;
                     int complexity = 0;
                     std::uint64_t identity = 1;
                     search.walk(target, [&](const StaticEntry &at) {
                         ++complexity;
                         identity = mixed(identity, at.state);
                     });
-                    InnerHint &hint = list.start(kind.technique, (both ? 70 : 66) + chainLengthTenths(complexity - 2),
-                        complexity, kind.sortKey);
+                    InnerHint &hint = list.start(kind.technique,
+                        (both ? 70 : 66) + chainLengthTenths(complexity - 2), complexity, kind.sortKey);
                     hint.identity = identity;
                     const int targetState = search.at(target).state;
                     if (targetState & 1) {
@@ -1568,7 +1527,6 @@ void forcingChainHints(const Pencil &start, StaticSearch &search, const ChainSou
         }
     }
 }
-
 
 // One branch of a cell or unit forcing chain: the entries of its search,
 // first to end, and the states it reached.
@@ -1646,8 +1604,9 @@ void multipleChainHints(const Pencil &start, StaticSearch &search, InnerHints &l
                         identity = mixed(identity, entry.state);
                     });
                 }
-                InnerHint &hint = list.start(isCell ? Technique::CellForcingChain : Technique::UnitForcingChain,
-                    80 + chainLengthTenths(complexity - 2), complexity, isCell ? 5 : 6);
+                InnerHint &hint
+                    = list.start(isCell ? Technique::CellForcingChain : Technique::UnitForcingChain,
+                        80 + chainLengthTenths(complexity - 2), complexity, isCell ? 5 : 6);
                 hint.identity = identity;
                 if (on) {
                     for (DigitMask other = others; other; other = static_cast<DigitMask>(other & (other - 1)))
@@ -1661,12 +1620,12 @@ void multipleChainHints(const Pencil &start, StaticSearch &search, InnerHints &l
                         if (!(entry.state & 1))
                             return;
                         const Cause cause = entry.cause != Cause::Assumed ? entry.cause
-                            : isCell                                     ? Cause::Cell
-                            : isBoxUnit(unit)                            ? Cause::Box
-                            : isRowUnit(unit)                            ? Cause::Row
-                                                                         : Cause::Column;
-                        addRemovedParents(
-                            list, hint, start, now, cellOfNode(entry.state >> 1), digitOfNode(entry.state >> 1), cause);
+                            : isCell                                      ? Cause::Cell
+                            : isBoxUnit(unit)                             ? Cause::Box
+                            : isRowUnit(unit)                             ? Cause::Row
+                                                                          : Cause::Column;
+                        addRemovedParents(list, hint, start, now, cellOfNode(entry.state >> 1),
+                            digitOfNode(entry.state >> 1), cause);
                     });
                 }
                 (void)digit;
@@ -1700,7 +1659,6 @@ void multipleChainHints(const Pencil &start, StaticSearch &search, InnerHints &l
         offer(nodes.data(), count, true, -1, 0);
     }
 }
-
 
 // What an inner technique or chain concluded, for the rating of the chains
 // that rest on it: a chain adds its complexity once to a step however many
@@ -1738,6 +1696,25 @@ struct RecordedHint
     int digit = 0;
 };
 
+// What the nested chains of one rating have followed so far, in recorded
+// entries, inner chains included: it bounds the time and the memory of a
+// rating. Past HurryAfter a level takes the least complex step among the
+// propagations followed by then and follows no more once it has one; past
+// StopAfter the nested chains give nothing for the rest of the run, which
+// then ends in trial and error.
+struct NestedWork
+{
+    static constexpr std::uint64_t HurryAfter = 6'000'000;
+    static constexpr std::uint64_t StopAfter = 12'000'000;
+    // The closures of the singles on one grid take as long as this many
+    // entries.
+    static constexpr std::uint64_t PerOutcomes = 7'000;
+    std::uint64_t entries = 0;
+
+    bool hurried() const { return entries > HurryAfter; }
+    bool stopped() const { return entries > StopAfter; }
+};
+
 // Dynamic forcing chains followed as the scale follows them and recorded
 // with every parent, so that a step can be rated and written: from each
 // assumption one state at a time, true ones first, the cell's other
@@ -1752,7 +1729,7 @@ struct RecordedHint
 class RecordedChains
 {
 public:
-    RecordedChains(const CandidateGrid &grid, int level) : m_grid(&grid), m_level(level) {}
+    RecordedChains(const CandidateGrid &grid, int level) : m_grid(&grid), m_level(level) { }
 
     void rebind(const CandidateGrid &grid)
     {
@@ -1762,6 +1739,8 @@ public:
     }
 
     int level() const { return m_level; }
+    // Counts what is followed here and in inner chains into work.
+    void setWork(NestedWork *work) { m_work = work; }
     const Pencil &start() const { return m_start; }
     ImplicationEngine &engine() { return m_engine; }
 
@@ -1899,7 +1878,8 @@ public:
                             break;
                         for (std::uint32_t e = 0; e < on.count; ++e) {
                             const int state = m_engine.stateAt(on, e);
-                            if ((state & 1) != want || !inSet(on, state) || !inSet(off, state) || !worth(state))
+                            if ((state & 1) != want || !inSet(on, state) || !inSet(off, state)
+                                || !worth(state))
                                 continue;
                             RecordedHint hint{
                                 RecordedHint::Kind::Double, state, {}, 2, key(cell, digit, 3 - want, e)};
@@ -1937,7 +1917,8 @@ public:
                 }
             }
             if (wantCell && cellUsable)
-                offerCommon(branches.data(), count, RecordedHint::Kind::Cell, cell, 0, key(cell, 10, 0, 0), offer);
+                offerCommon(
+                    branches.data(), count, RecordedHint::Kind::Cell, cell, 0, key(cell, 10, 0, 0), offer);
         }
     }
 
@@ -1966,8 +1947,8 @@ private:
     }
 
     template <typename Offer>
-    void offerCommon(const Propagation *const *branches, int count, RecordedHint::Kind kind, int source, int digit,
-        std::uint64_t order, Offer &offer)
+    void offerCommon(const Propagation *const *branches, int count, RecordedHint::Kind kind, int source,
+        int digit, std::uint64_t order, Offer &offer)
     {
         const Propagation &first = *branches[0];
         for (const int wanted : {1, 0}) {
@@ -1990,10 +1971,13 @@ private:
         }
     }
 
-    bool ended(const Propagation &p) const { return m_ended.test(static_cast<std::size_t>(m_engine.stateAt(p, 0))); }
+    bool ended(const Propagation &p) const
+    {
+        return m_ended.test(static_cast<std::size_t>(m_engine.stateAt(p, 0)));
+    }
 
-    std::uint16_t reach(ImplicationEngine::Recorder &recorder, Propagation &p, int state, const std::uint16_t *parents,
-        int count, Cause cause, std::int32_t conclusion = -1)
+    std::uint16_t reach(ImplicationEngine::Recorder &recorder, Propagation &p, int state,
+        const std::uint16_t *parents, int count, Cause cause, std::int32_t conclusion = -1)
     {
         const std::uint16_t entry = recorder.reach(state, 0, parents, count > 256 ? 256 : count);
         m_cause.resize(p.first + entry + 1u);
@@ -2027,37 +2011,42 @@ private:
         auto known = [&](int state) { return m_entryOf[state] >= 0; };
         // Adds state from parents unless known; on its opposite being known,
         // records it as the contradiction and stops.
-        auto add = [&](int state, const std::uint16_t *parents, int count, Cause cause, std::int32_t conclusion) {
-            if (stop || known(state))
-                return;
-            const std::uint16_t entry = reach(recorder, p, state, parents, count, cause, conclusion);
-            if (known(state ^ 1) && conclusion < 0) {
-                p.contradictionOn = state & 1 ? entry : m_entryOf[state ^ 1];
-                p.contradictionOff = state & 1 ? m_entryOf[state ^ 1] : entry;
-                stop = true;
-                return;
-            }
-            m_entryOf[state] = static_cast<std::int16_t>(entry);
-            m_touched.push_back(static_cast<std::uint16_t>(state));
-            p.reachedCells[digitOfNode(state >> 1) - 1][state & 1].insert(cellOfNode(state >> 1));
-            (state & 1 ? m_pendingOn : m_pendingOff).push_back(entry);
-        };
+        auto add
+            = [&](int state, const std::uint16_t *parents, int count, Cause cause, std::int32_t conclusion) {
+                  if (stop || known(state))
+                      return;
+                  const std::uint16_t entry = reach(recorder, p, state, parents, count, cause, conclusion);
+                  if (known(state ^ 1) && conclusion < 0) {
+                      p.contradictionOn = state & 1 ? entry : m_entryOf[state ^ 1];
+                      p.contradictionOff = state & 1 ? m_entryOf[state ^ 1] : entry;
+                      stop = true;
+                      return;
+                  }
+                  m_entryOf[state] = static_cast<std::int16_t>(entry);
+                  m_touched.push_back(static_cast<std::uint16_t>(state));
+                  p.reachedCells[digitOfNode(state >> 1) - 1][state & 1].insert(cellOfNode(state >> 1));
+                  (state & 1 ? m_pendingOn : m_pendingOff).push_back(entry);
+              };
         add(root, nullptr, 0, Cause::Assumed, -1);
-        std::array<std::uint16_t, 10> parents{};
+        if (m_work && (m_work->stopped() || (m_work->hurried() && m_limit < INT_MAX))) {
+            m_ended.set(static_cast<std::size_t>(root));
+            stop = true;
+        }
         while (!stop) {
             if (onAt < m_pendingOn.size()) {
                 const std::uint16_t entry = m_pendingOn[onAt++];
                 const int state = m_engine.stateAt(p, entry);
                 const int cell = cellOfNode(state >> 1);
                 const int digit = digitOfNode(state >> 1);
-                for (DigitMask rest = static_cast<DigitMask>(now.candidates[cell] & ~maskOf(digit)); rest && !stop;
-                     rest = static_cast<DigitMask>(rest & (rest - 1)))
+                for (DigitMask rest = static_cast<DigitMask>(now.candidates[cell] & ~maskOf(digit));
+                     rest && !stop; rest = static_cast<DigitMask>(rest & (rest - 1)))
                     add(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), false), &entry, 1, Cause::Cell, -1);
                 CellSet seen = CellSet::of(cell);
                 const CellUnits &units = CellUnitTable[cell];
                 for (int k = 0; k < 3 && !stop; ++k) {
                     const auto &cells = geometry().unitCells[units.unit[k]];
-                    for (unsigned rest = now.places[units.unit[k]][digit - 1]; rest && !stop; rest &= rest - 1) {
+                    for (unsigned rest = now.places[units.unit[k]][digit - 1]; rest && !stop;
+                         rest &= rest - 1) {
                         const int other = cells[std::countr_zero(rest)];
                         if (seen.has(other))
                             continue;
@@ -2080,11 +2069,12 @@ private:
                 int makes = 0;
                 const DigitMask candidates = now.candidates[cell];
                 if (bitCount(candidates) == 2) {
-                    const int other = std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1;
+                    const int other
+                        = std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1;
                     int n = 0;
                     made[makes][n++] = entry;
-                    for (DigitMask gone = static_cast<DigitMask>(m_start.candidates[cell] & ~candidates); gone;
-                         gone = static_cast<DigitMask>(gone & (gone - 1)))
+                    for (DigitMask gone = static_cast<DigitMask>(m_start.candidates[cell] & ~candidates);
+                         gone; gone = static_cast<DigitMask>(gone & (gone - 1)))
                         made[makes][n++] = static_cast<std::uint16_t>(
                             m_entryOf[stateOf(nodeOf(cell, std::countr_zero(gone) + 1), false)]);
                     madeCount[makes] = n;
@@ -2098,8 +2088,9 @@ private:
                     if (bitCount(places) != 2)
                         continue;
                     const auto &cells = geometry().unitCells[unit];
-                    const int target = stateOf(
-                        nodeOf(cells[std::countr_zero(static_cast<std::uint16_t>(places & ~(1u << units.index[k])))], digit),
+                    const int target = stateOf(nodeOf(cells[std::countr_zero(static_cast<std::uint16_t>(
+                                                          places & ~(1u << units.index[k])))],
+                                                   digit),
                         true);
                     bool again = false;
                     for (int i = 0; i < makes; ++i)
@@ -2127,14 +2118,13 @@ private:
             // rests on (nothing more followed before it), and so does its
             // contradiction, two states more: the least complex of these
             // conclusions bounds the complexity of every hint to come.
-            if (m_chainsApplied && m_limit < INT_MAX && !m_whole.test(static_cast<std::size_t>(root))
-                && !std::getenv("GRIDVANE_NESTED_NOPRUNE")) {
+            if (m_chainsApplied && m_limit < INT_MAX && !m_whole.test(static_cast<std::size_t>(root))) {
                 int least = INT_MAX;
                 for (std::size_t i = before; i < m_touched.size() && least > m_limit - 2; ++i) {
                     m_seen.clear();
                     least = std::min(least,
-                        complexityWhile(p, recorder.count(), static_cast<std::uint32_t>(m_entryOf[m_touched[i]]),
-                            m_seen, least));
+                        complexityWhile(p, recorder.count(),
+                            static_cast<std::uint32_t>(m_entryOf[m_touched[i]]), m_seen, least));
                 }
                 if (least != INT_MAX && least + 2 > m_limit) {
                     m_ended.set(static_cast<std::size_t>(root));
@@ -2143,8 +2133,8 @@ private:
             }
         }
         m_engine.end(p, recorder);
-        ++g_stats.records;
-        g_stats.recordEntries += p.count;
+        if (m_work)
+            m_work->entries += p.count;
     }
 
     // The techniques of the level on now: the first whose hints remove
@@ -2159,9 +2149,10 @@ private:
         if (m_hints.hints.empty() && (m_level == 2 || m_level == 3)) {
             StaticSearch search(now);
             forcingChainHints(m_start, search, chainSources(*m_static, now, m_chained), m_hints);
-            g_stats.hintsKept += m_hints.hints.size();
             if (m_hints.hints.empty() && m_level == 3)
                 multipleChainHints(m_start, search, m_hints);
+            if (m_work)
+                m_work->entries += search.added();
             sorted = true;
         }
         if (m_hints.hints.empty() && m_level >= 4) {
@@ -2200,7 +2191,8 @@ private:
                 }
                 parents.clear();
                 for (std::uint32_t q = 0; q < hint.parentsCount; ++q)
-                    parents.push_back(static_cast<std::uint16_t>(m_entryOf[m_hints.parents[hint.parentsBegin + q]]));
+                    parents.push_back(
+                        static_cast<std::uint16_t>(m_entryOf[m_hints.parents[hint.parentsBegin + q]]));
                 add(state, parents.data(), static_cast<int>(parents.size()), Cause::Inner, conclusion);
             }
         }
@@ -2235,6 +2227,7 @@ private:
     std::unique_ptr<StaticClosures> m_ownStatic;
     std::unique_ptr<std::array<Outcome, StateCount>> m_outcomes;
     int m_limit = INT_MAX;
+    NestedWork *m_work = nullptr;
     // Whether the last inner hints applied were chains'.
     bool m_chainsApplied = false;
     // The propagations that the limit ended, by assumption.
@@ -2254,12 +2247,14 @@ void RecordedChains::dynamicChainHints(const Pencil &now)
     if (!m_inner)
         m_inner = std::make_unique<RecordedChains>(*m_grid, 0);
     RecordedChains &inner = *m_inner;
+    inner.setWork(m_work);
     inner.setStart(now);
-    ++g_stats.dfcCalls;
     // Only the hints that the closures of the singles show are followed.
     if (!m_outcomes)
         m_outcomes = std::make_unique<std::array<Outcome, StateCount>>();
     dynamicOutcomes(now, m_trueQueue, *m_outcomes);
+    if (m_work)
+        m_work->entries += NestedWork::PerOutcomes;
     WantedHints wanted;
     const std::array<CellSet, 9> none{};
     if (!scanHints(
@@ -2271,10 +2266,10 @@ void RecordedChains::dynamicChainHints(const Pencil &now)
             &wanted, nullptr))
         return;
     inner.forEachHint(&wanted, [&](const RecordedHint &found) {
-        ++g_stats.dfcHints;
         const int complexity = inner.complexityOf(found);
         const int rating = 85 + chainLengthTenths(complexity - 2);
-        InnerHint &hint = m_hints.start(Technique::DynamicForcingChain, rating, complexity, static_cast<int>(found.kind));
+        InnerHint &hint
+            = m_hints.start(Technique::DynamicForcingChain, rating, complexity, static_cast<int>(found.kind));
         const int state = found.conclusion;
         const int cell = cellOfNode(state >> 1);
         const int digit = digitOfNode(state >> 1);
@@ -2299,15 +2294,14 @@ void RecordedChains::dynamicChainHints(const Pencil &now)
                 Cause cause = inner.causeOf(p, e);
                 if (cause == Cause::Assumed) {
                     cause = found.kind == RecordedHint::Kind::Cell ? Cause::Cell
-                        : found.kind == RecordedHint::Kind::Unit
-                        ? (isBoxUnit(found.source) ? Cause::Box
-                                : isRowUnit(found.source) ? Cause::Row
-                                                          : Cause::Column)
-                        : Cause::Assumed;
+                        : found.kind == RecordedHint::Kind::Unit   ? (isBoxUnit(found.source) ? Cause::Box
+                                    : isRowUnit(found.source)                                 ? Cause::Row
+                                                                                              : Cause::Column)
+                                                                   : Cause::Assumed;
                 }
                 if ((reached & 1) && cause != Cause::Assumed && cause != Cause::Inner)
-                    addRemovedParents(m_hints, hint, m_start, now, cellOfNode(reached >> 1), digitOfNode(reached >> 1),
-                        cause);
+                    addRemovedParents(m_hints, hint, m_start, now, cellOfNode(reached >> 1),
+                        digitOfNode(reached >> 1), cause);
                 const int parents = inner.m_engine.parentCount(p, e);
                 for (int q = 0; q < parents; ++q) {
                     const std::uint16_t parent = inner.m_engine.parent(p, e, q);
@@ -2324,10 +2318,9 @@ void RecordedChains::dynamicChainHints(const Pencil &now)
     });
 }
 
-
-constexpr std::array<Technique, 5> LevelTechniques = {Technique::DynamicForcingChain,
-    Technique::DynamicForcingChainPlus, Technique::NestedForcingChain, Technique::NestedMultipleForcingChain,
-    Technique::NestedDynamicForcingChain};
+constexpr std::array<Technique, 5> LevelTechniques
+    = {Technique::DynamicForcingChain, Technique::DynamicForcingChainPlus, Technique::NestedForcingChain,
+        Technique::NestedMultipleForcingChain, Technique::NestedDynamicForcingChain};
 
 // What the nested chains keep from one level to the next on one grid: the
 // closures of every assumption at the highest level followed so far, and the
@@ -2355,11 +2348,21 @@ struct NestedChainCache final : FinderCache
     };
     std::array<Level, 5> levels;
     std::array<std::unique_ptr<RecordedChains>, 5> recorded;
+    NestedWork work;
 
-    void clear() noexcept override
+    void forgetLevels()
     {
         for (Level &level : levels)
             level.known = false;
+    }
+    void clear() noexcept override
+    {
+        forgetLevels();
+        work = NestedWork{};
+        // No grid of a run is this one, so the next grid makes every closure
+        // anew, even where a failed allocation left one half made.
+        candidates.fill(0);
+        values = Puzzle{};
     }
     const std::vector<Facts> &at(int level) const { return levels[static_cast<std::size_t>(level)].facts; }
 };
@@ -2377,6 +2380,7 @@ std::optional<Step> bestRecordedStep(
     else
         slot->rebind(grid);
     RecordedChains &chains = *slot;
+    chains.setWork(&cache.work);
     chains.setStart(cache.closures.base(), &cache.closures.staticClosures());
     const Technique technique = LevelTechniques[static_cast<std::size_t>(level)];
     const Pencil &base = cache.closures.base();
@@ -2387,11 +2391,13 @@ std::optional<Step> bestRecordedStep(
                 whole.set(node * 2).set(node * 2 + 1);
         }
         tier.cells.forEach([&](int cell) {
-            for (DigitMask rest = base.candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
+            for (DigitMask rest = base.candidates[cell]; rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1)))
                 whole.set(static_cast<std::size_t>(stateOf(nodeOf(cell, std::countr_zero(rest) + 1), true)));
         });
         for (int unit = 0; unit < 27; ++unit) {
-            for (DigitMask digits = tier.units[unit]; digits; digits = static_cast<DigitMask>(digits & (digits - 1))) {
+            for (DigitMask digits = tier.units[unit]; digits;
+                 digits = static_cast<DigitMask>(digits & (digits - 1))) {
                 const int digit = std::countr_zero(digits) + 1;
                 for (unsigned rest = base.places[unit][digit - 1]; rest; rest &= rest - 1)
                     whole.set(static_cast<std::size_t>(
@@ -2437,7 +2443,8 @@ std::optional<Step> bestRecordedStep(
 
 // The hints of wanted grouped by how many times the chains of the level
 // added to their closures (the most of their branches), fewest first.
-std::vector<WantedHints> tiersOf(const WantedHints &wanted, const std::vector<Facts> &facts, const Pencil &base)
+std::vector<WantedHints> tiersOf(
+    const WantedHints &wanted, const std::vector<Facts> &facts, const Pencil &base)
 {
     auto roundsOf = [&](int state) { return facts[static_cast<std::size_t>(state)].chainRounds; };
     std::vector<WantedHints> tiers;
@@ -2464,12 +2471,14 @@ std::vector<WantedHints> tiersOf(const WantedHints &wanted, const std::vector<Fa
         tier(most).cells.insert(cell);
     });
     for (int unit = 0; unit < 27; ++unit) {
-        for (DigitMask digits = wanted.units[unit]; digits; digits = static_cast<DigitMask>(digits & (digits - 1))) {
+        for (DigitMask digits = wanted.units[unit]; digits;
+             digits = static_cast<DigitMask>(digits & (digits - 1))) {
             const int digit = std::countr_zero(digits) + 1;
             int most = 0;
             for (unsigned rest = base.places[unit][digit - 1]; rest; rest &= rest - 1)
-                most = std::max(
-                    most, roundsOf(stateOf(nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit), true)));
+                most = std::max(most,
+                    roundsOf(
+                        stateOf(nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit), true)));
             WantedHints &in = tier(most);
             in.units[unit] = static_cast<DigitMask>(in.units[unit] | maskOf(digit));
         }
@@ -2516,8 +2525,8 @@ void moveTo(NestedChainCache &cache, const CandidateGrid &grid)
         placed[cell] = static_cast<std::uint8_t>(cache.values[cell] == 0 ? grid.values()[cell] : 0);
     cache.candidates = candidates;
     cache.values = grid.values();
-    if (!narrowed || std::getenv("GRIDVANE_NESTED_NOCARRY")) {
-        cache.clear();
+    if (!narrowed) {
+        cache.forgetLevels();
         cache.closures.reset(grid);
         return;
     }
@@ -2545,8 +2554,8 @@ void moveTo(NestedChainCache &cache, const CandidateGrid &grid)
 std::optional<Step> findNested(const CandidateGrid &grid, SearchContext &context, int level)
 {
     NestedChainCache &cache = context.cache<NestedChainCache>(Technique::DynamicForcingChainPlus);
-    const auto t0 = std::chrono::steady_clock::now();
-    ++g_stats.calls[level];
+    if (cache.work.stopped())
+        return std::nullopt;
     moveTo(cache, grid);
     Closures &closures = cache.closures;
     const Pencil &base = closures.base();
@@ -2554,7 +2563,8 @@ std::optional<Step> findNested(const CandidateGrid &grid, SearchContext &context
         for (int cell = 0; cell < 81; ++cell) {
             if (bitCount(base.candidates[cell]) < 2)
                 continue;
-            for (DigitMask rest = base.candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
+            for (DigitMask rest = base.candidates[cell]; rest;
+                 rest = static_cast<DigitMask>(rest & (rest - 1))) {
                 const int node = nodeOf(cell, std::countr_zero(rest) + 1);
                 visit(stateOf(node, true));
                 visit(stateOf(node, false));
@@ -2574,7 +2584,8 @@ std::optional<Step> findNested(const CandidateGrid &grid, SearchContext &context
         if (known.facts.empty())
             known.facts.resize(StateCount);
         if (at == 1) {
-            forEachState([&](int state) { known.facts[static_cast<std::size_t>(state)] = closures.assume(state, 1); });
+            forEachState(
+                [&](int state) { known.facts[static_cast<std::size_t>(state)] = closures.assume(state, 1); });
         } else {
             const int from = at == 4 ? 1 : at - 1;
             self(from, self);
@@ -2600,27 +2611,9 @@ std::optional<Step> findNested(const CandidateGrid &grid, SearchContext &context
             return std::tie(facts.pencil.cells, facts.trues, facts.contradiction);
         },
         &wanted, nullptr);
-    const auto t1 = std::chrono::steady_clock::now();
-    g_stats.phase1[level] += std::chrono::duration<double>(t1 - t0).count();
     if (!any)
         return std::nullopt;
-    ++g_stats.found[level];
-    g_stats.wantedStates[level] += static_cast<long>(wanted.contradictions.count() + wanted.doubles.count() * 2);
-    if (std::getenv("GRIDVANE_NESTED_ALL")) {
-        forEachState([&](int state) { wanted.contradictions.set(static_cast<std::size_t>(state)); });
-        for (int cell = 0; cell < 81; ++cell) {
-            if (bitCount(base.candidates[cell]) >= 2) {
-                wanted.cells.insert(cell);
-                for (DigitMask rest = base.candidates[cell]; rest; rest = static_cast<DigitMask>(rest & (rest - 1)))
-                    wanted.doubles.set(static_cast<std::size_t>(nodeOf(cell, std::countr_zero(rest) + 1)));
-            }
-        }
-        for (int unit = 0; unit < 27; ++unit)
-            wanted.units[unit] = AllDigitsMask;
-    }
-    std::optional<Step> step = bestRecordedStep(grid, cache, level, tiersOf(wanted, known, base));
-    g_stats.phase2[level] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
-    return step;
+    return bestRecordedStep(grid, cache, level, tiersOf(wanted, known, base));
 }
 
 } // namespace
@@ -2644,95 +2637,3 @@ std::optional<Step> findNestedDynamicForcingChain(const CandidateGrid &grid, Sea
 {
     return findNested(grid, context, 4);
 }
-
-int firstNestedLevelForTesting(const CandidateGrid &grid, int highest)
-{
-    auto owned = std::make_unique<Closures>(grid);
-    Closures &closures = *owned;
-    const Pencil &base = closures.base();
-    static std::array<Outcome, StateCount> outcomes;
-    for (int level = 1; level <= highest; ++level) {
-        bool found = false;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (bitCount(base.candidates[cell]) < 2)
-                continue;
-            for (DigitMask rest = base.candidates[cell]; rest;
-                 rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
-                for (const bool on : {true, false}) {
-                    outcomes[stateOf(node, on)] = outcomeOf(closures.assume(stateOf(node, on), level));
-                    found = found || outcomes[stateOf(node, on)].contradiction;
-                }
-            }
-        }
-        auto common = [&](const int *states, int count) {
-            Common shared;
-            shared.start();
-            for (int i = 0; i < count; ++i) {
-                const Outcome &outcome = outcomes[states[i]];
-                if (outcome.contradiction)
-                    return;
-                for (int d = 0; d < 9; ++d) {
-                    shared.states[d][0] &= base.cells[d] - outcome.left[d];
-                    shared.states[d][1] &= outcome.trues[d];
-                }
-            }
-            for (int d = 0; d < 9; ++d) {
-                if (!(shared.states[d][0] & base.cells[d]).empty()
-                    || !(shared.states[d][1] & base.cells[d]).empty())
-                    found = true;
-            }
-        };
-        std::array<int, 9> states{};
-        for (int cell = 0; cell < 81 && !found; ++cell) {
-            const DigitMask candidates = base.candidates[cell];
-            if (bitCount(candidates) < 2)
-                continue;
-            int count = 0;
-            for (DigitMask rest = candidates; rest; rest = static_cast<DigitMask>(rest & (rest - 1))) {
-                const int node = nodeOf(cell, std::countr_zero(rest) + 1);
-                if (bitCount(candidates) >= 3) {
-                    const int pair[2] = {stateOf(node, true), stateOf(node, false)};
-                    common(pair, 2);
-                }
-                states[count++] = stateOf(node, true);
-            }
-            common(states.data(), count);
-        }
-        for (int unit = 0; unit < 27 && !found; ++unit) {
-            for (int d = 0; d < 9; ++d) {
-                const std::uint16_t places = base.places[unit][d];
-                if (bitCount(places) < 2)
-                    continue;
-                int count = 0;
-                for (unsigned rest = places; rest; rest &= rest - 1)
-                    states[count++]
-                        = stateOf(nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], d + 1), true);
-                common(states.data(), count);
-            }
-        }
-        if (found)
-            return level;
-    }
-    return 0;
-}
-
-int nestedRatingForTesting(const CandidateGrid &grid, int level, int &complexityOut)
-{
-    auto chains = std::make_unique<RecordedChains>(grid, level);
-    chains->setStart(pencilOf(grid));
-    static constexpr std::array<int, 5> Base = {85, 90, 95, 100, 105};
-    int bestRating = 1000;
-    int bestComplexity = 0;
-    chains->forEachHint([&](const RecordedHint &hint) {
-        const int complexity = chains->complexityOf(hint);
-        const int rating = Base[static_cast<std::size_t>(level)] + chainLengthTenths(complexity - 2);
-        if (rating < bestRating || (rating == bestRating && complexity < bestComplexity)) {
-            bestRating = rating;
-            bestComplexity = complexity;
-        }
-    });
-    complexityOut = bestComplexity;
-    return bestRating;
-}
-

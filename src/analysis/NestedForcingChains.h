@@ -24,10 +24,12 @@
 // double forcing chain before a cell's, a unit's and a contradiction on a
 // tie, then the first in the order of the cells). The chain of the step
 // holds each branch's first way from its assumption.
+//
+// The work of one solving run is bounded, which bounds its time (about a
+// second) and memory: past a first bound a level takes the least complex
+// step of what it followed so far, past a second the levels give no more
+// steps in the run, which then ends in trial and error.
 std::optional<Step> findDynamicForcingChainPlus(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findNestedForcingChain(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findNestedMultipleForcingChain(const CandidateGrid &grid, SearchContext &context);
 std::optional<Step> findNestedDynamicForcingChain(const CandidateGrid &grid, SearchContext &context);
-
-int firstNestedLevelForTesting(const CandidateGrid &grid, int highest);
-int nestedRatingForTesting(const CandidateGrid &grid, int level, int &complexity);

@@ -59,7 +59,6 @@ inline Pencil pencilOf(const CandidateGrid &grid)
     return pencil;
 }
 
-
 void Pencil::remove(int cell, int digit)
 {
     candidates[cell] = static_cast<DigitMask>(candidates[cell] & ~maskOf(digit));

@@ -149,9 +149,11 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
     {Technique::NestedForcingChain, N_("Dynamic Forcing Chain (+ Forcing Chains)"), 95, 0,
         TechniqueGroup::NestedForcingChains, false, PatternNotation::Chain, findNestedForcingChain},
     {Technique::NestedMultipleForcingChain, N_("Dynamic Forcing Chain (+ Multiple Forcing Chains)"), 100, 0,
-        TechniqueGroup::NestedMultipleForcingChains, false, PatternNotation::Chain, findNestedMultipleForcingChain},
+        TechniqueGroup::NestedMultipleForcingChains, false, PatternNotation::Chain,
+        findNestedMultipleForcingChain},
     {Technique::NestedDynamicForcingChain, N_("Dynamic Forcing Chain (+ Dynamic Forcing Chains)"), 105, 0,
-        TechniqueGroup::NestedDynamicForcingChains, false, PatternNotation::Chain, findNestedDynamicForcingChain},
+        TechniqueGroup::NestedDynamicForcingChains, false, PatternNotation::Chain,
+        findNestedDynamicForcingChain},
 }};
 
 constexpr const TechniqueRow &techniqueRow(Technique technique)
