@@ -339,6 +339,38 @@ private:
     bool clearUnmatched(std::uint32_t &changed);
 };
 
+// True when the rows of open, which share no column with the other rows,
+// surely have a perfect matching onto the columns left and every edge lies on
+// one: that fails only where some k of them have k columns or fewer between
+// them, for a k below their number, and such rows have k columns or fewer
+// each. In nearly empty grids most units have no such rows, and are done
+// here.
+bool looseEnough(
+    const std::array<DigitMask, 9> &options, unsigned open, const std::array<int, 9> &rowOfColumn)
+{
+    unsigned taken = 0;
+    for (int column = 0; column < 9; ++column) {
+        if (rowOfColumn[column] >= 0)
+            taken |= 1u << column;
+    }
+    // rowsWith[k]: the open rows with exactly k columns.
+    std::array<int, 10> rowsWith{};
+    for (unsigned rows = open; rows; rows &= rows - 1) {
+        const DigitMask row = options[static_cast<std::size_t>(std::countr_zero(rows))];
+        if (row & taken)
+            return false;
+        ++rowsWith[static_cast<std::size_t>(bitCount(row))];
+    }
+    const int size = std::popcount(open);
+    int atMost = 0;
+    for (int k = 1; k < size; ++k) {
+        atMost += rowsWith[static_cast<std::size_t>(k)];
+        if (atMost >= k)
+            return false;
+    }
+    return true;
+}
+
 // Narrows options (the columns of a 9 x 9 bipartite graph open to each of its
 // rows, as bit sets) to the edges that lie on some perfect matching; false
 // when there is none. A perfect matching is built by augmenting paths; an
@@ -363,7 +395,7 @@ bool keepMatchable(std::array<DigitMask, 9> &options)
             return false;
         rowOfColumn[column] = row;
     }
-    if (!open)
+    if (!open || looseEnough(options, open, rowOfColumn))
         return true;
     // Depth-first search for an augmenting path from row; visited holds the
     // columns already tried on this search.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AlignedExclusion.h"
 #include "analysis/BasicFinders.h"
 #include "analysis/Chains.h"
 #include "analysis/DynamicForcingChains.h"
@@ -113,6 +114,8 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         PatternNotation::DigitsInCells, findBug},
     {Technique::BugType4, N_("BUG Type 4"), 57, 0, TechniqueGroup::Basic, true,
         PatternNotation::DigitsInCells, findBug},
+    {Technique::AlignedPairExclusion, N_("Aligned Pair Exclusion"), 62, 0, TechniqueGroup::Basic, false,
+        PatternNotation::DigitsInCells, findAlignedPairExclusion},
     // The scale's forcing chains and loops, one search: the rows before the
     // X-Chain are chains of that search with names of their own, rated as
     // the chains they are; the finder adds what their length adds.
@@ -130,6 +133,10 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         findChain},
     {Technique::AlternatingInferenceChain, N_("Alternating Inference Chain"), 70, 70, TechniqueGroup::Chains,
         false, PatternNotation::Chain, findChain},
+    // Between the chains and the forcing chains, as on the scale: a chain of
+    // any length comes before it.
+    {Technique::AlignedTripleExclusion, N_("Aligned Triple Exclusion"), 75, 0, TechniqueGroup::Basic, false,
+        PatternNotation::DigitsInCells, findAlignedTripleExclusion},
     // Forcing chains, the last resort: of one digit on a copy that each
     // assumption changes, of all on the grid as it stands, then of all on a
     // changing copy.

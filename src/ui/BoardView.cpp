@@ -2,6 +2,7 @@
 
 #include "engine/CellMark.h"
 #include "engine/SolverRun.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoardModel.h"
 #include "ui/DesignFont.h"
 
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -35,7 +38,10 @@ const QColor HintStroke(120, 60, 200);
 const QColor StandOutSand(255, 214, 150);
 const QColor StandOutInk(0, 60, 150);
 
-constexpr int Pitch = BoardView::CellSize + BoardView::LineWidth;
+// The design's side of the view: its cells, lines and border.
+constexpr int DesignSide = 228;
+// The design's font of the cells' digits: Tahoma, bold, 13 pixels high.
+constexpr int DesignFontPixels = 13;
 // The editor's text margin on the left, its own margins on both sides and
 // room for the caret: what a widened editor needs beside its text.
 constexpr int EditorTextMargin = 6;
@@ -114,17 +120,12 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     setObjectName(QStringLiteral("Feld"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tahoma, bold, 13 pixels high.
-    setFont(designFont(13, true));
-    m_candidateFont = designFont(CellSize * 7 / 24);
 
     // The editor is reached through the view, never by Tab on its own.
     m_editor = new QLineEdit(this);
     m_editor->setObjectName(QStringLiteral("FeldEditor"));
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setFrame(false);
-    m_editor->setFont(font());
-    m_editor->setTextMargins(EditorTextMargin, 0, 0, 0);
     // The view draws the cell under the editor, candidates included.
     m_editor->setAutoFillBackground(false);
     m_editor->hide();
@@ -137,7 +138,18 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     m_board.marksChanged.connect([this] { m_repaint.request(); });
     m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
+    setScale(m_scale);
+    installBoardAccessibility();
+}
+
+void BoardView::setScale(const DesignScale &scale)
+{
+    m_scale = scale;
+    setFont(designFont(m_scale.pixels(DesignFontPixels), true));
+    m_editor->setFont(font());
+    m_editor->setTextMargins(m_scale.pixels(EditorTextMargin), 0, 0, 0);
     placeEditor();
+    update();
 }
 
 BoardView::~BoardView()
@@ -153,6 +165,7 @@ void BoardView::cellsChanged()
     if (m_editor->isVisible() && m_editor->text() != m_board.GetCellText(m_col, m_row))
         loadEditor();
     m_repaint.request();
+    announceCurrentCell(*this, false);
 }
 
 void BoardView::hintChanged()
@@ -179,6 +192,7 @@ void BoardView::setCandidatesShown(bool shown)
         return;
     m_candidatesShown = shown;
     update();
+    announceCurrentCell(*this, false);
 }
 
 void BoardView::addOverlay(const BoardOverlay *overlay)
@@ -189,15 +203,19 @@ void BoardView::addOverlay(const BoardOverlay *overlay)
 
 QRect BoardView::textPlace(const QRect &cell)
 {
-    return cell.adjusted(8, 4, 0, 0);
+    // At 8, 4 of a cell of 24 pixels.
+    const DesignScale scale{cell.width() / 24.0};
+    return cell.adjusted(scale.pixels(8), scale.pixels(4), 0, 0);
 }
 
 QRect BoardView::candidatePlace(const QRect &cell, int digit)
 {
-    // A third of the cell each, a pixel apart from the lines around it.
-    const int side = CellSize / 3;
-    return {cell.left() + (digit - 1) % 3 * side + 1, cell.top() + (digit - 1) / 3 * side + 1, side - 1,
-        side - 1};
+    // A third of the cell each, a pixel of the design apart from the lines
+    // around it.
+    const int side = cell.width() / 3;
+    const int gap = std::max(1, cell.width() / 24);
+    return {cell.left() + (digit - 1) % 3 * side + gap, cell.top() + (digit - 1) / 3 * side + gap, side - gap,
+        side - gap};
 }
 
 bool BoardView::showHintTip(const QPoint &point, const QPoint &globalPoint)
@@ -230,6 +248,7 @@ void BoardView::setCurrentCell(int col, int row)
     // What the editor covers is drawn by the view from now on.
     m_repaint.request();
     currentCellChanged();
+    announceCurrentCell(*this, true);
 }
 
 void BoardView::setEditorState(bool on)
@@ -246,9 +265,22 @@ bool BoardView::editorOpen() const
     return m_editorState && m_editingOption;
 }
 
+BoardGeometry BoardView::screenGeometry(qreal ratio) const
+{
+    return BoardGeometry::at(m_scale.factor * ratio, static_cast<int>(std::lround(width() * ratio)));
+}
+
 QRect BoardView::cellRect(int col, int row) const
 {
-    return {BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize};
+    // On a screen that Qt draws at a fraction of its pixels, the cell's
+    // pixels lie between the view's: the rectangle takes those wholly inside.
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const int left = static_cast<int>(std::ceil(cell.x() / ratio));
+    const int top = static_cast<int>(std::ceil(cell.y() / ratio));
+    const int right = static_cast<int>(std::floor((cell.x() + cell.width()) / ratio));
+    const int bottom = static_cast<int>(std::floor((cell.y() + cell.height()) / ratio));
+    return {left, top, right - left, bottom - top};
 }
 
 void BoardView::runOrStepChanged()
@@ -259,7 +291,7 @@ void BoardView::runOrStepChanged()
 
 QSize BoardView::sizeHint() const
 {
-    const int side = 2 * BorderWidth + 9 * CellSize + 8 * LineWidth;
+    const int side = m_scale.pixels(DesignSide);
     return {side, side};
 }
 
@@ -284,6 +316,7 @@ void BoardView::FeldEnter()
 {
     m_editingOption = true;
     placeEditor();
+    announceCurrentCell(*this, true);
 }
 
 void BoardView::FeldExit()
@@ -342,9 +375,9 @@ void BoardView::loadEditor()
     // replaces the text.
     m_wholeText = !fitsEditMask(text);
     if (m_wholeText) {
-        const int width = m_editor->fontMetrics().horizontalAdvance(text) + EditorTextSpace;
-        const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-        place.setWidth(qMin(qMax(width, CellSize), inner.width()));
+        const int width = m_editor->fontMetrics().horizontalAdvance(text) + m_scale.pixels(EditorTextSpace);
+        const QRect inner = cellRect(0, 0).united(cellRect(8, 8));
+        place.setWidth(qMin(qMax(width, place.width()), inner.width()));
         if (place.right() > inner.right())
             place.moveRight(inner.right());
         m_editor->setInputMask(QString());
@@ -585,16 +618,18 @@ bool BoardView::toggleCandidateAt(QPoint point)
 {
     if (!m_candidatesShown || !m_editorState)
         return false;
-    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
-    if (p.x() < 0 || p.y() < 0 || p.x() / Pitch > 8 || p.y() / Pitch > 8)
+    const std::optional<QPoint> at = cellAt(point);
+    if (!at)
         return false;
-    const int col = p.x() / Pitch;
-    const int row = p.y() / Pitch;
-    const QRect cell = cellRect(col, row);
-    if (!cell.contains(point) || !m_board.isEmpty(col, row))
+    const int col = at->x();
+    const int row = at->y();
+    const qreal ratio = devicePixelRatioF();
+    const QRect cell = screenGeometry(ratio).cellRect(col, row);
+    const QPoint onScreen = screenPoint(point, ratio);
+    if (!cell.contains(onScreen) || !m_board.isEmpty(col, row))
         return false;
     for (int digit = 1; digit <= 9; ++digit) {
-        if (candidatePlace(cell, digit).contains(point)) {
+        if (candidatePlace(cell, digit).contains(onScreen)) {
             setCurrentCell(col, row);
             m_board.toggleCandidate(col, row, digit);
             return true;
@@ -616,15 +651,26 @@ void BoardView::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
+QPoint BoardView::screenPoint(QPoint point, qreal ratio)
+{
+    return {static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+}
+
+std::optional<QPoint> BoardView::cellAt(QPoint point) const
+{
+    // A point on a line belongs to the cell left of it or above it.
+    const qreal ratio = devicePixelRatioF();
+    const BoardGeometry g = screenGeometry(ratio);
+    const QPoint p = screenPoint(point, ratio) - QPoint(g.start, g.start);
+    if (p.x() < 0 || p.y() < 0 || p.x() / g.pitch() > 8 || p.y() / g.pitch() > 8)
+        return std::nullopt;
+    return QPoint(p.x() / g.pitch(), p.y() / g.pitch());
+}
+
 void BoardView::moveToCellAt(QPoint point)
 {
-    const QPoint p = point - QPoint(BorderWidth, BorderWidth);
-    if (p.x() < 0 || p.y() < 0)
-        return;
-    const int col = p.x() / Pitch;
-    const int row = p.y() / Pitch;
-    if (col < 9 && row < 9)
-        setCurrentCell(col, row);
+    if (const std::optional<QPoint> cell = cellAt(point))
+        setCurrentCell(cell->x(), cell->y());
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -632,24 +678,28 @@ void BoardView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     m_paintedRun = m_run.isRunning();
     m_paintedStep = m_run.isSingleStep();
+    // From here on in pixels of the screen, or of the image that the view
+    // is drawn into.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const BoardGeometry g = screenGeometry(ratio);
 
-    // A sunken 2-pixel border, then the view's own lines and the cells.
-    const QRect outer = rect();
+    // A sunken border, then the view's own lines and the cells.
+    const QRect outer(0, 0, g.side, g.side);
     painter.fillRect(outer, palette().color(QPalette::Mid));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
-    const QRect client = outer.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    painter.fillRect(client, LineBlue);
+    const QColor dark = palette().color(QPalette::Dark);
+    painter.fillRect(0, 0, g.side, g.bevel, dark);
+    painter.fillRect(0, 0, g.bevel, g.side, dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.fillRect(0, g.side - g.bevel, g.side, g.bevel, light);
+    painter.fillRect(g.side - g.bevel, 0, g.bevel, g.side, light);
+    painter.fillRect(outer.adjusted(g.bevel, g.bevel, -g.bevel, -g.bevel), palette().color(QPalette::Shadow));
+    painter.fillRect(g.grid(), LineBlue);
 
-    painter.setFont(font());
+    painter.setFont(designFont(g.fontPixels, true));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
-            FeldDrawCell(painter, col, row, cellRect(col, row));
+            FeldDrawCell(painter, col, row, g.cellRect(col, row));
     }
 }
 
@@ -672,9 +722,11 @@ QColor BoardView::backgroundOf(int col, int row) const
 
 void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
+    const BoardGeometry g = screenGeometry(painter.device()->devicePixelRatioF());
     const int mark = m_board.GetCellMark(ACol, ARow);
     const QColor background = backgroundOf(ACol, ARow);
-    // Rect's right and bottom edges lie on the lines between the cells.
+    // The lines right of and below Rect start at its right and bottom edges;
+    // a line between boxes takes the cell's edge beside it as well.
     const int left = Rect.left();
     const int top = Rect.top();
     const int right = Rect.left() + Rect.width();
@@ -682,12 +734,12 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
 
     painter.fillRect(Rect, background);
     if (ACol < 8) {
-        const int width = ACol % 3 == 2 ? 2 : 1;
-        painter.fillRect(right - width + 1, top, width, bottom - top + 1, LineBlue);
+        const int width = ACol % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(right + g.line - width, top, width, bottom + g.line - top, LineBlue);
     }
     if (ARow < 8) {
-        const int width = ARow % 3 == 2 ? 2 : 1;
-        painter.fillRect(left, bottom - width + 1, right - left + 1, width, LineBlue);
+        const int width = ARow % 3 == 2 ? g.boxLine : g.line;
+        painter.fillRect(left, bottom + g.line - width, right + g.line - left, width, LineBlue);
     }
     if (m_editorState) {
         for (const BoardOverlay *overlay : m_overlays)
@@ -699,8 +751,7 @@ void BoardView::FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect 
     if (!text.isEmpty() && !underEditor) {
         painter.setPen(cellTextColor(mark));
         painter.setClipRect(Rect);
-        painter.drawText(
-            textPlace(QRect(left, top, right - left, bottom - top)), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(textPlace(Rect), Qt::AlignLeft | Qt::AlignTop, text);
         painter.setClipping(false);
     }
     if (!m_editorState)
@@ -720,11 +771,15 @@ void BoardView::drawCandidates(QPainter &painter, int col, int row, const QRect 
         standOut = static_cast<DigitMask>(standOut | overlay->highlightedCandidates(col, row));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // The cell is in pixels of the screen: 24 of them at 100 %, where the
+    // candidates' font is 7 pixels high.
+    const double scale = cell.width() / 24.0;
+    const QFont candidateFont = designFont(std::max(1, cell.height() * 7 / 24));
     for (int digit = 1; digit <= 9; ++digit) {
         if (!(candidates & maskOf(digit)))
             continue;
         const QRect place = candidatePlace(cell, digit);
-        QFont font = m_candidateFont;
+        QFont font = candidateFont;
         if (standOut & maskOf(digit)) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(StandOutSand);
@@ -743,8 +798,10 @@ void BoardView::drawCandidates(QPainter &painter, int col, int row, const QRect 
                              place.top() + (place.height() - ink.height()) / 2 - ink.top()),
             text);
         if (removed & maskOf(digit)) {
-            painter.setPen(QPen(HintStroke, 1.5));
-            painter.drawLine(place.bottomLeft() + QPoint(1, -1), place.topRight() + QPoint(-1, 1));
+            painter.setPen(QPen(HintStroke, 1.5 * scale));
+            const int inset = std::max(1, static_cast<int>(std::lround(scale)));
+            painter.drawLine(
+                place.bottomLeft() + QPoint(inset, -inset), place.topRight() + QPoint(-inset, inset));
         }
     }
     painter.restore();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/Geometry.h"
+#include "ui/BoardGeometry.h"
+#include "ui/DesignScale.h"
 #include "ui/QueuedRepaint.h"
 #include "ui/Signal.h"
 
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class BoardModel;
@@ -40,9 +43,11 @@ public:
     // Candidates of the cell that stand out.
     virtual DigitMask highlightedCandidates(int col, int row) const;
     // Drawn on the cell's background, under its text; cell is its
-    // rectangle.
+    // rectangle. The painter draws in pixels of the screen
+    // (BoardView::screenGeometry): what is drawn grows with the cell, 24
+    // pixels wide at 100 %.
     virtual void paintUnder(QPainter &painter, int col, int row, const QRect &cell) const;
-    // Drawn over the cell's text and candidates.
+    // Drawn over the cell's text and candidates, as paintUnder draws.
     virtual void paintOver(QPainter &painter, int col, int row, const QRect &cell) const;
 };
 
@@ -50,14 +55,12 @@ public:
 // always-open cell editor over the current cell while the view has the
 // focus and the window is in its editing state; what is typed there goes
 // into the model at once. Cells are addressed (column, row), each counted
-// from 0.
+// from 0. The view is drawn in pixels of the screen, at its scale times
+// the screen's device pixel ratio, so that its lines and digits are sharp at
+// every size of the window.
 class BoardView : public QWidget
 {
 public:
-    static constexpr int CellSize = 24;
-    static constexpr int LineWidth = 1;
-    static constexpr int BorderWidth = 2;
-
     // run gives the flags Run and Step by which cells are coloured.
     BoardView(BoardModel &board, SolverRun &run, QWidget *parent);
     ~BoardView() override;
@@ -77,7 +80,8 @@ public:
     void addOverlay(const BoardOverlay *overlay);
     // What an overlay draws changed.
     void overlaysChanged() { m_repaint.request(); }
-    // The place of a candidate's digit in a cell's rectangle.
+    // The place of a candidate's digit in a cell's rectangle, both in
+    // pixels of the screen (screenGeometry).
     static QRect candidatePlace(const QRect &cell, int digit);
     // Where a cell's text is drawn in its rectangle.
     static QRect textPlace(const QRect &cell);
@@ -88,12 +92,22 @@ public:
     // On while the view (or its editor) has the keyboard focus.
     bool editingOption() const { return m_editingOption; }
 
+    // The size of the window, which the view's font, its editor and its
+    // drawing follow; the window sets the view's place.
+    const DesignScale &scale() const { return m_scale; }
+    void setScale(const DesignScale &scale);
+
     QLineEdit *editor() const { return m_editor; }
     bool editorOpen() const;
-    // The rectangle of a cell in the view's coordinates.
+    // The rectangle of a cell in the view's coordinates, the lines around it
+    // left out.
     QRect cellRect(int col, int row) const;
+    // The view's measures in pixels of a screen, or an image, of device
+    // pixel ratio: its scale times the ratio.
+    BoardGeometry screenGeometry(qreal ratio) const;
 
-    // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive.
+    // Draws one cell (ACol, ARow) in Rect, right and bottom exclusive, in
+    // pixels of the painter's device (screenGeometry).
     void FeldDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
 
     // The edit mask of the cell editor: "9" admits one optional digit, "0"
@@ -127,6 +141,11 @@ private:
     void moveFocusOut(bool next);
     bool isWindowShortcut(const QKeyEvent &event) const;
     void placeEditor();
+    // The cell (column, row) under a point of the view; none outside the
+    // cells and the lines between them.
+    std::optional<QPoint> cellAt(QPoint point) const;
+    // A point of the view in pixels of a screen of device pixel ratio.
+    static QPoint screenPoint(QPoint point, qreal ratio);
     // Makes the cell under a point of the view current.
     void moveToCellAt(QPoint point);
     // Puts the current cell's text into the editor, selected, with the
@@ -160,6 +179,7 @@ private:
 
     BoardModel &m_board;
     const SolverRun &m_run;
+    DesignScale m_scale;
     int m_col = 0;
     int m_row = 0;
     bool m_editorState = false;
@@ -171,6 +191,5 @@ private:
     // The editor shows a text longer than its mask allows.
     bool m_wholeText = false;
     bool m_candidatesShown = false;
-    QFont m_candidateFont;
     std::vector<const BoardOverlay *> m_overlays;
 };

@@ -31,11 +31,8 @@ int indexOf(int col, int row)
 
 MistakeMarks::MistakeMarks(BoardWindow &window) : m_window(window)
 {
-    m_showItem = new QAction(&window.widget());
-    m_showItem->setObjectName(QStringLiteral("showMistakesItem"));
+    m_showItem = makeMenuItem(window.widget(), "showMistakesItem", {QKeySequence(Qt::CTRL | Qt::Key_E)});
     m_showItem->setCheckable(true);
-    m_showItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_showItem->setShortcutContext(Qt::WindowShortcut);
     window.menus().add(MenuPlaces::Place::Preferences, m_showItem);
     window.connectCommand(m_showItem, [this] {
         m_chosen = true;
@@ -161,8 +158,10 @@ void MistakeMarks::paintOver(QPainter &painter, int col, int row, const QRect &c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(MistakeInk, 2));
-    const QRectF inner = QRectF(cell).adjusted(2.5, 2.5, -3.5, -3.5);
+    // The cell is 24 pixels wide at 100 %; the marks grow with it.
+    const double scale = cell.width() / 24.0;
+    painter.setPen(QPen(MistakeInk, 2 * scale));
+    const QRectF inner = QRectF(cell).adjusted(2.5 * scale, 2.5 * scale, -3.5 * scale, -3.5 * scale);
     // A ring around a digit that repeats, a stroke through one that
     // contradicts the solution, a square on the place of a missing
     // candidate.
@@ -172,8 +171,9 @@ void MistakeMarks::paintOver(QPainter &painter, int col, int row, const QRect &c
         painter.drawLine(inner.bottomLeft(), inner.topRight());
     if (square) {
         const int digit = (*m_solution)[static_cast<std::size_t>(indexOf(col, row))];
-        painter.setPen(QPen(MistakeInk, 1.5));
-        painter.drawRect(QRectF(BoardView::candidatePlace(cell, digit)).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(QPen(MistakeInk, 1.5 * scale));
+        const double half = 0.5 * scale;
+        painter.drawRect(QRectF(BoardView::candidatePlace(cell, digit)).adjusted(half, half, -half, -half));
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "ui/MsgDialogs.h"
 
 #include "i18n/Translate.h"
+#include "ui/InterfaceScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,7 +206,7 @@ private:
         if (m_caption.isEmpty())
             return;
         setWindowTitle(m_caption);
-        const int needed = QFontMetrics(font()).horizontalAdvance(m_caption) + 50;
+        const int needed = QFontMetrics(font()).horizontalAdvance(m_caption) + interfaceScale().pixels(50);
         if (width() < needed)
             setFixedSize(needed, height());
     }
@@ -336,12 +337,14 @@ void FitToWorkArea(int &x, int &y, int width, int height)
     const int top = area.y();
     const int right = area.x() + area.width(); // exclusive
     const int bottom = area.y() + area.height(); // exclusive
+    // The margins grow with the window's size, as its dialogs do.
+    const DesignScale scale = interfaceScale();
     if (x + width > right)
-        x = right - width - 20;
+        x = right - width - scale.pixels(20);
     if (x < left)
-        x = left + 20;
+        x = left + scale.pixels(20);
     if (y + height > bottom)
-        y = bottom - height - 30;
+        y = bottom - height - scale.pixels(30);
     if (y < top)
-        y = top + 20;
+        y = top + scale.pixels(20);
 }

@@ -1,10 +1,9 @@
 #include "ui/StatusBarPanel.h"
 
 #include "i18n/Translate.h"
+#include "ui/InterfaceScale.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 StatusBarPanel::StatusBarPanel(QWidget *parent) : QWidget(parent)
 {
@@ -44,16 +43,18 @@ QString StatusBarPanel::text() const
 void StatusBarPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.lineWidth = 1;
-    frame.state |= QStyle::State_Sunken;
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A frame as wide as the window's lines at its size.
+    const DesignScale scale = interfaceScale();
+    const int line = scale.pixels(1);
+    const QColor frame = palette().color(QPalette::Mid);
+    painter.fillRect(0, 0, width(), line, frame);
+    painter.fillRect(0, height() - line, width(), line, frame);
+    painter.fillRect(0, 0, line, height(), frame);
+    painter.fillRect(width() - line, 0, line, height(), frame);
     painter.setPen(palette().color(QPalette::WindowText));
     // Every text of the program fits; counts beyond seven digits end in "…"
     // rather than being cut off.
-    const QRect room = rect().adjusted(2, 0, -2, 0);
+    const QRect room = rect().adjusted(scale.pixels(2), 0, -scale.pixels(2), 0);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }

@@ -12,9 +12,12 @@
 #include "ui/DesignFont.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileIo.h"
+#include "ui/InterfaceScale.h"
 #include "ui/MsgDialogs.h"
 #include "ui/RandomPuzzleCommands.h"
+#include "ui/SizeCommands.h"
 #include "ui/StatusBarPanel.h"
+#include "ui/WindowSize.h"
 #include "ui/WindowTranslator.h"
 
 #include <QAction>
@@ -38,6 +41,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <chrono>
@@ -66,26 +70,17 @@ constexpr int HintPathLength = 55;
 // the status bar are repainted at those visits, and Stop is seen there.
 constexpr auto PumpInterval = std::chrono::milliseconds(15);
 
-QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, QRect place, int tag = 0)
+// The buttons' places are set by layOutControls.
+QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, int tag = 0)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    // Drawn from the SVG at the size the button asks for: sharp at every
+    // size of the window.
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
-    button->setIconSize(QSize(20, 20));
     button->setAutoDefault(false);
     button->setProperty("tag", tag);
     return button;
-}
-
-QAction *makeAction(QWidget *owner, const char *name, QKeySequence shortcut = {})
-{
-    auto *action = new QAction(owner);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    // Menu shortcuts act for the whole window, also inside the cell editor.
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
 }
 
 QMenu *makeMenu(QWidget *parent, const char *name)
@@ -137,8 +132,6 @@ TSuForm::TSuForm(std::unique_ptr<FileDialogs> dialogs)
     setObjectName(QStringLiteral("SuForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    // Tahoma, regular, 11 pixels high; the controls inherit it.
-    setFont(designFont(11));
     createControls();
     createMenu();
     // The window is as large as its fixed client area with the menu bar above
@@ -164,7 +157,6 @@ void TSuForm::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
@@ -172,11 +164,9 @@ void TSuForm::createControls()
     lblFile = new QLabel(client);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setTextFormat(Qt::PlainText);
-    lblFile->move(5, 7);
 
     pnlFeld = new QFrame(client);
     pnlFeld->setObjectName(QStringLiteral("pnlFeld"));
-    pnlFeld->setGeometry(5, 25, 238, 238);
     pnlFeld->setAutoFillBackground(true);
     pnlFeld->setBackgroundRole(QPalette::Window);
     QPalette blue = pnlFeld->palette();
@@ -184,32 +174,28 @@ void TSuForm::createControls()
     pnlFeld->setPalette(blue);
 
     Feld = new BoardView(m_board, m_run, pnlFeld);
-    Feld->setGeometry(5, 5, 228, 228);
 
     paButtons = new QFrame(client);
     paButtons->setObjectName(QStringLiteral("paButtons"));
-    paButtons->setGeometry(245, 25, 111, 116);
     paButtons->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    btnClear = makeButton(paButtons, "btnClear", "new", {5, 5, 31, 31});
-    btnLoad = makeButton(paButtons, "btnLoad", "load", {40, 5, 31, 31});
-    btnSave = makeButton(paButtons, "btnSave", "save", {75, 5, 31, 31});
-    btnPrint = makeButton(paButtons, "btnPrint", "print", {5, 45, 31, 31});
-    btnInfo = makeButton(paButtons, "btnInfo", "info", {40, 45, 31, 31}, 1);
-    btnQuit = makeButton(paButtons, "btnQuit", "quit", {75, 45, 31, 31});
-    btnReset = makeButton(paButtons, "btnReset", "reset", {5, 80, 101, 31});
+    btnClear = makeButton(paButtons, "btnClear", "new");
+    btnLoad = makeButton(paButtons, "btnLoad", "load");
+    btnSave = makeButton(paButtons, "btnSave", "save");
+    btnPrint = makeButton(paButtons, "btnPrint", "print");
+    btnInfo = makeButton(paButtons, "btnInfo", "info", 1);
+    btnQuit = makeButton(paButtons, "btnQuit", "quit");
+    btnReset = makeButton(paButtons, "btnReset", "reset");
 
-    btnStop = makeButton(client, "btnStop", "stop", {250, 150, 101, 36});
+    btnStop = makeButton(client, "btnStop", "stop");
     cbStep = new QCheckBox(client);
     cbStep->setObjectName(QStringLiteral("cbStep"));
-    cbStep->setGeometry(255, 195, 97, 17);
-    btnStart = makeButton(client, "btnStart", "start", {250, 220, 101, 43});
+    btnStart = makeButton(client, "btnStart", "start");
     connect(cbStep, &QCheckBox::clicked, this, [this] { keyboardToBoard(); });
 
     auto *statusBar = new QStatusBar(client);
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);
-    statusBar->setGeometry(0, 268, ClientWidth, 21);
     m_statusPanel = new StatusBarPanel(statusBar);
     statusBar->addWidget(m_statusPanel, 1);
     StatusBar = statusBar;
@@ -230,6 +216,48 @@ void TSuForm::createControls()
     connectCommand(btnStart, &TSuForm::btnStartClick);
 }
 
+void TSuForm::layOutControls(const DesignScale &scale)
+{
+    // Tahoma, regular, 11 pixels high at 100 %; the controls inherit it.
+    setFont(designFont(scale.pixels(11)));
+    centralWidget()->setFixedSize(scale.size({ClientWidth, ClientHeight}));
+    lblFile->move(scale.point({5, 7}));
+    fitFileLabel();
+    pnlFeld->setGeometry(scale.rect({5, 25, 238, 238}));
+    Feld->setGeometry(scale.rect({5, 5, 228, 228}));
+    Feld->setScale(scale);
+    paButtons->setGeometry(scale.rect({245, 25, 111, 116}));
+    paButtons->setLineWidth(scale.pixels(1));
+    const std::pair<QPushButton *, QRect> buttons[] = {
+        {btnClear, {5, 5, 31, 31}},
+        {btnLoad, {40, 5, 31, 31}},
+        {btnSave, {75, 5, 31, 31}},
+        {btnPrint, {5, 45, 31, 31}},
+        {btnInfo, {40, 45, 31, 31}},
+        {btnQuit, {75, 45, 31, 31}},
+        {btnReset, {5, 80, 101, 31}},
+        {btnStop, {250, 150, 101, 36}},
+        {btnStart, {250, 220, 101, 43}},
+    };
+    for (const auto &[button, place] : buttons) {
+        button->setGeometry(scale.rect(place));
+        button->setIconSize(scale.size({20, 20}));
+    }
+    cbStep->setGeometry(scale.rect({255, 195, 97, 17}));
+    StatusBar->setGeometry(scale.rect({0, 268, ClientWidth, 21}));
+}
+
+void TSuForm::applyWindowSize()
+{
+    const DesignScale scale{layoutFactor(m_sizeCommands->size(), devicePixelRatioF())};
+    setInterfaceScale(scale.factor);
+    layOutControls(scale);
+    // The window is as large as its client area with the menu bar above it,
+    // measured with the menus' titles in their new font.
+    layout()->invalidate();
+    layout()->activate();
+}
+
 void TSuForm::createMenu()
 {
     MainMenu = new QMenuBar(this);
@@ -237,13 +265,13 @@ void TSuForm::createMenu()
     setMenuBar(MainMenu);
 
     itmPuzzle = makeMenu(MainMenu, "itmPuzzle");
-    itmNew = makeAction(this, "itmNew", QKeySequence(Qt::CTRL | Qt::Key_N));
-    itmLoad = makeAction(this, "itmLoad", QKeySequence(Qt::CTRL | Qt::Key_L));
+    itmNew = makeMenuItem(*this, "itmNew", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    itmLoad = makeMenuItem(*this, "itmLoad", {QKeySequence(Qt::CTRL | Qt::Key_L)});
     itmList = makeMenu(itmPuzzle, "itmList");
-    itmSave = makeAction(this, "itmSave", QKeySequence(Qt::CTRL | Qt::Key_S));
-    itmTitel = makeAction(this, "itmTitel", QKeySequence(Qt::CTRL | Qt::Key_T));
-    irmPrint = makeAction(this, "irmPrint");
-    itmQuit = makeAction(this, "itmQuit");
+    itmSave = makeMenuItem(*this, "itmSave", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    itmTitel = makeMenuItem(*this, "itmTitel", {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    irmPrint = makeMenuItem(*this, "irmPrint");
+    itmQuit = makeMenuItem(*this, "itmQuit");
     itmPuzzle->addAction(itmNew);
     itmPuzzle->addAction(itmLoad);
     itmPuzzle->addMenu(itmList);
@@ -261,24 +289,24 @@ void TSuForm::createMenu()
     m_menuPlaces.setPlace(MenuPlaces::Place::PuzzlePrint, itmPuzzle, N1);
 
     itmSolve = makeMenu(MainMenu, "itmSolve");
-    itmStart = makeAction(this, "itmStart", QKeySequence(Qt::CTRL | Qt::Key_V));
-    itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
+    itmStart = makeMenuItem(*this, "itmStart", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    itmReset = makeMenuItem(*this, "itmReset", {QKeySequence(Qt::CTRL | Qt::Key_R)});
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
     m_menuPlaces.setPlace(MenuPlaces::Place::Solve, itmSolve, nullptr);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
-    itmPrinterSet = makeAction(this, "itmPrinterSet");
+    itmPrinterSet = makeMenuItem(*this, "itmPrinterSet");
     itmLanguage = makeMenu(itmPrefs, "itmLanguage");
-    itmEnglish = makeAction(this, "itmEnglish");
-    itmGerman = makeAction(this, "itmGerman");
+    itmEnglish = makeMenuItem(*this, "itmEnglish");
+    itmGerman = makeMenuItem(*this, "itmGerman");
     itmPrefs->addAction(itmPrinterSet);
     itmPrefs->addMenu(itmLanguage);
     itmLanguage->addAction(itmEnglish);
     itmLanguage->addAction(itmGerman);
     m_menuPlaces.setPlace(MenuPlaces::Place::Preferences, itmPrefs, nullptr);
 
-    itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
+    itmInfo = makeMenuItem(*this, "itmInfo", {QKeySequence(Qt::CTRL | Qt::Key_I)});
 
     // The window's own commands around the board, whose handlers it keeps,
     // then the other features.
@@ -291,6 +319,9 @@ void TSuForm::createMenu()
     auto randomPuzzles = std::make_unique<RandomPuzzleCommands>(*this);
     m_randomPuzzles = randomPuzzles.get();
     m_features.push_back(std::move(randomPuzzles));
+    auto sizes = std::make_unique<SizeCommands>(*this, [this] { applyWindowSize(); });
+    m_sizeCommands = sizes.get();
+    m_features.push_back(std::move(sizes));
     for (std::unique_ptr<BoardFeature> &feature : makeBoardFeatures(*this))
         m_features.push_back(std::move(feature));
 
@@ -435,10 +466,16 @@ void TSuForm::setFileLabel(const QString &caption)
 {
     m_labelCaption = caption;
     m_newPuzzleLabel = false;
+    fitFileLabel();
+}
+
+void TSuForm::fitFileLabel()
+{
     // The label keeps the same distance from the window's edge on both
     // sides. However long the comment line, no more characters are laid out
     // than the label has pixels.
-    const int room = ClientWidth - 2 * lblFile->x();
+    const QString &caption = m_labelCaption;
+    const int room = centralWidget()->width() - 2 * lblFile->x();
     const QString shown = caption.size() > room ? caption.left(room) + QChar(0x2026) : caption;
     lblFile->setText(lblFile->fontMetrics().elidedText(shown, Qt::ElideRight, room));
     lblFile->adjustSize();
@@ -451,6 +488,7 @@ void TSuForm::FormCreate()
     for (const std::unique_ptr<BoardFeature> &feature : m_features)
         feature->setLanguageTexts();
     runGuarded([this] { readSettings(); });
+    applyWindowSize();
     EnableControls(true);
     setNewPuzzleLabel();
     btnReset->setEnabled(false);
@@ -491,6 +529,9 @@ void TSuForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    // A size in percent is another number of Qt's pixels on a screen of
+    // another device pixel ratio.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { applyWindowSize(); });
     FormShow();
 }
 

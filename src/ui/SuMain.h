@@ -33,7 +33,9 @@ class QPushButton;
 class QShortcut;
 class QStatusBar;
 class RandomPuzzleCommands;
+class SizeCommands;
 class StatusBarPanel;
+struct DesignScale;
 struct FileError;
 
 // The program's one window: the board view, the file label, the command
@@ -185,6 +187,8 @@ private:
     // Shows a puzzle's title in the file label; a title too long for the
     // window ends in "…".
     void setFileLabel(const QString &caption);
+    // Shows the label's caption again in the label's room and font.
+    void fitFileLabel();
     // Shows "New puzzle" there, in the language of the moment.
     void setNewPuzzleLabel();
     // What a step of the board changes beside it, and its return on undo.
@@ -196,6 +200,12 @@ private:
     void runGuarded(const std::function<void()> &command) override;
 
     void createControls();
+    // Sets every control's place, font and picture size for the window's
+    // size: the design's measures at 100 %, scaled.
+    void layOutControls(const DesignScale &scale);
+    // Scales the window, its menus and dialogs to the chosen size on the
+    // window's screen.
+    void applyWindowSize();
     void createMenu();
     // Esc, which stops a run as Stop does, and what works beside the window.
     void createEscape();
@@ -283,6 +293,7 @@ private:
     AnalysisCommands *m_analysis = nullptr;
     ClipboardCommands *m_clipboard = nullptr;
     RandomPuzzleCommands *m_randomPuzzles = nullptr;
+    SizeCommands *m_sizeCommands = nullptr;
 
     std::unique_ptr<FileDialogs> m_dialogs;
     bool m_shown = false;

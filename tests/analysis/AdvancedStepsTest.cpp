@@ -28,20 +28,20 @@ struct NamedFinder
 // The finders of the techniques from the uniqueness ones on, from the easiest
 // to the hardest, as a solver tries them; the patterns that are short chains
 // are left to the chains that they are.
-const std::array<NamedFinder, 10> Finders = [] {
-    const Technique techniques[]
-        = {Technique::UniqueRectangleType1, Technique::BugPlusOne, Technique::SimpleColouring,
-            Technique::XChain, Technique::XYChain, Technique::AlternatingInferenceChain,
-            // From here on the forcing chains.
-            Technique::NishioForcingChain, Technique::CellForcingChain, Technique::UnitForcingChain,
-            Technique::DynamicForcingChain};
-    std::array<NamedFinder, 10> finders{};
+const std::array<NamedFinder, 11> Finders = [] {
+    const Technique techniques[] = {Technique::UniqueRectangleType1, Technique::BugPlusOne,
+        Technique::SimpleColouring, Technique::XChain, Technique::XYChain,
+        Technique::AlternatingInferenceChain, Technique::AlignedTripleExclusion,
+        // From here on the forcing chains.
+        Technique::NishioForcingChain, Technique::CellForcingChain, Technique::UnitForcingChain,
+        Technique::DynamicForcingChain};
+    std::array<NamedFinder, 11> finders{};
     for (std::size_t i = 0; i < finders.size(); ++i)
         finders[i] = {techniqueName(techniques[i]), techniqueRow(techniques[i]).finder};
     return finders;
 }();
 
-constexpr std::size_t FirstForcingChain = 6;
+constexpr std::size_t FirstForcingChain = 7;
 
 // The place in Finders of the finder of technique.
 std::size_t finderOf(Technique technique)
@@ -269,9 +269,16 @@ const Fixture Fixtures[] = {
         Technique::UniqueRectangleType4, "r7c7<>6 r9c7<>6", 45, ""},
     {"bugPlusOne", "593471826864325.1.127968.3.7896421536158372..4321596..971584362246713...358296..1", "",
         Technique::BugPlusOne, "r8c9<>5 r8c9<>8", 56, ""},
-    {"cellForcingChain", ".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
-        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::CellForcingChain, "r8c5<>1", 83,
-        "(1)r3c5-(1)r8c5; (5)r3c5-(5)r1c4=(3)r1c4-(3)r1c5=(3)r8c5-(1)r8c5; (8)r3c5-(8)r7c5=(1)r7c5-(1)r8c5"},
+    // The third cell, r8c5, is an excluding cell of r7c5; r3c5 and r9c4 of
+    // two candidates see all three.
+    {"alignedTripleExclusion",
+        ".18..47..73529..4..6.7....3..6..7.3937.9..4...9...3.7..234.59.7.576.9.24....72...",
+        "r4c1<>1 r4c5<>5 r4c5<>8 r4c7<>8 r6c1<>1 r6c5<>5 r9c3<>1", Technique::AlignedTripleExclusion,
+        "r8c5<>1 r8c5<>8", 75, ""},
+    {"cellForcingChain", ".82937.6..4..8.3.9936541827..94............9..13.9...639.7..6.2674..9..8..1.6.97.",
+        "r9c4<>2 r9c6<>2", Technique::CellForcingChain, "r9c6<>5", 83,
+        "(2)r9c1-(2)r9c2=(5)r9c2-(5)r9c6; (5)r9c1-(5)r9c6; "
+        "(8)r9c1-(8)r7c3=(8)r7c6-(4)r7c6=(4)r9c6-(5)r9c6"},
     {"unitForcingChain", "...1574...5.269.1..1.384...578.26..196..31..7.31.786..1..643....478951...8.712.94",
         "r2c7<>8 r3c1<>2 r5c7<>5 r6c4<>4 r7c8<>2 r7c8<>5 r8c1<>6", Technique::UnitForcingChain, "r1c8<>3", 84,
         "(8)r1c8-(3)r1c8; (8)r5c8-(5)r5c8=(5)r5c4-(4)r5c4=(4)r4c4-(4)r4c8=(3)r4c8-(3)r1c8; "
@@ -279,14 +286,16 @@ const Fixture Fixtures[] = {
     {"nishioForcingChain",
         "75...4...6983.2.4..1.67.9.....7461.99.7521...14.839.5.37.....9......367...92.7...",
         "r4c3<>3 r7c5<>1 r7c5<>8 r7c9<>1 r8c5<>5 r8c5<>8 r8c9<>1 r9c5<>1", Technique::NishioForcingChain,
-        "r3c9<>2", 78, "(2)r3c9-(2)r1c9=(2)r1c3-(2)r6c3=(2)r6c7; (2)r3c9-(2)r3c8=(2)r4c8-(2)r6c7"},
+        "r3c9<>2", 78,
+        "(2)r3c9-(2)r1c9[(2)r3c9-(2)r1c7][(2)r3c9-(2)r1c8]=(2)r1c3-(2)r6c3[(2)r3c9-(2)r6c9]=(2)r6c7; "
+        "(2)r3c9-(2)r3c8=(2)r4c8-(2)r6c7"},
     {"dynamicForcingChain",
         "41...5.36..3.6..54....4392.7..31..45.546....3.3..54....4...63183.75.14626.143.579",
         "r2c2<>8 r2c4<>7 r3c2<>8 r4c2<>8 r4c3<>2 r4c3<>6 r4c7<>8 r5c5<>9 r5c7<>7 r5c7<>8 r6c1<>8 r6c4<>7 "
         "r6c7<>8",
         Technique::DynamicForcingChain, "r6c3<>8", 89,
-        "(8)r6c3-(8)r4c3=(9)r4c3-(9)r1c3=(2)r1c3-(2)r2c2=(2)r9c2; "
-        "(8)r6c3-(8)r4c3=(8)r4c6-(8)r9c6=(2)r9c6-(2)r9c2"},
+        "(8)r6c3-(8)r4c3=(9)r4c3-(9)r1c3[(8)r6c3-(8)r1c3]=(2)r1c3-(2)r2c2[(8)r6c3-(6)r6c3=(6)r4c2-(2)r4c2]="
+        "(2)r9c2; (8)r6c3-(8)r4c3=(8)r4c6-(8)r9c6=(2)r9c6-(2)r9c2"},
 };
 
 void PrintTo(const Fixture &c, std::ostream *os)

@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
         FirstUse{"bugType4",
             "..2............1...6.1..34.9....46..68..3.5...5...29....8.5..6..4..21..3...3...9.", 37,
             "37. BUG Type 4 (5.7): 6,7,8 in r3c5, r9c5 => r3c5<>9, r9c5<>8"},
+        // The two cells, then the cells of two candidates that see both and
+        // leave no pair of digits with a 9 in r7c1.
+        FirstUse{"alignedPairExclusion",
+            "........1.......23..4..5.......16..7.2.......51...8......2.......7.3....8.....6..", 32,
+            "32. Aligned Pair Exclusion (6.2): 1,4,6,9 in r7c1, r8c1, r9c2, r1c1, r2c1 => r7c1<>9"},
         FirstUse{"nakedQuad",
             ".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7", 4,
             "4. Naked Quad (5.0): 1,3,5,7 in r7c1, r7c2, r7c3, r7c6 => r7c4<>3, r7c4<>7, r7c5<>1, r7c5<>3, "
@@ -169,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
         FirstUse{"alternatingInferenceChainPlacement",
             ".63241.9..14.......7..9.4...8..74.2...7.2.6...9.86..7...8.3..1.......84..4.71823.", 12,
             "12. Alternating Inference Chain (7.2): "
-            "(4)r5c1=r6c1-(2)r6c1=r3c1-(8)r3c1=r1c1-(8)r1c9=r5c9-(4)r5c9=r5c1 => r5c1=4"}),
+            "(4)r5c1=r6c1-(2)r6c1=r3c1-(8)r3c1=r1c1-(8)r1c9=r5c9-(4)r5c9=r5c1 => r5c1=4"},
+        // The third cell, r1c5, is one of the excluding cells of the first
+        // two.
+        FirstUse{"alignedTripleExclusion",
+            "..............1..2.34....5.....5..3.1....2...67....8.....8.....2.......17...3....", 35,
+            "35. Aligned Triple Exclusion (7.5): 6,7,8,9 in r1c4, r3c1, r1c5, r3c4, r3c6 => r1c4<>6, "
+            "r1c4<>7"}),
     [](const testing::TestParamInfo<FirstUse> &info) { return std::string(info.param.name); });
 
 // Direct claiming never comes first in a solution: where a line's places for

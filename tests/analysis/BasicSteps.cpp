@@ -78,7 +78,9 @@ bool applyBasicStep(CandidateGrid &grid)
 {
     Finder last = nullptr;
     for (const TechniqueRow &row : TechniqueTable) {
-        if (row.group != TechniqueGroup::Basic || row.needsUniqueness || !row.finder || row.finder == last)
+        if (row.group != TechniqueGroup::Basic)
+            break;
+        if (row.needsUniqueness || !row.finder || row.finder == last)
             continue;
         last = row.finder;
         if (const std::optional<Step> step = findAnew(row.finder, grid)) {

@@ -21,8 +21,8 @@ std::optional<Step> findAnew(Finder find, const CandidateGrid &grid, int ratedBe
 void apply(const Step &step, CandidateGrid &grid);
 
 // Applies the first step of the basic techniques of the technique table
-// that hold without uniqueness, in the table's order; false when none
-// applies.
+// before the chains that hold without uniqueness, in the table's order;
+// false when none applies.
 bool applyBasicStep(CandidateGrid &grid);
 
 // Applies basic steps while any applies.

@@ -330,8 +330,8 @@ TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
     EXPECT_EQ(names(controlsOf(form()).itmSolve),
         QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
     EXPECT_EQ(names(controlsOf(form()).itmPrefs),
-        QStringList(
-            {"itmPrinterSet", "itmLanguage", "candidatesItem", "showMistakesItem", "digitFilterItem"}));
+        QStringList({"itmPrinterSet", "itmLanguage", "sizeMenu", "candidatesItem", "showMistakesItem",
+            "digitFilterItem"}));
 }
 
 TEST_F(MainWindow, aDigitThatReachesTheWindowBeforeTheBoardHasTheFocusGoesToTheBoard)

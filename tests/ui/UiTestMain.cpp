@@ -15,6 +15,10 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef GRIDVANE_TEST_SCALE_FACTOR
+    // Qt's device pixel ratio, as on a screen that the desktop scales.
+    qputenv("QT_SCALE_FACTOR", GRIDVANE_TEST_SCALE_FACTOR);
+#endif
 
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
