@@ -1,5 +1,6 @@
 #include "analysis/NestedForcingChains.h"
 
+#include "analysis/BranchWriter.h"
 #include "analysis/FinderSupport.h"
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
@@ -2432,12 +2433,9 @@ std::optional<Step> bestRecordedStep(
         addPlacement(step, cellOfNode(node), digitOfNode(node));
     else
         addElimination(step, cellOfNode(node), digitOfNode(node));
-    std::array<std::uint16_t, StateCount> path;
-    for (int i = 0; i < best.targetCount; ++i) {
-        const int length
-            = chains.engine().pathTo(*best.targets[i].propagation, best.targets[i].entry, path.data());
-        appendStatePath(step, path.data(), length);
-    }
+    BranchWriter writer(chains.engine(), step);
+    for (int i = 0; i < best.targetCount; ++i)
+        writer.append(*best.targets[i].propagation, best.targets[i].entry);
     return step;
 }
 
