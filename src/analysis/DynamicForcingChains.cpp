@@ -1,5 +1,6 @@
 #include "analysis/DynamicForcingChains.h"
 
+#include "analysis/BranchWriter.h"
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
@@ -310,19 +311,12 @@ private:
             step.placements.push_back(candidate);
         else
             step.eliminations.push_back(candidate);
+        BranchWriter writer(m_engine, step);
         for (int i = 0; i < count; ++i) {
-            appendBranch(
-                step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
+            const Propagation &p = *branches[i].propagation;
+            writer.append(p, m_engine.entryOf(p, branches[i].state));
         }
         m_best = std::move(step);
-    }
-
-    // The first way back from the state of entry to the assumption.
-    void appendBranch(Step &step, const Propagation &p, int entry) const
-    {
-        std::array<std::uint16_t, StateCount> path;
-        const int length = m_engine.pathTo(p, static_cast<std::uint32_t>(entry), path.data());
-        appendStatePath(step, path.data(), length);
     }
 
     bool live(int node) const { return m_grid.has(cellOfNode(node), digitOfNode(node)); }
