@@ -225,10 +225,15 @@ private:
                         && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(PeerSets[cell] & m_cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
-                        return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
-                    }))
-                    return;
+                // The peers unit by unit, box, row, then column, as the
+                // scale follows them: the order decides which contradiction
+                // comes first.
+                const CellSet &holding = m_cells[digit - 1];
+                for (const int peer : geometry().peersByUnit[cell]) {
+                    if (holding.has(peer) && !reached[digit - 1][0].has(peer)
+                        && !reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1))
+                        return;
+                }
                 continue;
             }
             const int state = m_offQueue[offHead++];
@@ -252,7 +257,7 @@ private:
             }
             const CellSet here = CellSet::of(cell);
             const CellSet &now = m_cells[digit - 1];
-            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+            for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
                 const CellSet &unitCells = UnitSets[unit];
                 const CellSet rest = unitCells & now & ~here;
                 if (!rest.single() || reached[digit - 1][1].has(rest.first()))
