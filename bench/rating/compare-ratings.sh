@@ -69,7 +69,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # timed TIMES OUT COMMAND...: runs the command with its output to OUT and appends its
-# "wall cpu" times in nanoseconds to TIMES.
+# "wall cpu" times in microseconds to TIMES (printed with %.0f: awk's %d and print stop at
+# 2^31 or six digits, and the SE rater needs hours on a band).
 timed() {
   local times=$1 out=$2 t
   shift 2
@@ -77,11 +78,11 @@ timed() {
     echo "compare-ratings.sh: $* failed" >&2
     exit 1
   }
-  echo "$t" | awk '{ printf "%d %d\n", $1 * 1e9, ($2 + $3) * 1e9 }' >>"$times"
+  echo "$t" | awk '{ printf "%.0f %.0f\n", $1 * 1e6, ($2 + $3) * 1e6 }' >>"$times"
 }
 
 # Median of column COLUMN of a file of "wall cpu" lines.
-median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.0f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Joins a file of `PUZZLE<TAB>RATING[<TAB>LEVEL]` with the reference and prints
 # "rated same within level" counts; a puzzle missing from the output counts as a miss.
@@ -103,7 +104,7 @@ agreement() {
 }
 
 pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
-perPuzzle() { awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = ns / n / 1e6; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
+perPuzzle() { awk -v us="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = us / n / 1e3; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
 both() { echo "$(perPuzzle "$1" "$3") ($(perPuzzle "$2" "$3"))"; }
 ratio() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
 
@@ -127,6 +128,7 @@ for band in "${bands[@]}"; do
   : >"$dir/gv.times"
   : >"$dir/sk.times"
   : >"$dir/se.times"
+  : >"$dir/gvse.times"
   rounds=$runs
   [ ${#seCmd[@]} -eq 0 ] || [ "$seRuns" -le "$rounds" ] || rounds=$seRuns
   for ((r = 1; r <= rounds; r++)); do
@@ -139,6 +141,7 @@ for band in "${bands[@]}"; do
     fi
     if [ ${#seCmd[@]} -gt 0 ] && [ "$r" -le "$seRuns" ]; then
       timed "$dir/se.times" "$dir/se-ratings.txt" "${seCmd[@]}" --format=%r --input="$dir/se-puzzles.txt"
+      timed "$dir/gvse.times" /dev/null "$cli" rate --lines --jobs 1 "$dir/se-puzzles.txt"
     fi
   done
 
@@ -185,8 +188,9 @@ for band in "${bands[@]}"; do
     totals[7]=$((totals[7] + seSame)) totals[8]=$((totals[8] + seN))
     [ -z "$keep" ] || cp "$dir/se.tsv" "$keep/se-$band.tsv"
     seCpu=$(median "$dir/se.times" 2) seWall=$(median "$dir/se.times" 1)
-    # The SE rater's time per puzzle against gridvane's on the whole band (the band's order is random).
-    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(ratio "$seCpu" "$gvCpu" "$seN" "$n")"
+    # Against gridvane-cli on the same few puzzles: a band's hard puzzles differ by a hundredfold.
+    gvseCpu=$(median "$dir/gvse.times" 2)
+    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(ratio "$seCpu" "$gvseCpu" "$seN" "$seN")"
   fi
   totals[10]=$((totals[10] + gvCpu)) totals[11]=$((totals[11] + gvWall))
   agreeRows+=("$row |")
@@ -216,7 +220,7 @@ header="| band | puzzles | gridvane"
 rule="|---|---:|---:"
 [ "$slowest" -eq 0 ] || { header+=" | slowest alone | over 1 s"; rule+="|---:|---:"; }
 [ -z "$skfr" ] || { header+=" | skfr | gridvane faster"; rule+="|---:|---:"; }
-[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster"; rule+="|---:|---:|---:"; }
+[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster on them"; rule+="|---:|---:|---:"; }
 echo "$header |"
 echo "$rule|"
 printf '%s\n' "${timeRows[@]}"
@@ -237,7 +241,8 @@ if [ "$slowest" -gt 0 ]; then
   echo
   echo "| time | band | gridvane | recorded | puzzle |"
   echo "|---:|---|---:|---:|---|"
-  sort -g -r "$work/each.tsv" | head -n "$slowest" | while IFS=$'\t' read -r t band puzzle; do
+  # awk, not head, ends the list: it reads all of sort's output, so sort gets no SIGPIPE.
+  sort -g -r "$work/each.tsv" | awk -v n="$slowest" 'NR <= n' | while IFS=$'\t' read -r t band puzzle; do
     mine=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/gridvane.tsv")
     recorded=$(awk -F'\t' -v p="$puzzle" '$1 == p { print $2; exit }' "$work/$band/ref.tsv")
     awk -v t="$t" -v b="$band" -v m="$mine" -v r="$recorded" -v p="$puzzle" \

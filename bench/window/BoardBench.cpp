@@ -6,7 +6,7 @@
 //
 // Prints, for a key that takes a candidate out (Ctrl and a digit) and for a
 // digit typed, the median and the slowest time from the key to the board
-// repainted in the real window (offscreen, at the window's normal size), and
+// repainted in the real window (offscreen, at 100 % and 200 %), and
 // the heap that 10,000 steps of the history hold: typed digits, candidates
 // changed, and whole boards replaced (as Load, Paste or a run replace them).
 #include "ui/BoardHistory.h"
@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,31 +99,41 @@ int main(int argc, char *argv[])
     {
         TSuForm form;
         form.show();
-        QApplication::processEvents();
+        // On a real X server (QT_QPA_PLATFORM=xcb) a view not yet on the
+        // screen would draw nothing.
+        if (!QTest::qWaitForWindowExposed(&form))
+            return 1;
         auto *view = form.findChild<BoardView *>(QStringLiteral("Feld"));
         QLineEdit *editor = view->editor();
         editor->setFocus();
         form.findChild<QAction *>(QStringLiteral("candidatesItem"))->trigger();
         putLine(view->board(), Sparse);
-        view->setCurrentCell(0, 0);
-        QApplication::processEvents();
-        std::vector<double> toggles;
-        std::vector<double> typed;
-        for (int i = 0; i < repeats; ++i) {
-            // A candidate out and back in; a digit typed and taken out.
-            toggles.push_back(keyToPaint(*view, editor, Qt::Key_5, Qt::ControlModifier));
-            toggles.push_back(keyToPaint(*view, editor, Qt::Key_5, Qt::ControlModifier));
-            typed.push_back(keyToPaint(*view, editor, Qt::Key_4, Qt::NoModifier));
-            typed.push_back(keyToPaint(*view, editor, Qt::Key_Backspace, Qt::NoModifier));
+        // At the window's normal size and at twice it (Preferences > Size),
+        // where the board has four times the pixels to draw.
+        const std::pair<const char *, const char *> sizes[]
+            = {{"size100Item", "100"}, {"size200Item", "200"}};
+        for (const auto &[item, percent] : sizes) {
+            form.findChild<QAction *>(QLatin1String(item))->trigger();
+            view->setCurrentCell(0, 0);
+            QApplication::processEvents();
+            std::vector<double> toggles;
+            std::vector<double> typed;
+            for (int i = 0; i < repeats; ++i) {
+                // A candidate out and back in; a digit typed and taken out.
+                toggles.push_back(keyToPaint(*view, editor, Qt::Key_5, Qt::ControlModifier));
+                toggles.push_back(keyToPaint(*view, editor, Qt::Key_5, Qt::ControlModifier));
+                typed.push_back(keyToPaint(*view, editor, Qt::Key_4, Qt::NoModifier));
+                typed.push_back(keyToPaint(*view, editor, Qt::Key_Backspace, Qt::NoModifier));
+            }
+            const Times toggle = summary(toggles);
+            const Times digit = summary(typed);
+            std::printf("key to repainted board, candidates shown, %d x %d board view (%s %%):\n",
+                view->width(), view->height(), percent);
+            std::printf("  Ctrl+digit (a candidate out or back): median %.3f ms, slowest %.3f ms\n",
+                toggle.median, toggle.slowest);
+            std::printf("  a digit typed or deleted:            median %.3f ms, slowest %.3f ms\n",
+                digit.median, digit.slowest);
         }
-        const Times toggle = summary(toggles);
-        const Times digit = summary(typed);
-        std::printf("key to repainted board, candidates shown, %d x %d board view (100 %%):\n", view->width(),
-            view->height());
-        std::printf("  Ctrl+digit (a candidate out or back): median %.3f ms, slowest %.3f ms\n",
-            toggle.median, toggle.slowest);
-        std::printf("  a digit typed or deleted:            median %.3f ms, slowest %.3f ms\n", digit.median,
-            digit.slowest);
     }
 
     constexpr int Steps = 10000;

@@ -172,6 +172,41 @@ std::optional<Step> exclusionStep(const Exclusion &x, Technique technique)
     return step;
 }
 
+bool twoOrMore(const CellSet &cells)
+{
+    return !cells.empty() && !cells.single();
+}
+
+// Whether a digit of one of the two cells is in no possible pair, the
+// excluding cells (of two candidates) forbidding the pairs of their digits:
+// a quick look before the step is made.
+bool pairExcludes(const CandidateGrid &grid, int cell0, int cell1, const CellSet &excluders)
+{
+    // forbidden[d - 1]: the digits that cannot go with d.
+    std::array<DigitMask, 9> forbidden{};
+    excluders.forEach([&](int excluder) {
+        const DigitMask digits = grid.candidates(excluder);
+        const int low = std::countr_zero(digits);
+        const int high = std::countr_zero(static_cast<DigitMask>(digits & (digits - 1)));
+        forbidden[low] = static_cast<DigitMask>(forbidden[low] | (1u << high));
+        forbidden[high] = static_cast<DigitMask>(forbidden[high] | (1u << low));
+    });
+    const bool sameUnit = seesEachOther(cell0, cell1);
+    const auto lacksPartner = [&](DigitMask digits, DigitMask others) {
+        for (DigitMask rest = digits; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+            const int bit = std::countr_zero(rest);
+            DigitMask partners = static_cast<DigitMask>(others & ~forbidden[bit]);
+            if (sameUnit)
+                partners = static_cast<DigitMask>(partners & ~(1u << bit));
+            if (partners == 0)
+                return true;
+        }
+        return false;
+    };
+    return lacksPartner(grid.candidates(cell0), grid.candidates(cell1))
+        || lacksPartner(grid.candidates(cell1), grid.candidates(cell0));
+}
+
 // Calls visit(first, second) for each pair of base cells in the order of
 // the second, then of the first; stops when it returns a step.
 template <typename Visit> std::optional<Step> forEachPair(const BaseCells &base, Visit &&visit)
@@ -194,7 +229,7 @@ std::optional<Step> findAlignedPairExclusion(const CandidateGrid &grid, SearchCo
     const BaseCells base = findBaseCells(grid, 2);
     return forEachPair(base, [&](int first, int second) -> std::optional<Step> {
         const CellSet common = base.excluders[first] & base.excluders[second];
-        if (common.count() < 2)
+        if (!twoOrMore(common) || !pairExcludes(grid, base.cells[first], base.cells[second], common))
             return std::nullopt;
         return exclusionStep(makeExclusion(grid, {base.cells[first], base.cells[second], 0}, 2, common),
             Technique::AlignedPairExclusion);
@@ -211,7 +246,7 @@ std::optional<Step> findAlignedTripleExclusion(const CandidateGrid &grid, Search
         indexOf[base.cells[i]] = i;
     return forEachPair(base, [&](int first, int second) -> std::optional<Step> {
         const CellSet pairCommon = base.excluders[first] & base.excluders[second];
-        if (pairCommon.count() < 2)
+        if (!twoOrMore(pairCommon))
             return std::nullopt;
         const int cell0 = base.cells[first];
         const int cell1 = base.cells[second];
@@ -226,7 +261,7 @@ std::optional<Step> findAlignedTripleExclusion(const CandidateGrid &grid, Search
                     continue;
                 taken.insert(third);
                 const CellSet common = pairCommon & base.excluders[indexOf[third]];
-                if (common.count() < 2)
+                if (!twoOrMore(common))
                     continue;
                 if (std::optional<Step> step
                     = exclusionStep(makeExclusion(grid, {cell0, cell1, third}, 3, common),

@@ -1,5 +1,6 @@
 #include "analysis/DynamicForcingChains.h"
 
+#include "analysis/BranchWriter.h"
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
@@ -224,10 +225,15 @@ private:
                         && !reach(stateOf(nodeOf(cell, other), false), cell, other, &parent, 1))
                         return;
                 }
-                if (!everyCell(PeerSets[cell] & m_cells[digit - 1] & ~reached[digit - 1][0], [&](int peer) {
-                        return reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1);
-                    }))
-                    return;
+                // The peers unit by unit, box, row, then column, as the
+                // scale follows them: the order decides which contradiction
+                // comes first.
+                const CellSet &holding = m_cells[digit - 1];
+                for (const int peer : geometry().peersByUnit[cell]) {
+                    if (holding.has(peer) && !reached[digit - 1][0].has(peer)
+                        && !reach(stateOf(nodeOf(peer, digit), false), peer, digit, &parent, 1))
+                        return;
+                }
                 continue;
             }
             const int state = m_offQueue[offHead++];
@@ -251,7 +257,7 @@ private:
             }
             const CellSet here = CellSet::of(cell);
             const CellSet &now = m_cells[digit - 1];
-            for (const int unit : {rowUnit(cell), columnUnit(cell), boxUnit(cell)}) {
+            for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
                 const CellSet &unitCells = UnitSets[unit];
                 const CellSet rest = unitCells & now & ~here;
                 if (!rest.single() || reached[digit - 1][1].has(rest.first()))
@@ -310,19 +316,12 @@ private:
             step.placements.push_back(candidate);
         else
             step.eliminations.push_back(candidate);
+        BranchWriter writer(m_engine, step);
         for (int i = 0; i < count; ++i) {
-            appendBranch(
-                step, *branches[i].propagation, entryOf(*branches[i].propagation, branches[i].state));
+            const Propagation &p = *branches[i].propagation;
+            writer.append(p, m_engine.entryOf(p, branches[i].state));
         }
         m_best = std::move(step);
-    }
-
-    // The first way back from the state of entry to the assumption.
-    void appendBranch(Step &step, const Propagation &p, int entry) const
-    {
-        std::array<std::uint16_t, StateCount> path;
-        const int length = m_engine.pathTo(p, static_cast<std::uint32_t>(entry), path.data());
-        appendStatePath(step, path.data(), length);
     }
 
     bool live(int node) const { return m_grid.has(cellOfNode(node), digitOfNode(node)); }

@@ -1,5 +1,6 @@
 #include "analysis/ForcingChains.h"
 
+#include "analysis/BranchWriter.h"
 #include "analysis/ImplicationEngine.h"
 #include "analysis/LinkGraph.h"
 #include "analysis/StateCells.h"
@@ -127,8 +128,11 @@ public:
             step.placements.push_back(candidate);
         else
             step.eliminations.push_back(candidate);
-        for (int i = 0; i < m_best.count; ++i)
-            appendBranch(step, m_best.nodes[i], m_conclusion);
+        BranchWriter writer(m_engine, step);
+        for (int i = 0; i < m_best.count; ++i) {
+            const Propagation &p = assumed(m_best.nodes[i]);
+            writer.append(p, m_engine.entryOf(p, m_conclusion));
+        }
         return step;
     }
 
@@ -260,14 +264,6 @@ private:
         c.reachedCells = reached;
         m_engine.end(c, recorder);
         m_reachedStates[start] = reachedStates;
-    }
-
-    void appendBranch(Step &step, int start, int target) const
-    {
-        const Propagation &c = assumed(start);
-        std::array<std::uint16_t, StateCount> path;
-        const int length = m_engine.pathTo(c, m_engine.entryOf(c, target), path.data());
-        appendStatePath(step, path.data(), length);
     }
 
     // The grid's candidates of each cell, and cells of each digit.

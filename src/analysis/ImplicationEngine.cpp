@@ -48,18 +48,6 @@ std::uint16_t ImplicationEngine::parent(const Propagation &p, std::uint32_t entr
     return i == 0 ? static_cast<std::uint16_t>(m_links[at] & 0xFFFF) : m_further[m_furtherBegin[at] + i - 1];
 }
 
-int ImplicationEngine::pathTo(const Propagation &p, std::uint32_t entry, std::uint16_t *path) const
-{
-    int length = 0;
-    for (std::uint32_t at = entry;;) {
-        path[length++] = m_states[p.first + at];
-        const std::uint16_t first = static_cast<std::uint16_t>(m_links[p.first + at] & 0xFFFF);
-        if (first == NoParent || length == StateCount)
-            return length;
-        at = first;
-    }
-}
-
 int ImplicationEngine::ancestors(const Propagation &p, std::uint32_t entry, int limit)
 {
     m_seen.fill(0);

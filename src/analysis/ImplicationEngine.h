@@ -136,9 +136,6 @@ public:
         const std::uint16_t *states = m_states.data() + p.first;
         return static_cast<std::uint32_t>(std::find(states, states + p.count, state) - states);
     }
-    // The states from the assumption to entry along first parents, the
-    // assumption last, into path (room for StateCount); gives their number.
-    int pathTo(const Propagation &p, std::uint32_t entry, std::uint16_t *path) const;
     // The number of entries that lead to entry, entry included, counted up
     // to limit.
     int ancestors(const Propagation &p, std::uint32_t entry, int limit);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/CandidateGrid.h"
-#include "analysis/Step.h"
 
 #include <array>
 #include <bit>
@@ -50,8 +49,3 @@ constexpr int chainLengthTenths(int length)
     }
     return added;
 }
-
-// Appends to step's chain a branch of a forcing chain: states path[length -
-// 1] (its start) down to path[0], each a node * 2 plus 1 when the candidate
-// is true there. The chain's cells and digits join those the step rests on.
-void appendStatePath(Step &step, const std::uint16_t *path, int length);

@@ -77,8 +77,16 @@ struct ChainNode
     std::uint8_t cell = 0;
     std::uint8_t digit = 0;
     bool on = false;
-    // The first candidate of a branch of a forcing chain.
+    // The first candidate of a branch of a forcing chain, or of a way inside
+    // one (see depth).
     bool branchStart = false;
+    // 0 on a branch. A candidate that rests on more than the one before it
+    // (the last candidate of a cell, the last place of a digit in a unit)
+    // comes after a way to each other candidate it rests on, one depth
+    // further in: from a candidate that the chain showed before (the way's
+    // start) to that candidate, each resting on those before it in the same
+    // way.
+    std::uint16_t depth = 0;
 
     friend bool operator==(const ChainNode &, const ChainNode &) = default;
 };

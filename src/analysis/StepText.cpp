@@ -119,13 +119,23 @@ std::string chainText(const Step &step)
 {
     std::string text;
     if (step.chainKind == ChainKind::Forcing) {
+        // The ways to further reasons in brackets, each closed before the
+        // candidate it leads to, or before the next way at its depth.
+        int depth = 0;
         for (const ChainNode &node : step.chain) {
-            if (node.branchStart && !text.empty())
+            const bool way = node.branchStart && node.depth > 0;
+            for (; depth > node.depth || (way && depth == node.depth); --depth)
+                text += ']';
+            if (way)
+                text += '[';
+            else if (node.branchStart && !text.empty())
                 text += "; ";
             else if (!node.branchStart)
                 text += node.on ? '=' : '-';
             appendCandidate(text, node);
+            depth = node.depth;
         }
+        text.append(static_cast<std::size_t>(depth), ']');
         return text;
     }
     // Each strong link with its digit, or its two digits where it joins the

@@ -22,7 +22,11 @@ std::string ratingText(int tenths);
 // "(4)r2c5=r2c8-(4)r7c8=r7c1" or "(8=3)r7c1-(3=4)r1c1-(4)r9c1=r9c2", a loop
 // with its first candidate again at the end, a forcing chain's branches
 // with "; " between them, each candidate after its first with '=' where it
-// is true and '-' where it is false. Empty for a step without a chain.
+// is true and '-' where it is false. Before a candidate of a forcing chain
+// that rests on more than the one before it, each way to another candidate
+// it rests on stands in brackets, from the candidate shown before that it
+// starts at: "(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]=(6)r7c9". Empty for a step
+// without a chain.
 std::string chainText(const Step &step);
 
 // What a step rests on, without what it does: "4 in b1, r2", or for a

@@ -60,6 +60,15 @@ void runUnseen(BoardRun &result, bool &shown)
     shown = result.rounds > 0;
 }
 
+// The outcome and the counts of a run, which both answers report.
+template <class Answer> void takeOutcome(const BoardRun &run, Answer &answer)
+{
+    answer.outcome = run.outcome;
+    answer.rounds = run.rounds;
+    answer.tries = run.tries;
+    answer.backSteps = run.backSteps;
+}
+
 } // namespace
 
 StatusText SolvedBoard::status() const
@@ -90,10 +99,7 @@ SolvedPuzzle solvePuzzle(const Puzzle &givens)
         result.board[cell] = run.board.cells[boardIndex(cell)];
         result.marks[cell] = run.marks[boardIndex(cell)];
     }
-    result.outcome = run.outcome;
-    result.rounds = run.rounds;
-    result.tries = run.tries;
-    result.backSteps = run.backSteps;
+    takeOutcome(run, result);
     return result;
 }
 
@@ -119,9 +125,6 @@ SolvedBoard solveBoard(BoardTexts texts)
             result.texts[cell] = DigitText[run.board.cells[boardIndex(cell)]];
         result.marks[cell] = run.marks[boardIndex(cell)];
     }
-    result.outcome = run.outcome;
-    result.rounds = run.rounds;
-    result.tries = run.tries;
-    result.backSteps = run.backSteps;
+    takeOutcome(run, result);
     return result;
 }

@@ -107,15 +107,6 @@ BoardPuzzle readBoardPuzzle(const BoardModel &board)
     return puzzle;
 }
 
-QAction *makeItem(QWidget &owner, const char *name, QKeySequence shortcut)
-{
-    auto *action = new QAction(&owner);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
-}
-
 // What a hint takes out of the candidates: the eliminations before its step
 // and those of the step itself.
 std::vector<CellDigit> eliminationsOf(const Hint &hint)
@@ -137,8 +128,8 @@ AnalysisCommands::AnalysisCommands(BoardWindow &window) : m_window(window)
         ended();
         m_window.runGuarded([failure] { std::rethrow_exception(failure); });
     });
-    m_checkItem = makeItem(window.widget(), "itmCheck", QKeySequence(Qt::CTRL | Qt::Key_K));
-    m_hintItem = makeItem(window.widget(), "itmHint", QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_checkItem = makeMenuItem(window.widget(), "itmCheck", {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    m_hintItem = makeMenuItem(window.widget(), "itmHint", {QKeySequence(Qt::CTRL | Qt::Key_H)});
     window.menus().addSeparator(MenuPlaces::Place::Solve);
     window.menus().add(MenuPlaces::Place::Solve, m_checkItem);
     window.menus().add(MenuPlaces::Place::Solve, m_hintItem);

@@ -22,11 +22,8 @@ const QColor FilteredGrey(205, 205, 205);
 
 BoardHighlights::BoardHighlights(BoardWindow &window) : m_window(window)
 {
-    m_filterItem = new QAction(&window.widget());
-    m_filterItem->setObjectName(QStringLiteral("digitFilterItem"));
+    m_filterItem = makeMenuItem(window.widget(), "digitFilterItem", {QKeySequence(Qt::CTRL | Qt::Key_F)});
     m_filterItem->setCheckable(true);
-    m_filterItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    m_filterItem->setShortcutContext(Qt::WindowShortcut);
     window.menus().add(MenuPlaces::Place::Preferences, m_filterItem);
     window.connectCommand(m_filterItem, [this] { nextFilter(); });
     window.boardView().addOverlay(this);

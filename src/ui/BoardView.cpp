@@ -2,6 +2,7 @@
 
 #include "engine/CellMark.h"
 #include "engine/SolverRun.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoardModel.h"
 #include "ui/DesignFont.h"
 
@@ -138,6 +139,7 @@ BoardView::BoardView(BoardModel &board, SolverRun &run, QWidget *parent)
     m_board.hintChanged.connect([this] { hintChanged(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
     setScale(m_scale);
+    installBoardAccessibility();
 }
 
 void BoardView::setScale(const DesignScale &scale)
@@ -163,6 +165,7 @@ void BoardView::cellsChanged()
     if (m_editor->isVisible() && m_editor->text() != m_board.GetCellText(m_col, m_row))
         loadEditor();
     m_repaint.request();
+    announceCurrentCell(*this, false);
 }
 
 void BoardView::hintChanged()
@@ -189,6 +192,7 @@ void BoardView::setCandidatesShown(bool shown)
         return;
     m_candidatesShown = shown;
     update();
+    announceCurrentCell(*this, false);
 }
 
 void BoardView::addOverlay(const BoardOverlay *overlay)
@@ -244,6 +248,7 @@ void BoardView::setCurrentCell(int col, int row)
     // What the editor covers is drawn by the view from now on.
     m_repaint.request();
     currentCellChanged();
+    announceCurrentCell(*this, true);
 }
 
 void BoardView::setEditorState(bool on)
@@ -311,6 +316,7 @@ void BoardView::FeldEnter()
 {
     m_editingOption = true;
     placeEditor();
+    announceCurrentCell(*this, true);
 }
 
 void BoardView::FeldExit()

@@ -21,15 +21,10 @@ const QString CandidatesKey = QStringLiteral("Candidates");
 
 CandidateCommands::CandidateCommands(BoardWindow &window) : m_window(window)
 {
-    m_showItem = new QAction(&window.widget());
-    m_showItem->setObjectName(QStringLiteral("candidatesItem"));
+    m_showItem = makeMenuItem(window.widget(), "candidatesItem", {QKeySequence(Qt::CTRL | Qt::Key_M)});
     m_showItem->setCheckable(true);
-    m_showItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    m_showItem->setShortcutContext(Qt::WindowShortcut);
-    m_fillItem = new QAction(&window.widget());
-    m_fillItem->setObjectName(QStringLiteral("fillCandidatesItem"));
-    m_fillItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    m_fillItem->setShortcutContext(Qt::WindowShortcut);
+    m_fillItem = makeMenuItem(
+        window.widget(), "fillCandidatesItem", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)});
     window.menus().add(MenuPlaces::Place::Preferences, m_showItem);
     window.menus().add(MenuPlaces::Place::PuzzleEdit, m_fillItem);
     window.connectCommand(m_showItem, [this] {

@@ -21,15 +21,6 @@
 
 namespace {
 
-QAction *makeItem(QWidget &owner, const char *name, QKeySequence shortcut)
-{
-    auto *action = new QAction(&owner);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
-}
-
 // The MIME type of the pencil-mark grid that Copy puzzle puts beside the
 // text line and the file text.
 constexpr char CandidatesMimeType[] = "text/x-gridvane-candidates";
@@ -79,9 +70,10 @@ QString refusalOf(const PencilMarkReading &reading)
 
 ClipboardCommands::ClipboardCommands(BoardWindow &window) : m_window(window)
 {
-    m_copyItem = makeItem(window.widget(), "copyPuzzleItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyItem
+        = makeMenuItem(window.widget(), "copyPuzzleItem", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     m_pasteItem
-        = makeItem(window.widget(), "pastePuzzleItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        = makeMenuItem(window.widget(), "pastePuzzleItem", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
     window.menus().add(MenuPlaces::Place::PuzzleEdit, m_copyItem);
     window.menus().add(MenuPlaces::Place::PuzzleEdit, m_pasteItem);
     window.connectCommand(m_copyItem, [this] { copyPuzzle(); });

@@ -1,6 +1,16 @@
 #include "ui/MenuPlaces.h"
 
+#include <QAction>
 #include <QMenu>
+
+QAction *makeMenuItem(QWidget &window, const char *name, const QList<QKeySequence> &shortcuts)
+{
+    auto *item = new QAction(&window);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcuts(shortcuts);
+    item->setShortcutContext(Qt::WindowShortcut);
+    return item;
+}
 
 void MenuPlaces::setPlace(Place place, QMenu *menu, QAction *before)
 {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 #include <array>
 #include <cstddef>
 
 class QAction;
 class QMenu;
+class QWidget;
+
+// A menu item of the window, named for the tests and the settings; its
+// shortcuts act in the whole window, also inside the cell editor.
+QAction *makeMenuItem(QWidget &window, const char *name, const QList<QKeySequence> &shortcuts = {});
 
 // The places in the window's menus where its features put their items,
 // each after what the window itself has there; items come in the order in

@@ -31,11 +31,8 @@ int indexOf(int col, int row)
 
 MistakeMarks::MistakeMarks(BoardWindow &window) : m_window(window)
 {
-    m_showItem = new QAction(&window.widget());
-    m_showItem->setObjectName(QStringLiteral("showMistakesItem"));
+    m_showItem = makeMenuItem(window.widget(), "showMistakesItem", {QKeySequence(Qt::CTRL | Qt::Key_E)});
     m_showItem->setCheckable(true);
-    m_showItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_showItem->setShortcutContext(Qt::WindowShortcut);
     window.menus().add(MenuPlaces::Place::Preferences, m_showItem);
     window.connectCommand(m_showItem, [this] {
         m_chosen = true;

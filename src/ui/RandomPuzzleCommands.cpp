@@ -58,14 +58,6 @@ const QString RandomLevelKey = QStringLiteral("RandomLevel");
 const QString RandomCountKey = QStringLiteral("RandomCount");
 const QString RandomSolutionsKey = QStringLiteral("RandomSolutions");
 
-QAction *makeItem(QWidget &owner, const char *name)
-{
-    auto *action = new QAction(&owner);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
-}
-
 // The title in the language of the window, also on printed sheets.
 QString titleOf(const GeneratedPuzzle &made, int number)
 {
@@ -148,7 +140,7 @@ RandomPuzzleCommands::RandomPuzzleCommands(BoardWindow &window) : m_window(windo
     m_menu = new QMenu(&owner);
     m_menu->setObjectName(QStringLiteral("randomPuzzleMenu"));
     for (const LevelItem &item : LevelItems) {
-        QAction *action = makeItem(owner, item.name);
+        QAction *action = makeMenuItem(owner, item.name);
         m_menu->addAction(action);
         const Level level = item.level;
         QObject::connect(action, &QAction::triggered, &owner,
@@ -174,7 +166,7 @@ RandomPuzzleCommands::RandomPuzzleCommands(BoardWindow &window) : m_window(windo
             });
         }
     }
-    m_printItem = makeItem(owner, "printRandomItem");
+    m_printItem = makeMenuItem(owner, "printRandomItem");
     window.menus().add(MenuPlaces::Place::PuzzleNew, m_menu);
     window.menus().add(MenuPlaces::Place::PuzzlePrint, m_printItem);
     // Without a printer, printing random puzzles is disabled, as the Print

@@ -20,16 +20,6 @@ const QString SizeKey = QStringLiteral("Size");
 constexpr std::array<WindowSize, 4> Sizes{
     WindowSize::Desktop, WindowSize::Percent100, WindowSize::Percent150, WindowSize::Percent200};
 
-QAction *makeItem(QWidget &window, const char *name, const QList<QKeySequence> &shortcuts = {})
-{
-    auto *item = new QAction(&window);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcuts(shortcuts);
-    // As every menu shortcut of the window: also inside the cell editor.
-    item->setShortcutContext(Qt::WindowShortcut);
-    return item;
-}
-
 } // namespace
 
 SizeCommands::SizeCommands(BoardWindow &window, std::function<void()> changed)
@@ -45,8 +35,8 @@ SizeCommands::SizeCommands(BoardWindow &window, std::function<void()> changed)
     for (std::size_t i = 0; i < Sizes.size(); ++i) {
         // "as the desktop" is the default, which Ctrl+0 goes back to, as in
         // other programs' zoom.
-        QAction *item = i == 0 ? makeItem(owner, names[i], {QKeySequence(Qt::CTRL | Qt::Key_0)})
-                               : makeItem(owner, names[i]);
+        QAction *item = i == 0 ? makeMenuItem(owner, names[i], {QKeySequence(Qt::CTRL | Qt::Key_0)})
+                               : makeMenuItem(owner, names[i]);
         item->setCheckable(true);
         item->setChecked(Sizes[i] == m_size);
         group->addAction(item);
@@ -59,9 +49,9 @@ SizeCommands::SizeCommands(BoardWindow &window, std::function<void()> changed)
     }
     m_menu->addSeparator();
     // Ctrl+= beside Ctrl++, since + takes Shift on many keyboards.
-    m_largerItem = makeItem(
+    m_largerItem = makeMenuItem(
         owner, "largerItem", {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_smallerItem = makeItem(owner, "smallerItem", {QKeySequence(QKeySequence::ZoomOut)});
+    m_smallerItem = makeMenuItem(owner, "smallerItem", {QKeySequence(QKeySequence::ZoomOut)});
     m_menu->addAction(m_largerItem);
     m_menu->addAction(m_smallerItem);
     QObject::connect(m_largerItem, &QAction::triggered, &owner, [this] {

@@ -83,16 +83,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, int
     return button;
 }
 
-QAction *makeAction(QWidget *owner, const char *name, QKeySequence shortcut = {})
-{
-    auto *action = new QAction(owner);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    // Menu shortcuts act for the whole window, also inside the cell editor.
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
-}
-
 QMenu *makeMenu(QWidget *parent, const char *name)
 {
     auto *menu = new QMenu(parent);
@@ -275,13 +265,13 @@ void TSuForm::createMenu()
     setMenuBar(MainMenu);
 
     itmPuzzle = makeMenu(MainMenu, "itmPuzzle");
-    itmNew = makeAction(this, "itmNew", QKeySequence(Qt::CTRL | Qt::Key_N));
-    itmLoad = makeAction(this, "itmLoad", QKeySequence(Qt::CTRL | Qt::Key_L));
+    itmNew = makeMenuItem(*this, "itmNew", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    itmLoad = makeMenuItem(*this, "itmLoad", {QKeySequence(Qt::CTRL | Qt::Key_L)});
     itmList = makeMenu(itmPuzzle, "itmList");
-    itmSave = makeAction(this, "itmSave", QKeySequence(Qt::CTRL | Qt::Key_S));
-    itmTitel = makeAction(this, "itmTitel", QKeySequence(Qt::CTRL | Qt::Key_T));
-    irmPrint = makeAction(this, "irmPrint");
-    itmQuit = makeAction(this, "itmQuit");
+    itmSave = makeMenuItem(*this, "itmSave", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    itmTitel = makeMenuItem(*this, "itmTitel", {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    irmPrint = makeMenuItem(*this, "irmPrint");
+    itmQuit = makeMenuItem(*this, "itmQuit");
     itmPuzzle->addAction(itmNew);
     itmPuzzle->addAction(itmLoad);
     itmPuzzle->addMenu(itmList);
@@ -299,24 +289,24 @@ void TSuForm::createMenu()
     m_menuPlaces.setPlace(MenuPlaces::Place::PuzzlePrint, itmPuzzle, N1);
 
     itmSolve = makeMenu(MainMenu, "itmSolve");
-    itmStart = makeAction(this, "itmStart", QKeySequence(Qt::CTRL | Qt::Key_V));
-    itmReset = makeAction(this, "itmReset", QKeySequence(Qt::CTRL | Qt::Key_R));
+    itmStart = makeMenuItem(*this, "itmStart", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    itmReset = makeMenuItem(*this, "itmReset", {QKeySequence(Qt::CTRL | Qt::Key_R)});
     itmSolve->addAction(itmStart);
     itmSolve->addAction(itmReset);
     m_menuPlaces.setPlace(MenuPlaces::Place::Solve, itmSolve, nullptr);
 
     itmPrefs = makeMenu(MainMenu, "itmPrefs");
-    itmPrinterSet = makeAction(this, "itmPrinterSet");
+    itmPrinterSet = makeMenuItem(*this, "itmPrinterSet");
     itmLanguage = makeMenu(itmPrefs, "itmLanguage");
-    itmEnglish = makeAction(this, "itmEnglish");
-    itmGerman = makeAction(this, "itmGerman");
+    itmEnglish = makeMenuItem(*this, "itmEnglish");
+    itmGerman = makeMenuItem(*this, "itmGerman");
     itmPrefs->addAction(itmPrinterSet);
     itmPrefs->addMenu(itmLanguage);
     itmLanguage->addAction(itmEnglish);
     itmLanguage->addAction(itmGerman);
     m_menuPlaces.setPlace(MenuPlaces::Place::Preferences, itmPrefs, nullptr);
 
-    itmInfo = makeAction(this, "itmInfo", QKeySequence(Qt::CTRL | Qt::Key_I));
+    itmInfo = makeMenuItem(*this, "itmInfo", {QKeySequence(Qt::CTRL | Qt::Key_I)});
 
     // The window's own commands around the board, whose handlers it keeps,
     // then the other features.

@@ -10,15 +10,9 @@
 
 UndoCommands::UndoCommands(BoardWindow &window) : m_window(window)
 {
-    m_undoItem = new QAction(&window.widget());
-    m_undoItem->setObjectName(QStringLiteral("undoItem"));
-    m_undoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undoItem->setShortcutContext(Qt::WindowShortcut);
-    m_redoItem = new QAction(&window.widget());
-    m_redoItem->setObjectName(QStringLiteral("redoItem"));
-    m_redoItem->setShortcuts(
+    m_undoItem = makeMenuItem(window.widget(), "undoItem", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redoItem = makeMenuItem(window.widget(), "redoItem",
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_redoItem->setShortcutContext(Qt::WindowShortcut);
     window.menus().add(MenuPlaces::Place::PuzzleEdit, m_undoItem);
     window.menus().add(MenuPlaces::Place::PuzzleEdit, m_redoItem);
     window.connectCommand(m_undoItem, [this] {

@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleRating,
         // given.
         ScaleCase{"forcingChainDecidesOneCandidate",
             ".3..2..64..6.1.....52...7....7.84...3....1.4..1.....26..4..2......8....3.2......5", 73,
-            Technique::AlternatingInferenceChain}),
+            Technique::AlternatingInferenceChain},
+        // An assumption of a Nishio chain makes its peers false box, row,
+        // then column, and a false candidate looks for a last place in its
+        // box before its row and column: the first contradiction in that
+        // order is the step's, where 7.7 was given.
+        ScaleCase{"nishioChainFollowsUnitsInTheScalesOrder",
+            "........1.....2.....3.4..5......6..7..4.....2.8.7........1..43.2...7....6........", 78,
+            Technique::NishioForcingChain}),
     [](const testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 } // namespace

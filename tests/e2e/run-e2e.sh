@@ -21,10 +21,12 @@
 #      puzzle by technique through the menus.
 #   8. load a puzzle, Check it, take a Hint and place its digit with a second
 #      Hint, let Hint mark a wrong digit, and stop a run with Esc;
-#   9. type a puzzle, turn the candidates on from the menu, take candidates
-#      out with Ctrl and a digit, take the Hint that rests on them and place
-#      its digit, undo the hint, solve, undo the run and redo it, find the
-#      pencil-mark grid on the clipboard and the solution in a saved file.
+#   9. at 200 % (Preferences > Size), type a puzzle, turn the candidates on
+#      from the menu, take candidates out with Ctrl and a digit, take the
+#      Hint that rests on them and place its digit, undo the hint, solve,
+#      undo the run and redo it, find the pencil-mark grid on the clipboard,
+#      the solution in a saved file, a screenshot twice the design's width
+#      and the size in the settings file.
 # Every step waits for the state it needs, never for a fixed time: a window
 # that appeared, or went and gave the focus back, a file written, the
 # board's cells as Copy puzzle puts them on the clipboard, or a cell's colour
@@ -37,7 +39,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shots=${GRIDVANE_E2E_SHOTS:-$build/e2e-shots}
 
-for tool in Xvfb openbox xdotool import xclip; do
+for tool in Xvfb openbox xdotool import identify xclip; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (Debian: xvfb, openbox, xdotool, imagemagick, xclip)"
     exit 77
@@ -411,9 +413,11 @@ click_menu() {
 }
 typed() { keys "$@"; }
 # cell_colour COL ROW: the background of a board cell as the screen shows
-# it, #RRGGBB, read below its digit.
+# it, #RRGGBB, read below its digit; at the window's size, $zoom times its
+# design (Preferences > Size).
+zoom=1
 cell_colour() {
-  import -window "$main" -crop "1x1+$((14 + $1 * 25))+$((menu_bar + 52 + $2 * 25))" -depth 8 txt:- 2>/dev/null \
+  import -window "$main" -crop "1x1+$((zoom * (14 + $1 * 25)))+$((menu_bar + zoom * (52 + $2 * 25)))" -depth 8 txt:- 2>/dev/null \
     | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 # wait_cell COL ROW COLOUR: until the cell shows that background, or with
@@ -655,8 +659,18 @@ wait "$app_pid" || fail "the program ended with an error after Esc and the close
 app_pid=
 echo "Check, Hint and Esc: ok"
 
-echo "== seventh run: candidates, a hint that rests on them, undo and redo"
+echo "== seventh run: at 200 %, candidates, a hint that rests on them, undo and redo"
 start_program "$work/run7.log"
+# Preferences > Size > 200 %: the window twice its design, 718 x 578 below
+# the menu bar.
+keys alt+r z 2
+client_is() {
+  eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+  [ "$MAIN_WIDTH" -eq "$1" ]
+}
+wait_for "Size > 200 % did not make the window twice as wide" client_is 718
+zoom=2
+menu_bar=$((MAIN_HEIGHT - 578))
 # The easy puzzle typed row by row, as in the first run.
 for ((r = 0; r < 9; r++)); do
   cells=()
@@ -682,6 +696,8 @@ grid=$(xclip -o -selection clipboard -t text/x-gridvane-candidates 2>/dev/null |
 keys ctrl+h
 wait_cell 2 0 "$violet"
 shot candidates-hint "$main"
+[ "$(identify -format '%w' "$shots/e2e-candidates-hint.png")" -eq 718 ] \
+  || fail "the screenshot at 200 % is $(identify -format '%wx%h' "$shots/e2e-candidates-hint.png"), not 718 wide"
 keys ctrl+h
 board_is "..9.2${easy:5}"
 keys ctrl+z
@@ -699,5 +715,6 @@ save_as "$home/Documents/undone.sud" "Undone and redone"
   || fail "the redone run was saved as $(tr -d '\r' <"$home/Documents/undone.sud")"
 quit_program
 grep -q '^Candidates=1' "$ini" || fail "the settings file does not keep the candidates shown: $(tr -d '\r' <"$ini")"
+grep -q '^Size=200' "$ini" || fail "the settings file does not keep the size: $(tr -d '\r' <"$ini")"
 echo "candidates, hint, undo and redo: ok"
 echo "end-to-end: ok"

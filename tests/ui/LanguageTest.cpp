@@ -8,6 +8,7 @@
 #include "ui/WindowTranslator.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,23 @@ TEST_F(WindowLanguage, germanAndBackGivesEveryDesignTextAgain)
     controlsOf(form).itmEnglish->trigger();
     EXPECT_EQ(windowTexts(form), english);
     EXPECT_EQ(CurrentLanguage(), "en");
+}
+
+// A screen reader hears the board's cells in the window's language.
+TEST_F(WindowLanguage, theBoardsCellsAreDescribedInGerman)
+{
+    TSuForm &form = start({"/lang:de"});
+    BoardView &view = *controlsOf(form).Feld;
+    view.board().SetCellText(6, 2, QStringLiteral("5"));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&view)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Name), "r3c7, 5, vorgegeben");
+    EXPECT_EQ(table->cellAt(2, 7)->text(QAccessible::Name), "r3c8, leer");
+    view.setCurrentCell(7, 2);
+    QTest::keyClick(view.editor(), Qt::Key_4);
+    EXPECT_EQ(table->cellAt(2, 7)->text(QAccessible::Name), "r3c8, 4, eingetragen");
+    view.setCandidatesShown(true);
+    EXPECT_EQ(table->cellAt(2, 8)->text(QAccessible::Name), "r3c9, leer, Kandidaten 1 2 3 6 7 8 9");
 }
 
 // In both languages every item of a menu has an access key, and no two
