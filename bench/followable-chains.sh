@@ -5,15 +5,20 @@
 # follows each branch link by link from the text alone. Prints the puzzles,
 # forcing chain steps and branches, the branches with a link whose reason the
 # text does not show before it, and the steps with a conclusion that no
-# printed branch reaches. With FAULTS=1 each fault is printed too.
+# printed branch reaches; then the alternating chains and loops, those with a
+# link that is not one and those with a conclusion they do not give. With
+# FAULTS=1 each fault is printed too.
 #
 #   bench/followable-chains.sh FILE...     BUILD_DIR: the build, default build
+#                                          CLI: the gridvane-cli that explains,
+#                                            default the build's (another build's
+#                                            to count what it prints)
 #                                          JOBS: explanations at once, default 4
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-4}
-cli="$build/gridvane-cli"
+cli=${CLI:-$build/gridvane-cli}
 replay="$build/chain_replay"
 for tool in "$cli" "$replay"; do
   [ -x "$tool" ] || { echo "followable-chains.sh: $tool is missing; build first" >&2; exit 1; }

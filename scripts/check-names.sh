@@ -10,12 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+# Configured on every run: the compile commands must list the sources of today's tree, or a
+# source removed since fails the check and a new one goes unchecked.
 configure() { # configure FOLDER CMAKE-OPTIONS...
   local folder=$1
   shift
-  if [ ! -f "$folder/compile_commands.json" ]; then
-    cmake -S . -B "$folder" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
-  fi
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
 }
 configure build-names -DGRIDVANE_DEVELOPER=ON
 CXX=clang++ configure build-names-fuzz -DGRIDVANE_FUZZ=ON

@@ -128,6 +128,7 @@ for band in "${bands[@]}"; do
   : >"$dir/gv.times"
   : >"$dir/sk.times"
   : >"$dir/se.times"
+  : >"$dir/gvse.times"
   rounds=$runs
   [ ${#seCmd[@]} -eq 0 ] || [ "$seRuns" -le "$rounds" ] || rounds=$seRuns
   for ((r = 1; r <= rounds; r++)); do
@@ -140,6 +141,7 @@ for band in "${bands[@]}"; do
     fi
     if [ ${#seCmd[@]} -gt 0 ] && [ "$r" -le "$seRuns" ]; then
       timed "$dir/se.times" "$dir/se-ratings.txt" "${seCmd[@]}" --format=%r --input="$dir/se-puzzles.txt"
+      timed "$dir/gvse.times" /dev/null "$cli" rate --lines --jobs 1 "$dir/se-puzzles.txt"
     fi
   done
 
@@ -186,8 +188,9 @@ for band in "${bands[@]}"; do
     totals[7]=$((totals[7] + seSame)) totals[8]=$((totals[8] + seN))
     [ -z "$keep" ] || cp "$dir/se.tsv" "$keep/se-$band.tsv"
     seCpu=$(median "$dir/se.times" 2) seWall=$(median "$dir/se.times" 1)
-    # The SE rater's time per puzzle against gridvane's on the whole band (the band's order is random).
-    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(ratio "$seCpu" "$gvCpu" "$seN" "$n")"
+    # Against gridvane-cli on the same few puzzles: a band's hard puzzles differ by a hundredfold.
+    gvseCpu=$(median "$dir/gvse.times" 2)
+    trow+=" | $seN | $(both "$seCpu" "$seWall" "$seN") | $(ratio "$seCpu" "$gvseCpu" "$seN" "$seN")"
   fi
   totals[10]=$((totals[10] + gvCpu)) totals[11]=$((totals[11] + gvWall))
   agreeRows+=("$row |")
@@ -217,7 +220,7 @@ header="| band | puzzles | gridvane"
 rule="|---|---:|---:"
 [ "$slowest" -eq 0 ] || { header+=" | slowest alone | over 1 s"; rule+="|---:|---:"; }
 [ -z "$skfr" ] || { header+=" | skfr | gridvane faster"; rule+="|---:|---:"; }
-[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster"; rule+="|---:|---:|---:"; }
+[ ${#seCmd[@]} -eq 0 ] || { header+=" | SE puzzles | SE rater | gridvane faster on them"; rule+="|---:|---:|---:"; }
 echo "$header |"
 echo "$rule|"
 printf '%s\n' "${timeRows[@]}"

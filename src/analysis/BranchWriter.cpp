@@ -6,10 +6,11 @@
 
 void BranchWriter::append(const Propagation &p, std::uint32_t entry)
 {
-    if (m_propagation != &p) {
-        m_propagation = &p;
-        m_shown.assign(p.count, false);
-    }
+    m_propagation = &p;
+    const auto known = std::find_if(
+        m_shownBy.begin(), m_shownBy.end(), [&](const auto &shown) { return shown.first == &p; });
+    m_shown = known != m_shownBy.end() ? &known->second
+                                       : &m_shownBy.emplace_back(&p, std::vector<bool>(p.count)).second;
     std::vector<std::uint32_t> path{entry};
     while (m_engine.parentCount(p, path.back()) > 0)
         path.push_back(m_engine.parent(p, path.back(), 0));
@@ -24,7 +25,7 @@ void BranchWriter::append(const Propagation &p, std::uint32_t entry)
 void BranchWriter::appendWay(std::uint32_t entry, std::uint16_t depth)
 {
     std::vector<std::uint32_t> way{entry};
-    while (!m_shown[way.back()] && m_engine.parentCount(*m_propagation, way.back()) > 0)
+    while (!(*m_shown)[way.back()] && m_engine.parentCount(*m_propagation, way.back()) > 0)
         way.push_back(m_engine.parent(*m_propagation, way.back(), 0));
     appendNode(way.back(), depth, true);
     for (auto at = way.rbegin() + 1; at != way.rend(); ++at) {
@@ -38,14 +39,14 @@ void BranchWriter::appendReasons(std::uint32_t entry, std::uint16_t depth)
     const int parents = m_engine.parentCount(*m_propagation, entry);
     for (int i = 1; i < parents; ++i) {
         const std::uint16_t parent = m_engine.parent(*m_propagation, entry, i);
-        if (!m_shown[parent])
+        if (!(*m_shown)[parent])
             appendWay(parent, static_cast<std::uint16_t>(depth + 1));
     }
 }
 
 void BranchWriter::appendNode(std::uint32_t entry, std::uint16_t depth, bool start)
 {
-    m_shown[entry] = true;
+    (*m_shown)[entry] = true;
     const int state = m_engine.stateAt(*m_propagation, entry);
     const auto cell = static_cast<std::uint8_t>(cellOfNode(state >> 1));
     const auto digit = static_cast<std::uint8_t>(digitOfNode(state >> 1));

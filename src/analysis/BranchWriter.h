@@ -4,6 +4,7 @@
 #include "analysis/Step.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Writes the branches of a forcing chain into its step (see ChainNode), from
@@ -14,7 +15,7 @@
 // the propagation concluded), each other candidate it rests on that the chain
 // has not shown yet gets a way to it, one depth further in, from a candidate
 // the chain has shown, written the same way. What one branch shows counts for
-// the next branches of the same propagation, which follow from the same
+// the later branches of the same propagation, which follow from the same
 // assumption. The chain's cells and digits join those the step rests on.
 class BranchWriter
 {
@@ -34,7 +35,10 @@ private:
 
     const ImplicationEngine &m_engine;
     Step &m_step;
+    // The propagation of the branch being written, and by entry whether
+    // the chain shows it.
     const Propagation *m_propagation = nullptr;
-    // By entry of m_propagation, whether the chain shows it.
-    std::vector<bool> m_shown;
+    std::vector<bool> *m_shown = nullptr;
+    // The same for each propagation written, in the order first written.
+    std::vector<std::pair<const Propagation *, std::vector<bool>>> m_shownBy;
 };

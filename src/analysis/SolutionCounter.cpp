@@ -2,6 +2,7 @@
 
 #include "analysis/Geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -232,8 +233,12 @@ private:
         const unsigned kept = TheTables.matched[segments];
         if (!kept)
             return false;
-        const std::uint32_t cells = before & TheTables.segmentCells[kept];
-        digitCells[word] = cells;
+        // Mostly every segment stays, and the word needs no second look-up.
+        std::uint32_t cells = before;
+        if (kept != segments) {
+            cells &= TheTables.segmentCells[kept];
+            digitCells[word] = cells;
+        }
 
         // Every row still has a cell; those with only one hold the digit.
         std::uint32_t placed = 0;
@@ -258,12 +263,12 @@ private:
         digitCells[word] = cells;
         changed |= (hit & ~(1u << digit)) << (band * 9);
         const std::uint32_t column = inAllRows(columnsOf(fresh));
-        for (int otherBand = 0; otherBand < 3; ++otherBand) {
+        // Without a branch on whether the column held the digit there: that
+        // goes either way too often to be foreseen.
+        for (const int otherBand : {band == 2 ? 0 : band + 1, band == 0 ? 2 : band - 1}) {
             const int otherWord = wordOf(digit, otherBand);
-            if (otherBand != band && (digitCells[otherWord] & column)) {
-                digitCells[otherWord] &= ~column;
-                changed |= 1u << otherWord;
-            }
+            changed |= static_cast<std::uint32_t>((digitCells[otherWord] & column) != 0) << otherWord;
+            digitCells[otherWord] &= ~column;
         }
         return true;
     }
@@ -288,12 +293,12 @@ private:
                 return false;
             for (std::uint32_t singles = unsolved[band] & ~two; singles; singles &= singles - 1) {
                 const int p = std::countr_zero(singles);
-                // An earlier single of this pass may have taken the last
-                // candidate of this one.
-                int digit = 0;
-                while (digit < 9 && !(digitCells[wordOf(digit, band)] & (1u << p)))
-                    ++digit;
-                if (digit == 9)
+                // The cell has one candidate left, or none when an earlier
+                // single of this pass took it.
+                int digit = -1;
+                for (int candidate = 0; candidate < 9; ++candidate)
+                    digit = digitCells[wordOf(candidate, band)] >> p & 1 ? candidate : digit;
+                if (digit < 0)
                     return false;
                 changed |= 1u << place(digit, band, p);
             }
@@ -559,8 +564,10 @@ int busiestPairCell(const Board &board, const CandidateCounts &counts)
     const auto inBandColumn = [&](int band, int column) {
         return static_cast<int>((ones[band] >> column & 1) + 2 * (twos[band] >> column & 1));
     };
-    int best = -1;
-    int bestWeight = -1000;
+    // The weight and the cell as one key, the heaviest cell and of equal
+    // weights the first, so that the choice takes no branch that could go
+    // either way; a weight lies between -8 and 28.
+    int bestKey = -1;
     for (int band = 0; band < 3; ++band) {
         std::uint32_t pairs = counts.pairs(board, band);
         if (!pairs)
@@ -585,13 +592,10 @@ int busiestPairCell(const Board &board, const CandidateCounts &counts)
             // row or column and of its box, so it counts 1 + 2 - 4.
             const int weight
                 = inRow[row] + inColumn + 2 * inBox[box] - 4 * (inSegment[row * 3 + box] + inColumnSegment);
-            if (weight > bestWeight) {
-                bestWeight = weight;
-                best = band * 27 + p;
-            }
+            bestKey = std::max(bestKey, (weight + 64) * 128 + 127 - (band * 27 + p));
         }
     }
-    return best;
+    return bestKey < 0 ? -1 : 127 - bestKey % 128;
 }
 
 // A guess: alternatives of which exactly one holds.

@@ -16,11 +16,11 @@ int checkLine(std::string_view line, std::size_t number, std::string &out, std::
     }
     Puzzle solution{};
     const Uniqueness uniqueness = checkUniqueness(*puzzle, &solution);
-    out.append(puzzleLine(*puzzle));
+    appendPuzzleLine(out, *puzzle);
     switch (uniqueness) {
     case Uniqueness::Unique:
         out.append("\tunique\t");
-        out.append(puzzleLine(solution));
+        appendPuzzleLine(out, solution);
         out += '\n';
         return 0;
     case Uniqueness::Multiple:

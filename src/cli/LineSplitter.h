@@ -22,8 +22,8 @@ public:
             at = 1;
         m_afterCr = false;
         while (at < bytes.size()) {
-            const std::size_t end = bytes.find_first_of("\r\n", at);
-            if (end == std::string_view::npos) {
+            const std::size_t end = lineEnd(bytes, at);
+            if (end == bytes.size()) {
                 keep(bytes.substr(at));
                 return;
             }
@@ -47,6 +47,16 @@ public:
     }
 
 private:
+    // The first LF or CR from at, else the size. Not find_first_of, which
+    // looks each byte up in the set with a call of its own: 7 % of the time
+    // of checking a file of easy puzzles.
+    static std::size_t lineEnd(std::string_view bytes, std::size_t at)
+    {
+        while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
+            ++at;
+        return at;
+    }
+
     void keep(std::string_view part)
     {
         const std::size_t room = MaxLineLength - m_line.size();
