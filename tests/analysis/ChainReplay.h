@@ -22,6 +22,14 @@
 // shows a way to what it rests on besides the candidate before it: from a
 // candidate shown before, each link as in a branch.
 //
+// An alternating chain, "(4)r2c5=r2c8-(4)r7c8=r7c1" or "(8=3)r7c1-...", and a
+// loop, which ends with its first candidate again, must have a strong link
+// where it says '=' (the digit's only two places in a unit, a cell's only two
+// digits) and a weak one at each '-'. One of a chain's two ends is true: what
+// it takes out must see both, and a chain whose ends are one candidate places
+// it. In a loop either its even candidates or its odd ones are all true: what
+// it takes out must see one of each.
+//
 // A forcing chain's conclusion is reached when its branches are the two ways
 // from one assumption to a candidate both true and false (the assumption
 // goes), the assumption of one candidate true and false leading to the same
@@ -34,9 +42,11 @@ public:
     struct StepFindings
     {
         bool forcing = false;
+        // An alternating chain or loop.
+        bool alternating = false;
         int branches = 0;
         // Branches with a link that is no link, or whose reason the text
-        // never showed before it.
+        // never showed before it; an alternating chain is one branch.
         int branchesNotFollowed = 0;
         // The step's conclusions that its branches do not reach.
         int conclusionsNotReached = 0;
@@ -55,6 +65,8 @@ public:
     // Checks a forcing chain and its effect ("r6c9<>6", "r1c1=5") on the grid
     // as it stands, without applying the effect.
     StepFindings checkForcingChain(std::string_view chain, std::string_view effect) const;
+    // The same for an alternating chain or loop.
+    StepFindings checkAlternatingChain(std::string_view chain, std::string_view effect) const;
 
 private:
     struct Candidate
