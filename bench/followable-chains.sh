@@ -5,7 +5,9 @@
 # follows each branch link by link from the text alone. Prints the puzzles,
 # forcing chain steps and branches, the branches with a link whose reason the
 # text does not show before it, and the steps with a conclusion that no
-# printed branch reaches. With FAULTS=1 each fault is printed too.
+# printed branch reaches; then the alternating chains and loops, those with a
+# link that is not one and those with a conclusion they do not give. With
+# FAULTS=1 each fault is printed too.
 #
 #   bench/followable-chains.sh FILE...     BUILD_DIR: the build, default build
 #                                          CLI: the gridvane-cli that explains,

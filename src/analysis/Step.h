@@ -58,9 +58,13 @@ enum class Technique : std::uint8_t {
     CellForcingChain,
     UnitForcingChain,
     DynamicForcingChain,
+    DynamicForcingChainPlus,
+    NestedForcingChain,
+    NestedMultipleForcingChain,
+    NestedDynamicForcingChain,
 };
 
-constexpr std::size_t TechniqueCount = static_cast<std::size_t>(Technique::DynamicForcingChain) + 1;
+constexpr std::size_t TechniqueCount = static_cast<std::size_t>(Technique::NestedDynamicForcingChain) + 1;
 
 // One candidate: a digit 1..9 in a cell 0..80.
 struct CellDigit

@@ -29,6 +29,12 @@ enum class TechniqueGroup : std::uint8_t {
     NishioForcingChains,
     ForcingChains,
     DynamicForcingChains,
+    // Dynamic forcing chains that apply techniques inside them, each level
+    // a group of its own: the first that finds a step gives it.
+    DynamicForcingChainsPlus,
+    NestedForcingChains,
+    NestedMultipleForcingChains,
+    NestedDynamicForcingChains,
 };
 
 // The English name, marked for the catalogs ("Hidden Single in a box").
@@ -43,7 +49,7 @@ PatternNotation patternNotation(Technique technique);
 // TechniqueTable.h) is never a step of a logical solution.
 bool solverLooksFor(Technique technique);
 
-// The least rating of a puzzle that no technique here finishes: the
-// community's scale needs at least its dynamic forcing chains with nested
-// steps for such a puzzle, which start at 9.0.
-inline constexpr int TrialAndErrorRating = 90;
+// The least rating of a puzzle that no technique here finishes: above
+// every rating of the community's scale, whose hardest known puzzles rate
+// below 12.
+inline constexpr int TrialAndErrorRating = 120;

@@ -5,6 +5,7 @@
 #include "analysis/Chains.h"
 #include "analysis/DynamicForcingChains.h"
 #include "analysis/ForcingChains.h"
+#include "analysis/NestedForcingChains.h"
 #include "analysis/SearchContext.h"
 #include "analysis/Technique.h"
 #include "analysis/Uniqueness.h"
@@ -147,6 +148,19 @@ inline constexpr std::array<TechniqueRow, TechniqueCount> TechniqueTable = {{
         PatternNotation::Chain, findForcingChain},
     {Technique::DynamicForcingChain, N_("Dynamic Forcing Chain"), 85, 0, TechniqueGroup::DynamicForcingChains,
         false, PatternNotation::Chain, findDynamicForcingChain},
+    // Dynamic forcing chains that apply, wherever their singles stop, the
+    // one-step techniques (+), and further static forcing chains, static
+    // cell and unit forcing chains, or dynamic forcing chains.
+    {Technique::DynamicForcingChainPlus, N_("Dynamic Forcing Chain (+)"), 90, 0,
+        TechniqueGroup::DynamicForcingChainsPlus, false, PatternNotation::Chain, findDynamicForcingChainPlus},
+    {Technique::NestedForcingChain, N_("Dynamic Forcing Chain (+ Forcing Chains)"), 95, 0,
+        TechniqueGroup::NestedForcingChains, false, PatternNotation::Chain, findNestedForcingChain},
+    {Technique::NestedMultipleForcingChain, N_("Dynamic Forcing Chain (+ Multiple Forcing Chains)"), 100, 0,
+        TechniqueGroup::NestedMultipleForcingChains, false, PatternNotation::Chain,
+        findNestedMultipleForcingChain},
+    {Technique::NestedDynamicForcingChain, N_("Dynamic Forcing Chain (+ Dynamic Forcing Chains)"), 105, 0,
+        TechniqueGroup::NestedDynamicForcingChains, false, PatternNotation::Chain,
+        findNestedDynamicForcingChain},
 }};
 
 constexpr const TechniqueRow &techniqueRow(Technique technique)

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QShowEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -124,6 +127,10 @@ QScreen *screenNearest(QPoint point)
     return nearest;
 }
 
+// The widest text that QMessageBox lays out on unwrapped lines, on a screen
+// at least twice as wide; on a narrower one, half the screen's width.
+constexpr int MessageWrapWidth = 500;
+
 // QMessageBox fixes its size only when it is shown, so the box is placed and
 // widened in its show event, before the window reaches the screen.
 class PositionedMessageBox : public QMessageBox
@@ -148,11 +155,44 @@ protected:
         QMessageBox::showEvent(event);
         if (event->spontaneous())
             return;
+        keepLinesOfTheNormalSize();
         place();
         widenForCaption();
     }
 
+    bool event(QEvent *event) override
+    {
+        // QMessageBox sizes itself anew at each layout request and would
+        // wrap the lines again.
+        if (event->type() == QEvent::LayoutRequest && m_unwrapped)
+            return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
 private:
+    // QMessageBox wraps a text wider than a fixed number of pixels
+    // (MessageWrapWidth), so that at a larger size of the window it would
+    // wrap lines that fit at the normal size: a line is wrapped only where it
+    // would be at 100 %, and where the screen is too narrow.
+    void keepLinesOfTheNormalSize()
+    {
+        const double factor = interfaceScale().factor;
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (factor <= 1 || label == nullptr || !label->wordWrap())
+            return;
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const int normalLimit = std::min(area.width() / 2, MessageWrapWidth);
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize unwrapped = layout()->totalMinimumSize();
+        if (unwrapped.width() > normalLimit * factor || unwrapped.width() > area.width()) {
+            label->setWordWrap(true);
+            return;
+        }
+        m_unwrapped = true;
+        setFixedSize(unwrapped);
+    }
+
     void place()
     {
         if (m_beside && canPlaceWindows()) {
@@ -215,6 +255,7 @@ private:
     const QWidget *m_beside = nullptr;
     DialogMonitor m_monitor = DialogMonitor::ActiveWindow;
     QString m_caption;
+    bool m_unwrapped = false;
 };
 
 QMessageBox::StandardButton resultOf(const QMessageBox &box)

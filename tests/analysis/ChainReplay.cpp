@@ -187,13 +187,16 @@ ChainReplay::StepFindings ChainReplay::checkLine(std::string_view line)
         return findings;
     }
     const std::string_view name = line.substr(dot + 2, nameEnd - dot - 2);
-    const std::string_view forcing = "Forcing Chain";
-    if (name.size() >= forcing.size() && name.substr(name.size() - forcing.size()) == forcing
-        && effectBegin == arrow + 4) {
-        findings = checkForcingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4));
-        for (std::string &fault : findings.faults)
-            fault = number + ": " + fault;
+    if (name.find("Forcing Chain") != std::string_view::npos && effectBegin == arrow + 4) {
+        // "Dynamic Forcing Chain (+ Forcing Chains)" and the like follow techniques inside.
+        const bool nested = name.find("(+") != std::string_view::npos;
+        findings
+            = checkForcingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4), nested);
+    } else if (effectBegin == arrow + 4 && line.compare(rated + 3, 1, "(") == 0) {
+        findings = checkAlternatingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4));
     }
+    for (std::string &fault : findings.faults)
+        fault = number + ": " + fault;
     if (!apply(effects)) {
         findings.unreadable = true;
         findings.faults.push_back(number + ": its effect does not apply to the grid");
@@ -202,7 +205,7 @@ ChainReplay::StepFindings ChainReplay::checkLine(std::string_view line)
 }
 
 ChainReplay::StepFindings ChainReplay::checkForcingChain(
-    std::string_view chain, std::string_view effect) const
+    std::string_view chain, std::string_view effect, bool nested) const
 {
     StepFindings findings;
     findings.forcing = true;
@@ -234,7 +237,12 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(
             const Mark &mark = (*marks)[i];
             depth += mark.kind == '[' ? 1 : mark.kind == ']' ? -1 : 0;
             if (depth == 0 && mark.kind == 'c') {
-                start.on = mark.sign == '-';
+                // A false candidate after a true assumption is its weak
+                // partner; in a nested chain, one that is not follows a
+                // false assumption through a technique inside.
+                const bool partner = (start.cell == mark.cell) != (start.digit == mark.digit)
+                    && (start.cell == mark.cell || sees(start.cell, mark.cell));
+                start.on = mark.sign == '-' && (partner || !nested);
                 break;
             }
         }
@@ -250,12 +258,16 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(
                 + candidateText(to.cell, to.digit);
             if (!has(from.cell, from.digit) || !has(to.cell, to.digit))
                 return link + " is not a link between candidates";
-            if (from.on && !to.on) {
-                if ((from.cell == to.cell) != (from.digit == to.digit)
-                    && (from.cell == to.cell || sees(from.cell, to.cell)))
-                    return {};
-                return link + " is no weak link";
+            const bool weak = (from.cell == to.cell) != (from.digit == to.digit)
+                && (from.cell == to.cell || sees(from.cell, to.cell));
+            if (from.on && !to.on && weak)
+                return {};
+            if (nested && !to.on) {
+                ++findings.innerLinks;
+                return {};
             }
+            if (from.on && !to.on)
+                return link + " is no weak link";
             if (from.on || !to.on)
                 return link + " is no link";
             std::string missing;
@@ -377,6 +389,134 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(
             ++findings.conclusionsNotReached;
             findings.faults.push_back(
                 "no branch gives " + cellText(e.cell) + (e.placed ? "=" : "<>") + std::to_string(e.digit));
+        }
+    }
+    return findings;
+}
+
+ChainReplay::StepFindings ChainReplay::checkAlternatingChain(
+    std::string_view chain, std::string_view effect) const
+{
+    StepFindings findings;
+    findings.alternating = true;
+    findings.branches = 1;
+    std::vector<Effect> effects;
+    // The candidates in turn, each strong link's two, and a loop's first
+    // candidate again at the end.
+    std::vector<Candidate> candidates;
+    bool loop = false;
+    bool read = readEffects(effect, effects);
+    for (std::size_t begin = 0; read && begin <= chain.size();) {
+        const std::size_t end = std::min(chain.find('-', begin), chain.size());
+        const std::string_view piece = chain.substr(begin, end - begin);
+        begin = end + 1;
+        std::size_t at = 3;
+        if (piece.size() == 7 && piece[0] == '(' && piece[2] == ')' && !loop) {
+            // The loop's first candidate again.
+            const std::optional<int> cell = readCell(piece, at);
+            read = cell && !candidates.empty() && *cell == candidates.front().cell
+                && piece[1] - '0' == candidates.front().digit;
+            loop = true;
+            continue;
+        }
+        if (loop || piece.size() < 7 || piece[0] != '(' || piece[1] < '1' || piece[1] > '9') {
+            read = false;
+            break;
+        }
+        const int digit = piece[1] - '0';
+        if (piece.size() == 9 && piece[2] == '=' && piece[4] == ')' && piece[3] >= '1' && piece[3] <= '9') {
+            at = 5;
+            const std::optional<int> cell = readCell(piece, at);
+            read = cell.has_value() && at == piece.size();
+            if (read) {
+                candidates.push_back({*cell, digit, false});
+                candidates.push_back({*cell, piece[3] - '0', true});
+            }
+            continue;
+        }
+        const std::optional<int> from = piece[2] == ')' ? readCell(piece, at) : std::nullopt;
+        if (!from || at >= piece.size() || piece[at] != '=') {
+            read = false;
+            break;
+        }
+        ++at;
+        const std::optional<int> to = readCell(piece, at);
+        read = to.has_value() && at == piece.size();
+        if (read) {
+            candidates.push_back({*from, digit, false});
+            candidates.push_back({*to, digit, true});
+        }
+    }
+    if (!read || candidates.empty()) {
+        findings.unreadable = true;
+        findings.faults.push_back("the chain does not read: " + std::string(chain));
+        return findings;
+    }
+    // Whether the two see each other as candidates: one cell, or one digit
+    // in peers.
+    const auto weak = [](const Candidate &a, const Candidate &b) {
+        return a.cell == b.cell ? a.digit != b.digit : a.digit == b.digit && sees(a.cell, b.cell);
+    };
+    const auto strong = [&](const Candidate &a, const Candidate &b) {
+        if (!has(a.cell, a.digit) || !has(b.cell, b.digit))
+            return false;
+        if (a.cell == b.cell)
+            return a.digit != b.digit && std::popcount(m_candidates[a.cell]) == 2;
+        if (a.digit != b.digit || !sees(a.cell, b.cell))
+            return false;
+        for (const auto &unit : unitsOf(a.cell)) {
+            const bool both = std::find(unit.begin(), unit.end(), b.cell) != unit.end();
+            const auto places
+                = std::count_if(unit.begin(), unit.end(), [&](int cell) { return has(cell, a.digit); });
+            if (both && places == 2)
+                return true;
+        }
+        return false;
+    };
+    const auto linkText = [](const Candidate &a, char sign, const Candidate &b) {
+        return candidateText(a.cell, a.digit) + sign + candidateText(b.cell, b.digit);
+    };
+    std::string fault;
+    for (std::size_t i = 0; i + 1 < candidates.size() && fault.empty(); ++i) {
+        const Candidate &a = candidates[i];
+        const Candidate &b = candidates[i + 1];
+        if (i % 2 == 0 && !strong(a, b))
+            fault = linkText(a, '=', b) + " is no strong link";
+        else if (i % 2 == 1 && !weak(a, b))
+            fault = linkText(a, '-', b) + " is no weak link";
+    }
+    if (fault.empty() && loop && !weak(candidates.back(), candidates.front()))
+        fault = linkText(candidates.back(), '-', candidates.front()) + " is no weak link";
+    if (!fault.empty()) {
+        findings.branchesNotFollowed = 1;
+        findings.faults.push_back(fault);
+    }
+    for (const Effect &e : effects) {
+        const Candidate gone{e.cell, e.digit, false};
+        const Candidate &first = candidates.front();
+        const Candidate &last = candidates.back();
+        bool given = false;
+        if (e.placed) {
+            given = !loop && first.cell == last.cell && first.digit == last.digit && first.cell == e.cell
+                && first.digit == e.digit;
+        } else if (!loop) {
+            given = has(e.cell, e.digit) && weak(gone, first) && weak(gone, last);
+        } else {
+            // In a loop either all its even candidates or all its odd ones
+            // are true: what sees one of each goes.
+            bool even = false;
+            bool odd = false;
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                const bool seen = weak(gone, candidates[i]);
+                even = even || (seen && i % 2 == 0);
+                odd = odd || (seen && i % 2 == 1);
+            }
+            given = has(e.cell, e.digit) && even && odd;
+        }
+        if (!given) {
+            ++findings.conclusionsNotReached;
+            findings.faults.push_back("the chain does not give " + cellText(e.cell) + (e.placed ? "=" : "<>")
+                + std::to_string(e.digit));
         }
     }
     return findings;

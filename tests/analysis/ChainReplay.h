@@ -13,14 +13,23 @@
 // what it finds wrong is wrong in the text.
 //
 // A branch's first candidate is its assumption, true unless the candidate
-// after it is true (a strong link from a false one); each candidate after it
-// is '=' true or '-' false. A true candidate makes its cell's other digits and
+// after it is true (a strong link from a false one), or in a nested chain
+// false and no weak partner of it; each candidate after it is '=' true or
+// '-' false. A true candidate makes its cell's other digits and
 // its digit's peers false; a false one makes a candidate true when it is its
 // cell's last one or its digit's last place in a unit, the other candidates
 // of that cell or unit being gone from the grid or false earlier in a branch
 // of the same assumption. A bracket "[(9)r4c4-(9)r7c9]" before a candidate
 // shows a way to what it rests on besides the candidate before it: from a
 // candidate shown before, each link as in a branch.
+//
+// An alternating chain, "(4)r2c5=r2c8-(4)r7c8=r7c1" or "(8=3)r7c1-...", and a
+// loop, which ends with its first candidate again, must have a strong link
+// where it says '=' (the digit's only two places in a unit, a cell's only two
+// digits) and a weak one at each '-'. One of a chain's two ends is true: what
+// it takes out must see both, and a chain whose ends are one candidate places
+// it. In a loop either its even candidates or its odd ones are all true: what
+// it takes out must see one of each.
 //
 // A forcing chain's conclusion is reached when its branches are the two ways
 // from one assumption to a candidate both true and false (the assumption
@@ -34,10 +43,15 @@ public:
     struct StepFindings
     {
         bool forcing = false;
+        // An alternating chain or loop.
+        bool alternating = false;
         int branches = 0;
         // Branches with a link that is no link, or whose reason the text
-        // never showed before it.
+        // never showed before it; an alternating chain is one branch.
         int branchesNotFollowed = 0;
+        // In a nested forcing chain, the candidates made false by a technique
+        // or chain followed inside it, which the text names no reason for.
+        int innerLinks = 0;
         // The step's conclusions that its branches do not reach.
         int conclusionsNotReached = 0;
         // The text does not read as a step, or its effect does not apply.
@@ -54,7 +68,11 @@ public:
     StepFindings checkLine(std::string_view line);
     // Checks a forcing chain and its effect ("r6c9<>6", "r1c1=5") on the grid
     // as it stands, without applying the effect.
-    StepFindings checkForcingChain(std::string_view chain, std::string_view effect) const;
+    // nested: the chain follows techniques inside (see innerLinks).
+    StepFindings checkForcingChain(
+        std::string_view chain, std::string_view effect, bool nested = false) const;
+    // The same for an alternating chain or loop.
+    StepFindings checkAlternatingChain(std::string_view chain, std::string_view effect) const;
 
 private:
     struct Candidate

@@ -1,6 +1,7 @@
 #include "ChainReplay.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/StepText.h"
+#include "analysis/TechniqueTable.h"
 #include "puzzle/Puzzle.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,9 @@ class FollowedExplanation : public testing::TestWithParam<Explanation>
 { };
 
 // Puzzles whose dynamic chains rest on candidates that other candidates
-// took out, ways inside ways among them.
+// took out, ways inside ways among them. The candidates that a technique
+// followed inside a nested chain takes out are counted apart (innerLinks):
+// the text shows what they rest on but not the technique.
 TEST_P(FollowedExplanation, everyForcingChainLinkRestsOnWhatTheTextShowed)
 {
     const std::vector<Step> steps = stepsOf(GetParam().line);
@@ -92,6 +95,10 @@ TEST_P(FollowedExplanation, everyForcingChainLinkRestsOnWhatTheTextShowed)
     ChainReplay replay(GetParam().line);
     int chains = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        // The nested chains rest on techniques and chains followed inside
+        // their assumptions, which the replay does not know.
+        if (techniqueRow(steps[i].technique).group > TechniqueGroup::DynamicForcingChains)
+            break;
         const std::string line = explainLine(static_cast<int>(i) + 1, steps[i]);
         const ChainReplay::StepFindings findings = replay.checkLine(line);
         chains += findings.forcing ? 1 : 0;
@@ -113,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FollowedExplanation,
 struct ReplayCase
 {
     const char *name;
+    // The steps before it, a forcing chain or an alternating one, and its effect.
+    std::size_t before;
+    bool forcing;
     const char *chain;
+    const char *effect;
     std::vector<std::string> faults;
 };
 
@@ -125,43 +136,48 @@ void PrintTo(const ReplayCase &c, std::ostream *os)
 class ChainReplayTest : public testing::TestWithParam<ReplayCase>
 { };
 
-// The checker itself, on the grid before step 27: it finds what the texts
-// of the chains leave out.
+// The checker itself, on the grids before steps 24 (an alternating inference
+// chain) and 27: it finds what the texts of the chains leave out.
 TEST_P(ChainReplayTest, findsWhatAPersonCannotFollow)
 {
+    const ReplayCase &c = GetParam();
     const std::vector<Step> steps = stepsOf(StepTwentySevenPuzzle);
     ASSERT_GE(steps.size(), 27u);
     ChainReplay replay(StepTwentySevenPuzzle);
-    for (std::size_t i = 0; i < 26; ++i)
+    for (std::size_t i = 0; i < c.before; ++i)
         ASSERT_TRUE(replay.checkLine(explainLine(static_cast<int>(i) + 1, steps[i])).faults.empty());
-    const ChainReplay::StepFindings findings = replay.checkForcingChain(GetParam().chain, "r6c9<>6");
-    EXPECT_EQ(findings.faults, GetParam().faults);
+    const ChainReplay::StepFindings findings = c.forcing ? replay.checkForcingChain(c.chain, c.effect)
+                                                         : replay.checkAlternatingChain(c.chain, c.effect);
+    EXPECT_EQ(findings.faults, c.faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChainReplayTest,
-    testing::Values(ReplayCase{"eachReasonShown",
-                        "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r4c4-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)"
-                        "r7c9]=(6)r7c9-"
-                        "(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
-                        {}},
-        ReplayCase{"aCellsOtherCandidateNotShown",
+    testing::Values(
+        ReplayCase{"eachReasonShown", 26, true,
+            "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r4c4-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]="
+            "(6)r7c9-(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
+            "r6c9<>6", {}},
+        ReplayCase{"aCellsOtherCandidateNotShown", 26, true,
             "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r4c4-(5)r5c4]=(5)r5c9-(5)r7c9=(6)r7c9-(6)r6c9; "
             "(9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
-            {"(5)r7c9=(6)r7c9 rests on (9)r7c9 false, which the text does not show before"}},
-        ReplayCase{"aUnitsOtherPlaceNotShown",
+            "r6c9<>6", {"(5)r7c9=(6)r7c9 rests on (9)r7c9 false, which the text does not show before"}},
+        ReplayCase{"aUnitsOtherPlaceNotShown", 26, true,
             "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]=(6)r7c9-(6)r6c9; "
             "(9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
-            {"(5)r5c6=(5)r5c9 rests on (5)r5c4 false, which the text does not show before"}},
-        ReplayCase{"aWayFromACandidateNotShown",
-            "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r6c5-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]=(6)"
-            "r7c9-"
-            "(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
-            {"a bracket begins at (5)r6c5, which the text does not show before"}},
-        ReplayCase{"aPlaceOfTheUnitWithoutItsBranch",
-            "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r4c4-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]=(6)"
-            "r7c9-"
-            "(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9",
-            {"no branch gives r6c9<>6"}}),
+            "r6c9<>6", {"(5)r5c6=(5)r5c9 rests on (5)r5c4 false, which the text does not show before"}},
+        ReplayCase{"aWayFromACandidateNotShown", 26, true,
+            "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r6c5-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]="
+            "(6)r7c9-(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9; (9)r6c9-(6)r6c9",
+            "r6c9<>6", {"a bracket begins at (5)r6c5, which the text does not show before"}},
+        ReplayCase{"aPlaceOfTheUnitWithoutItsBranch", 26, true,
+            "(9)r4c8-(9)r4c4=(5)r4c4-(5)r5c6[(5)r4c4-(5)r5c4]=(5)r5c9-(5)r7c9[(9)r4c4=(9)r7c4-(9)r7c9]="
+            "(6)r7c9-(6)r6c9; (9)r6c8-(4)r6c8=(4)r6c9-(6)r6c9",
+            "r6c9<>6", {"no branch gives r6c9<>6"}},
+        ReplayCase{"anAlternatingChain", 23, false, "(6)r8c4=r8c6-(6=5)r5c6-(5=9)r4c4", "r8c4<>9", {}},
+        ReplayCase{"aStrongLinkThatIsNone", 23, false, "(6)r8c4=r8c5-(6=5)r5c6-(5=9)r4c4", "r8c4<>9",
+            {"(6)r8c4=(6)r8c5 is no strong link"}},
+        ReplayCase{"aCandidateThatSeesOneEnd", 23, false, "(6)r8c4=r8c6-(6=5)r5c6-(5=9)r4c4", "r8c4<>5",
+            {"the chain does not give r8c4<>5"}}),
     [](const testing::TestParamInfo<ReplayCase> &info) { return std::string(info.param.name); });
 
 } // namespace

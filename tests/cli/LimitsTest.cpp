@@ -102,7 +102,9 @@ TEST_F(Limits, runningOutOfMemoryEndsWithTheMessageAndCorrectLinesOnly)
     QFile sample(QStringLiteral(GRIDVANE_ANALYSIS_SAMPLE));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
     write("sample.txt", sample.readAll());
-    const CliResult whole = Run({"rate", "--lines", "--jobs", "4", "sample.txt"});
+    // The lines do not depend on the number of jobs; more of them rate the
+    // whole sample, hard puzzles and all, in time.
+    const CliResult whole = Run({"rate", "--lines", "--jobs", "8", "sample.txt"});
     ASSERT_EQ(whole.exitCode, 0);
     int ranOut = 0;
     for (rlim_t megabytes = 40; megabytes <= 100; megabytes += 20) {

@@ -19,10 +19,14 @@ namespace {
 
 // One solution, rated 1.5; its first step is a hidden single, r9c4=1.
 const char EasyPuzzle[] = "....2.........69.........1....7.....2.691.73...3....59..7....6169.3.72.5.5...83..";
-// One solution, beyond the techniques; its first placement needs a pointing
-// pair first.
+// One solution, rated 11.2 through nested forcing chains; its first
+// placement needs a pointing pair first.
 const char PointingFirst[]
     = "1...5......7..9.3...9..754...4..3.7..6........9.8........79..2......24.3..2......";
+// One solution, whose nested forcing chains need more work than a rating
+// is given.
+const char BeyondTheBound[]
+    = "....5.7..4....9.3..8.2..........5.4.3...4.9.....6....15...7..9..68........1.....2";
 // 17 clues and a run of about 1.5 million rounds.
 const char LongPuzzle[] = "..............1..2..3.2..4.....5..6..1.....2.7..8........7..3....2..6...5.......7";
 
@@ -136,8 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckTest,
         CheckCase{"unique", EasyPuzzle,
             "The puzzle has exactly one solution.\nRating: 1.5 (easy)\nHardest technique: Hidden "
             "Single in a column"},
-        CheckCase{"beyondTheTechniques", PointingFirst,
-            "The puzzle has exactly one solution.\nRating: at least 9.0 (extreme)\nHardest technique: "
+        CheckCase{"nestedChains", PointingFirst,
+            "The puzzle has exactly one solution.\nRating: 11.2 (extreme)\nHardest technique: Dynamic "
+            "Forcing Chain (+ Dynamic Forcing Chains)"},
+        CheckCase{"beyondTheTechniques", BeyondTheBound,
+            "The puzzle has exactly one solution.\nRating: at least 12.0 (extreme)\nHardest technique: "
             "more than the program's techniques"},
         CheckCase{"several",
             ".................................................................................",

@@ -345,6 +345,37 @@ TEST(WindowSize, dialogsOpenAtTheScaledControlsInTheScaledFont)
 
 // The settings file keeps a size once the user has chosen one, as Size in
 // [Config]; a window whose user chose none writes none.
+// A message box keeps the lines it has at 100 %, twice as wide at 200 %,
+// though Qt wraps any text wider than 500 pixels.
+TEST(WindowSize, messageBoxesKeepTheirLinesAtALargerSize)
+{
+    SizedWindow window;
+    TSuForm &form = window.form();
+    const auto infoBox = [&] {
+        std::pair<bool, QSize> shown;
+        onNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            shown = {box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->wordWrap(), box->size()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        controlsOf(form).itmInfo->trigger();
+        return shown;
+    };
+    item(form, "size100Item")->trigger();
+    const auto [wrappedAt100, sizeAt100] = infoBox();
+    item(form, "size200Item")->trigger();
+    const auto [wrappedAt200, sizeAt200] = infoBox();
+    EXPECT_FALSE(wrappedAt100);
+    EXPECT_FALSE(wrappedAt200);
+    // As many lines, twice as high; a text in a font twice as large is
+    // nearly twice as wide.
+    EXPECT_NEAR(sizeAt200.height(), 2 * sizeAt100.height(), 4);
+    EXPECT_GT(sizeAt200.width(), 500);
+    EXPECT_NEAR(sizeAt200.width(), 2 * sizeAt100.width(), sizeAt100.width() / 5);
+}
+
 TEST(WindowSize, choiceSurvivesARestartInTheSettingsFile)
 {
     SizedWindow window;
