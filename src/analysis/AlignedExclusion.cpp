@@ -41,8 +41,9 @@ BaseCells findBaseCells(const CandidateGrid &grid, int maxExcluderDigits)
 }
 
 // Two or three cells with the cells that see them all and can exclude
-// combinations of their digits, in the order of the first cell's peers unit
-// by unit.
+// combinations of their digits: in the order of the first cell's peers unit
+// by unit where the order matters (which of them a step shows), else in
+// reading order.
 struct Exclusion
 {
     int size = 0;
@@ -54,7 +55,8 @@ struct Exclusion
     int excluderCount = 0;
 };
 
-Exclusion makeExclusion(const CandidateGrid &grid, const std::array<int, 3> &cells, int size, CellSet common)
+Exclusion makeExclusion(
+    const CandidateGrid &grid, const std::array<int, 3> &cells, int size, const CellSet &common, bool ordered)
 {
     Exclusion x;
     x.size = size;
@@ -64,12 +66,18 @@ Exclusion makeExclusion(const CandidateGrid &grid, const std::array<int, 3> &cel
         for (int j = 0; j < size; ++j)
             x.sameUnit[i][j] = seesEachOther(cells[i], cells[j]);
     }
-    for (const int peer : geometry().peersByUnit[cells[0]]) {
-        if (common.has(peer)) {
-            x.excluders[x.excluderCount] = static_cast<std::uint8_t>(peer);
-            x.excluderDigits[x.excluderCount] = grid.candidates(peer);
-            ++x.excluderCount;
+    const auto add = [&](int excluder) {
+        x.excluders[x.excluderCount] = static_cast<std::uint8_t>(excluder);
+        x.excluderDigits[x.excluderCount] = grid.candidates(excluder);
+        ++x.excluderCount;
+    };
+    if (ordered) {
+        for (const int peer : geometry().peersByUnit[cells[0]]) {
+            if (common.has(peer))
+                add(peer);
         }
+    } else {
+        common.forEach(add);
     }
     return x;
 }
@@ -120,20 +128,29 @@ bool forEachCombination(const Exclusion &x, std::array<int, 3> &chosen, DigitMas
 
 // The step of the exclusion, if some digit of its cells is in no possible
 // combination.
-std::optional<Step> exclusionStep(const Exclusion &x, Technique technique)
+std::optional<Step> exclusionStep(const CandidateGrid &grid, const std::array<int, 3> &cells, int size,
+    const CellSet &common, Technique technique)
 {
+    const Exclusion x = makeExclusion(grid, cells, size, common, false);
+    // Each digit of each cell not yet met in a possible combination looks
+    // for one that holds it, which marks all its digits as possible.
     std::array<DigitMask, 3> used{};
     std::array<int, 3> chosen{};
     auto use = [&](const std::array<int, 3> &digits, int) {
-        bool all = true;
-        for (int i = 0; i < x.size; ++i) {
+        for (int i = 0; i < x.size; ++i)
             used[i] = static_cast<DigitMask>(used[i] | maskOf(digits[i]));
-            all = all && used[i] == x.digits[i];
-        }
-        return all;
+        return true;
     };
-    if (forEachCombination<0>(x, chosen, 0, false, use))
-        return std::nullopt;
+    for (int i = 0; i < x.size; ++i) {
+        Exclusion one = x;
+        for (DigitMask rest = x.digits[i]; rest != 0; rest &= static_cast<DigitMask>(rest - 1)) {
+            const DigitMask digit = static_cast<DigitMask>(rest & -rest);
+            if (used[i] & digit)
+                continue;
+            one.digits[i] = digit;
+            forEachCombination<0>(one, chosen, 0, false, use);
+        }
+    }
     std::array<DigitMask, 3> removed{};
     bool any = false;
     for (int i = 0; i < x.size; ++i) {
@@ -144,7 +161,8 @@ std::optional<Step> exclusionStep(const Exclusion &x, Technique technique)
         return std::nullopt;
 
     // The excluding cells shown are those that exclude the combinations
-    // of the removed digits.
+    // of the removed digits, each by the first of them in order.
+    const Exclusion ordered = makeExclusion(grid, cells, size, common, true);
     std::array<bool, 20> shown{};
     auto show = [&](const std::array<int, 3> &digits, int excluder) {
         for (int i = 0; i < x.size && excluder >= 0; ++i) {
@@ -153,7 +171,7 @@ std::optional<Step> exclusionStep(const Exclusion &x, Technique technique)
         }
         return false;
     };
-    forEachCombination<0>(x, chosen, 0, true, show);
+    forEachCombination<0>(ordered, chosen, 0, true, show);
 
     Step step = makeStep(technique);
     for (int i = 0; i < x.size; ++i) {
@@ -163,14 +181,28 @@ std::optional<Step> exclusionStep(const Exclusion &x, Technique technique)
                 addElimination(step, x.cells[i], digit);
         }
     }
-    for (int i = 0; i < x.excluderCount; ++i) {
+    for (int i = 0; i < ordered.excluderCount; ++i) {
         if (shown[i]) {
-            addCell(step, x.excluders[i]);
-            step.digits = static_cast<DigitMask>(step.digits | x.excluderDigits[i]);
+            addCell(step, ordered.excluders[i]);
+            step.digits = static_cast<DigitMask>(step.digits | ordered.excluderDigits[i]);
         }
     }
     return step;
 }
+
+// The grid of the last search of triples, if it found nothing and had no
+// cell of one candidate. A triple of three cells gives what it gave then as
+// long as neither its cells nor the cells that see all three have changed:
+// the excluding cells are among those, and a third cell of an unchanged
+// triple was one then too. So the search looks again only at the triples
+// that a change can reach.
+struct TripleExclusionCache final : FinderCache
+{
+    std::array<DigitMask, 81> candidates{};
+    bool nothingFound = false;
+
+    void clear() noexcept override { nothingFound = false; }
+};
 
 bool twoOrMore(const CellSet &cells)
 {
@@ -231,8 +263,8 @@ std::optional<Step> findAlignedPairExclusion(const CandidateGrid &grid, SearchCo
         const CellSet common = base.excluders[first] & base.excluders[second];
         if (!twoOrMore(common) || !pairExcludes(grid, base.cells[first], base.cells[second], common))
             return std::nullopt;
-        return exclusionStep(makeExclusion(grid, {base.cells[first], base.cells[second], 0}, 2, common),
-            Technique::AlignedPairExclusion);
+        return exclusionStep(
+            grid, {base.cells[first], base.cells[second], 0}, 2, common, Technique::AlignedPairExclusion);
     });
 }
 
@@ -240,16 +272,26 @@ std::optional<Step> findAlignedTripleExclusion(const CandidateGrid &grid, Search
 {
     if (context.ratedBelow() <= techniqueRating(Technique::AlignedTripleExclusion))
         return std::nullopt;
+    TripleExclusionCache &cache = context.cache<TripleExclusionCache>(Technique::AlignedTripleExclusion);
+    CellSet changed = CellSet::where(
+        [&](int cell) { return !cache.nothingFound || grid.candidates(cell) != cache.candidates[cell]; });
     const BaseCells base = findBaseCells(grid, 3);
     std::array<int, 81> indexOf{};
     for (int i = 0; i < base.count; ++i)
         indexOf[base.cells[i]] = i;
-    return forEachPair(base, [&](int first, int second) -> std::optional<Step> {
+    std::optional<Step> found = forEachPair(base, [&](int first, int second) -> std::optional<Step> {
         const CellSet pairCommon = base.excluders[first] & base.excluders[second];
         if (!twoOrMore(pairCommon))
             return std::nullopt;
         const int cell0 = base.cells[first];
         const int cell1 = base.cells[second];
+        // Where neither the two cells nor those that see both have
+        // changed, only the triples with a changed third cell can.
+        const CellSet seenByBoth = PeerSets[cell0] & PeerSets[cell1];
+        const bool cellsChanged = changed.has(cell0) || changed.has(cell1);
+        if (!cellsChanged && (seenByBoth & changed).empty()
+            && ((base.excluders[first] | base.excluders[second]) & changed).empty())
+            return std::nullopt;
         // The third cell: an excluding cell of the first or the second that
         // is a base cell too, the first's in the order of its peers unit by
         // unit, then the second's.
@@ -263,12 +305,22 @@ std::optional<Step> findAlignedTripleExclusion(const CandidateGrid &grid, Search
                 const CellSet common = pairCommon & base.excluders[indexOf[third]];
                 if (!twoOrMore(common))
                     continue;
-                if (std::optional<Step> step
-                    = exclusionStep(makeExclusion(grid, {cell0, cell1, third}, 3, common),
-                        Technique::AlignedTripleExclusion))
+                if (!cellsChanged && !changed.has(third) && (seenByBoth & PeerSets[third] & changed).empty())
+                    continue;
+                if (std::optional<Step> step = exclusionStep(
+                        grid, {cell0, cell1, third}, 3, common, Technique::AlignedTripleExclusion))
                     return step;
             }
         }
         return std::nullopt;
     });
+    // A cell of one candidate keeps its peers out of the triples, which
+    // were then not looked at.
+    bool single = false;
+    for (int cell = 0; cell < 81; ++cell) {
+        cache.candidates[cell] = grid.candidates(cell);
+        single = single || grid.candidateCount(cell) == 1;
+    }
+    cache.nothingFound = !found && !single;
+    return found;
 }
