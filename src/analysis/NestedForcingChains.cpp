@@ -2503,19 +2503,19 @@ void moveTo(NestedChainCache &cache, const CandidateGrid &grid)
     }
     // The bounds of the one-step techniques: hidden pairs need five empty
     // cells in their unit, naked pairs four, X-wings a digit placed five
-    // times at most. The grid before is known by its values alone: the
-    // object may since have changed or gone.
+    // times at most. The grid before is known by its values only: the
+    // solver changes one grid in place, so the closures' grid is this one.
     for (int unit = 0; unit < 27 && narrowed; ++unit) {
         int emptyBefore = 0;
         for (const int cell : geometry().unitCells[unit])
-            emptyBefore += cache.values[static_cast<std::size_t>(cell)] == 0 ? 1 : 0;
+            emptyBefore += cache.values[cell] == 0 ? 1 : 0;
         narrowed = (emptyBefore > 4) == (grid.emptyIn(unit) > 4)
             && (emptyBefore >= 4) == (grid.emptyIn(unit) >= 4);
     }
     for (int digit = 1; digit <= 9 && narrowed; ++digit) {
         int placedBefore = 0;
         for (int cell = 0; cell < 81; ++cell)
-            placedBefore += cache.values[static_cast<std::size_t>(cell)] == digit ? 1 : 0;
+            placedBefore += cache.values[cell] == digit ? 1 : 0;
         narrowed = (placedBefore <= 5) == (grid.placedCount(digit) <= 5);
     }
     const std::array<DigitMask, 81> lost = [&] {

@@ -85,7 +85,9 @@ class FollowedExplanation : public testing::TestWithParam<Explanation>
 { };
 
 // Puzzles whose dynamic chains rest on candidates that other candidates
-// took out, ways inside ways among them.
+// took out, ways inside ways among them. The candidates that a technique
+// followed inside a nested chain takes out are counted apart (innerLinks):
+// the text shows what they rest on but not the technique.
 TEST_P(FollowedExplanation, everyForcingChainLinkRestsOnWhatTheTextShowed)
 {
     const std::vector<Step> steps = stepsOf(GetParam().line);
