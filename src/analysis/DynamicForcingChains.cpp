@@ -74,10 +74,12 @@ public:
                 }
             }
         }
-        contradictions();
+        // Of steps as complex the first offered stays: the scale's order of
+        // kinds.
         doubles();
         cells();
         units();
+        contradictions();
         return m_best;
     }
 
@@ -405,18 +407,25 @@ private:
         }
     }
 
+    // Each unit's places of a digit at the first of them, cell by cell, digit
+    // by digit, the cell's box, row, then column: the scale's order.
     void units()
     {
-        for (int unit = 0; unit < 27; ++unit) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                const std::uint16_t places = m_places[unit][digit - 1];
-                if (bitCount(places) < 2)
-                    continue;
-                std::array<int, 9> nodes{};
-                int count = 0;
-                for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
-                    nodes[count++] = nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit);
-                combine(Technique::DynamicForcingChain, nodes, count);
+        for (int cell = 0; cell < 81; ++cell) {
+            for (DigitMask digits = m_grid.candidates(cell); digits;
+                 digits = static_cast<DigitMask>(digits & (digits - 1))) {
+                const int digit = std::countr_zero(digits) + 1;
+                for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
+                    const std::uint16_t places = m_places[unit][digit - 1];
+                    if (bitCount(places) < 2 || geometry().unitCells[unit][std::countr_zero(places)] != cell)
+                        continue;
+                    std::array<int, 9> nodes{};
+                    int count = 0;
+                    for (std::uint16_t rest = places; rest;
+                         rest = static_cast<std::uint16_t>(rest & (rest - 1)))
+                        nodes[count++] = nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit);
+                    combine(Technique::DynamicForcingChain, nodes, count);
+                }
             }
         }
     }

@@ -581,7 +581,6 @@ public:
     }
 
     const Pencil &base() const { return m_base; }
-    const CandidateGrid &grid() const { return *m_grid; }
     StaticClosures &staticClosures() { return m_static; }
 
     // Takes what the grid lost (candidates, and placed digits) from facts
@@ -2504,14 +2503,21 @@ void moveTo(NestedChainCache &cache, const CandidateGrid &grid)
     }
     // The bounds of the one-step techniques: hidden pairs need five empty
     // cells in their unit, naked pairs four, X-wings a digit placed five
-    // times at most.
-    const CandidateGrid &before = cache.closures.grid();
+    // times at most. The grid before is known by its values only: the
+    // solver changes one grid in place, so the closures' grid is this one.
     for (int unit = 0; unit < 27 && narrowed; ++unit) {
-        narrowed = (before.emptyIn(unit) > 4) == (grid.emptyIn(unit) > 4)
-            && (before.emptyIn(unit) >= 4) == (grid.emptyIn(unit) >= 4);
+        int emptyBefore = 0;
+        for (const int cell : geometry().unitCells[unit])
+            emptyBefore += cache.values[cell] == 0 ? 1 : 0;
+        narrowed = (emptyBefore > 4) == (grid.emptyIn(unit) > 4)
+            && (emptyBefore >= 4) == (grid.emptyIn(unit) >= 4);
     }
-    for (int digit = 1; digit <= 9 && narrowed; ++digit)
-        narrowed = (before.placedCount(digit) <= 5) == (grid.placedCount(digit) <= 5);
+    for (int digit = 1; digit <= 9 && narrowed; ++digit) {
+        int placedBefore = 0;
+        for (int cell = 0; cell < 81; ++cell)
+            placedBefore += cache.values[cell] == digit ? 1 : 0;
+        narrowed = (placedBefore <= 5) == (grid.placedCount(digit) <= 5);
+    }
     const std::array<DigitMask, 81> lost = [&] {
         std::array<DigitMask, 81> gone{};
         for (int cell = 0; cell < 81; ++cell)

@@ -9,6 +9,8 @@
 #include "ui/MenuPlaces.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QWidget>
 
 namespace {
@@ -30,6 +32,7 @@ CandidateCommands::CandidateCommands(BoardWindow &window) : m_window(window)
     window.connectCommand(m_showItem, [this] {
         m_chosen = true;
         m_window.boardView().setCandidatesShown(m_showItem->isChecked());
+        updateControls();
     });
     window.connectCommand(m_fillItem, [this] {
         if (!m_window.editing())
@@ -37,12 +40,42 @@ CandidateCommands::CandidateCommands(BoardWindow &window) : m_window(window)
         const BoardHistory::Step step(m_window.history());
         m_window.board().fillInAllCandidates();
     });
+
+    m_toggleMenu = new QMenu(window.menus().menu(MenuPlaces::Place::PuzzleEdit));
+    m_toggleMenu->setObjectName(QStringLiteral("candidateToggleMenu"));
+    window.menus().add(MenuPlaces::Place::PuzzleEdit, m_toggleMenu);
+    for (int digit = 1; digit <= 9; ++digit) {
+        // The board takes Ctrl and a digit itself, only while it has the
+        // keyboard; the items show the keys beside them, as shortcuts are
+        // shown, without taking them.
+        auto *item = new QAction(m_toggleMenu);
+        m_toggleMenu->addAction(item);
+        window.connectCommand(item, [this, digit] {
+            BoardView &view = m_window.boardView();
+            if (m_window.editing() && view.candidatesShown())
+                m_window.board().toggleCandidate(view.currentCol(), view.currentRow(), digit);
+        });
+        m_toggleItems[static_cast<std::size_t>(digit - 1)] = item;
+    }
+    updateControls();
 }
 
 void CandidateCommands::setDesignTexts()
 {
     m_showItem->setText(N_("&Candidates"));
     m_fillItem->setText(N_("F&ill in all candidates"));
+    m_toggleMenu->setTitle(N_("Candi&date out or back"));
+}
+
+void CandidateCommands::setLanguageTexts()
+{
+    // A digit and its keys read the same in every language, as the other
+    // items' shortcuts do.
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QString keys = QKeySequence(Qt::CTRL | (Qt::Key_0 + digit)).toString(QKeySequence::NativeText);
+        m_toggleItems[static_cast<std::size_t>(digit - 1)]->setText(
+            QStringLiteral("&%1\t%2").arg(digit).arg(keys));
+    }
 }
 
 void CandidateCommands::readSettings(const IniFile &ini)
@@ -50,6 +83,7 @@ void CandidateCommands::readSettings(const IniFile &ini)
     const int shown = ini.readInteger(ConfigSection, CandidatesKey, 0);
     m_showItem->setChecked(shown == 1);
     m_window.boardView().setCandidatesShown(shown == 1);
+    updateControls();
 }
 
 void CandidateCommands::writeSettings(IniFile &ini)
@@ -61,4 +95,5 @@ void CandidateCommands::writeSettings(IniFile &ini)
 void CandidateCommands::updateControls()
 {
     m_fillItem->setEnabled(m_window.editing());
+    m_toggleMenu->setEnabled(m_window.editing() && m_showItem->isChecked());
 }

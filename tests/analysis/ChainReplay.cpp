@@ -187,10 +187,11 @@ ChainReplay::StepFindings ChainReplay::checkLine(std::string_view line)
         return findings;
     }
     const std::string_view name = line.substr(dot + 2, nameEnd - dot - 2);
-    const std::string_view forcing = "Forcing Chain";
-    if (name.size() >= forcing.size() && name.substr(name.size() - forcing.size()) == forcing
-        && effectBegin == arrow + 4) {
-        findings = checkForcingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4));
+    if (name.find("Forcing Chain") != std::string_view::npos && effectBegin == arrow + 4) {
+        // "Dynamic Forcing Chain (+ Forcing Chains)" and the like follow techniques inside.
+        const bool nested = name.find("(+") != std::string_view::npos;
+        findings
+            = checkForcingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4), nested);
     } else if (effectBegin == arrow + 4 && line.compare(rated + 3, 1, "(") == 0) {
         findings = checkAlternatingChain(line.substr(rated + 3, arrow - rated - 3), line.substr(arrow + 4));
     }
@@ -204,7 +205,7 @@ ChainReplay::StepFindings ChainReplay::checkLine(std::string_view line)
 }
 
 ChainReplay::StepFindings ChainReplay::checkForcingChain(
-    std::string_view chain, std::string_view effect) const
+    std::string_view chain, std::string_view effect, bool nested) const
 {
     StepFindings findings;
     findings.forcing = true;
@@ -236,7 +237,12 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(
             const Mark &mark = (*marks)[i];
             depth += mark.kind == '[' ? 1 : mark.kind == ']' ? -1 : 0;
             if (depth == 0 && mark.kind == 'c') {
-                start.on = mark.sign == '-';
+                // A false candidate after a true assumption is its weak
+                // partner; in a nested chain, one that is not follows a
+                // false assumption through a technique inside.
+                const bool partner = (start.cell == mark.cell) != (start.digit == mark.digit)
+                    && (start.cell == mark.cell || sees(start.cell, mark.cell));
+                start.on = mark.sign == '-' && (partner || !nested);
                 break;
             }
         }
@@ -252,12 +258,16 @@ ChainReplay::StepFindings ChainReplay::checkForcingChain(
                 + candidateText(to.cell, to.digit);
             if (!has(from.cell, from.digit) || !has(to.cell, to.digit))
                 return link + " is not a link between candidates";
-            if (from.on && !to.on) {
-                if ((from.cell == to.cell) != (from.digit == to.digit)
-                    && (from.cell == to.cell || sees(from.cell, to.cell)))
-                    return {};
-                return link + " is no weak link";
+            const bool weak = (from.cell == to.cell) != (from.digit == to.digit)
+                && (from.cell == to.cell || sees(from.cell, to.cell));
+            if (from.on && !to.on && weak)
+                return {};
+            if (nested && !to.on) {
+                ++findings.innerLinks;
+                return {};
             }
+            if (from.on && !to.on)
+                return link + " is no weak link";
             if (from.on || !to.on)
                 return link + " is no link";
             std::string missing;

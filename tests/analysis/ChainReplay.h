@@ -13,8 +13,9 @@
 // what it finds wrong is wrong in the text.
 //
 // A branch's first candidate is its assumption, true unless the candidate
-// after it is true (a strong link from a false one); each candidate after it
-// is '=' true or '-' false. A true candidate makes its cell's other digits and
+// after it is true (a strong link from a false one), or in a nested chain
+// false and no weak partner of it; each candidate after it is '=' true or
+// '-' false. A true candidate makes its cell's other digits and
 // its digit's peers false; a false one makes a candidate true when it is its
 // cell's last one or its digit's last place in a unit, the other candidates
 // of that cell or unit being gone from the grid or false earlier in a branch
@@ -48,6 +49,9 @@ public:
         // Branches with a link that is no link, or whose reason the text
         // never showed before it; an alternating chain is one branch.
         int branchesNotFollowed = 0;
+        // In a nested forcing chain, the candidates made false by a technique
+        // or chain followed inside it, which the text names no reason for.
+        int innerLinks = 0;
         // The step's conclusions that its branches do not reach.
         int conclusionsNotReached = 0;
         // The text does not read as a step, or its effect does not apply.
@@ -64,7 +68,9 @@ public:
     StepFindings checkLine(std::string_view line);
     // Checks a forcing chain and its effect ("r6c9<>6", "r1c1=5") on the grid
     // as it stands, without applying the effect.
-    StepFindings checkForcingChain(std::string_view chain, std::string_view effect) const;
+    // nested: the chain follows techniques inside (see innerLinks).
+    StepFindings checkForcingChain(
+        std::string_view chain, std::string_view effect, bool nested = false) const;
     // The same for an alternating chain or loop.
     StepFindings checkAlternatingChain(std::string_view chain, std::string_view effect) const;
 

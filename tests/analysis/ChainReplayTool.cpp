@@ -26,6 +26,8 @@ int main(int argc, char **argv)
     const bool showFaults = argc > 1 && std::string(argv[1]) == "--faults";
     long puzzles = 0;
     long forcingSteps = 0;
+    long nestedSteps = 0;
+    long innerLinks = 0;
     long alternatingSteps = 0;
     long alternatingNotFollowed = 0;
     long alternatingNotReached = 0;
@@ -53,6 +55,8 @@ int main(int argc, char **argv)
             alternatingNotReached += findings.conclusionsNotReached > 0 ? 1 : 0;
         } else {
             forcingSteps += findings.forcing ? 1 : 0;
+            nestedSteps += findings.innerLinks > 0 ? 1 : 0;
+            innerLinks += findings.innerLinks;
             branches += findings.branches;
             branchesNotFollowed += findings.branchesNotFollowed;
             stepsNotFollowed += findings.branchesNotFollowed > 0 ? 1 : 0;
@@ -66,9 +70,10 @@ int main(int argc, char **argv)
     }
     std::printf("puzzles %ld\nforcing chain steps %ld\nbranches %ld\nbranches with a link not followed %ld\n"
                 "steps with such a branch %ld\nsteps with a conclusion no branch reaches %ld\n"
+                "nested steps with candidates made false inside, reason not shown %ld (%ld candidates)\n"
                 "alternating chain steps %ld\nwith a link that is not one %ld\n"
                 "with a conclusion the chain does not give %ld\nlines that do not read or apply %ld\n",
-        puzzles, forcingSteps, branches, branchesNotFollowed, stepsNotFollowed, stepsNotReached,
-        alternatingSteps, alternatingNotFollowed, alternatingNotReached, unreadable);
+        puzzles, forcingSteps, branches, branchesNotFollowed, stepsNotFollowed, stepsNotReached, nestedSteps,
+        innerLinks, alternatingSteps, alternatingNotFollowed, alternatingNotReached, unreadable);
     return 0;
 }

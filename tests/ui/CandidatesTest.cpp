@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -176,6 +177,36 @@ TEST_F(Candidates, ctrlAndADigitOrTheRightButtonTakeOneOutAndPutItBackEachAStep)
     for (int i = 0; i < 4; ++i)
         item("undoItem")->trigger();
     EXPECT_FALSE(board().keepsCandidates(1, 1));
+    EXPECT_EQ(board().candidates(0, 0), digits({1, 3, 4, 5, 7, 8, 9}));
+}
+
+// Puzzle > Candidate out or back: the menu's way to what Ctrl and a digit
+// do on the board.
+TEST_F(Candidates, theMenuTakesACandidateOutOfTheCurrentCellAndPutsItBack)
+{
+    putBoardLine(form(), QLatin1String(EasyPuzzle));
+    auto *menu = form().findChild<QMenu *>(QStringLiteral("candidateToggleMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuAction()->text(), "Candi&date out or back");
+    const QList<QAction *> digitItems = menu->actions();
+    ASSERT_EQ(digitItems.size(), 9);
+    EXPECT_EQ(digitItems[6]->text(), "&7\tCtrl+7");
+    // Only with the candidates shown.
+    EXPECT_FALSE(menu->isEnabled());
+    showCandidates();
+    EXPECT_TRUE(menu->isEnabled());
+
+    view().setCurrentCell(0, 0);
+    digitItems[2]->trigger();
+    EXPECT_EQ(board().candidates(0, 0), digits({1, 4, 5, 7, 8, 9}));
+    digitItems[2]->trigger();
+    EXPECT_EQ(board().candidates(0, 0), digits({1, 3, 4, 5, 7, 8, 9}));
+    item("undoItem")->trigger();
+    EXPECT_EQ(board().candidates(0, 0), digits({1, 4, 5, 7, 8, 9}));
+    // The board keeps the keys: Ctrl and a digit is no window shortcut.
+    for (const QAction *digitItem : digitItems)
+        EXPECT_TRUE(digitItem->shortcut().isEmpty());
+    toggle(0, 0, 3);
     EXPECT_EQ(board().candidates(0, 0), digits({1, 3, 4, 5, 7, 8, 9}));
 }
 

@@ -325,8 +325,8 @@ TEST_F(MainWindow, menusHoldTheirItemsInTheirPlaces)
     };
     EXPECT_EQ(names(controlsOf(form()).itmPuzzle),
         QStringList({"itmNew", "randomPuzzleMenu", "itmLoad", "itmList", "itmSave", "-", "itmTitel",
-            "copyPuzzleItem", "pastePuzzleItem", "undoItem", "redoItem", "fillCandidatesItem", "-",
-            "irmPrint", "printRandomItem", "-", "itmQuit"}));
+            "copyPuzzleItem", "pastePuzzleItem", "undoItem", "redoItem", "fillCandidatesItem",
+            "candidateToggleMenu", "-", "irmPrint", "printRandomItem", "-", "itmQuit"}));
     EXPECT_EQ(names(controlsOf(form()).itmSolve),
         QStringList({"itmStart", "itmReset", "-", "itmCheck", "itmHint"}));
     EXPECT_EQ(names(controlsOf(form()).itmPrefs),
