@@ -351,15 +351,13 @@ private:
                 continue;
             const Propagation &on = of(node, true);
             const Propagation &off = of(node, false);
-            if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
-                continue;
             // Those made true, then those made false, in the order the
             // assumption made true reached them, as the scale takes them.
             for (std::uint32_t at = 0; at < 2 * on.count; ++at) {
                 const int state = stateAt(on, static_cast<int>(at % on.count));
                 if ((state & 1) != (at < on.count ? 1 : 0))
                     continue;
-                if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
+                if ((state >> 1) != node && holds(on, state) && holds(off, state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
                 }
@@ -371,12 +369,18 @@ private:
     // true in a cell not yet solved.
     bool decides(int state) const { return live(state >> 1); }
 
+    // Whether the propagation reached state before it stopped: one that met
+    // a contradiction holds what it reached up to the state that met its
+    // opposite, which it recorded last, so that a branch that contradicts
+    // itself still leads to what it reached on the way, as on the scale.
+    bool holds(const Propagation &p, int state) const
+    {
+        return p.reached(state)
+            && (p.contradictionOn < 0 || stateAt(p, static_cast<int>(p.count) - 1) != state);
+    }
+
     void combine(Technique technique, const std::array<int, 9> &nodes, int count)
     {
-        for (int i = 0; i < count; ++i) {
-            if (of(nodes[i], true).contradictionOn >= 0)
-                return;
-        }
         // The conclusions in the order of the scale: those made true, then
         // those made false, each in the order the first branch reached them.
         const Propagation &scan = of(nodes[0], true);
@@ -387,7 +391,7 @@ private:
                 continue;
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
-                everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];
+                everywhere = holds(of(nodes[i], true), state) && (state >> 1) != nodes[i];
             if (!everywhere)
                 continue;
             std::array<Branch, 9> branches{};

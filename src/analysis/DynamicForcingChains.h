@@ -12,7 +12,10 @@
 // even where the grid as it stands has no strong link. Besides cells and
 // units, a candidate assumed true and false (a double forcing chain) and a
 // candidate whose assumption leads to a candidate being both true and false
-// (a contradiction) give steps.
+// (a contradiction) give steps. A branch that meets a contradiction ends
+// there and still leads to what it reached before it. Of the simplest steps
+// the first in the scale's order: a double, a cell's, a unit's (met at its
+// first place, cell by cell), then a contradiction.
 //
 // Rated as the technique plus chainLengthTenths of the candidates of all
 // branches, each with all the candidates that led to it, less two. The chain

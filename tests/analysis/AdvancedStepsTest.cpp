@@ -293,9 +293,12 @@ const Fixture Fixtures[] = {
         "41...5.36..3.6..54....4392.7..31..45.546....3.3..54....4...63183.75.14626.143.579",
         "r2c2<>8 r2c4<>7 r3c2<>8 r4c2<>8 r4c3<>2 r4c3<>6 r4c7<>8 r5c5<>9 r5c7<>7 r5c7<>8 r6c1<>8 r6c4<>7 "
         "r6c7<>8",
-        Technique::DynamicForcingChain, "r6c3<>8", 89,
-        "(8)r6c3-(8)r4c3=(9)r4c3-(9)r1c3[(8)r6c3-(8)r1c3]=(2)r1c3-(2)r2c2[(8)r6c3-(6)r6c3=(6)r4c2-(2)r4c2]="
-        "(2)r9c2; (8)r6c3-(8)r4c3=(8)r4c6-(8)r9c6=(2)r9c6-(2)r9c2"},
+        // The 9s of c6 lead to r5c1<>8 from each of their three cells, no
+        // more complex than the contradiction that r6c3=8 meets, and the
+        // scale takes a unit's chain before a contradiction.
+        Technique::DynamicForcingChain, "r5c1<>8", 89,
+        "(9)r2c6-(9)r1c5[(9)r2c6-(9)r1c4]=(9)r1c3-(9)r4c3=(8)r4c3-(8)r5c1; (9)r4c6-(8)r4c6=(8)r4c3-(8)r5c1; "
+        "(9)r5c6-(9)r5c8=(8)r5c8-(8)r5c1"},
 };
 
 void PrintTo(const Fixture &c, std::ostream *os)

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleRating,
         // order is the step's, where 7.7 was given.
         ScaleCase{"nishioChainFollowsUnitsInTheScalesOrder",
             "........1.....2.....3.4..5......6..7..4.....2.8.7........1..43.2...7....6........", 78,
-            Technique::NishioForcingChain}),
+            Technique::NishioForcingChain},
+        // The scale's dynamic chain of the 6s of c7 (8.8): a branch that
+        // meets a contradiction still leads to what it reached before it,
+        // and so one of the branches here; 8.9 was given.
+        ScaleCase{"dynamicUnitChainWithAContradictoryBranch",
+            ".3.56...7....4.....59..81......7.8......9.4...2...6.7.3.......1.189.3.....7..5...", 88,
+            Technique::DynamicForcingChain}),
     [](const testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 } // namespace
