@@ -106,7 +106,7 @@ agreement() {
 pct() { awk -v a="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.1f %%", 100 * a / n; else printf "-" }'; }
 perPuzzle() { awk -v us="$1" -v n="$2" 'BEGIN { if (n > 0) { ms = us / n / 1e3; printf(ms < 1 ? "%.3f ms" : ms < 100 ? "%.2f ms" : "%.0f ms", ms) } else printf "-" }'; }
 both() { echo "$(perPuzzle "$1" "$3") ($(perPuzzle "$2" "$3"))"; }
-ratio() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) printf "%.1f ×", (a / na) / (b / nb); else printf "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" -v na="$3" -v nb="$4" 'BEGIN { if (a > 0 && b > 0 && na > 0 && nb > 0) { r = (a / na) / (b / nb); printf(r < 1 ? "%.2f ×" : "%.1f ×", r) } else printf "-" }'; }
 
 agreeRows=()
 timeRows=()

@@ -74,10 +74,12 @@ public:
                 }
             }
         }
-        contradictions();
+        // Of steps as complex the first offered stays: the scale's order of
+        // kinds.
         doubles();
         cells();
         units();
+        contradictions();
         return m_best;
     }
 
@@ -351,9 +353,12 @@ private:
             const Propagation &off = of(node, false);
             if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
                 continue;
-            const Propagation &scan = on.count < off.count ? on : off;
-            for (std::uint32_t entry = 0; entry < scan.count; ++entry) {
-                const int state = stateAt(scan, static_cast<int>(entry));
+            // Those made true, then those made false, in the order the
+            // assumption made true reached them, as the scale takes them.
+            for (std::uint32_t at = 0; at < 2 * on.count; ++at) {
+                const int state = stateAt(on, static_cast<int>(at % on.count));
+                if ((state & 1) != (at < on.count ? 1 : 0))
+                    continue;
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
@@ -372,13 +377,14 @@ private:
             if (of(nodes[i], true).contradictionOn >= 0)
                 return;
         }
-        const Propagation *scan = &of(nodes[0], true);
-        for (int i = 1; i < count; ++i) {
-            if (of(nodes[i], true).count < scan->count)
-                scan = &of(nodes[i], true);
-        }
-        for (std::uint32_t entry = 0; entry < scan->count; ++entry) {
-            const int state = stateAt(*scan, static_cast<int>(entry));
+        // The conclusions in the order of the scale: those made true, then
+        // those made false, each in the order the first branch reached them.
+        const Propagation &scan = of(nodes[0], true);
+        for (std::uint32_t at = 0; at < 2 * scan.count; ++at) {
+            const std::uint32_t entry = at % scan.count;
+            const int state = stateAt(scan, static_cast<int>(entry));
+            if ((state & 1) != (at < scan.count ? 1 : 0))
+                continue;
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
                 everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];
@@ -405,18 +411,25 @@ private:
         }
     }
 
+    // Each unit's places of a digit at the first of them, cell by cell, digit
+    // by digit, the cell's box, row, then column: the scale's order.
     void units()
     {
-        for (int unit = 0; unit < 27; ++unit) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                const std::uint16_t places = m_places[unit][digit - 1];
-                if (bitCount(places) < 2)
-                    continue;
-                std::array<int, 9> nodes{};
-                int count = 0;
-                for (std::uint16_t rest = places; rest; rest = static_cast<std::uint16_t>(rest & (rest - 1)))
-                    nodes[count++] = nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit);
-                combine(Technique::DynamicForcingChain, nodes, count);
+        for (int cell = 0; cell < 81; ++cell) {
+            for (DigitMask digits = m_grid.candidates(cell); digits;
+                 digits = static_cast<DigitMask>(digits & (digits - 1))) {
+                const int digit = std::countr_zero(digits) + 1;
+                for (const int unit : {boxUnit(cell), rowUnit(cell), columnUnit(cell)}) {
+                    const std::uint16_t places = m_places[unit][digit - 1];
+                    if (bitCount(places) < 2 || geometry().unitCells[unit][std::countr_zero(places)] != cell)
+                        continue;
+                    std::array<int, 9> nodes{};
+                    int count = 0;
+                    for (std::uint16_t rest = places; rest;
+                         rest = static_cast<std::uint16_t>(rest & (rest - 1)))
+                        nodes[count++] = nodeOf(geometry().unitCells[unit][std::countr_zero(rest)], digit);
+                    combine(Technique::DynamicForcingChain, nodes, count);
+                }
             }
         }
     }

@@ -180,7 +180,25 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
         FirstUse{"alignedTripleExclusion",
             "..............1..2.34....5.....5..3.1....2...67....8.....8.....2.......17...3....", 35,
             "35. Aligned Triple Exclusion (7.5): 6,7,8,9 in r1c4, r3c1, r1c5, r3c4, r3c6 => r1c4<>6, "
-            "r1c4<>7"}),
+            "r1c4<>7"},
+        // Of dynamic chains as complex, as on the scale, a double before a
+        // cell's, a cell's before a unit's, and a unit's, met at the first of
+        // its places cell by cell, before a contradiction: here the 8s of b1
+        // rather than the contradiction that r3c1=5 leads to.
+        FirstUse{"dynamicUnitChainBeforeAContradiction",
+            "..6.9.21.....2.3.......4.964.9..3.7...2...8...5.9..4.119.8.......4.3.....68.5.9..", 23,
+            "23. Dynamic Forcing Chain (9.0): "
+            "(8)r1c1-(8)r1c6=(8)r6c6-(2)r6c6=(2)r4c4-(2)r4c9=(5)r4c9-(5)r1c9[(8)r1c6=(7)r1c6-(7)r1c9]=(4)"
+            "r1c9-"
+            "(4)r1c2[(7)r1c6-(7)r1c2]=(3)r1c2-(3)r3c2; (8)r3c1-(2)r3c1=(2)r3c2-(3)r3c2; (8)r3c2-(3)r3c2 => "
+            "r3c2<>3"},
+        // Of the cell's conclusions as complex, as on the scale, the first
+        // that its first digit's branch reached: r6c5 before r1c5.
+        FirstUse{"dynamicCellChainTakesTheFirstConclusionReached",
+            ".6....83..25....1.....16.....7.6....8..4.57.3.......8...2...19..5...8...4....7...", 9,
+            "9. Dynamic Forcing Chain (8.8): "
+            "(3)r7c6-(3)r9c5[(3)r7c6-(3)r7c5][(3)r7c6-(3)r8c5]=(3)r6c5-(2)r6c5; "
+            "(4)r7c6-(4)r8c5[(4)r7c6-(4)r7c5]=(4)r1c5-(7)r1c5=(7)r6c5-(2)r6c5 => r6c5<>2"}),
     [](const testing::TestParamInfo<FirstUse> &info) { return std::string(info.param.name); });
 
 // Direct claiming never comes first in a solution: where a line's places for

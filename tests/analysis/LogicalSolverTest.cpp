@@ -2,6 +2,7 @@
 #include "analysis/CandidateGrid.h"
 #include "analysis/Generator.h"
 #include "analysis/StepText.h"
+#include "analysis/Technique.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ std::vector<SolvedPuzzle> samplePuzzles()
             puzzles.push_back({*puzzle, *solution});
     }
     return puzzles;
+}
+
+// The sanitizers make the searches some twenty times slower, and the nested
+// forcing chains, which take most of the time of the sample, would take the
+// walks of the sample past any time limit there: those walks leave out the
+// puzzles that need them, whose steps the optimized builds walk and
+// NestedForcingChainsTest checks under the sanitizers too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
+bool leftOutHere(const Puzzle &puzzle)
+{
+    return Sanitized && !ratePuzzleUpTo(puzzle, techniqueRating(Technique::DynamicForcingChainPlus) - 1);
 }
 
 // Whether solution is a complete grid that keeps the givens of puzzle.
@@ -67,6 +84,8 @@ TEST_P(LogicalSolverTest, EveryStepAgreesWithTheSolution)
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < puzzles.size(); i += SliceCount) {
         const auto &[puzzle, solution] = puzzles[i];
         ASSERT_TRUE(solves(solution, puzzle)) << puzzleLine(puzzle);
+        if (leftOutHere(puzzle))
+            continue;
         const LogicalSolution logical = solveLogically(puzzle);
         EXPECT_FALSE(logical.contradiction) << puzzleLine(puzzle);
         for (const Step &step : logical.steps) {
@@ -120,6 +139,8 @@ TEST(PlayersCandidateGrid, stepsFromItUseOnlyItsCandidates)
     ASSERT_GT(puzzles.size(), 3000u);
     for (std::size_t i = 0; i < puzzles.size(); i += 40) {
         const auto &[puzzle, solution] = puzzles[i];
+        if (leftOutHere(puzzle))
+            continue;
         std::array<DigitMask, 81> all;
         all.fill(AllDigitsMask);
         const LogicalSolution fromAll = solveLogically(CandidateGrid(puzzle, all));
