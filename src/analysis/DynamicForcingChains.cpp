@@ -353,9 +353,12 @@ private:
             const Propagation &off = of(node, false);
             if (on.contradictionOn >= 0 || off.contradictionOn >= 0)
                 continue;
-            const Propagation &scan = on.count < off.count ? on : off;
-            for (std::uint32_t entry = 0; entry < scan.count; ++entry) {
-                const int state = stateAt(scan, static_cast<int>(entry));
+            // Those made true, then those made false, in the order the
+            // assumption made true reached them, as the scale takes them.
+            for (std::uint32_t at = 0; at < 2 * on.count; ++at) {
+                const int state = stateAt(on, static_cast<int>(at % on.count));
+                if ((state & 1) != (at < on.count ? 1 : 0))
+                    continue;
                 if ((state >> 1) != node && on.reached(state) && off.reached(state) && decides(state)) {
                     const Branch branches[2] = {{&on, state}, {&off, state}};
                     offer(Technique::DynamicForcingChain, branches, 2, state);
@@ -374,13 +377,14 @@ private:
             if (of(nodes[i], true).contradictionOn >= 0)
                 return;
         }
-        const Propagation *scan = &of(nodes[0], true);
-        for (int i = 1; i < count; ++i) {
-            if (of(nodes[i], true).count < scan->count)
-                scan = &of(nodes[i], true);
-        }
-        for (std::uint32_t entry = 0; entry < scan->count; ++entry) {
-            const int state = stateAt(*scan, static_cast<int>(entry));
+        // The conclusions in the order of the scale: those made true, then
+        // those made false, each in the order the first branch reached them.
+        const Propagation &scan = of(nodes[0], true);
+        for (std::uint32_t at = 0; at < 2 * scan.count; ++at) {
+            const std::uint32_t entry = at % scan.count;
+            const int state = stateAt(scan, static_cast<int>(entry));
+            if ((state & 1) != (at < scan.count ? 1 : 0))
+                continue;
             bool everywhere = decides(state);
             for (int i = 0; i < count && everywhere; ++i)
                 everywhere = of(nodes[i], true).reached(state) && (state >> 1) != nodes[i];

@@ -191,7 +191,14 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueInSolution,
             "(8)r1c1-(8)r1c6=(8)r6c6-(2)r6c6=(2)r4c4-(2)r4c9=(5)r4c9-(5)r1c9[(8)r1c6=(7)r1c6-(7)r1c9]=(4)"
             "r1c9-"
             "(4)r1c2[(7)r1c6-(7)r1c2]=(3)r1c2-(3)r3c2; (8)r3c1-(2)r3c1=(2)r3c2-(3)r3c2; (8)r3c2-(3)r3c2 => "
-            "r3c2<>3"}),
+            "r3c2<>3"},
+        // Of the cell's conclusions as complex, as on the scale, the first
+        // that its first digit's branch reached: r6c5 before r1c5.
+        FirstUse{"dynamicCellChainTakesTheFirstConclusionReached",
+            ".6....83..25....1.....16.....7.6....8..4.57.3.......8...2...19..5...8...4....7...", 9,
+            "9. Dynamic Forcing Chain (8.8): "
+            "(3)r7c6-(3)r9c5[(3)r7c6-(3)r7c5][(3)r7c6-(3)r8c5]=(3)r6c5-(2)r6c5; "
+            "(4)r7c6-(4)r8c5[(4)r7c6-(4)r7c5]=(4)r1c5-(7)r1c5=(7)r6c5-(2)r6c5 => r6c5<>2"}),
     [](const testing::TestParamInfo<FirstUse> &info) { return std::string(info.param.name); });
 
 // Direct claiming never comes first in a solution: where a line's places for
