@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,12 @@ int rememberUnfinished(const std::string &fileName)
     }
     return -1;
 }
+
+// The files being created, and the signal that waits for them. The handler
+// writes the signal before it reads the count, and a creation counts down
+// before it reads the signal, so one of the two always sees the other.
+std::atomic<int> filesBeingCreated{0};
+std::atomic<int> waitingSignal{0};
 
 void forgetUnfinished(int slot)
 {
@@ -145,6 +152,7 @@ bool FileSave::open()
     }
 
     std::string temporary = folderOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
+    const FileCreation creation;
     m_fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (m_fd < 0) {
         // In a folder that the user may not write, the file itself may
@@ -233,6 +241,29 @@ void UnfinishedFile::forget()
 {
     forgetUnfinished(m_slot);
     m_slot = -1;
+}
+
+FileCreation::FileCreation()
+{
+    ++filesBeingCreated;
+}
+
+FileCreation::~FileCreation()
+{
+    if (--filesBeingCreated == 0) {
+        const int signal = waitingSignal.exchange(0);
+        if (signal != 0)
+            ::raise(signal);
+    }
+}
+
+bool endingSignalWaits(int signal)
+{
+    waitingSignal.store(signal);
+    if (filesBeingCreated.load() > 0)
+        return true;
+    waitingSignal.store(0);
+    return false;
 }
 
 void removeUnfinishedFiles()

@@ -74,3 +74,20 @@ private:
 // Removes every unfinished file, temporary files of FileSave included, for
 // a program that a signal ends. Safe to call from a signal handler.
 void removeUnfinishedFiles();
+
+// While one lives, a file is being created and not yet known to
+// removeUnfinishedFiles(): a signal that would end the program waits until
+// the last one ends, which raises it again.
+class FileCreation
+{
+public:
+    FileCreation();
+    ~FileCreation();
+    FileCreation(const FileCreation &) = delete;
+    FileCreation &operator=(const FileCreation &) = delete;
+};
+
+// For the handler of a signal that ends the program: true when a file is
+// being created, and the handler is to return at once; the signal comes
+// again once the file is known. Safe to call from a signal handler.
+bool endingSignalWaits(int signal);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ bool makeFolders(const std::string &folder, std::string &reason)
 bool writeNewFile(int folderFd, const std::string &name, const std::string &fullName, std::string_view bytes,
     std::string &reason)
 {
+    std::optional<FileCreation> creation(std::in_place);
     const int fd = ::openat(
         folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
@@ -39,6 +41,7 @@ bool writeNewFile(int folderFd, const std::string &name, const std::string &full
     // Known only once it is ours: a signal must never take away a file of
     // that name that was there before.
     UnfinishedFile unfinished(fullName);
+    creation.reset();
     int error = 0;
     for (std::size_t done = 0; error == 0 && done < bytes.size();) {
         const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -37,6 +37,8 @@ void holdClosedStandardStreams()
 // the signal would have.
 extern "C" void endBySignal(int signal)
 {
+    if (endingSignalWaits(signal))
+        return;
     removeUnfinishedFiles();
     struct sigaction action
     { };
