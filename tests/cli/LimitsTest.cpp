@@ -54,7 +54,8 @@ class ThreadStart : public CliFixture, public testing::WithParamInterface<Thread
 
 // The address space leaves room for the program and a few dozen thread
 // stacks of 8 MiB, not for 256 of them: some threads start, the next one
-// cannot.
+// cannot. Now and then a thread already at work runs out of memory first,
+// which ends the command just as cleanly, with its own reason.
 TEST_P(ThreadStart, failureEndsTheCommandWithItsReason)
 {
     if (!AddressSpaceCanBeLimited)
@@ -66,7 +67,9 @@ TEST_P(ThreadStart, failureEndsTheCommandWithItsReason)
     });
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "gridvane-cli: cannot start a thread: Resource temporarily unavailable\n");
+    EXPECT_TRUE(result.err == "gridvane-cli: cannot start a thread: Resource temporarily unavailable\n"
+        || result.err == "gridvane-cli: out of memory\n")
+        << result.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreadStart,
