@@ -209,11 +209,37 @@ constexpr std::array<Crossing, 54> Crossings = [] {
     return crossings;
 }();
 
-// The static links of a pencil: a true candidate makes the other candidates
-// of its cell and its digit in its peers false; a false one makes true the
-// other candidate of a cell with two, and the other place of its digit in a
-// unit with two. What start, assumed true, leads to, into reached; gives
-// whether some candidate came out both true and false.
+// The static links of a pencil from one state: a true candidate makes the
+// other candidates of its cell and its digit in its peers false; a false one
+// makes true the other candidate of a cell with two, and the other place of
+// its digit in a unit with two. Each state reached goes to reach(cell,
+// digit, on).
+template <class Reach> void followStaticLinks(const Pencil &pencil, int state, Reach &&reach)
+{
+    const int cell = cellOfNode(state >> 1);
+    const int digit = digitOfNode(state >> 1);
+    if (state & 1) {
+        for (DigitMask rest = static_cast<DigitMask>(pencil.candidates[cell] & ~maskOf(digit)); rest;
+             rest = static_cast<DigitMask>(rest & (rest - 1)))
+            reach(cell, std::countr_zero(rest) + 1, false);
+        (PeerSets[cell] & pencil.cells[digit - 1]).forEach([&](int peer) { reach(peer, digit, false); });
+        return;
+    }
+    const DigitMask candidates = pencil.candidates[cell];
+    if (bitCount(candidates) == 2)
+        reach(cell, std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1, true);
+    const CellUnits &units = CellUnitTable[cell];
+    for (int k = 0; k < 3; ++k) {
+        const std::uint16_t places = pencil.places[units.unit[k]][digit - 1];
+        if (bitCount(places) == 2) {
+            const std::uint16_t other = static_cast<std::uint16_t>(places & ~(1u << units.index[k]));
+            reach(geometry().unitCells[units.unit[k]][std::countr_zero(other)], digit, true);
+        }
+    }
+}
+
+// What start, assumed true, leads to by the static links of a pencil, into
+// reached; gives whether some candidate came out both true and false.
 bool followStatically(const Pencil &pencil, int start, StateCells &reached)
 {
     reached = {};
@@ -232,26 +258,7 @@ bool followStatically(const Pencil &pencil, int start, StateCells &reached)
     reach(cellOfNode(start), digitOfNode(start), true);
     while (head < tail) {
         const int state = queue[head++];
-        const int cell = cellOfNode(state >> 1);
-        const int digit = digitOfNode(state >> 1);
-        if (state & 1) {
-            for (DigitMask rest = static_cast<DigitMask>(pencil.candidates[cell] & ~maskOf(digit)); rest;
-                 rest = static_cast<DigitMask>(rest & (rest - 1)))
-                reach(cell, std::countr_zero(rest) + 1, false);
-            (PeerSets[cell] & pencil.cells[digit - 1]).forEach([&](int peer) { reach(peer, digit, false); });
-            continue;
-        }
-        const DigitMask candidates = pencil.candidates[cell];
-        if (bitCount(candidates) == 2)
-            reach(cell, std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1, true);
-        const CellUnits &units = CellUnitTable[cell];
-        for (int k = 0; k < 3; ++k) {
-            const std::uint16_t places = pencil.places[units.unit[k]][digit - 1];
-            if (bitCount(places) == 2) {
-                const std::uint16_t other = static_cast<std::uint16_t>(places & ~(1u << units.index[k]));
-                reach(geometry().unitCells[units.unit[k]][std::countr_zero(other)], digit, true);
-            }
-        }
+        followStaticLinks(pencil, state, reach);
     }
     return both;
 }
@@ -340,26 +347,7 @@ private:
         }
         for (int head = 0; head < tail; ++head) {
             const int state = queue[head];
-            const int cell = cellOfNode(state >> 1);
-            const int digit = digitOfNode(state >> 1);
-            if (state & 1) {
-                for (DigitMask rest = static_cast<DigitMask>(now.candidates[cell] & ~maskOf(digit)); rest;
-                     rest = static_cast<DigitMask>(rest & (rest - 1)))
-                    reach(cell, std::countr_zero(rest) + 1, false);
-                (PeerSets[cell] & now.cells[digit - 1]).forEach([&](int peer) { reach(peer, digit, false); });
-                continue;
-            }
-            const DigitMask candidates = now.candidates[cell];
-            if (bitCount(candidates) == 2)
-                reach(cell, std::countr_zero(static_cast<DigitMask>(candidates & ~maskOf(digit))) + 1, true);
-            const CellUnits &units = CellUnitTable[cell];
-            for (int k = 0; k < 3; ++k) {
-                const std::uint16_t places = now.places[units.unit[k]][digit - 1];
-                if (bitCount(places) == 2) {
-                    const std::uint16_t other = static_cast<std::uint16_t>(places & ~(1u << units.index[k]));
-                    reach(geometry().unitCells[units.unit[k]][std::countr_zero(other)], digit, true);
-                }
-            }
+            followStaticLinks(now, state, reach);
         }
         bool both = false;
         for (int d = 0; d < 9; ++d)
