@@ -1111,11 +1111,12 @@ public:
         const int root = add(source, -1, Cause::Assumed);
         mark(source, root);
         (source & 1 ? m_pendingOn : m_pendingOff).push_back(root);
-        while (!m_pendingOn.empty() || !m_pendingOff.empty()) {
-            m_next.clear();
-            for (const int entry : m_pendingOn) {
+        // Follows the links of every pending entry into m_next; gives the
+        // entry of the source's opposite once one reaches it, else -1.
+        const auto follow = [&](const std::vector<std::int32_t> &pending, const auto &linksOf) {
+            for (const int entry : pending) {
                 int found = -1;
-                onToOff(entry, cellLinks, [&](int state, Cause cause) {
+                linksOf(entry, [&](int state, Cause cause) {
                     if (found >= 0 || m_entryOf[state] >= 0)
                         return;
                     const int reached = add(state, entry, cause);
@@ -1127,23 +1128,21 @@ public:
                 if (found >= 0)
                     return found;
             }
+            return -1;
+        };
+        while (!m_pendingOn.empty() || !m_pendingOff.empty()) {
+            m_next.clear();
+            const int offFound = follow(
+                m_pendingOn, [&](int entry, const auto &visit) { onToOff(entry, cellLinks, visit); });
+            if (offFound >= 0)
+                return offFound;
             m_pendingOn.clear();
             m_pendingOff.insert(m_pendingOff.end(), m_next.begin(), m_next.end());
             m_next.clear();
-            for (const int entry : m_pendingOff) {
-                int found = -1;
-                offToOn(entry, cellLinks, true, [&](int state, Cause cause) {
-                    if (found >= 0 || m_entryOf[state] >= 0)
-                        return;
-                    const int reached = add(state, entry, cause);
-                    if ((state ^ 1) == source)
-                        found = reached;
-                    mark(state, reached);
-                    m_next.push_back(reached);
-                });
-                if (found >= 0)
-                    return found;
-            }
+            const int onFound = follow(
+                m_pendingOff, [&](int entry, const auto &visit) { offToOn(entry, cellLinks, true, visit); });
+            if (onFound >= 0)
+                return onFound;
             m_pendingOff.clear();
             m_pendingOn.swap(m_next);
         }

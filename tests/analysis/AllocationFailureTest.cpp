@@ -2,6 +2,7 @@
 // ends with std::bad_alloc, and the next one on the same thread is exactly
 // what it would have been. The executable replaces operator new so that a
 // test can make any one of the larger allocations fail.
+#include "SolutionText.h"
 #include "analysis/Generator.h"
 #include "analysis/LogicalSolver.h"
 #include "analysis/StepText.h"
@@ -56,17 +57,6 @@ namespace {
 // forcing chains, rated 8.8.
 const char ForcingChains[]
     = "5.8.....7...9.1...4............5...4.6.....3..9....6...2.3...1.7...8..........2..";
-
-// The whole logical solution as explain writes it, and the rating.
-std::string solutionText(const Puzzle &puzzle)
-{
-    const LogicalSolution solution = solveLogically(puzzle);
-    std::string text;
-    for (std::size_t i = 0; i < solution.steps.size(); ++i)
-        text += explainLine(static_cast<int>(i) + 1, solution.steps[i]) + '\n';
-    const Rating rating = ratingOf(solution);
-    return text + ratingText(rating.tenths) + (rating.needsTrialAndError ? " trial and error\n" : "\n");
-}
 
 // Runs work on a thread of its own, which is new to the searches: nothing
 // that an earlier thread left behind can hide a fault.

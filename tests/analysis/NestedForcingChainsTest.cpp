@@ -2,6 +2,7 @@
 // ratings of the scale's reference rater, the steps of a search that kept
 // what it followed from grid to grid, and the bound of their work.
 #include "BasicSteps.h"
+#include "SolutionText.h"
 
 #include "analysis/LogicalSolver.h"
 #include "analysis/StepText.h"
@@ -77,17 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, NestedRating,
 // A puzzle whose nested chains need more work than a rating is given.
 const char BeyondTheBound[]
     = "....5.7..4....9.3..8.2..........5.4.3...4.9.....6....15...7..9..68........1.....2";
-
-// The whole logical solution as explain writes it, and the rating.
-std::string solutionText(const Puzzle &puzzle)
-{
-    const LogicalSolution solution = solveLogically(puzzle);
-    std::string text;
-    for (std::size_t i = 0; i < solution.steps.size(); ++i)
-        text += explainLine(static_cast<int>(i) + 1, solution.steps[i]) + '\n';
-    const Rating rating = ratingOf(solution);
-    return text + ratingText(rating.tenths) + (rating.needsTrialAndError ? " trial and error\n" : "\n");
-}
 
 // Past the bound the puzzle ends in trial and error above the scale; the
 // next rating on the thread, whose search takes over what the bounded one
